@@ -1,0 +1,184 @@
+#pragma once
+
+#include "app/Colors.h"
+#include "app/GameHost.h"
+#include "app/RandomSource.h"
+#include "view3d/Vector3.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class TDice;
+
+// Indices the game counts from 1: dice, players, categories, face slots.
+constexpr int DiceCount = 5;
+constexpr int MaxPlayers = 5;
+constexpr int CategoryCount = 12;
+constexpr int TotalsRow = 13;     // the score card's totals follow the twelve categories
+constexpr int EmptyCell = -100;   // a category not yet recorded (0 and -5 are real scores)
+constexpr int MenuItemCount = 10;
+
+enum TCategory : int {
+    catOnes = 1, catTwos, catThrees, catFours, catFives, catSixes,
+    catStraight, catThreeOfAKind, catFourOfAKind, catFullHouse, catBonus, catFiveOfAKind
+};
+
+enum TMenuItem : int {
+    miBack = 1, miStartGame, miClassicGame, miProfessionalGame, miOptions,
+    miHelp, miAbout, miExit, miEmail, miWeb
+};
+
+enum TButtonScheme { csNeoSun, csNeoSilver };
+
+// A rectangle whose left and top edges are inside and right and bottom edges
+// outside, as menu items are hit-tested.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Contains(int X, int Y) const { return X >= Left && X < Right && Y >= Top && Y < Bottom; }
+};
+
+// A window timer as the logic sees it. The window mirrors these into real
+// QTimers after every event; the headless player fires them itself.
+struct TTimerSlot {
+    bool Enabled = false;
+    int Interval = 0;   // milliseconds
+    int Tag = 0;
+};
+
+// Every variable the game shares, with the initial value it has when the
+// process starts (zero, false, empty). StartUp and the settings give the
+// rest their values; see InitStartUpValues.
+struct TGameState {
+    TGameState();
+    ~TGameState();
+    TGameState(const TGameState&) = delete;
+    TGameState& operator=(const TGameState&) = delete;
+
+    // Window and frame
+    int ClientW = 0, ClientH = 0;
+    double ForcedScale = 0.0;
+    bool FirstActivation = false;
+    QString DataDir;               // ends with a path separator
+    QImage BackBuffer;
+
+    // Camera (radians; Scale in pixels per world unit)
+    double Azimuth = 0.0;
+    double Elevation = 0.0;
+    double Scale = 0.0;
+
+    // Light
+    TVector3 CameraLight;          // direction of travel, camera space
+    TVector3 LightDirection;       // the same in world space (UpdateLight)
+    TColor LightColor = 0;
+    TColor AmbientColor = 0;
+
+    // Tray geometry, world units
+    int FloorLevel = 0;
+    int TrayMaxX = 0, TrayMinX = 0;
+    int TrayMaxZ = 0, TrayMinZ = 0;
+    int WallHeight = 0;
+    int WallThickness = 0;
+    int RestHeight = 0;
+
+    // Dice and simulation
+    std::array<std::unique_ptr<TDice>, DiceCount + 1> Dice;   // [1..5]
+    int DieHalfSize = 0;
+    double DieRadius = 0.0;
+    double SimTime = 0.0;          // one unit is 100 ms
+    std::uint32_t LastTick = 0;    // 0 = no game tick yet
+    bool NoDiceYet = false;
+    bool ThrowPending = false;
+    bool DiceAtRest = false;
+    std::uint8_t HeldCount = 0;
+
+    // Pictures
+    QImage BackgroundBitmap;
+    QImage MenuBackground;
+    QImage ScoreSheetBitmap;
+    QImage WallBitmap;
+    std::optional<QImage> StoneBitmap;        // empty picture in the Classic theme
+    std::array<QImage, 7> FaceBitmaps;        // [1..6], slots hold 1, 6, 2, 5, 3, 4 pips
+    std::optional<QImage> ResultBitmap;       // present only while results are shown
+
+    // Theme and colours
+    bool ClassicTheme = false;
+    TColor FloorColor = 0;
+    TColor TextColor = 0;
+    TColor ScoreColor = 0;
+    TColor ScoreColor2 = 0;
+    TColor HoverScoreColor = 0;
+    TButtonScheme ButtonScheme = csNeoSun;   // of RollAgain and EndGame
+
+    // Options
+    bool SoundOn = false;
+    bool MusicOn = false;
+    bool DrawShadows = false;
+
+    // Texts
+    QString HintText;
+    QString PromptText;
+    int LineHeight = 0;
+
+    // Mouse
+    bool MouseIsDown = false;
+    bool Dragged = false;
+    int MouseX = 0, MouseY = 0;
+    std::uint8_t HoverCategory = 0;
+    int ScoreX = 0, ScoreY = 0;
+
+    // Menu screens
+    std::uint8_t MenuScreen = 0;
+    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..10], TMenuItem order
+    bool BackShown = false, StartShown = false, ClassicShown = false,
+         ProfessionalShown = false, OptionsShown = false, HelpShown = false,
+         AboutShown = false, ExitShown = false, EmailShown = false, WebShown = false;
+
+    // Turn state
+    std::uint8_t CurrentPlayer = 0;
+    std::uint8_t PlayerCount = 0;
+    bool ProfessionalGame = false;
+    bool Rerolled = false;
+    bool ThirdThrow = false;
+    bool ScoresEvaluated = false;
+    std::array<int, CategoryCount + 1> Potential{};              // [1..12]
+
+    // Score card: rows 1..12 categories, row 13 the totals; columns players 1..5
+    std::array<std::array<std::int32_t, MaxPlayers + 1>, TotalsRow + 1> ScoreTable{};
+    std::array<std::int32_t, MaxPlayers + 1>& Totals() { return ScoreTable[TotalsRow]; }
+    const std::array<std::int32_t, MaxPlayers + 1>& Totals() const { return ScoreTable[TotalsRow]; }
+    std::array<bool, MaxPlayers + 1> IsComputer{};
+    std::array<bool, MaxPlayers + 1> ExtraRollLeft{};
+    std::array<QString, MaxPlayers + 1> PlayerNames;
+
+    // Timers and the two push buttons of the game screen
+    TTimerSlot GameTimer;
+    TTimerSlot ScrTimer;
+    TTimerSlot DelayTimer;
+    bool RollAgainVisible = false;
+    bool EndGameVisible = false;
+
+    // Inputs from outside: randomness and the host (clock, sound, menu tick)
+    TRandomSource Random;
+    IGameHost* Host = &DefaultGameHost();
+};
+
+// Puts every variable back to its process-start value (for tests).
+void ResetGameState(TGameState& State);
+
+// The values StartUp gives before any picture is read: line height, tray and
+// die constants, mouse and menu flags, the first-run camera and options, the
+// light and its colours, empty status lines. Tests build on it.
+void InitStartUpValues(TGameState& State);
+
+// First-run settings, used when nothing is stored.
+namespace Defaults {
+constexpr double Azimuth = 0.017453292519943295;      // 1 degree
+constexpr double Elevation = -1.4922565104551517;     // -85.5 degrees
+constexpr double Scale = 0.8;
+constexpr int ScoreX = 16;
+constexpr int ScoreY = 150;
+}

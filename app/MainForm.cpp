@@ -1,0 +1,3 @@
+#include "app/MainForm.h"
+
+TMainForm::TMainForm(QWidget* Parent) : QWidget(Parent) { setWindowTitle("Quintor"); }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "view3d/Vector3.h"
+
+#include <QPoint>
+#include <QRegion>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QPainter;
+struct TGameState;
+
+// Corners of a face in drawing order, as indices 1..8 into Corners.
+using TFaceCorners = std::array<int, 4>;
+
+// The six faces as three pairs of opposites: for each pair the first face,
+// then the second. The order of each face's corners makes the normal
+// (E1 x E2) point into the die. Picture slots follow the pips: 1, 6, 2, 5, 3, 4.
+struct TFaceInfo {
+    TFaceCorners Corners;
+    int Pips;
+    int Slot;
+};
+extern const std::array<std::array<TFaceInfo, 2>, 4> DieFaces;   // [pair 1..3][0 first, 1 second]
+
+// One visible face of a die as the camera sees it.
+struct TVisibleFace {
+    std::array<QPoint, 5> Polygon;   // four projected corners and the first again
+    double Shade = 0.0;              // light factor 0..1
+    int Slot = 0;                    // picture slot in FaceBitmaps
+};
+using TVisibleFaces = std::array<TVisibleFace, 4>;   // [pair 1..3]
+
+class TDice {
+public:
+    TDice();
+
+    // Corner offsets from the centre in die units (world units / DieHalfSize), [1..8].
+    std::array<TVector3, 9> Corners;
+    std::array<bool, 4> FirstFaceVisible{};   // [pair 1..3]
+    TVector3 Velocity;       // world units per clock unit
+    TVector3 Position;       // world coordinates of the centre
+    TVector3 Spin;           // axis and rate: pi/20 rad per clock unit per unit of length
+    TVector3 StartAngles;    // radians, applied by Launch
+    TVector3 PrevPosition;   // Position before the last SetPosition
+    TVector3 WallCornerX;    // corner last reported by MinX / MaxX
+    TVector3 WallCornerZ;    // corner last reported by MinZ / MaxZ
+    double LastTime = 0.0;   // clock of the last completed step
+    double AirTime = 0.0;    // clock of the last step spent off the floor
+    bool Moving = false;
+    bool OnFloor = false;
+    bool Held = false;
+    std::uint8_t Index = 0;  // 1..5
+
+    // Model
+    void SetPosition(TVector3 P);
+    void Launch();
+    int Value() const;
+    QPoint ProjectCorner(const TGameState& State, TVector3 C) const;
+
+    // Physics
+    void Step(TGameState& State, double Now);
+    double LowestY(const TGameState& State) const;
+    double HighestY(const TGameState& State) const;
+    double MinX(const TGameState& State);
+    double MaxX(const TGameState& State);
+    double MinZ(const TGameState& State);
+    double MaxZ(const TGameState& State);
+    TVector3 ContactPoint() const;
+    void ApplyContact(const TGameState& State, TVector3 P);
+    void BounceFloor(TGameState& State);
+    void BounceWallX(TGameState& State);
+    void BounceWallZ(TGameState& State);
+    void RotateBySpin(double Dt);
+
+    // Drawing, hit test and shadow
+    int NearestCorner(const TGameState& State) const;
+    TVisibleFaces BuildFaces(const TGameState& State, int K);
+    void Draw(const TGameState& State, QPainter& Canvas);
+    bool HitTest(const TGameState& State, int X, int Y);
+    std::optional<QRegion> ShadowRegion(const TGameState& State) const;
+};
+
+// Where the ray from P along the light meets the floor.
+TVector3 ShadowPoint(const TGameState& State, TVector3 P);
+// Fills die N's shadow on the back buffer.
+void DrawShadow(TGameState& State, QPainter& Canvas, int N);

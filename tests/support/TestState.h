@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/GameState.h"
+
+#include <cstdint>
+#include <vector>
+
+// A state as StartUp leaves it on an 800 x 600 client, without pictures,
+// with a fixed random seed and a host that records what the logic asks of it.
+class TRecordingHost : public IGameHost {
+public:
+    void PlayDropSound() override { ++DropSoundRequests; }
+    void RunMenuTick() override { ++MenuTicks; }
+    std::uint32_t TickCount() override { return Now; }
+    int DropSoundRequests = 0;
+    int MenuTicks = 0;
+    std::uint32_t Now = 1000;
+};
+
+void InitTestState(TGameState& State, TRecordingHost* Host = nullptr, std::uint32_t Seed = 12345);
+
+// Classic theme colours without reading any picture.
+void ApplyClassicColours(TGameState& State);
