@@ -2,10 +2,11 @@
 
 #include "dice/Dice.h"
 #include "view3d/Camera.h"
+#include "view3d/Shading.h"
 
 #include <cmath>
 
-TGameState::TGameState() = default;
+TGameState::TGameState() : ShadeCache(std::make_unique<TShadedPictureCache>()) {}
 TGameState::~TGameState() = default;
 
 void ResetGameState(TGameState& State)

@@ -13,6 +13,7 @@
 #include <optional>
 
 class TDice;
+class TShadedPictureCache;
 
 // Indices the game counts from 1: dice, players, categories, face slots.
 constexpr int DiceCount = 5;
@@ -164,6 +165,9 @@ struct TGameState {
     // Inputs from outside: randomness and the host (clock, sound, menu tick)
     TRandomSource Random;
     IGameHost* Host = &DefaultGameHost();
+
+    // Shaded copies of the theme pictures, reused from frame to frame.
+    std::unique_ptr<TShadedPictureCache> ShadeCache;
 };
 
 // Puts every variable back to its process-start value (for tests).

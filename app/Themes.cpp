@@ -1,0 +1,105 @@
+#include "app/Themes.h"
+
+#include "app/GameState.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Error)
+{
+    const QString path = State.DataDir + FileName;
+    QImageReader reader(path, "bmp");
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        if (Error)
+            *Error = QStringLiteral("Cannot read picture \"%1\": %2").arg(path, reader.errorString());
+        return picture;
+    }
+    // Frames are composed in RGB32; keeping every picture in it avoids a
+    // conversion on every draw.
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void TileBitmap(const TGameState& State, QImage& Picture)
+{
+    const int w = Picture.width();
+    const int h = Picture.height();
+    QImage tiled(State.ClientW, State.ClientH, QImage::Format_RGB32);
+    tiled.fill(Qt::white);
+    QPainter painter(&tiled);
+    for (int y = 0; y < State.ClientH; y += h)
+        for (int x = 0; x < State.ClientW; x += w)
+            painter.drawImage(x, y, Picture);
+    painter.end();
+    Picture = tiled;
+}
+
+namespace {
+
+struct TThemeFiles {
+    bool Classic;
+    const char* Background;
+    std::array<const char*, 7> Faces;   // [1..6]
+    const char* ScoreSheet;
+    const char* Stone;                   // nullptr: an empty picture
+    const char* Wall;
+    TColor ScoreColor, ScoreColor2, FloorColor, TextColor;
+    TButtonScheme Scheme;
+};
+
+constexpr TThemeFiles ClassicFiles{
+    true, "back0.bmp", {nullptr, "11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
+    "score1.bmp", nullptr, "border1.bmp",
+    RGB(64, 0, 0), RGB(191, 255, 255), 0x008000, 0xFFFF00, csNeoSun};
+
+constexpr TThemeFiles StoneFiles{
+    false, "back1.bmp", {nullptr, "21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
+    "score2.bmp", "stone.bmp", "border2.bmp",
+    0x000000, 0xFFFFFF, RGB(218, 238, 251), 0x00FFFF, csNeoSilver};
+
+// Reads every picture first and only then replaces the theme, so a file that
+// fails part-way leaves the previous theme whole on screen.
+bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
+{
+    QImage background = LoadPicture(State, Files.Background, Error);
+    if (background.isNull())
+        return false;
+    std::array<QImage, 7> faces;
+    for (int slot = 1; slot <= 6; ++slot) {
+        faces[slot] = LoadPicture(State, Files.Faces[slot], Error);
+        if (faces[slot].isNull())
+            return false;
+    }
+    QImage scoreSheet = LoadPicture(State, Files.ScoreSheet, Error);
+    if (scoreSheet.isNull())
+        return false;
+    QImage stone;
+    if (Files.Stone) {
+        stone = LoadPicture(State, Files.Stone, Error);
+        if (stone.isNull())
+            return false;
+    }
+    QImage wall = LoadPicture(State, Files.Wall, Error);
+    if (wall.isNull())
+        return false;
+
+    TileBitmap(State, background);
+    State.ClassicTheme = Files.Classic;
+    State.BackgroundBitmap = background;
+    State.FaceBitmaps = faces;
+    State.ScoreSheetBitmap = scoreSheet;
+    State.ScoreColor = Files.ScoreColor;
+    State.ScoreColor2 = Files.ScoreColor2;
+    State.StoneBitmap = stone;
+    State.WallBitmap = wall;
+    State.FloorColor = Files.FloorColor;
+    State.TextColor = Files.TextColor;
+    State.ButtonScheme = Files.Scheme;
+    return true;
+}
+
+} // namespace
+
+bool LoadClassicTheme(TGameState& State, QString* Error) { return LoadTheme(State, ClassicFiles, Error); }
+
+bool LoadStoneTheme(TGameState& State, QString* Error) { return LoadTheme(State, StoneFiles, Error); }

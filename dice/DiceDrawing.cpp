@@ -1,0 +1,133 @@
+#include "dice/Dice.h"
+
+#include "app/GameState.h"
+#include "view3d/Camera.h"
+#include "view3d/Shading.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+namespace {
+
+// Which corners make a pair's first face the one turned to the camera.
+bool FirstFaceFacesCamera(int Pair, int K)
+{
+    switch (Pair) {
+    case 1: return K >= 1 && K <= 4;                        // +Z holds corners 1-4
+    case 2: return K == 1 || K == 4 || K == 5 || K == 8;    // +X
+    default: return K == 1 || K == 2 || K == 5 || K == 6;   // +Y
+    }
+}
+
+QPolygon ToPolygon(const std::array<QPoint, 5>& Points) { return QPolygon(QList<QPoint>(Points.begin(), Points.end())); }
+
+} // namespace
+
+int TDice::NearestCorner(const TGameState& State) const
+{
+    // Ties keep the lower-numbered corner, so a face seen exactly edge-on is
+    // decided the same way every frame.
+    int nearest = 1;
+    double nearestDepth = ToViewSpace(State, Corners[1]).Z;
+    for (int k = 2; k <= 8; ++k) {
+        const double depth = ToViewSpace(State, Corners[k]).Z;
+        if (depth > nearestDepth) {
+            nearest = k;
+            nearestDepth = depth;
+        }
+    }
+    return nearest;
+}
+
+TVisibleFaces TDice::BuildFaces(const TGameState& State, int K)
+{
+    TVisibleFaces faces;
+    for (int pair = 1; pair <= 3; ++pair) {
+        const bool first = FirstFaceFacesCamera(pair, K);
+        const TFaceInfo& face = DieFaces[pair][first ? 0 : 1];
+        TVisibleFace& visible = faces[pair];
+        for (int i = 0; i < 4; ++i)
+            visible.Polygon[i] = ProjectCorner(State, Corners[face.Corners[i]]);
+        visible.Polygon[4] = visible.Polygon[0];
+        visible.Shade = FaceLightFactor(Corners[face.Corners[0]], Corners[face.Corners[1]],
+                                        Corners[face.Corners[2]], State.LightDirection);
+        visible.Slot = face.Slot;
+        FirstFaceVisible[pair] = first;
+    }
+    return faces;
+}
+
+void TDice::Draw(const TGameState& State, QPainter& Canvas)
+{
+    const TVisibleFaces faces = BuildFaces(State, NearestCorner(State));
+    for (int pair = 1; pair <= 3; ++pair) {
+        const TVisibleFace& face = faces[pair];
+        const QImage& picture = State.FaceBitmaps[face.Slot];
+        if (picture.isNull())
+            continue;
+        const QImage& shaded = State.ShadeCache->Shaded(
+            picture, ShadeMultipliers(face.Shade, State.LightColor, State.AmbientColor));
+        DrawTexturedQuad(Canvas, shaded, face.Polygon, false);
+    }
+}
+
+bool TDice::HitTest(const TGameState& State, int X, int Y)
+{
+    const TVisibleFaces faces = BuildFaces(State, NearestCorner(State));
+    bool hit = false;
+    for (int pair = 1; pair <= 3; ++pair)
+        if (QRegion(ToPolygon(faces[pair].Polygon), Qt::OddEvenFill).contains(QPoint(X, Y)))
+            hit = true;
+    return hit;
+}
+
+TVector3 ShadowPoint(const TGameState& State, TVector3 P)
+{
+    const TVector3& light = State.LightDirection;
+    const double t = (State.FloorLevel - P.Y) / light.Y;
+    return {P.X + t * light.X, double(State.FloorLevel), P.Z + t * light.Z};
+}
+
+std::optional<QRegion> TDice::ShadowRegion(const TGameState& State) const
+{
+    if (State.LightDirection.Y == 0.0)
+        return std::nullopt;
+    // Only a die whose centre throws its shadow onto the floor casts one;
+    // the walls drawn afterwards cover whatever of it reaches past the floor.
+    const TVector3 centre = ShadowPoint(State, Position);
+    if (centre.X > State.TrayMaxX || centre.X < State.TrayMinX || centre.Z > State.TrayMaxZ
+        || centre.Z < State.TrayMinZ)
+        return std::nullopt;
+
+    std::array<QPoint, 9> s;
+    for (int k = 1; k <= 8; ++k) {
+        const TVector3 corner = VectorAdd(Position, VectorScale(Corners[k], State.DieHalfSize));
+        const TVector3 onFloor = ShadowPoint(State, corner);
+        s[k] = ProjectPoint(State, onFloor.X, State.FloorLevel, onFloor.Z);
+    }
+    static constexpr int FaceCorners[6][4] = {
+        {1, 2, 3, 4}, {5, 6, 7, 8}, {1, 4, 8, 5}, {6, 7, 3, 2}, {1, 2, 6, 5}, {3, 4, 8, 7}};
+    QRegion region;
+    for (const auto& face : FaceCorners) {
+        const QPolygon polygon({s[face[0]], s[face[1]], s[face[2]], s[face[3]], s[face[0]]});
+        region = region.united(QRegion(polygon, Qt::OddEvenFill));
+    }
+    return region;
+}
+
+void DrawShadow(TGameState& State, QPainter& Canvas, int N)
+{
+    if (State.LightDirection.Y == 0.0)
+        return;
+    const TDice& die = *State.Dice[N];
+    if (die.Held)
+        return;
+    // The higher the die, the paler its shadow.
+    const double factor = die.Position.Y / 600.0 + 0.8;
+    const std::optional<QRegion> region = die.ShadowRegion(State);
+    if (!region)
+        return;
+    const QColor colour = ToQColor(ShadeColor(State.FloorColor, factor, State.LightColor, State.AmbientColor));
+    for (const QRect& band : *region)
+        Canvas.fillRect(band, colour);
+}

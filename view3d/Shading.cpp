@@ -1,0 +1,107 @@
+#include "view3d/Shading.h"
+
+#include "view3d/Camera.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+int BlendChannel(int Ambient, int Light, double F)
+{
+    return RoundHalfEven(Ambient + F * std::abs(Light - Ambient));
+}
+
+} // namespace
+
+TShadeMultipliers ShadeMultipliers(double F, TColor LightColor, TColor AmbientColor)
+{
+    F = std::clamp(F, 0.0, 1.0);
+    return {BlendChannel(RedOf(AmbientColor), RedOf(LightColor), F),
+            BlendChannel(GreenOf(AmbientColor), GreenOf(LightColor), F),
+            BlendChannel(BlueOf(AmbientColor), BlueOf(LightColor), F)};
+}
+
+TColor ShadeColor(TColor Color, double F, TColor LightColor, TColor AmbientColor)
+{
+    const TShadeMultipliers m = ShadeMultipliers(F, LightColor, AmbientColor);
+    return RGB(RedOf(Color) * m.Red / 255, GreenOf(Color) * m.Green / 255, BlueOf(Color) * m.Blue / 255);
+}
+
+void ShadeBitmap(QImage& Picture, const TShadeMultipliers& M)
+{
+    if (Picture.format() != QImage::Format_RGB32)
+        Picture = Picture.convertToFormat(QImage::Format_RGB32);
+    // Lookup tables turn the per-pixel division into three loads.
+    std::array<std::uint8_t, 256> red, green, blue;
+    for (int v = 0; v < 256; ++v) {
+        red[v] = std::uint8_t(v * M.Red / 255);
+        green[v] = std::uint8_t(v * M.Green / 255);
+        blue[v] = std::uint8_t(v * M.Blue / 255);
+    }
+    for (int y = 0; y < Picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(Picture.scanLine(y));
+        for (int x = 0; x < Picture.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgb(red[qRed(p)], green[qGreen(p)], blue[qBlue(p)]);
+        }
+    }
+}
+
+void ShadeBitmap(QImage& Picture, double F, TColor LightColor, TColor AmbientColor)
+{
+    ShadeBitmap(Picture, ShadeMultipliers(F, LightColor, AmbientColor));
+}
+
+const QImage& TShadedPictureCache::Shaded(const QImage& Source, const TShadeMultipliers& M)
+{
+    const TKey key{Source.cacheKey(),
+                   std::uint32_t(M.Red) | (std::uint32_t(M.Green) << 8) | (std::uint32_t(M.Blue) << 16)};
+    auto found = Entries.find(key);
+    if (found != Entries.end())
+        return found->second;
+    // Theme switches bring new sources; keep the cache from growing without bound.
+    if (Entries.size() > 4096)
+        Entries.clear();
+    QImage shaded = Source.copy();
+    ShadeBitmap(shaded, M);
+    return Entries.emplace(key, std::move(shaded)).first->second;
+}
+
+void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPoint P0, QPoint P1, QPoint P3)
+{
+    const double w = Picture.width();
+    const double h = Picture.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const QTransform map((P1.x() - P0.x()) / w, (P1.y() - P0.y()) / w,
+                         (P3.x() - P0.x()) / h, (P3.y() - P0.y()) / h,
+                         P0.x(), P0.y());
+    Canvas.save();
+    Canvas.setTransform(map, true);
+    Canvas.drawImage(0, 0, Picture);
+    Canvas.restore();
+}
+
+void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger)
+{
+    QPoint p0 = Points[0], p1 = Points[1], p3 = Points[3];
+    if (FlipToLonger) {
+        const QPoint lower = Points[2] - Points[3];
+        const QPoint upper = Points[0] - Points[1];
+        const int lowerSq = lower.x() * lower.x() + lower.y() * lower.y();
+        const int upperSq = upper.x() * upper.x() + upper.y() * upper.y();
+        if (lowerSq > upperSq) {
+            p0 = Points[3];
+            p1 = Points[2];
+            p3 = Points[0];
+        }
+    }
+    if (Picture.isNull())
+        return;
+    Canvas.setPen(QColor::fromRgb(Picture.pixel(0, 0)));
+    Canvas.drawPolyline(Points.data(), int(Points.size()));
+    BlitOntoParallelogram(Canvas, Picture, p0, p1, p3);
+}

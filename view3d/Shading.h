@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Colors.h"
+
+#include <QImage>
+#include <QPoint>
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+class QPainter;
+
+// A quadrilateral as drawn: four corners in order around it and the first
+// again, so that its outline closes.
+using TQuad = std::array<QPoint, 5>;
+
+// Per-channel multipliers of the light blend: Ambient + F * |Light - Ambient|,
+// rounded half to even. F is clamped to 0..1: a die high above the floor
+// would otherwise push a channel past 255.
+struct TShadeMultipliers {
+    int Red = 255, Green = 255, Blue = 255;
+    bool operator==(const TShadeMultipliers&) const = default;
+};
+TShadeMultipliers ShadeMultipliers(double F, TColor LightColor, TColor AmbientColor);
+
+// A colour and a whole picture darkened by the blend (v * M div 255 per channel).
+TColor ShadeColor(TColor Color, double F, TColor LightColor, TColor AmbientColor);
+void ShadeBitmap(QImage& Picture, double F, TColor LightColor, TColor AmbientColor);
+void ShadeBitmap(QImage& Picture, const TShadeMultipliers& M);
+
+// Pictures shaded by a given blend, kept until their source changes. The blend
+// has only 129 distinct results with the game's light and ambient colours, so
+// a frame's faces and walls are shaded once and then reused, pixel for pixel
+// the same as shading afresh.
+class TShadedPictureCache {
+public:
+    const QImage& Shaded(const QImage& Source, const TShadeMultipliers& M);
+    void Clear() { Entries.clear(); }
+
+private:
+    struct TKey {
+        qint64 Source;
+        std::uint32_t Multipliers;
+        bool operator==(const TKey&) const = default;
+    };
+    struct TKeyHash {
+        std::size_t operator()(const TKey& Key) const
+        {
+            return std::hash<qint64>()(Key.Source) ^ (std::size_t(Key.Multipliers) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<TKey, QImage, TKeyHash> Entries;
+};
+
+// Maps the whole picture onto the parallelogram with upper-left P0,
+// upper-right P1 and lower-left P3 (P2 follows from the orthographic view).
+void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPoint P0, QPoint P1, QPoint P3);
+
+// Outlines the quadrilateral in the colour of the picture's top-left pixel,
+// then maps the picture onto it; the picture covers the outline where both
+// overlap. With FlipToLonger the picture's upper edge goes onto the longer of
+// the edges P0-P1 and P2-P3 (strictly longer P2-P3 flips it).
+void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger);
