@@ -1,0 +1,315 @@
+#include "dice/Dice.h"
+
+#include "app/GameState.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+// The motion of one die: sphere collisions with the dice after it, free
+// flight under gravity, floor and wall contacts that turn velocity into spin
+// and spin back into rolling, and the settling turn that tips a die lying on
+// the floor onto a face. Times are clock units (100 ms), lengths world units.
+
+namespace {
+
+// Downward acceleration, world units per clock unit squared.
+constexpr double Gravity = 9.8;
+// Flight under constant gravity over Dt drops by Gravity/2 * Dt^2.
+constexpr double HalfGravity = Gravity / 2;
+// A rebound of vertical speed v rises v^2 / (2 * Gravity).
+constexpr double TwiceGravity = 2 * Gravity;
+
+// Velocity and spin are multiplied by this once per step (not per clock
+// unit), so the air and the felt slow everything a little on every tick.
+constexpr double Damping = 0.99;
+
+// Share of the vertical speed a floor contact gives back, upward.
+constexpr double FloorRestitution = 0.6;
+
+// How strongly the moment of a contact push is added to the spin.
+constexpr double ContactSpinGain = 0.8;
+
+// Turns a velocity (world units per clock unit) into the drag part of the
+// contact push, beside the unit upward part. It is one unit in the last place
+// above 1.0 / 9.8; the literal keeps the exact figure the tuning was made with.
+constexpr double VelocityToLever = 0.10204081632653061;
+
+// Radians per clock unit for each unit of spin length.
+constexpr double SpinRate = std::numbers::pi / 20;
+
+// A die rolls this much slower than its spin at the rolling radius would
+// carry it, as if it slipped on the felt.
+constexpr double RollingGain = 0.6;
+
+// Gap (world units) left after pushing a die out of the floor or a wall, so
+// that the next step starts clear of the surface.
+constexpr double Clearance = 0.01;
+
+// Smallest |X| and |Z| of a contact point (die units). A die lying exactly
+// flat has its contact point right below its centre, which would give no
+// moment at all; the floor keeps a small lever so that the settling turn
+// never vanishes while the die is not yet at rest.
+constexpr double MinimumLever = 0.1;
+
+// Clock units a die must have spent lying on the floor before it may rest.
+constexpr double SettlingTime = 5.0;
+
+// Share of the spin a lying die keeps per step: more while it is still
+// settling, so that it can tip over; less afterwards, so that it calms down.
+constexpr double SettlingSpinRetention = 0.6;
+constexpr double SettledSpinRetention = 0.3;
+
+// Height of a die, in half edges, below which it counts as lying flat:
+// flat it measures 2, balanced on an edge 2.83, standing on a corner 3.46.
+constexpr double FlatHeightLimit = 2.1;
+
+const TVector3 Down{0.0, -1.0, 0.0};
+
+// a - b. (VectorSub takes the start point first and gives the way to the end.)
+TVector3 Minus(TVector3 A, TVector3 B) { return VectorSub(B, A); }
+
+} // namespace
+
+void TDice::Step(TGameState& State, double Now)
+{
+    // Collisions with the dice numbered after this one: each pair is looked at
+    // once per tick, by its lower-numbered die. Dice are treated as spheres
+    // and simply swap velocities; held and resting dice take part too.
+    const double collisionDistance = 2.0 * State.DieHalfSize;
+    for (int j = Index + 1; j <= DiceCount; ++j) {
+        TDice* other = State.Dice[j].get();
+        if (!other)
+            continue;
+        if (VectorLength(Minus(other->Position, Position)) < collisionDistance) {
+            std::swap(Velocity, other->Velocity);
+            Moving = true;
+            other->Moving = true;
+            // Each centre moves away by half the gap, so the two end twice as
+            // far apart as they were.
+            const TVector3 half = VectorScale(Minus(Position, other->Position), 0.5);
+            Position = VectorAdd(Position, half);
+            other->SetPosition(Minus(other->Position, half));
+        }
+    }
+
+    if (!Moving || Held)
+        return;
+
+    // The step is whatever time passed since this die last moved; an idle die
+    // that was knocked awake integrates over its whole idle time.
+    const double dt = Now - LastTime;
+
+    RotateBySpin(dt);
+    Spin = VectorScale(Spin, Damping);
+
+    Position.X += Velocity.X * dt;
+    Position.Y += -HalfGravity * (dt * dt) + Velocity.Y * dt;
+    Position.Z += Velocity.Z * dt;
+
+    Velocity.Y += -Gravity * dt;
+    Velocity = VectorScale(Velocity, Damping);
+
+    if (LowestY(State) <= State.FloorLevel)
+        BounceFloor(State);
+    if (MaxX(State) >= State.TrayMaxX || MinX(State) <= State.TrayMinX)
+        BounceWallX(State);
+    if (MaxZ(State) >= State.TrayMaxZ || MinZ(State) <= State.TrayMinZ)
+        BounceWallZ(State);
+
+    if (OnFloor) {
+        Position.Y += (State.FloorLevel - LowestY(State)) + Clearance;
+
+        // Gravity at the centre, about the contact point, tips a die resting
+        // on an edge or a corner so that its centre drops away from the
+        // contact: the moment of (0, -1, 0) applied at -C.
+        const TVector3 contact = ContactPoint();
+        const TVector3 tipping = VectorCross(VectorNegate(contact), Down);
+        const double retention =
+            Now - AirTime < SettlingTime ? SettlingSpinRetention : SettledSpinRetention;
+        Spin = VectorAdd(VectorScale(Spin, retention), tipping);
+
+        Velocity.X = -SpinRate * State.DieRadius * Spin.Z * RollingGain;
+        Velocity.Z = -SpinRate * State.DieRadius * Spin.X * RollingGain;
+
+        // Rest only once the die lies flat: one on an edge or a corner would
+        // otherwise show no clear face.
+        const bool flat =
+            HighestY(State) - LowestY(State) < FlatHeightLimit * State.DieHalfSize;
+        if (Now - AirTime > SettlingTime && flat) {
+            Moving = false;
+            Velocity = TVector3{};
+        }
+    } else {
+        AirTime = Now;
+    }
+
+    LastTime = Now;
+}
+
+double TDice::LowestY(const TGameState& State) const
+{
+    double lowest = Corners[1].Y;
+    for (int k = 2; k <= 8; ++k)
+        if (Corners[k].Y < lowest)
+            lowest = Corners[k].Y;
+    return Position.Y + State.DieHalfSize * lowest;
+}
+
+double TDice::HighestY(const TGameState& State) const
+{
+    double highest = Corners[1].Y;
+    for (int k = 2; k <= 8; ++k)
+        if (Corners[k].Y > highest)
+            highest = Corners[k].Y;
+    return Position.Y + State.DieHalfSize * highest;
+}
+
+// The four wall searches keep the first of equally extreme corners and leave
+// it in WallCornerX / WallCornerZ for the wall contact that may follow.
+
+double TDice::MinX(const TGameState& State)
+{
+    int found = 1;
+    for (int k = 2; k <= 8; ++k)
+        if (Corners[k].X < Corners[found].X)
+            found = k;
+    WallCornerX = Corners[found];
+    return Position.X + State.DieHalfSize * Corners[found].X;
+}
+
+double TDice::MaxX(const TGameState& State)
+{
+    int found = 1;
+    for (int k = 2; k <= 8; ++k)
+        if (Corners[k].X > Corners[found].X)
+            found = k;
+    WallCornerX = Corners[found];
+    return Position.X + State.DieHalfSize * Corners[found].X;
+}
+
+double TDice::MinZ(const TGameState& State)
+{
+    int found = 1;
+    for (int k = 2; k <= 8; ++k)
+        if (Corners[k].Z < Corners[found].Z)
+            found = k;
+    WallCornerZ = Corners[found];
+    return Position.Z + State.DieHalfSize * Corners[found].Z;
+}
+
+double TDice::MaxZ(const TGameState& State)
+{
+    int found = 1;
+    for (int k = 2; k <= 8; ++k)
+        if (Corners[k].Z > Corners[found].Z)
+            found = k;
+    WallCornerZ = Corners[found];
+    return Position.Z + State.DieHalfSize * Corners[found].Z;
+}
+
+TVector3 TDice::ContactPoint() const
+{
+    int lowest = 1;
+    for (int k = 2; k <= 8; ++k)
+        if (Corners[k].Y < Corners[lowest].Y)
+            lowest = k;
+
+    // A die lying on an edge or a face touches with all corners at the same
+    // height; it is then supported at their middle.
+    TVector3 sum = Corners[lowest];
+    int count = 1;
+    for (int k = 1; k <= 8; ++k) {
+        if (k != lowest && Corners[k].Y == Corners[lowest].Y) {
+            sum = VectorAdd(sum, Corners[k]);
+            ++count;
+        }
+    }
+    TVector3 contact = VectorScale(sum, 1.0 / count);
+
+    if (std::abs(contact.X) < MinimumLever)
+        contact.X = MinimumLever;
+    if (std::abs(contact.Z) < MinimumLever)
+        contact.Z = MinimumLever;
+    return contact;
+}
+
+void TDice::ApplyContact(const TGameState& State, TVector3 P)
+{
+    // The surface pushes back at P against U: upward, plus a drag against the
+    // velocity. Its moment about the centre goes into the spin.
+    const TVector3 push = VectorAdd(VectorScale(Velocity, VelocityToLever), Down);
+    Spin = VectorAdd(Spin, VectorScale(VectorCross(P, push), -ContactSpinGain));
+
+    // Rolling: a spin about +Z carries the die toward -X. Rolling without
+    // slipping would carry a spin about +X toward +Z, but the throws are tuned
+    // with the same minus sign on both components, so both keep it.
+    Velocity.X = -SpinRate * State.DieRadius * Spin.Z * RollingGain;
+    Velocity.Z = -SpinRate * State.DieRadius * Spin.X * RollingGain;
+}
+
+void TDice::BounceFloor(TGameState& State)
+{
+    ApplyContact(State, ContactPoint());
+    Velocity.Y = -Velocity.Y * FloorRestitution;
+    Position.Y += (State.FloorLevel - LowestY(State)) + Clearance;
+    // It lies on the floor when its rebound would lift it no more than
+    // RestHeight.
+    OnFloor = Velocity.Y * Velocity.Y / TwiceGravity <= State.RestHeight;
+    // Every contact asks; the host knows whether sound is on and never cuts
+    // off a drop that is still playing.
+    State.Host->PlayDropSound();
+}
+
+void TDice::BounceWallX(TGameState& State)
+{
+    const double minX = MinX(State);
+    if (minX <= State.TrayMinX)
+        Position.X += State.TrayMinX - minX + Clearance;
+    else
+        Position.X += State.TrayMaxX - MaxX(State) - Clearance;
+
+    // The new X speed comes from the spin, but keeps the direction the die was
+    // travelling in; a floor contact is what finally turns it away.
+    const double travel = Velocity.X > 0 ? +1.0 : -1.0;
+    ApplyContact(State, WallCornerX);
+    if ((Velocity.X > 0 && travel < 0) || (Velocity.X <= 0 && travel > 0))
+        Velocity.X = -Velocity.X;
+}
+
+void TDice::BounceWallZ(TGameState& State)
+{
+    const double minZ = MinZ(State);
+    if (minZ <= State.TrayMinZ)
+        Position.Z += State.TrayMinZ - minZ + Clearance;
+    else
+        Position.Z += State.TrayMaxZ - MaxZ(State) - Clearance;
+
+    const double travel = Velocity.Z > 0 ? +1.0 : -1.0;
+    ApplyContact(State, WallCornerZ);
+    if ((Velocity.Z > 0 && travel < 0) || (Velocity.Z <= 0 && travel > 0))
+        Velocity.Z = -Velocity.Z;
+}
+
+void TDice::RotateBySpin(double Dt)
+{
+    const double spinLengthSq = VectorLengthSq(Spin);
+    if (spinLengthSq == 0.0)
+        return;
+    const double spinLength = std::sqrt(spinLengthSq);
+    const double angle = SpinRate * Dt * spinLength;
+    const double cosAngle = std::cos(angle);
+    const double sinAngle = std::sin(angle);
+
+    // Rodrigues: keep the part along the axis, turn the part across it.
+    for (int k = 1; k <= 8; ++k) {
+        const TVector3 corner = Corners[k];
+        const TVector3 along = VectorScale(Spin, VectorDot(corner, Spin) / spinLengthSq);
+        const TVector3 across = Minus(corner, along);
+        const TVector3 turned = VectorCross(Spin, across);
+        Corners[k] = VectorAdd(VectorAdd(along, VectorScale(across, cosAngle)),
+                               TVector3{turned.X / spinLength * sinAngle,
+                                        turned.Y / spinLength * sinAngle,
+                                        turned.Z / spinLength * sinAngle});
+    }
+}

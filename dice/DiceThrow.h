@@ -1,0 +1,18 @@
+#pragma once
+
+#include "view3d/Vector3.h"
+
+#include <memory>
+
+class TDice;
+struct TGameState;
+
+// Where die Index (1..5) waits before a throw: 300 above the floor, the first
+// in the middle and the others at the corners of a square around it, far
+// enough apart that no two touch.
+TVector3 StartPosition(int Index);
+
+// A fresh die for slot Index, ready to be launched: random spin, start angles
+// and velocity from State.Random (reseeded first, as before every die), placed
+// at its start position. The caller stores it in State.Dice[Index].
+std::unique_ptr<TDice> SetUpThrownDie(TGameState& State, int Index);

@@ -1,0 +1,48 @@
+#include "dice/ThrowSimulation.h"
+
+#include "dice/Dice.h"
+#include "dice/DiceThrow.h"
+
+void SetUpAndLaunchThrow(TGameState& State)
+{
+    // All five are set up before any is launched, as a new turn does, so the
+    // random draws come in die order.
+    for (int i = 1; i <= DiceCount; ++i)
+        State.Dice[i] = SetUpThrownDie(State, i);
+    State.SimTime = 0.0;
+    for (int i = 1; i <= DiceCount; ++i)
+        State.Dice[i]->Launch();
+}
+
+bool StepDiceTick(TGameState& State, double TickLength)
+{
+    bool anyMoving = false;
+    for (int i = 1; i <= DiceCount; ++i) {
+        State.Dice[i]->Step(State, State.SimTime);
+        anyMoving = anyMoving || State.Dice[i]->Moving;
+    }
+    State.SimTime += TickLength;
+    return anyMoving;
+}
+
+TThrowResult RunThrowToRest(TGameState& State, double TickLength, int TickLimit,
+                            const TTickObserver& AfterTick)
+{
+    TThrowResult result;
+    SetUpAndLaunchThrow(State);
+    while (result.Ticks < TickLimit) {
+        const double tickTime = State.SimTime;
+        const bool anyMoving = StepDiceTick(State, TickLength);
+        ++result.Ticks;
+        if (AfterTick)
+            AfterTick(State);
+        if (!anyMoving) {
+            result.CameToRest = true;
+            result.RestTime = tickTime;
+            break;
+        }
+    }
+    for (int i = 1; i <= DiceCount; ++i)
+        result.Values[i] = State.Dice[i]->Value();
+    return result;
+}

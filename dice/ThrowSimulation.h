@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/GameState.h"
+
+#include <array>
+#include <functional>
+
+// Headless throws of all five dice, as the game runs them but with a clock
+// that advances by a fixed tick instead of the real time. The test of many
+// throws, the dicestats tool and the benchmarks share it.
+
+// Clock units per tick: 10 ms ticks.
+constexpr double FixedTickLength = 0.1;
+
+// Far more ticks than any throw needs (a throw takes a few hundred); a throw
+// that reaches it has not come to rest.
+constexpr int DefaultTickLimit = 100000;
+
+struct TThrowResult {
+    bool CameToRest = false;
+    int Ticks = 0;                                   // ticks stepped, the resting one included
+    double RestTime = 0.0;                           // clock of the tick in which no die moved
+    std::array<int, DiceCount + 1> Values{};        // [1..5], faces up at rest
+};
+
+// Replaces all five dice with freshly set-up ones (SetUpThrownDie) and
+// launches them: the clock goes back to 0 and every die is turned to its
+// start angles and set moving.
+void SetUpAndLaunchThrow(TGameState& State);
+
+// One tick: steps dice 1..5 in order at the current clock, then advances the
+// clock by TickLength. Returns whether any die is still moving.
+bool StepDiceTick(TGameState& State, double TickLength = FixedTickLength);
+
+// Called after every tick with the state as the tick left it.
+using TTickObserver = std::function<void(const TGameState&)>;
+
+// A whole throw: set up, launch and tick until no die moves or TickLimit
+// ticks have run.
+TThrowResult RunThrowToRest(TGameState& State, double TickLength = FixedTickLength,
+                            int TickLimit = DefaultTickLimit, const TTickObserver& AfterTick = {});
