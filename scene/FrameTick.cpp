@@ -1,0 +1,200 @@
+#include "scene/FrameTick.h"
+
+#include "app/Fonts.h"
+#include "app/GameState.h"
+#include "dice/Dice.h"
+#include "rules/Scoring.h"
+#include "scene/TextOut.h"
+#include "scene/TrayWalls.h"
+#include "view3d/Camera.h"
+#include "view3d/Shading.h"
+
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+void CopyBackground(TGameState& State)
+{
+    const QImage& source = State.BackgroundBitmap;
+    QImage& target = State.BackBuffer;
+    if (target.size() != source.size() || target.format() != source.format() || !target.isDetached()) {
+        target = source.copy();
+        return;
+    }
+    std::memcpy(target.bits(), source.constBits(), std::size_t(source.sizeInBytes()));
+}
+
+TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
+{
+    TQuad points;
+    for (int i = 0; i < 4; ++i)
+        points[i] = ProjectPoint(State, Corners[i].X, Corners[i].Y, Corners[i].Z);
+    points[4] = points[0];
+    return points;
+}
+
+void DrawWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture)
+{
+    const TWallGeometry geometry = WallGeometry(State, Wall);
+    DrawTexturedQuad(Canvas, FaceTexture, Project(State, geometry.Face), false);
+
+    // The rim is a trapezoid but the mapped picture a parallelogram: clip it.
+    const TQuad rim = Project(State, geometry.Rim);
+    Canvas.setClipRegion(QRegion(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill));
+    DrawTexturedQuad(Canvas, State.WallBitmap, rim, true);
+    Canvas.setClipping(false);
+}
+
+void DrawFloor(const TGameState& State, QPainter& Canvas)
+{
+    const double f = State.FloorLevel;
+    const QPoint corners[4] = {ProjectPoint(State, State.TrayMaxX, f, State.TrayMaxZ),
+                               ProjectPoint(State, State.TrayMinX, f, State.TrayMaxZ),
+                               ProjectPoint(State, State.TrayMinX, f, State.TrayMinZ),
+                               ProjectPoint(State, State.TrayMaxX, f, State.TrayMinZ)};
+    const QColor floor = ToQColor(State.FloorColor);
+    Canvas.setPen(floor);
+    Canvas.setBrush(floor);
+    Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
+    Canvas.setBrush(Qt::NoBrush);
+}
+
+int ScoreRowY(const TGameState& State, int Row) { return State.ScoreY + 27 + (Row - 1) * State.LineHeight; }
+
+void DrawScoreNumbers(const TGameState& State, QPainter& Canvas)
+{
+    const int x = State.ScoreX + 140;
+    auto write = [&](int X, int Row, int Value) { TextOut(Canvas, X, ScoreRowY(State, Row), QString::number(Value)); };
+
+    if (!State.ProfessionalGame) {
+        Canvas.setPen(ToQColor(State.ScoreColor));
+        for (int row = 1; row <= TotalsRow; ++row)
+            if (State.ScoreTable[row][State.CurrentPlayer] != EmptyCell)
+                write(x, row, State.ScoreTable[row][State.CurrentPlayer]);
+    } else {
+        // Two players share one card; a category belongs to whoever took it,
+        // so the two colours never meet on a row.
+        Canvas.setPen(ToQColor(State.ScoreColor));
+        for (int row = 1; row <= TotalsRow; ++row)
+            if (State.ScoreTable[row][1] != EmptyCell)
+                write(x, row, State.ScoreTable[row][1]);
+        Canvas.setPen(ToQColor(State.ScoreColor2));
+        for (int row = 1; row <= CategoryCount; ++row)
+            if (State.ScoreTable[row][2] != EmptyCell)
+                write(x, row, State.ScoreTable[row][2]);
+        write(State.ScoreX + 100, TotalsRow, State.Totals()[2]);
+    }
+
+    if (State.HoverCategory != 0 && State.DiceAtRest) {
+        Canvas.setPen(ToQColor(State.HoverScoreColor));
+        write(x, State.HoverCategory, State.Potential[State.HoverCategory]);
+    }
+}
+
+void DrawStatusLines(const TGameState& State, QPainter& Canvas)
+{
+    const int line = State.LineHeight;
+    Canvas.setPen(ToQColor(State.TextColor));
+    TextOut(Canvas, line, State.ClientH - 2 * line, State.PromptText);
+    TextOut(Canvas, line, State.ClientH - (State.PromptText.isEmpty() ? 2 : 3) * line, State.HintText);
+    TextOut(Canvas, line, line, State.PlayerNames[State.CurrentPlayer]);
+    TextOut(Canvas, line, 2 * line, State.IsComputer[State.CurrentPlayer] ? QStringLiteral("Computer")
+                                                                          : QStringLiteral("Human"));
+}
+
+void DrawResults(TGameState& State, QPainter& Canvas)
+{
+    const QImage& results = *State.ResultBitmap;
+    Canvas.drawImage((State.ClientW - results.width()) / 2, (State.ClientH - results.height()) / 2, results);
+    Canvas.setPen(ToQColor(State.TextColor));
+    TextOut(Canvas, State.LineHeight, State.ClientH - 2 * State.LineHeight, QStringLiteral("Click to quit game."));
+}
+
+void AdvanceClock(TGameState& State)
+{
+    if (State.LastTick == 0) {
+        State.SimTime += 0.5;
+    } else {
+        const std::uint32_t elapsed = State.Host->TickCount() - State.LastTick;   // wraps safely
+        State.SimTime += std::min(elapsed / 100.0, MaxClockAdvance);
+    }
+    State.LastTick = State.Host->TickCount();
+}
+
+} // namespace
+
+void GameTimerTimer(TGameState& State)
+{
+    CopyBackground(State);
+    QPainter canvas(&State.BackBuffer);
+    canvas.setFont(GameFont(16));
+
+    if (State.ResultBitmap) {
+        DrawResults(State, canvas);
+        return;   // the game is over: nothing moves and the clock stands still
+    }
+
+    DrawFloor(State, canvas);
+    if (State.DrawShadows)
+        for (int i = 1; i <= DiceCount; ++i)
+            DrawShadow(State, canvas, i);
+
+    // Light on the walls follows the azimuth; the two directions share 0.7.
+    double a = State.Azimuth;
+    while (a > M_PI)
+        a -= M_PI;
+    const double xShade = 0.7 * std::sin(a);
+    TShadedPictureCache& cache = *State.ShadeCache;
+    const QImage& xTexture = cache.Shaded(State.WallBitmap, ShadeMultipliers(xShade, State.LightColor, State.AmbientColor));
+    const QImage& zTexture = cache.Shaded(State.WallBitmap, ShadeMultipliers(0.7 - xShade, State.LightColor, State.AmbientColor));
+
+    DrawWall(State, canvas, FarZWall(State.Azimuth), zTexture);
+    DrawWall(State, canvas, FarXWall(State.Azimuth), xTexture);
+
+    // A die's step may push higher-numbered dice, so each depth key is taken
+    // right after that die's own step.
+    std::array<double, DiceCount + 1> depth{};
+    std::array<int, DiceCount + 1> order{};
+    bool anyMoving = false;
+    for (int i = 1; i <= DiceCount; ++i) {
+        TDice& die = *State.Dice[i];
+        die.Step(State, State.SimTime);
+        anyMoving = anyMoving || die.Moving;
+        order[i] = i;
+        depth[i] = ToViewSpace(State, die.Position).Z;
+    }
+    State.DiceAtRest = !anyMoving;
+    if (State.DiceAtRest)
+        EvaluateDice(State);
+
+    // Far to near; the exchange sort as written decides the order of equal keys.
+    for (int j = 1; j <= DiceCount - 1; ++j)
+        for (int k = j + 1; k <= DiceCount; ++k)
+            if (depth[order[j]] > depth[order[k]])
+                std::swap(order[j], order[k]);
+
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 1; i <= DiceCount; ++i)
+        if (!State.Dice[order[i]]->Held)
+            State.Dice[order[i]]->Draw(State, canvas);
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+
+    DrawWall(State, canvas, NearZWall(State.Azimuth), zTexture);
+    DrawWall(State, canvas, NearXWall(State.Azimuth), xTexture);
+
+    // Held dice stand on the rim, in front of whichever walls are near.
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 1; i <= DiceCount; ++i)
+        if (State.Dice[order[i]]->Held)
+            State.Dice[order[i]]->Draw(State, canvas);
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+
+    canvas.drawImage(State.ScoreX, State.ScoreY, State.ScoreSheetBitmap);
+    DrawScoreNumbers(State, canvas);
+    DrawStatusLines(State, canvas);
+    canvas.end();
+
+    AdvanceClock(State);
+}

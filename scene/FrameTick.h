@@ -1,0 +1,14 @@
+#pragma once
+
+struct TGameState;
+
+// The longest step the simulation clock takes in one tick, in clock units
+// (100 ms). A stalled timer (a busy or sleeping machine) otherwise hands the
+// physics one huge step: a die sinks deep into the floor and is flung far
+// out, or ticks too far apart never let a die settle.
+constexpr double MaxClockAdvance = 1.0;
+
+// One game tick: steps the dice, composes the whole tray frame (or the
+// results picture) in State.BackBuffer and advances the simulation clock.
+// The caller presents the back buffer.
+void GameTimerTimer(TGameState& State);

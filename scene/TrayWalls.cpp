@@ -1,0 +1,68 @@
+#include "scene/TrayWalls.h"
+
+#include "app/GameState.h"
+
+namespace {
+
+// The quadrant bounds with a 64-bit mantissa: each lies a little above the
+// nearest double, so no stored azimuth ever equals one and the choice of
+// walls is never ambiguous.
+constexpr long double HalfPi = 1.570796326794896619231321691639751442L;
+constexpr long double Pi = 3.141592653589793238462643383279502884L;
+constexpr long double ThreeHalfPi = 4.712388980384689857693965074919254326L;
+constexpr long double TwoPi = 6.283185307179586476925286766559005768L;
+
+bool FacingMaxZ(double Azimuth)
+{
+    const long double a = Azimuth;
+    return HalfPi < a && a < ThreeHalfPi;
+}
+
+bool FacingMaxX(double Azimuth)
+{
+    const long double a = Azimuth;
+    return Pi < a && a < TwoPi;
+}
+
+} // namespace
+
+TWall FarZWall(double Azimuth) { return FacingMaxZ(Azimuth) ? wFarMaxZ : wFarMinZ; }
+TWall FarXWall(double Azimuth) { return FacingMaxX(Azimuth) ? wFarMaxX : wFarMinX; }
+TWall NearZWall(double Azimuth) { return FacingMaxZ(Azimuth) ? wNearMinZ : wNearMaxZ; }
+TWall NearXWall(double Azimuth) { return FacingMaxX(Azimuth) ? wNearMinX : wNearMaxX; }
+
+TWallGeometry WallGeometry(const TGameState& State, TWall Wall)
+{
+    const double f = State.FloorLevel;
+    const double top = State.FloorLevel + State.WallHeight;
+    const double t = State.WallThickness;
+    const double x0 = State.TrayMinX, x1 = State.TrayMaxX;
+    const double z0 = State.TrayMinZ, z1 = State.TrayMaxZ;
+    switch (Wall) {
+    case wFarMaxZ:
+        return {{{{x1, f, z1}, {x0, f, z1}, {x0, top, z1}, {x1, top, z1}}},
+                {{{x1 + t, top, z1 + t}, {x0 - t, top, z1 + t}, {x0, top, z1}, {x1, top, z1}}}};
+    case wFarMinZ:
+        return {{{{x0, f, z0}, {x1, f, z0}, {x1, top, z0}, {x0, top, z0}}},
+                {{{x0 - t, top, z0 - t}, {x1 + t, top, z0 - t}, {x1, top, z0}, {x0, top, z0}}}};
+    case wFarMaxX:
+        return {{{{x1, f, z1}, {x1, f, z0}, {x1, top, z0}, {x1, top, z1}}},
+                {{{x1 + t, top, z1 + t}, {x1 + t, top, z0 - t}, {x1, top, z0}, {x1, top, z1}}}};
+    case wFarMinX:
+        return {{{{x0, f, z0}, {x0, f, z1}, {x0, top, z1}, {x0, top, z0}}},
+                {{{x0 - t, top, z0 - t}, {x0 - t, top, z1 + t}, {x0, top, z1}, {x0, top, z0}}}};
+    case wNearMinZ:
+        return {{{{x0 - t, f, z0 - t}, {x1 + t, f, z0 - t}, {x1 + t, top, z0 - t}, {x0 - t, top, z0 - t}}},
+                {{{x0, top, z0}, {x1, top, z0}, {x1 + t, top, z0 - t}, {x0 - t, top, z0 - t}}}};
+    case wNearMaxZ:
+        return {{{{x1 + t, f, z1 + t}, {x0 - t, f, z1 + t}, {x0 - t, top, z1 + t}, {x1 + t, top, z1 + t}}},
+                {{{x1, top, z1}, {x0, top, z1}, {x0 - t, top, z1 + t}, {x1 + t, top, z1 + t}}}};
+    case wNearMaxX:
+        return {{{{x1 + t, f, z1 + t}, {x1 + t, f, z0 - t}, {x1 + t, top, z0 - t}, {x1 + t, top, z1 + t}}},
+                {{{x1, top, z1}, {x1, top, z0}, {x1 + t, top, z0 - t}, {x1 + t, top, z1 + t}}}};
+    case wNearMinX:
+        return {{{{x0 - t, f, z0 - t}, {x0 - t, f, z1 + t}, {x0 - t, top, z1 + t}, {x0 - t, top, z0 - t}}},
+                {{{x0, top, z0}, {x0, top, z1}, {x0 - t, top, z1 + t}, {x0 - t, top, z0 - t}}}};
+    }
+    return {};
+}
