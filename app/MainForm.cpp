@@ -1,3 +1,313 @@
 #include "app/MainForm.h"
 
-TMainForm::TMainForm(QWidget* Parent) : QWidget(Parent) { setWindowTitle("Quintor"); }
+#include "app/ControlLayout.h"
+#include "app/Fonts.h"
+#include "app/Settings.h"
+#include "app/Themes.h"
+#include "app/WindowSizing.h"
+#include "controls/ImageButton.h"
+#include "controls/PushButton.h"
+#include "dice/Dice.h"
+#include "rules/ComputerPlayer.h"
+#include "rules/GameFlow.h"
+#include "scene/FrameTick.h"
+#include "view3d/Camera.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <cstdio>
+
+TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget(Parent)
+{
+    State.Host = this;
+    ReportError = [this](const QString& Message) {
+        std::fprintf(stderr, "Quintor: %s\n", qPrintable(Message));
+        QMessageBox::critical(this, QStringLiteral("Quintor"), Message);
+    };
+
+    setWindowTitle(QStringLiteral("Quintor"));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    for (QTimer* timer : {&GameTimer, &ScrTimer, &DelayTimer})
+        timer->setTimerType(Qt::PreciseTimer);
+    State.GameTimer.Interval = State.ScrTimer.Interval = 10;
+    GameTimer.setInterval(10);
+    ScrTimer.setInterval(10);
+    DelayTimer.setInterval(3000);
+    connect(&GameTimer, &QTimer::timeout, this, &TMainForm::GameTimerTimer);
+    connect(&ScrTimer, &QTimer::timeout, this, &TMainForm::ScrTimerTimer);
+    connect(&DelayTimer, &QTimer::timeout, this, &TMainForm::DelayTimerTimer);
+
+    CreateControls();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    FormCreate(ScreenSize.value_or(screen ? screen->size() : QSize(1024, 768)));
+}
+
+TMainForm::~TMainForm() { ShutDown(); }
+
+void TMainForm::FormCreate(QSize ScreenSize)
+{
+    State.DataDir = QCoreApplication::applicationDirPath() + QStringLiteral("/Data/");
+    const TWindowSizing sizing = ComputeWindowSizing(ScreenSize.width(), ScreenSize.height());
+    State.ClientW = sizing.ClientW;
+    State.ClientH = sizing.ClientH;
+    State.ForcedScale = sizing.ForcedScale;
+    FBorderless = sizing.Borderless;
+
+    // A fixed frame with a minimize button and no maximize; or no frame at
+    // all where the window fills the screen.
+    if (FBorderless)
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    else
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(State.ClientW, State.ClientH);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    State.FirstActivation = true;
+
+    const QString icon = State.DataDir + QStringLiteral("quintor.png");
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
+}
+
+TImageButton* TMainForm::NewImageButton(const QRect& Geometry, int GroupIndex, bool AllowAllUp)
+{
+    auto* button = new TImageButton(this);
+    button->setGeometry(Geometry);
+    button->SetGroupIndex(GroupIndex);
+    button->SetAllowAllUp(AllowAllUp);
+    button->SetTransparentColor(RGB(255, 0, 255));
+    button->setCursor(Qt::PointingHandCursor);
+    button->hide();
+    return button;
+}
+
+void TMainForm::CreateControls()
+{
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        Player[p] = NewImageButton(Layout::PlayerBox(p), p, p != 1);
+        PlayerName[p] = new QLineEdit(QStringLiteral("Player %1").arg(p), this);
+        PlayerName[p]->setGeometry(Layout::PlayerName(p));
+        PlayerName[p]->setFrame(false);
+        PlayerName[p]->setFont(GameFontPixels(19));
+        PlayerName[p]->setMaxLength(40);
+        PlayerName[p]->hide();
+        PlayerAuto[p] = NewImageButton(Layout::PlayerAuto(p), 5 + p, true);
+    }
+    Player[1]->SetDown(true);
+    connect(Player[2], &TImageButton::clicked, this, &TMainForm::Player2Click);
+    connect(Player[3], &TImageButton::clicked, this, &TMainForm::Player3Click);
+    connect(Player[4], &TImageButton::clicked, this, &TMainForm::Player4Click);
+    connect(Player[5], &TImageButton::clicked, this, &TMainForm::Player5Click);
+    connect(PlayerAuto[2], &TImageButton::clicked, this, &TMainForm::Player2Click);
+    connect(PlayerAuto[3], &TImageButton::clicked, this, &TMainForm::Player3Click);
+    connect(PlayerAuto[4], &TImageButton::clicked, this, &TMainForm::Player4Click);
+    connect(PlayerAuto[5], &TImageButton::clicked, this, &TMainForm::Player5Click);
+
+    Theme1Btn = NewImageButton(Layout::Theme1Btn, 11, false);
+    Theme1Btn->SetDown(true);
+    Theme2Btn = NewImageButton(Layout::Theme2Btn, 11, false);
+    MusicBtn = NewImageButton(Layout::MusicBtn, 13, true);
+    SoundBtn = NewImageButton(Layout::SoundBtn, 12, true);
+    ShadowBtn = NewImageButton(Layout::ShadowBtn, 14, true);
+    connect(Theme1Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
+    connect(Theme2Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
+    connect(ShadowBtn, &TImageButton::clicked, this, &TMainForm::ShadowBtnClick);
+
+    RollAgain = new TPushButton(QStringLiteral("Roll Again"), this);
+    RollAgain->setGeometry(Layout::RollAgain);
+    RollAgain->hide();
+    EndGame = new TPushButton(QStringLiteral("End Game"), this);
+    EndGame->setGeometry(Layout::EndGameLeft, 376, Layout::RollAgain.width(), Layout::RollAgain.height());
+    EndGame->hide();
+    connect(RollAgain, &QPushButton::clicked, this, [this] {
+        RollAgainClick(State);
+        SyncWithState();
+    });
+    connect(EndGame, &QPushButton::clicked, this, [this] {
+        EndGameClick(State);
+        SyncWithState();
+    });
+}
+
+bool TMainForm::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(Event);
+}
+
+void TMainForm::FormActivate()
+{
+    if (!State.FirstActivation)
+        return;
+    // Tried once only: an error box would otherwise re-activate the window
+    // and start another failing attempt, forever.
+    State.FirstActivation = false;
+    if (!StartUp()) {
+        FStartUpFailed = true;
+        QCoreApplication::exit(1);
+    }
+}
+
+void TMainForm::ReportOnce(const QString& Message)
+{
+    if (ReportError)
+        ReportError(Message);
+}
+
+bool TMainForm::LoadButtonPictures()
+{
+    QString error;
+    const QImage up = LoadPicture(State, QStringLiteral("uncheck.bmp"), &error);
+    const QImage down = up.isNull() ? QImage() : LoadPicture(State, QStringLiteral("check.bmp"), &error);
+    if (up.isNull() || down.isNull()) {
+        ReportOnce(error);
+        return false;
+    }
+    for (TImageButton* button : findChildren<TImageButton*>()) {
+        button->SetUpBitmap(up);
+        button->SetDownBitmap(down);
+        button->SetNoneBitmap(up);
+    }
+    return true;
+}
+
+bool TMainForm::StartUp()
+{
+    State.BackBuffer = QImage(State.ClientW, State.ClientH, QImage::Format_RGB32);
+    State.BackBuffer.fill(Qt::black);
+    InitStartUpValues(State);
+
+    TNameTexts names;
+    for (int p = 1; p <= MaxPlayers; ++p)
+        names[p] = PlayerName[p]->text();
+    std::unique_ptr<QSettings> settings = OpenUserSettings();
+    const TSettingsLoad loaded = LoadSettings(State, *settings, names);
+    if (!loaded.ThemeLoaded) {
+        ReportOnce(loaded.ThemeError);
+        return false;
+    }
+    if (!loaded.Problems.isEmpty())
+        ReportOnce(loaded.Problems.join('\n'));
+    for (int p = 1; p <= MaxPlayers; ++p)
+        PlayerName[p]->setText(names[p]);
+
+    State.CameraLight = MakeVector(0, -1, -1);
+    UpdateLight(State);
+
+    QString error;
+    State.MenuBackground = LoadPicture(State, QStringLiteral("start.bmp"), &error);
+    if (State.MenuBackground.isNull()) {
+        ReportOnce(error);
+        return false;
+    }
+    TileBitmap(State, State.MenuBackground);
+    State.HintText.clear();
+    State.PromptText.clear();
+
+    State.Random.SeedFromClock();
+
+    if (!LoadButtonPictures())
+        return false;
+    Theme2Btn->SetDown(!State.ClassicTheme);
+    if (State.ClassicTheme)
+        Theme1Btn->SetDown(true);
+    SoundBtn->SetDown(State.SoundOn);
+    MusicBtn->SetDown(State.MusicOn);
+    ShadowBtn->SetDown(State.DrawShadows);
+    EndGame->move(Layout::EndGameLeft, State.ClientH - Layout::EndGameAboveBottom);
+
+    State.ScrTimer.Enabled = true;
+    FStartUpDone = true;
+    SyncWithState();
+    return true;
+}
+
+void TMainForm::ShutDown()
+{
+    if (FShutDownCount++ > 0)
+        return;
+    // No frame may be drawn once the pictures start to go.
+    State.GameTimer.Enabled = State.ScrTimer.Enabled = State.DelayTimer.Enabled = false;
+    GameTimer.stop();
+    ScrTimer.stop();
+    DelayTimer.stop();
+    if (FStartUpDone) {
+        TNameTexts names;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            names[p] = PlayerName[p]->text();
+        std::unique_ptr<QSettings> settings = OpenUserSettings();
+        SaveSettings(State, *settings, names);
+    }
+    for (auto& die : State.Dice)
+        die.reset();
+    State.ResultBitmap.reset();
+    State.BackBuffer = QImage();
+}
+
+void TMainForm::closeEvent(QCloseEvent* Event)
+{
+    ShutDown();
+    QWidget::closeEvent(Event);
+}
+
+void TMainForm::paintEvent(QPaintEvent*)
+{
+    if (State.BackBuffer.isNull())
+        return;   // before start-up the window shows its black colour
+    QPainter painter(this);
+    painter.drawImage(0, 0, State.BackBuffer);
+}
+
+void TMainForm::SyncTimer(QTimer& Timer, const TTimerSlot& Slot)
+{
+    if (!Slot.Enabled) {
+        Timer.stop();
+        return;
+    }
+    if (Slot.Interval > 0 && Timer.interval() != Slot.Interval) {
+        Timer.setInterval(Slot.Interval);
+        Timer.start();
+    } else if (!Timer.isActive()) {
+        Timer.start();
+    }
+}
+
+void TMainForm::SyncWithState()
+{
+    SyncTimer(GameTimer, State.GameTimer);
+    SyncTimer(ScrTimer, State.ScrTimer);
+    SyncTimer(DelayTimer, State.DelayTimer);
+    RollAgain->setVisible(State.RollAgainVisible);
+    EndGame->setVisible(State.EndGameVisible);
+    RollAgain->SetScheme(State.ButtonScheme);
+    EndGame->SetScheme(State.ButtonScheme);
+}
+
+void TMainForm::GameTimerTimer()
+{
+    ::GameTimerTimer(State);
+    update();
+    SyncWithState();
+}
+
+void TMainForm::DelayTimerTimer()
+{
+    ::DelayTimerTimer(State);
+    SyncWithState();
+}

@@ -2,11 +2,99 @@
 
 #include "app/GameState.h"
 
+#include <QSize>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
 
-class TMainForm : public QWidget {
+class QLineEdit;
+class TImageButton;
+class TPushButton;
+class TDropSound;
+class TMusic;
+
+// The one window of the game. Everything the player sees is composed in the
+// back buffer by the logic and copied here; the only real child controls are
+// the menu check boxes, the name boxes and the two push buttons of the game.
+class TMainForm : public QWidget, public IGameHost {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* Parent = nullptr);
+    // ScreenSize stands in for the real screen's size (tests try every case).
+    explicit TMainForm(std::optional<QSize> ScreenSize = std::nullopt, QWidget* Parent = nullptr);
+    ~TMainForm() override;
+
     TGameState State;
+
+    // Where failures the player must know of go. By default an error box and
+    // standard error; tests catch them instead.
+    std::function<void(const QString&)> ReportError;
+
+    bool Borderless() const { return FBorderless; }
+    bool StartUpFailed() const { return FStartUpFailed; }
+    int ShutDownCount() const { return FShutDownCount; }
+
+    // Child controls, by the names the game gives them ([1..5] for the rows).
+    std::array<TImageButton*, MaxPlayers + 1> Player{};
+    std::array<TImageButton*, MaxPlayers + 1> PlayerAuto{};
+    std::array<QLineEdit*, MaxPlayers + 1> PlayerName{};
+    TImageButton* Theme1Btn = nullptr;
+    TImageButton* Theme2Btn = nullptr;
+    TImageButton* MusicBtn = nullptr;
+    TImageButton* SoundBtn = nullptr;
+    TImageButton* ShadowBtn = nullptr;
+    TPushButton* RollAgain = nullptr;
+    TPushButton* EndGame = nullptr;
+    QTimer GameTimer, ScrTimer, DelayTimer;
+
+    // The handlers, public so that tests drive the window as the player does.
+    void FormActivate();
+    bool StartUp();
+    void ShutDown();
+    void GameTimerTimer();
+    void ScrTimerTimer();
+    void DelayTimerTimer();
+    void FormClick();
+    void Player2Click();
+    void Player3Click();
+    void Player4Click();
+    void Player5Click();
+    void Theme1BtnClick();
+    void ShadowBtnClick();
+
+    // IGameHost
+    void PlayDropSound() override;
+    void RunMenuTick() override;
+
+    // Copies what the logic decided about timers and push buttons onto the
+    // real ones; runs after every event the window handles.
+    void SyncWithState();
+
+protected:
+    bool event(QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+private:
+    void FormCreate(QSize ScreenSize);
+    void CreateControls();
+    TImageButton* NewImageButton(const QRect& Geometry, int GroupIndex, bool AllowAllUp);
+    bool LoadButtonPictures();
+    void StartGameFromSetup();
+    void ShowMenuControls();
+    void SyncTimer(QTimer& Timer, const TTimerSlot& Slot);
+    void ReportOnce(const QString& Message);
+
+    bool FBorderless = false;
+    bool FStartUpDone = false;
+    bool FStartUpFailed = false;
+    bool FLeftPressedHere = false;
+    int FShutDownCount = 0;
+    TDropSound* DropSound = nullptr;
+    TMusic* Music = nullptr;
 };

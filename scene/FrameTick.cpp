@@ -4,6 +4,7 @@
 #include "app/GameState.h"
 #include "dice/Dice.h"
 #include "rules/Scoring.h"
+#include "scene/BackBuffer.h"
 #include "scene/TextOut.h"
 #include "scene/TrayWalls.h"
 #include "view3d/Camera.h"
@@ -11,20 +12,8 @@
 
 #include <QPainter>
 #include <cmath>
-#include <cstring>
 
 namespace {
-
-void CopyBackground(TGameState& State)
-{
-    const QImage& source = State.BackgroundBitmap;
-    QImage& target = State.BackBuffer;
-    if (target.size() != source.size() || target.format() != source.format() || !target.isDetached()) {
-        target = source.copy();
-        return;
-    }
-    std::memcpy(target.bits(), source.constBits(), std::size_t(source.sizeInBytes()));
-}
 
 TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
 {
@@ -127,7 +116,7 @@ void AdvanceClock(TGameState& State)
 
 void GameTimerTimer(TGameState& State)
 {
-    CopyBackground(State);
+    CopyIntoBackBuffer(State.BackBuffer, State.BackgroundBitmap);
     QPainter canvas(&State.BackBuffer);
     canvas.setFont(GameFont(16));
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+
+// Where the window's child controls stand, in client pixels. The menu
+// captions are written beside them, so the drawing needs them as much as the
+// window does.
+namespace Layout {
+constexpr int CheckSize = 25;
+constexpr QRect PlayerBox(int Player) { return QRect(208, 144 + 40 * Player, CheckSize, CheckSize); }
+constexpr QRect PlayerName(int Player) { return QRect(344, 141 + 40 * Player, 145, 30); }
+constexpr QRect PlayerAuto(int Player) { return QRect(512, 144 + 40 * Player, CheckSize, CheckSize); }
+constexpr QRect Theme1Btn(376, 232, CheckSize, CheckSize);
+constexpr QRect Theme2Btn(376, 272, CheckSize, CheckSize);
+constexpr QRect SoundBtn(304, 312, CheckSize, CheckSize);
+constexpr QRect MusicBtn(304, 352, CheckSize, CheckSize);
+constexpr QRect ShadowBtn(304, 392, CheckSize, CheckSize);
+constexpr QRect RollAgain(16, 112, 105, 33);
+constexpr int EndGameLeft = 16;
+constexpr int EndGameAboveBottom = 110;   // the End Game button's top is this far above the client's bottom
+constexpr int CaptionGap = 30;            // a caption starts this far right of its check box
+}

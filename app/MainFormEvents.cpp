@@ -1,0 +1,168 @@
+#include "app/AboutTexts.h"
+#include "app/MainForm.h"
+#include "app/Themes.h"
+#include "controls/ImageButton.h"
+#include "rules/GameFlow.h"
+#include "scene/MenuScreens.h"
+#include "scene/MouseInput.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QUrl>
+
+void TMainForm::mousePressEvent(QMouseEvent* Event)
+{
+    const QPoint at = Event->position().toPoint();
+    FLeftPressedHere = Event->button() == Qt::LeftButton;
+    FormMouseDown(State, Event->button() == Qt::LeftButton, at.x(), at.y());
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* Event)
+{
+    const QPoint at = Event->position().toPoint();
+    const bool hand = FormMouseMove(State, Event->modifiers() & Qt::ControlModifier, at.x(), at.y());
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TMainForm::mouseReleaseEvent(QMouseEvent* Event)
+{
+    // A left press and release on the window is a click, delivered after the
+    // moves and before the release, so that it still sees a drag that the
+    // release is about to end.
+    if (Event->button() == Qt::LeftButton && FLeftPressedHere && rect().contains(Event->position().toPoint()))
+        FormClick();
+    FLeftPressedHere = false;
+    FormMouseUp(State);
+    SyncWithState();
+}
+
+void TMainForm::FormClick()
+{
+    if (State.Dragged)
+        return;   // the click that ends a drag
+    const int x = State.MouseX, y = State.MouseY;
+    if (MenuItemHit(State, miBack, x, y))
+        State.MenuScreen = 0;
+    if (MenuItemHit(State, miStartGame, x, y)) {
+        StartGameFromSetup();
+        return;
+    }
+    if (MenuItemHit(State, miClassicGame, x, y))
+        State.MenuScreen = 1;
+    if (MenuItemHit(State, miProfessionalGame, x, y))
+        State.MenuScreen = 2;
+    if (MenuItemHit(State, miOptions, x, y))
+        State.MenuScreen = 3;
+    if (MenuItemHit(State, miHelp, x, y))
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/quintorhelp.html")));
+    if (MenuItemHit(State, miAbout, x, y))
+        State.MenuScreen = 4;
+    if (MenuItemHit(State, miExit, x, y)) {
+        close();
+        return;
+    }
+    if (MenuItemHit(State, miWeb, x, y))
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(About::WebUrl)));
+    if (MenuItemHit(State, miEmail, x, y))
+        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(About::EmailAddress)));
+    if (State.ScrTimer.Enabled)
+        return;
+    GameClick(State);
+    SyncWithState();
+}
+
+void TMainForm::StartGameFromSetup()
+{
+    TGameSetup setup;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (Player[p]->Down())
+            setup.HighestPlayerDown = p;
+        setup.AutoDown[p] = PlayerAuto[p]->Down();
+        setup.Names[p] = PlayerName[p]->text();
+    }
+    StartGame(State, setup);
+    SyncWithState();
+}
+
+void TMainForm::RunMenuTick() { ScrTimerTimer(); }
+
+void TMainForm::ShowMenuControls()
+{
+    const int screen = State.MenuScreen;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const bool shown = p <= 2 ? (screen == 1 || screen == 2) : screen == 1;
+        Player[p]->setVisible(shown);
+        PlayerName[p]->setVisible(shown);
+        PlayerAuto[p]->setVisible(shown);
+    }
+    const bool options = screen == 3;
+    for (TImageButton* button : {Theme1Btn, Theme2Btn, SoundBtn, MusicBtn, ShadowBtn})
+        button->setVisible(options);
+}
+
+void TMainForm::ScrTimerTimer()
+{
+    ShowMenuControls();
+    // The set-up screens re-apply the player rule every frame: the
+    // professional screen keeps player 2 down.
+    if (State.MenuScreen == 1 || State.MenuScreen == 2)
+        Player2Click();
+    if (State.MenuScreen == 1) {
+        Player3Click();
+        Player4Click();
+        Player5Click();
+    }
+    DrawMenuScreen(State);
+    update();
+}
+
+// The player boxes that are down always form a prefix 1..N.
+void TMainForm::Player2Click()
+{
+    if (State.MenuScreen == 2)
+        Player[2]->SetDown(true);
+    if (!Player[2]->Down())
+        for (int p = 3; p <= MaxPlayers; ++p)
+            Player[p]->SetDown(false);
+}
+
+void TMainForm::Player3Click()
+{
+    if (Player[3]->Down())
+        Player[3]->SetDown(Player[2]->Down());
+    if (!Player[3]->Down()) {
+        Player[4]->SetDown(false);
+        Player[5]->SetDown(false);
+    }
+}
+
+void TMainForm::Player4Click()
+{
+    if (Player[4]->Down())
+        Player[4]->SetDown(Player[3]->Down());
+    if (!Player[4]->Down())
+        Player[5]->SetDown(false);
+}
+
+void TMainForm::Player5Click()
+{
+    if (Player[5]->Down())
+        Player[5]->SetDown(Player[4]->Down());
+}
+
+void TMainForm::Theme1BtnClick()
+{
+    QString error;
+    const bool loaded = Theme1Btn->Down() ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error);
+    if (!loaded) {
+        // The previous theme is still whole; put the radio group back to it.
+        ReportOnce(error);
+        (State.ClassicTheme ? Theme1Btn : Theme2Btn)->SetDown(true);
+    }
+    SyncWithState();
+}
+
+void TMainForm::ShadowBtnClick() { State.DrawShadows = ShadowBtn->Down(); }

@@ -1,0 +1,143 @@
+#include "scene/MenuScreens.h"
+
+#include "app/AboutTexts.h"
+#include "app/ControlLayout.h"
+#include "app/Fonts.h"
+#include "scene/BackBuffer.h"
+#include "scene/TextOut.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor EmbossLight(228, 228, 255);
+const QColor EmbossDark(28, 28, 255);
+const QColor EmbossFace(128, 128, 255);
+const QColor CaptionColour(128, 0, 0);   // maroon
+
+constexpr int TitleSize = 100;
+constexpr int ItemSize = 40;
+constexpr int CaptionSize = 16;
+constexpr int AboutSize = 25;
+
+void Caption(QPainter& Canvas, const QRect& Control, const QString& Text)
+{
+    TextOut(Canvas, Control.left() + Layout::CaptionGap, Control.top(), Text);
+}
+
+void DrawMainItems(TGameState& State, QPainter& Canvas)
+{
+    static const struct {
+        int Item;
+        const char* Text;
+        int Y;
+    } items[] = {{miClassicGame, "Classic Game", 200}, {miProfessionalGame, "Professional Game", 260},
+                 {miOptions, "Options", 320},          {miHelp, "Help", 380},
+                 {miAbout, "About", 440},              {miExit, "Exit", 500}};
+    Canvas.setFont(GameFont(ItemSize));
+    for (const auto& item : items)
+        State.MenuRects[item.Item] = DrawMenuText(State, Canvas, item.Text, 2, 0, item.Y, 2);
+}
+
+void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
+{
+    const int rows = State.MenuScreen == 1 ? MaxPlayers : 2;
+    for (int player = 1; player <= rows; ++player) {
+        Caption(Canvas, Layout::PlayerBox(player), QStringLiteral("Player %1").arg(player));
+        Caption(Canvas, Layout::PlayerAuto(player), QStringLiteral("Computer"));
+    }
+}
+
+void DrawOptionCaptions(QPainter& Canvas)
+{
+    Canvas.setFont(GameFont(CaptionSize));
+    const QString theme = QStringLiteral("Theme");
+    TextOut(Canvas, Layout::Theme1Btn.left() - Canvas.fontMetrics().horizontalAdvance(theme) - 10,
+            Layout::Theme1Btn.top() + Layout::Theme1Btn.height() - 5, theme);
+    Caption(Canvas, Layout::Theme1Btn, QStringLiteral("Classic"));
+    Caption(Canvas, Layout::Theme2Btn, QStringLiteral("Stone"));
+    Caption(Canvas, Layout::SoundBtn, QStringLiteral("Play Sounds"));
+    Caption(Canvas, Layout::MusicBtn, QStringLiteral("Play Musics"));
+    Caption(Canvas, Layout::ShadowBtn, QStringLiteral("Draw Shadows"));
+}
+
+void DrawAbout(TGameState& State, QPainter& Canvas)
+{
+    Canvas.setFont(GameFont(AboutSize));
+    DrawMenuText(State, Canvas, QStringLiteral("Version 1.0"), 2, 0, 200, 2);
+    DrawMenuText(State, Canvas, About::AuthorLine, 2, 0, 250, 2);
+    State.MenuRects[miEmail] = DrawMenuText(State, Canvas, About::EmailLine, 2, 0, 300, 2);
+    State.MenuRects[miWeb] = DrawMenuText(State, Canvas, About::WebLine, 2, 0, 350, 2);
+    DrawMenuText(State, Canvas, About::CopyrightLine, 2, 0, 400, 2);
+}
+
+} // namespace
+
+TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
+                   int Offset)
+{
+    const QFontMetrics metrics = Canvas.fontMetrics();
+    const int width = metrics.horizontalAdvance(Text);
+    const int height = metrics.height();
+    int x = X, y = Y;
+    switch (Mode % 10) {
+    case 1: x = 20; break;
+    case 2: x = (State.ClientW - width) / 2; break;
+    case 3: x = State.ClientW - 20 - width; break;
+    }
+    switch (Mode / 10) {
+    case 1: y = 20; break;
+    case 2: y = (State.ClientH - height) / 2; break;
+    case 3: y = State.ClientH - 20 - height; break;
+    }
+    // Light up-left, dark down-right, the face on top: an embossed look.
+    Canvas.setPen(EmbossLight);
+    TextOut(Canvas, x - Offset, y - Offset, Text);
+    Canvas.setPen(EmbossDark);
+    TextOut(Canvas, x + Offset, y + Offset, Text);
+    Canvas.setPen(EmbossFace);
+    TextOut(Canvas, x, y, Text);
+    return TRect{x, y, x + width, y + height};
+}
+
+void DrawMenuScreen(TGameState& State)
+{
+    CopyIntoBackBuffer(State.BackBuffer, State.MenuBackground);
+    QPainter canvas(&State.BackBuffer);
+
+    canvas.setFont(GameFont(TitleSize));
+    DrawMenuText(State, canvas, QStringLiteral("Quintor"), 2, 0, 3, 3);
+
+    State.BackShown = State.MenuScreen != 0;
+    if (State.BackShown) {
+        canvas.setFont(GameFont(ItemSize));
+        State.MenuRects[miBack] = DrawMenuText(State, canvas, QStringLiteral("Back"), 31, 0, 0, 2);
+    }
+
+    const bool mainMenu = State.MenuScreen == 0;
+    if (mainMenu)
+        DrawMainItems(State, canvas);
+    State.ClassicShown = State.ProfessionalShown = State.OptionsShown = mainMenu;
+    State.HelpShown = State.AboutShown = State.ExitShown = mainMenu;
+
+    canvas.setFont(GameFont(CaptionSize));
+    canvas.setPen(CaptionColour);
+    const bool setup = State.MenuScreen == 1 || State.MenuScreen == 2;
+    if (setup)
+        DrawSetupCaptions(State, canvas);
+
+    State.StartShown = setup;
+    if (setup) {
+        canvas.setFont(GameFont(ItemSize));
+        State.MenuRects[miStartGame] = DrawMenuText(State, canvas, QStringLiteral("Start Game"), 33, 0, 0, 2);
+    }
+
+    if (State.MenuScreen == 3) {
+        canvas.setPen(CaptionColour);
+        DrawOptionCaptions(canvas);
+    }
+
+    State.EmailShown = State.WebShown = State.MenuScreen == 4;
+    if (State.MenuScreen == 4)
+        DrawAbout(State, canvas);
+}
