@@ -1,0 +1,148 @@
+#include "dice/Dice.h"
+#include "support/TestState.h"
+#include "view3d/Camera.h"
+#include "view3d/Shading.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DiceDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitTestState(State);
+        for (int slot = 1; slot <= 6; ++slot) {
+            // Each face slot in its own colour; the top-left pixel carries the outline colour.
+            QImage face(16, 16, QImage::Format_RGB32);
+            face.fill(qRgb(40 * slot, 255 - 30 * slot, 100));
+            face.setPixel(0, 0, qRgb(10, 10, 10));
+            State.FaceBitmaps[slot] = face;
+        }
+        Die.SetPosition({0, double(State.FloorLevel + State.DieHalfSize), 0});
+    }
+
+    QImage Frame()
+    {
+        QImage frame(State.ClientW, State.ClientH, QImage::Format_RGB32);
+        frame.fill(Qt::black);
+        return frame;
+    }
+
+    TGameState State;
+    TDice Die;
+};
+
+TEST_F(DiceDrawingTest, AnUnturnedDieShowsItsTopMostlyAndTwoThinSides)
+{
+    EXPECT_EQ(Die.NearestCorner(State), 1);
+    const TVisibleFaces faces = Die.BuildFaces(State, 1);
+    EXPECT_EQ(faces[1].Slot, 1);   // +Z, one pip
+    EXPECT_EQ(faces[2].Slot, 3);   // +X, two pips
+    EXPECT_EQ(faces[3].Slot, 5);   // +Y, three pips
+    EXPECT_TRUE(Die.FirstFaceVisible[1] && Die.FirstFaceVisible[2] && Die.FirstFaceVisible[3]);
+    auto area = [](const TVisibleFace& Face) {
+        const QPoint a = Face.Polygon[1] - Face.Polygon[0];
+        const QPoint b = Face.Polygon[3] - Face.Polygon[0];
+        return std::abs(a.x() * b.y() - a.y() * b.x());
+    };
+    EXPECT_GT(area(faces[3]), 10 * area(faces[1]));
+    EXPECT_GT(area(faces[1]), area(faces[2]));
+}
+
+TEST_F(DiceDrawingTest, TheOppositeCornerShowsTheOppositeFaces)
+{
+    const TVisibleFaces faces = Die.BuildFaces(State, 7);
+    EXPECT_EQ(faces[1].Slot, 2);
+    EXPECT_EQ(faces[2].Slot, 4);
+    EXPECT_EQ(faces[3].Slot, 6);
+    EXPECT_FALSE(Die.FirstFaceVisible[1] || Die.FirstFaceVisible[2] || Die.FirstFaceVisible[3]);
+}
+
+TEST_F(DiceDrawingTest, EqualDepthsKeepTheLowerCorner)
+{
+    // Looking straight down with no turn: corners 1, 2, 5 and 6 are all on top.
+    State.Azimuth = 0;
+    State.Elevation = -M_PI / 2;
+    EXPECT_EQ(Die.NearestCorner(State), 1);
+}
+
+TEST_F(DiceDrawingTest, DrawnTopFaceIsLitByTheCameraLight)
+{
+    QImage frame = Frame();
+    QPainter canvas(&frame);
+    Die.Draw(State, canvas);
+    canvas.end();
+    const QPoint centre = ProjectPoint(State, 0, State.FloorLevel + 2 * State.DieHalfSize, 0);
+    const TVisibleFaces faces = Die.BuildFaces(State, 1);
+    const TColor expected = ShadeColor(RGB(200, 105, 100), faces[3].Shade, State.LightColor, State.AmbientColor);
+    EXPECT_EQ(QColor(frame.pixel(centre)), ToQColor(expected));
+}
+
+TEST_F(DiceDrawingTest, HitTestCoversTheDieAndNothingBeside)
+{
+    const QPoint centre = ProjectPoint(State, Die.Position.X, Die.Position.Y, Die.Position.Z);
+    EXPECT_TRUE(Die.HitTest(State, centre.x(), centre.y()));
+    EXPECT_FALSE(Die.HitTest(State, centre.x() + 40, centre.y()));
+    EXPECT_FALSE(Die.HitTest(State, centre.x(), centre.y() - 40));
+
+    // A held die on the wall top is tested the same way, where it stands.
+    Die.Held = true;
+    Die.SetPosition({-140, -210, -320});
+    const QPoint held = ProjectPoint(State, -140, -210, -320);
+    EXPECT_TRUE(Die.HitTest(State, held.x(), held.y()));
+    EXPECT_FALSE(Die.HitTest(State, centre.x(), centre.y()));
+}
+
+TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
+{
+    State.Dice[1] = std::make_unique<TDice>();
+    TDice& die = *State.Dice[1];
+    struct Case {
+        double Height;
+        int Multiplier;   // 128 + 127 * factor, half to even
+    };
+    for (const Case c : {Case{-285, 169}, Case{0, 230}}) {
+        die.SetPosition({0, c.Height, 0});
+        QImage frame = Frame();
+        QPainter canvas(&frame);
+        DrawShadow(State, canvas, 1);
+        canvas.end();
+        const TVector3 centre = ShadowPoint(State, die.Position);
+        const QPoint at = ProjectPoint(State, centre.X, State.FloorLevel, centre.Z);
+        EXPECT_EQ(QColor(frame.pixel(at)), QColor(0, 128 * c.Multiplier / 255, 0)) << "height " << c.Height;
+    }
+}
+
+TEST_F(DiceDrawingTest, NoShadowWhenItsCentreFallsBeyondAWallOrTheDieIsHeld)
+{
+    State.Dice[1] = std::make_unique<TDice>();
+    TDice& die = *State.Dice[1];
+    const QImage empty = Frame();
+
+    die.SetPosition({0, -285, 299});   // centre's shadow reaches past +Z
+    ASSERT_GT(ShadowPoint(State, die.Position).Z, State.TrayMaxZ);
+    EXPECT_FALSE(die.ShadowRegion(State).has_value());
+
+    die.SetPosition({0, -285, 0});
+    die.Held = true;
+    QImage frame = Frame();
+    QPainter canvas(&frame);
+    DrawShadow(State, canvas, 1);
+    canvas.end();
+    EXPECT_EQ(frame, empty);
+
+    State.LightDirection = {0, 0, -1};
+    EXPECT_FALSE(die.ShadowRegion(State).has_value());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
