@@ -114,6 +114,16 @@ void AdvanceClock(TGameState& State)
 
 } // namespace
 
+std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth)
+{
+    std::array<int, 6> order{0, 1, 2, 3, 4, 5};
+    for (int j = 1; j <= DiceCount - 1; ++j)
+        for (int k = j + 1; k <= DiceCount; ++k)
+            if (Depth[order[j]] > Depth[order[k]])
+                std::swap(order[j], order[k]);
+    return order;
+}
+
 void GameTimerTimer(TGameState& State)
 {
     CopyIntoBackBuffer(State.BackBuffer, State.BackgroundBitmap);
@@ -145,24 +155,18 @@ void GameTimerTimer(TGameState& State)
     // A die's step may push higher-numbered dice, so each depth key is taken
     // right after that die's own step.
     std::array<double, DiceCount + 1> depth{};
-    std::array<int, DiceCount + 1> order{};
     bool anyMoving = false;
     for (int i = 1; i <= DiceCount; ++i) {
         TDice& die = *State.Dice[i];
         die.Step(State, State.SimTime);
         anyMoving = anyMoving || die.Moving;
-        order[i] = i;
         depth[i] = ToViewSpace(State, die.Position).Z;
     }
     State.DiceAtRest = !anyMoving;
     if (State.DiceAtRest)
         EvaluateDice(State);
 
-    // Far to near; the exchange sort as written decides the order of equal keys.
-    for (int j = 1; j <= DiceCount - 1; ++j)
-        for (int k = j + 1; k <= DiceCount; ++k)
-            if (depth[order[j]] > depth[order[k]])
-                std::swap(order[j], order[k]);
+    const std::array<int, DiceCount + 1> order = DepthOrder(depth);
 
     canvas.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 1; i <= DiceCount; ++i)

@@ -8,6 +8,13 @@ struct TGameState;
 // out, or ticks too far apart never let a die settle.
 constexpr double MaxClockAdvance = 1.0;
 
+#include <array>
+
+// The dice in drawing order, far to near, from their depth keys [1..5]
+// (larger is nearer). An exchange sort: it swaps whenever the die at the
+// earlier position is strictly nearer.
+std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth);
+
 // One game tick: steps the dice, composes the whole tray frame (or the
 // results picture) in State.BackBuffer and advances the simulation clock.
 // The caller presents the back buffer.

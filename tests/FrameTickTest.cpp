@@ -1,0 +1,232 @@
+#include "dice/Dice.h"
+#include "dice/DiceThrow.h"
+#include "rules/GameFlow.h"
+#include "scene/FrameTick.h"
+#include "scene/TrayWalls.h"
+#include "support/TestState.h"
+#include "view3d/Camera.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(TrayWalls, FarAndNearWallsFollowTheAzimuth)
+{
+    struct Case {
+        double Azimuth;
+        TWall FarZ, FarX, NearZ, NearX;
+    };
+    const double justAbovePi = std::nextafter(M_PI, 4.0);
+    const Case cases[] = {
+        {0.0, wFarMinZ, wFarMinX, wNearMaxZ, wNearMaxX},
+        {M_PI / 180, wFarMinZ, wFarMinX, wNearMaxZ, wNearMaxX},       // the default camera
+        {M_PI / 2, wFarMinZ, wFarMinX, wNearMaxZ, wNearMaxX},         // the double just below the bound
+        {std::nextafter(M_PI / 2, 4.0), wFarMaxZ, wFarMinX, wNearMinZ, wNearMaxX},
+        {M_PI, wFarMaxZ, wFarMinX, wNearMinZ, wNearMaxX},
+        {justAbovePi, wFarMaxZ, wFarMaxX, wNearMinZ, wNearMinX},
+        {3 * M_PI / 2, wFarMaxZ, wFarMaxX, wNearMinZ, wNearMinX},     // also just below its bound
+        {std::nextafter(3 * M_PI / 2, 7.0), wFarMinZ, wFarMaxX, wNearMaxZ, wNearMinX},
+        {6.283185307179586, wFarMinZ, wFarMaxX, wNearMaxZ, wNearMinX}, // the largest azimuth kept
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FarZWall(c.Azimuth), c.FarZ) << c.Azimuth;
+        EXPECT_EQ(FarXWall(c.Azimuth), c.FarX) << c.Azimuth;
+        EXPECT_EQ(NearZWall(c.Azimuth), c.NearZ) << c.Azimuth;
+        EXPECT_EQ(NearXWall(c.Azimuth), c.NearX) << c.Azimuth;
+    }
+}
+
+TEST(TrayWalls, DepthOrderRunsFarToNear)
+{
+    EXPECT_EQ(DepthOrder({0, 5, 1, 4, 2, 3}), (std::array<int, 6>{0, 2, 4, 5, 3, 1}));
+    // Equal keys: the exchange sort as written puts die 2 before die 1 here,
+    // though their keys are equal.
+    EXPECT_EQ(DepthOrder({0, 2, 2, 1, 3, 4}), (std::array<int, 6>{0, 3, 2, 1, 4, 5}));
+    EXPECT_EQ(DepthOrder({0, 2, 1, 2, 3, 4}), (std::array<int, 6>{0, 2, 1, 3, 4, 5}));
+}
+
+constexpr QRgb Sheet = qRgb(250, 250, 250);
+constexpr QRgb Table = qRgb(20, 20, 90);
+
+class FrameTickTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitTestState(State, &Host);
+        State.BackgroundBitmap = QImage(State.ClientW, State.ClientH, QImage::Format_RGB32);
+        State.BackgroundBitmap.fill(Table);
+        State.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+        State.ScoreSheetBitmap.fill(Sheet);
+        State.WallBitmap = QImage(32, 8, QImage::Format_RGB32);
+        State.WallBitmap.fill(qRgb(120, 70, 30));
+        for (int slot = 1; slot <= 6; ++slot) {
+            State.FaceBitmaps[slot] = QImage(16, 16, QImage::Format_RGB32);
+            State.FaceBitmaps[slot].fill(qRgb(230, 230, 220));
+        }
+        TGameSetup setup;
+        setup.HighestPlayerDown = 2;
+        setup.Names[1] = "Ann";
+        setup.Names[2] = "Bob";
+        StartGame(State, setup);
+    }
+
+    // Whether any pixel of the frame inside Area differs from Background.
+    bool Marked(const QRect& Area, QRgb Background) const
+    {
+        for (int y = Area.top(); y <= Area.bottom(); ++y)
+            for (int x = Area.left(); x <= Area.right(); ++x)
+                if (State.BackBuffer.pixel(x, y) != Background)
+                    return true;
+        return false;
+    }
+    bool Holds(const QRect& Area, QRgb Colour) const
+    {
+        for (int y = Area.top(); y <= Area.bottom(); ++y)
+            for (int x = Area.left(); x <= Area.right(); ++x)
+                if ((State.BackBuffer.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF))
+                    return true;
+        return false;
+    }
+    // The text cell of a score row at the sheet's number column.
+    QRect ScoreCell(int Row, int X = 140) const
+    {
+        return QRect(State.ScoreX + X, State.ScoreY + 27 + (Row - 1) * 21 + 2, 30, 17);
+    }
+
+    TRecordingHost Host;
+    TGameState State;
+};
+
+TEST_F(FrameTickTest, ClassicSheetShowsTheCurrentPlayersCardAndTotal)
+{
+    State.ScoreTable[3][1] = 12;
+    State.ScoreTable[4][2] = 16;
+    State.ScoreTable[5][1] = -5;
+    State.Totals()[1] = 7;
+    GameTimerTimer(State);
+    const QRgb ink = ToQColor(State.ScoreColor).rgb();
+    EXPECT_TRUE(Holds(ScoreCell(3), ink));
+    EXPECT_FALSE(Marked(ScoreCell(2), Sheet));
+    EXPECT_FALSE(Marked(ScoreCell(4), Sheet)) << "player 2's cell is not on player 1's card";
+    EXPECT_TRUE(Holds(ScoreCell(5), ink));
+    EXPECT_TRUE(Holds(ScoreCell(13), ink));
+    EXPECT_FALSE(Marked(ScoreCell(12), Sheet)) << "empty cells stay blank";
+}
+
+TEST_F(FrameTickTest, ProfessionalSheetShowsBothPlayersAndTheSecondTotalToTheLeft)
+{
+    State.ProfessionalGame = true;
+    State.ScoreTable[1][1] = 8;
+    State.ScoreTable[2][2] = 9;
+    GameTimerTimer(State);
+    EXPECT_TRUE(Holds(ScoreCell(1), ToQColor(State.ScoreColor).rgb()));
+    EXPECT_TRUE(Holds(ScoreCell(2), ToQColor(State.ScoreColor2).rgb()));
+    EXPECT_TRUE(Holds(ScoreCell(13, 100), ToQColor(State.ScoreColor2).rgb())) << "player 2's total, even 0";
+    EXPECT_TRUE(Holds(ScoreCell(13, 140), ToQColor(State.ScoreColor).rgb()));
+}
+
+TEST_F(FrameTickTest, PotentialScoreShowsOnlyWhileTheDiceRest)
+{
+    State.HoverCategory = 6;
+    const QRgb hover = ToQColor(State.HoverScoreColor).rgb();
+    GameTimerTimer(State);   // the laid-out dice wait unthrown: at rest
+    ASSERT_TRUE(State.DiceAtRest);
+    EXPECT_TRUE(Holds(ScoreCell(6), hover));
+
+    LaunchThrow(State);
+    GameTimerTimer(State);
+    ASSERT_FALSE(State.DiceAtRest);
+    EXPECT_FALSE(Holds(ScoreCell(6), hover));
+}
+
+TEST_F(FrameTickTest, StatusLinesStandAtTheBottomLeft)
+{
+    const QRgb text = ToQColor(State.TextColor).rgb();
+    const QRect lower(21, 558 + 2, 200, 17), upper(21, 537 + 2, 200, 17);
+    State.HintText = "hint";
+    State.PromptText.clear();
+    GameTimerTimer(State);
+    EXPECT_TRUE(Holds(lower, text));
+    EXPECT_FALSE(Holds(upper, text));
+
+    State.PromptText = "prompt";
+    GameTimerTimer(State);
+    EXPECT_TRUE(Holds(lower, text));
+    EXPECT_TRUE(Holds(upper, text));
+
+    EXPECT_TRUE(Holds(QRect(21, 21 + 2, 60, 17), text)) << "the player's name";
+    EXPECT_TRUE(Holds(QRect(21, 42 + 2, 60, 17), text)) << "Human";
+}
+
+TEST_F(FrameTickTest, ClockAdvancesByElapsedTimeCappedAtOneUnit)
+{
+    State.SimTime = 0;
+    State.LastTick = 0;
+    GameTimerTimer(State);
+    EXPECT_DOUBLE_EQ(State.SimTime, 0.5);
+    EXPECT_EQ(State.LastTick, Host.Now);
+
+    Host.Now += 37;
+    GameTimerTimer(State);
+    EXPECT_DOUBLE_EQ(State.SimTime, 0.87);
+
+    Host.Now += 5000;   // a stalled machine
+    GameTimerTimer(State);
+    EXPECT_DOUBLE_EQ(State.SimTime, 1.87);
+
+    State.LastTick = 0xFFFFFFF0u;   // the counter wraps
+    Host.Now = 0x20;
+    GameTimerTimer(State);
+    EXPECT_NEAR(State.SimTime, 2.35, 1e-12);
+}
+
+TEST_F(FrameTickTest, ResultsOverlayFreezesTheTray)
+{
+    LaunchThrow(State);
+    GameTimerTimer(State);
+    const double clock = State.SimTime;
+    const std::uint32_t lastTick = State.LastTick;
+    const TVector3 where = State.Dice[1]->Position;
+
+    QImage results(100, 80, QImage::Format_RGB32);
+    results.fill(qRgb(220, 195, 74));
+    State.ResultBitmap = results;
+    Host.Now += 50;
+    GameTimerTimer(State);
+    EXPECT_EQ(State.SimTime, clock);
+    EXPECT_EQ(State.LastTick, lastTick);
+    EXPECT_EQ(State.Dice[1]->Position.Y, where.Y);
+    EXPECT_EQ(State.BackBuffer.pixel(350, 260), qRgb(220, 195, 74));   // centred: 350..449, 260..339
+    EXPECT_EQ(State.BackBuffer.pixel(349, 260), Table);
+    EXPECT_EQ(State.BackBuffer.pixel(449, 339), qRgb(220, 195, 74));
+    EXPECT_EQ(State.BackBuffer.pixel(450, 339), Table);
+}
+
+TEST_F(FrameTickTest, HeldDiceAreDrawnOverTheNearWalls)
+{
+    // Turn the camera so that the -Z wall is near: a die held on it must
+    // still show in front of it.
+    State.Azimuth = M_PI;
+    State.Elevation = -0.5;
+    State.Dice[2]->Held = true;
+    State.Dice[2]->SetPosition(HoldSlot(State, 2));
+    GameTimerTimer(State);
+    const TVector3 top = {State.Dice[2]->Position.X, State.Dice[2]->Position.Y + 15, State.Dice[2]->Position.Z};
+    const QPoint at = ProjectPoint(State, top.X, top.Y, top.Z);
+    const QColor seen(State.BackBuffer.pixel(at.x(), at.y() + 3));
+    EXPECT_GT(seen.red(), 150) << "the die's face, not the brown wall";
+    EXPECT_GT(seen.blue(), 100);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
