@@ -1,0 +1,121 @@
+#include "app/GameState.h"
+#include "app/Themes.h"
+#include "dice/Dice.h"
+#include "dice/DiceThrow.h"
+#include "rules/GameFlow.h"
+#include "scene/BackBuffer.h"
+#include "scene/FrameTick.h"
+#include "scene/MenuScreens.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A clock that moves 10 ms per frame, as the game timer does.
+class TSteadyHost : public IGameHost {
+public:
+    std::uint32_t TickCount() override { return Now += 10; }
+    std::uint32_t Now = 1000;
+};
+
+struct TFrameScene {
+    TSteadyHost Host;
+    TGameState State;
+    std::array<TDice, DiceCount + 1> InFlight;
+    bool Ready = false;
+
+    explicit TFrameScene(bool Classic)
+    {
+        State.ClientW = 800;
+        State.ClientH = 600;
+        InitStartUpValues(State);
+        State.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
+        State.Host = &Host;
+        State.Random.Seed(7);
+        QString error;
+        if (!(Classic ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error)))
+            return;
+        TGameSetup setup;
+        setup.HighestPlayerDown = 2;
+        setup.Names[1] = "Ann";
+        setup.Names[2] = "Bob";
+        StartGame(State, setup);
+        State.ScoreTable[3][1] = 9;
+        State.Totals()[1] = 9;
+        LaunchThrow(State);
+        // Let the dice fly a little so that they are spread and mid-air.
+        for (int tick = 0; tick < 20; ++tick)
+            GameTimerTimer(State);
+        for (int i = 1; i <= DiceCount; ++i)
+            InFlight[i] = *State.Dice[i];
+        Ready = true;
+    }
+
+    void RestoreDice()
+    {
+        for (int i = 1; i <= DiceCount; ++i)
+            *State.Dice[i] = InFlight[i];
+        State.SimTime = InFlight[1].LastTime;
+    }
+};
+
+void RunFrame(benchmark::State& Bench, bool Classic)
+{
+    TFrameScene scene(Classic);
+    if (!scene.Ready) {
+        Bench.SkipWithError("theme pictures missing from Data/");
+        return;
+    }
+    for (auto _ : Bench) {
+        scene.RestoreDice();
+        GameTimerTimer(scene.State);
+        benchmark::DoNotOptimize(scene.State.BackBuffer.constBits());
+    }
+}
+
+void BM_PlayFrameClassic(benchmark::State& Bench) { RunFrame(Bench, true); }
+void BM_PlayFrameStone(benchmark::State& Bench) { RunFrame(Bench, false); }
+
+// The floor under any frame: one plain copy of an 800 x 600 picture.
+void BM_PlainFrameCopy(benchmark::State& Bench)
+{
+    QImage source(800, 600, QImage::Format_RGB32);
+    source.fill(Qt::darkGreen);
+    QImage target(800, 600, QImage::Format_RGB32);
+    for (auto _ : Bench) {
+        CopyIntoBackBuffer(target, source);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+void BM_MenuFrame(benchmark::State& Bench)
+{
+    TGameState state;
+    state.ClientW = 800;
+    state.ClientH = 600;
+    InitStartUpValues(state);
+    state.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
+    state.MenuBackground.fill(Qt::gray);
+    for (auto _ : Bench) {
+        DrawMenuScreen(state);
+        benchmark::DoNotOptimize(state.BackBuffer.constBits());
+    }
+}
+
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameClassic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameStone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
