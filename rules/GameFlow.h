@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameState.h"
+#include "view3d/Vector3.h"
 
 #include <QString>
 #include <array>
@@ -12,13 +13,30 @@ struct TGameSetup {
     std::array<QString, MaxPlayers + 1> Names;       // name boxes, [1..5]
 };
 
+// Empties the card, sets up the first throw and switches to play mode.
+// A professional game is the one started from set-up screen 2 (MenuScreen).
 void StartGame(TGameState& State, const TGameSetup& Setup);
+// Five new dice at their start positions, none held, for a new turn.
 void NewTurnThrow(TGameState& State);
+// New dice for every die not held; the turn's second throw, or its third.
 void RethrowDice(TGameState& State);
+// Sets the dice that were set up in motion.
 void LaunchThrow(TGameState& State);
+// After a record: the next player's turn, or the results when the card is full.
 void PassTurn(TGameState& State);
 void ShowHint(TGameState& State, const QString& Text);
+// Where die Index (1..5) sits while it is set aside: on the rim of the -Z
+// wall, in the slot of its own number.
+TVector3 HoldSlot(const TGameState& State, int Index);
+
 // The game part of a click on the window, at (MouseX, MouseY).
 void GameClick(TGameState& State);
 void RollAgainClick(TGameState& State);
 void EndGameClick(TGameState& State);
+
+// Computer turns are paced by the delay timer: the first throw one second
+// after the set-up, the decision three seconds after the dice rest.
+constexpr int ComputerThrowDelayMs = 1000;
+constexpr int ComputerDecisionDelayMs = 3000;
+// What the delay timer's Tag asks for when it fires.
+enum TComputerStep : int { cmDecide = 0, cmPassTurn = 1, cmLaunchThrow = 2 };

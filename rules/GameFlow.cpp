@@ -1,0 +1,157 @@
+#include "rules/GameFlow.h"
+
+#include "dice/Dice.h"
+#include "dice/DiceThrow.h"
+#include "rules/ResultsTable.h"
+
+namespace {
+
+const char* const ThrowHint = "Click on the screen to throw.";
+const char* const RollingHint = "Drag mouse to rotate screen, hold down Ctrl button to scale.";
+
+void ArmComputerThrow(TGameState& State)
+{
+    State.DelayTimer.Tag = cmLaunchThrow;
+    State.DelayTimer.Interval = ComputerThrowDelayMs;
+    State.DelayTimer.Enabled = true;
+}
+
+bool AnyEmptyCell(const TGameState& State, int Player)
+{
+    for (int c = 1; c <= CategoryCount; ++c)
+        if (State.ScoreTable[c][Player] == EmptyCell)
+            return true;
+    return false;
+}
+
+bool AnySharedRowEmpty(const TGameState& State)
+{
+    for (int c = 1; c <= CategoryCount; ++c)
+        if (State.ScoreTable[c][1] == EmptyCell && State.ScoreTable[c][2] == EmptyCell)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ShowHint(TGameState& State, const QString& Text)
+{
+    State.HintText = Text;
+    State.PromptText.clear();
+}
+
+TVector3 HoldSlot(const TGameState& State, int Index)
+{
+    return MakeVector(State.TrayMinX - State.WallThickness / 2.0 + 4.0 * State.DieHalfSize * Index,
+                      double(State.FloorLevel + State.WallHeight + State.DieHalfSize),
+                      State.TrayMinZ - State.WallThickness / 2.0);
+}
+
+void StartGame(TGameState& State, const TGameSetup& Setup)
+{
+    State.ProfessionalGame = (State.MenuScreen == 2);
+    State.PlayerCount = std::uint8_t(State.ProfessionalGame ? 2 : Setup.HighestPlayerDown);
+
+    // One more menu frame with no screen hides the set-up controls.
+    State.MenuScreen = 0;
+    State.Host->RunMenuTick();
+
+    State.CurrentPlayer = 1;
+    // The main menu's items must not be hit while the tray is shown.
+    State.ClassicShown = false;
+    State.ProfessionalShown = false;
+    State.OptionsShown = false;
+    State.HelpShown = false;
+    State.AboutShown = false;
+    State.ExitShown = false;
+
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        State.IsComputer[p] = Setup.AutoDown[p];
+        State.PlayerNames[p] = Setup.Names[p];
+    }
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        for (int c = 1; c <= CategoryCount; ++c)
+            State.ScoreTable[c][p] = EmptyCell;
+        State.Totals()[p] = 0;
+        State.ExtraRollLeft[p] = true;
+    }
+
+    State.EndGameVisible = true;
+    State.RollAgainVisible = true;
+
+    NewTurnThrow(State);
+
+    State.GameTimer.Enabled = true;
+    State.ScrTimer.Enabled = false;
+
+    if (State.IsComputer[1])
+        ArmComputerThrow(State);
+}
+
+void NewTurnThrow(TGameState& State)
+{
+    // Assigning the fresh die frees the old one.
+    for (int i = 1; i <= DiceCount; ++i)
+        State.Dice[i] = SetUpThrownDie(State, i);
+
+    State.HeldCount = 0;
+    State.ThrowPending = true;
+    State.NoDiceYet = false;
+    State.Rerolled = false;
+    State.ThirdThrow = false;
+    State.ScoresEvaluated = false;
+    State.DiceAtRest = false;
+
+    if (!State.IsComputer[State.CurrentPlayer])
+        ShowHint(State, ThrowHint);
+}
+
+void RethrowDice(TGameState& State)
+{
+    for (int i = 1; i <= DiceCount; ++i)
+        if (!State.Dice[i]->Held)
+            State.Dice[i] = SetUpThrownDie(State, i);
+
+    State.ThrowPending = true;
+    if (State.Rerolled) {
+        // A second re-throw in one turn is the player's once-per-game third throw.
+        State.ExtraRollLeft[State.CurrentPlayer] = false;
+        State.ThirdThrow = true;
+    }
+    State.Rerolled = true;
+    State.DiceAtRest = false;
+    State.ScoresEvaluated = false;
+
+    ShowHint(State, ThrowHint);
+}
+
+void LaunchThrow(TGameState& State)
+{
+    State.SimTime = 0.0;
+    for (int i = 1; i <= DiceCount; ++i)
+        State.Dice[i]->Launch();
+    State.ThrowPending = false;
+    State.ScoresEvaluated = false;
+    ShowHint(State, RollingHint);
+}
+
+void PassTurn(TGameState& State)
+{
+    // Every turn fills one cell and players go in order, so the card is full
+    // exactly when the last player in turn order finds nothing left.
+    bool Continue = true;
+    if (State.CurrentPlayer == State.PlayerCount)
+        Continue = State.ProfessionalGame ? AnySharedRowEmpty(State) : AnyEmptyCell(State, State.CurrentPlayer);
+
+    State.CurrentPlayer = std::uint8_t(State.CurrentPlayer + 1);
+    if (State.CurrentPlayer > State.PlayerCount)
+        State.CurrentPlayer = 1;
+
+    if (Continue) {
+        NewTurnThrow(State);
+        if (State.IsComputer[State.CurrentPlayer])
+            ArmComputerThrow(State);
+    } else {
+        ShowResults(State);
+    }
+}

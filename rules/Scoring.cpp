@@ -1,0 +1,101 @@
+#include "rules/Scoring.h"
+
+#include "app/GameState.h"
+#include "dice/Dice.h"
+#include "rules/GameFlow.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr int StraightValue = 30;
+constexpr int FiveOfAKindValue = 50;
+constexpr int ThreeOfAKindBase = 10;
+constexpr int FourOfAKindBase = 15;
+constexpr int FullHouseBase = 15;
+// The first throw of a turn earns a bonus on every category, the once-per-
+// game third throw costs the same; the second throw is valued as it lies.
+constexpr int FirstThrowBonus = 5;
+constexpr int ThirdThrowPenalty = 5;
+
+} // namespace
+
+void EvaluateDice(TGameState& State)
+{
+    if (State.ScoresEvaluated)
+        return;
+
+    std::array<int, DiceCount> values{};
+    for (int i = 1; i <= DiceCount; ++i)
+        values[i - 1] = State.Dice[i]->Value();
+
+    auto& potential = State.Potential;
+    potential.fill(0);
+    // A die not lying on a face reads 0 and adds to no number category.
+    for (int v : values)
+        if (v >= 1 && v <= 6)
+            potential[v] += v;
+
+    std::sort(values.begin(), values.end(), std::greater<int>());
+    const int s1 = values[0], s2 = values[1], s3 = values[2], s4 = values[3], s5 = values[4];
+
+    if (s1 == s2 + 1 && s2 == s3 + 1 && s3 == s4 + 1 && s4 == s5 + 1)
+        potential[catStraight] = StraightValue;
+    // In descending order the middle die always belongs to three equal dice.
+    if ((s1 == s2 && s2 == s3) || (s2 == s3 && s3 == s4) || (s3 == s4 && s4 == s5))
+        potential[catThreeOfAKind] = 3 * s3 + ThreeOfAKindBase;
+    if ((s1 == s2 && s2 == s3 && s3 == s4) || (s2 == s3 && s3 == s4 && s4 == s5))
+        potential[catFourOfAKind] = 4 * s3 + FourOfAKindBase;
+    // Triple above pair, then pair above triple; five equal dice pass both.
+    if (s1 == s2 && s2 == s3 && s4 == s5)
+        potential[catFullHouse] = 3 * s1 + 2 * s4 + FullHouseBase;
+    if (s1 == s2 && s3 == s4 && s4 == s5)
+        potential[catFullHouse] = 2 * s1 + 3 * s4 + FullHouseBase;
+    potential[catBonus] = s1 + s2 + s3 + s4 + s5;
+    if (s1 == s5)
+        potential[catFiveOfAKind] = FiveOfAKindValue;
+
+    const int adjustment = (State.Rerolled ? 0 : FirstThrowBonus) - (State.ThirdThrow ? ThirdThrowPenalty : 0);
+    for (int c = 1; c <= CategoryCount; ++c)
+        potential[c] += adjustment;
+
+    State.ScoresEvaluated = true;
+    // The computer's pause before its decision starts when the dice rest;
+    // the Tag and interval were left by its previous step.
+    State.DelayTimer.Enabled = State.IsComputer[State.CurrentPlayer];
+}
+
+bool CategoryFree(const TGameState& State, int Category)
+{
+    const auto& row = State.ScoreTable[Category];
+    if (State.ProfessionalGame)
+        return row[1] == EmptyCell && row[2] == EmptyCell;
+    return row[State.CurrentPlayer] == EmptyCell;
+}
+
+void RecordScore(TGameState& State, int Category)
+{
+    const int value = State.Potential[Category];
+    State.ScoreTable[Category][State.CurrentPlayer] = value;
+    State.Totals()[State.CurrentPlayer] += value;
+}
+
+bool HumanRecord(TGameState& State, int Category)
+{
+    bool allowed = CategoryFree(State, Category);
+    if (allowed && Category == catBonus && State.Potential[catBonus] < ProfessionalBonusMinimum
+        && State.ProfessionalGame) {
+        for (int c = 1; c <= CategoryCount; ++c) {
+            if (c != catBonus && CategoryFree(State, c)) {
+                allowed = false;
+                ShowHint(State, "You can not record Bonus less than 20 in professional game.");
+                break;
+            }
+        }
+    }
+    if (allowed)
+        RecordScore(State, Category);
+    return allowed;
+}

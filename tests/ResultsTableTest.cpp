@@ -1,0 +1,180 @@
+#include "rules/ResultsTable.h"
+
+#include "app/Fonts.h"
+#include "support/QtPrinters.h"
+#include "support/TestState.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SheetW = 208;
+constexpr int SheetH = 333;
+constexpr int LH = 21;
+const QRgb Background = qRgb(220, 195, 74);
+const QRgb Line = qRgb(126, 109, 26);
+
+// A score sheet whose every pixel names where it came from, so that each
+// copied piece can be traced back to its source rectangle.
+QImage CoordinateSheet()
+{
+    QImage sheet(SheetW, SheetH, QImage::Format_RGB32);
+    for (int y = 0; y < SheetH; ++y)
+        for (int x = 0; x < SheetW; ++x)
+            sheet.setPixel(x, y, qRgb(x, y % 256, 100 + y / 256));
+    return sheet;
+}
+
+QRgb SheetPixel(int X, int Y) { return qRgb(X, Y % 256, 100 + Y / 256); }
+
+class ResultsTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitTestState(State);
+        State.ScoreSheetBitmap = CoordinateSheet();
+        State.PlayerCount = 1;
+        State.CurrentPlayer = 1;
+        for (int c = 1; c <= CategoryCount; ++c)
+            for (int p = 1; p <= MaxPlayers; ++p)
+                State.ScoreTable[c][p] = EmptyCell;
+        State.RollAgainVisible = State.EndGameVisible = true;
+    }
+
+    // Whether anything other than the plain background lies in the cell of
+    // a text written at (X, Y).
+    bool Written(int X, int Y, int Width = 30) const
+    {
+        const QImage& r = *State.ResultBitmap;
+        for (int y = Y; y < Y + LH && y < r.height(); ++y)
+            for (int x = X; x < X + Width && x < r.width(); ++x)
+                if (r.pixel(x, y) != Background && r.pixel(x, y) != Line)
+                    return true;
+        return false;
+    }
+
+    TGameState State;
+};
+
+TEST_F(ResultsTable, ShortNameGivesTheNarrowestTable)
+{
+    State.PlayerNames[1] = "Al";
+    ASSERT_LT(QFontMetrics(GameFont(16)).horizontalAdvance("Al"), 35);
+    ShowResults(State);
+    ASSERT_TRUE(State.ResultBitmap);
+    EXPECT_EQ(State.ResultBitmap->width(), 225);
+    EXPECT_EQ(State.ResultBitmap->height(), SheetH + LH + 2);
+    EXPECT_EQ(State.ResultBitmap->format(), QImage::Format_RGB32);
+    EXPECT_FALSE(State.RollAgainVisible || State.EndGameVisible);
+}
+
+TEST_F(ResultsTable, LongNamesWidenEveryColumn)
+{
+    State.PlayerCount = 5;
+    const QFontMetrics metrics(GameFont(16));
+    int expected = 170;
+    for (int p = 1; p <= 5; ++p) {
+        State.PlayerNames[p] = QString("Bartholomew the %1th").arg(p);
+        const int width = metrics.horizontalAdvance(State.PlayerNames[p]);
+        ASSERT_GT(width, 35);
+        expected += width + 20;
+    }
+    ShowResults(State);
+    EXPECT_EQ(State.ResultBitmap->width(), expected);
+    EXPECT_EQ(State.ResultBitmap->height(), SheetH + LH + 2);
+}
+
+TEST_F(ResultsTable, SheetPiecesLandWhereTheTableNeedsThem)
+{
+    for (bool classic : {true, false}) {
+        SCOPED_TRACE(classic ? "classic" : "stone");
+        SetUp();
+        State.ClassicTheme = classic;
+        State.StoneBitmap = QImage();
+        State.PlayerNames[1] = "Al";
+        ShowResults(State);
+        const QImage& r = *State.ResultBitmap;
+        const int W = r.width(), H = r.height();
+        struct TProbe { int ToX, ToY, FromX, FromY; };
+        const TProbe probes[] = {
+            {10, 10, 10, 10},                      // header, unmoved
+            {60, LH + 32 + 50, 60, 30 + 50},       // labels moved down one line and two pixels
+            {5, 30, 5, 40},                        // left border filling the gap
+            {W - 38 + 30, 5, 200, 5},              // top-right corner (its left part may lie under a stone tile)
+            {W - 30 + 4, 31, 182, 41},             // right border filling the gap
+            {W - 35 + 2, H - 1, 175, SheetH - 1},  // right border moved down
+        };
+        for (const auto& p : probes)
+            EXPECT_EQ(r.pixel(p.ToX, p.ToY), SheetPixel(p.FromX, p.FromY)) << p.ToX << "," << p.ToY;
+
+        if (classic) {
+            // Top border stretched from one column, bottom border likewise.
+            EXPECT_EQ(r.pixel(150, 12), SheetPixel(100, 12));
+            EXPECT_EQ(r.pixel(W - 39, 26), SheetPixel(100, 26));
+            EXPECT_EQ(r.pixel(150, LH + 305 + 4), SheetPixel(100, 307));
+        } else {
+            // Tiled from 19-pixel pieces starting at x = 135.
+            EXPECT_EQ(r.pixel(135 + 5, 12), SheetPixel(105, 12));
+            EXPECT_EQ(r.pixel(154 + 5, 12), SheetPixel(105, 12));
+            EXPECT_EQ(r.pixel(154 + 5, LH + 305 + 4), SheetPixel(105, 307));
+        }
+        // Row lines only in the classic theme, ending where the right border begins.
+        EXPECT_EQ(r.pixel(150, 29 + 2 * LH) == Line, classic);
+        EXPECT_EQ(r.pixel(W - 36, 29 + 13 * LH) == Line, classic);
+        EXPECT_NE(r.pixel(W - 35, 29 + 13 * LH), Line);
+    }
+}
+
+TEST_F(ResultsTable, WritesNamesRecordedCellsAndTotalsOnly)
+{
+    State.PlayerCount = 2;
+    State.PlayerNames[1] = "Ann";
+    State.PlayerNames[2] = "Bo";
+    State.ScoreTable[catTwos][1] = -5;
+    State.ScoreTable[catStraight][2] = 30;
+    State.Totals()[1] = -5;
+    State.Totals()[2] = 0;
+    ShowResults(State);
+
+    const int col1 = 140;
+    const int col2 = col1 + std::max(QFontMetrics(GameFont(16)).horizontalAdvance("Ann"), 35) + 20;
+    auto rowY = [](int Row) { return 29 + Row * LH; };
+    EXPECT_TRUE(Written(col1, 24));
+    EXPECT_TRUE(Written(col2, 24));
+    EXPECT_TRUE(Written(col1, rowY(catTwos)));
+    EXPECT_TRUE(Written(col2, rowY(catStraight)));
+    EXPECT_TRUE(Written(col1, rowY(13)));
+    EXPECT_TRUE(Written(col2, rowY(13)));   // a total of 0 is written
+    // The other cells stay blank, in both columns.
+    EXPECT_FALSE(Written(col1, rowY(catStraight)));
+    EXPECT_FALSE(Written(col2, rowY(catTwos)));
+    EXPECT_FALSE(Written(col1, rowY(catBonus)));
+}
+
+TEST_F(ResultsTable, StoneBackgroundIsTiledAcrossTheWholeWidth)
+{
+    State.ClassicTheme = false;
+    QImage stone(50, 400, QImage::Format_RGB32);
+    stone.fill(qRgb(1, 2, 3));
+    State.StoneBitmap = stone;
+    State.PlayerNames[1] = "Al";
+    ShowResults(State);
+    const QImage& r = *State.ResultBitmap;
+    // Between the header and the labels nothing of the sheet covers x = 150.
+    EXPECT_EQ(r.pixel(150, LH + 31), qRgb(1, 2, 3));
+    EXPECT_EQ(r.pixel(180, LH + 31), qRgb(1, 2, 3));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
