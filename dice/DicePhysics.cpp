@@ -299,7 +299,9 @@ void TDice::RotateBySpin(double Dt)
     const double spinLength = std::sqrt(spinLengthSq);
     const double angle = SpinRate * Dt * spinLength;
     const double cosAngle = std::cos(angle);
-    const double sinAngle = std::sin(angle);
+    // Spin x across has the length of across times |Spin|; one factor takes
+    // the |Spin| out and applies the sine, for all eight corners.
+    const double sinPerSpin = std::sin(angle) / spinLength;
 
     // Rodrigues: keep the part along the axis, turn the part across it.
     for (int k = 1; k <= 8; ++k) {
@@ -308,8 +310,6 @@ void TDice::RotateBySpin(double Dt)
         const TVector3 across = Minus(corner, along);
         const TVector3 turned = VectorCross(Spin, across);
         Corners[k] = VectorAdd(VectorAdd(along, VectorScale(across, cosAngle)),
-                               TVector3{turned.X / spinLength * sinAngle,
-                                        turned.Y / spinLength * sinAngle,
-                                        turned.Z / spinLength * sinAngle});
+                               VectorScale(turned, sinPerSpin));
     }
 }

@@ -18,8 +18,11 @@ bool StepDiceTick(TGameState& State, double TickLength)
 {
     bool anyMoving = false;
     for (int i = 1; i <= DiceCount; ++i) {
-        State.Dice[i]->Step(State, State.SimTime);
-        anyMoving = anyMoving || State.Dice[i]->Moving;
+        TDice* die = State.Dice[i].get();
+        if (!die)
+            continue;   // small test scenes leave slots empty
+        die->Step(State, State.SimTime);
+        anyMoving = anyMoving || die->Moving;
     }
     State.SimTime += TickLength;
     return anyMoving;

@@ -28,8 +28,9 @@ struct TThrowResult {
 // start angles and set moving.
 void SetUpAndLaunchThrow(TGameState& State);
 
-// One tick: steps dice 1..5 in order at the current clock, then advances the
-// clock by TickLength. Returns whether any die is still moving.
+// One tick: steps dice 1..5 in order (empty slots skipped) at the current
+// clock, then advances the clock by TickLength. Returns whether any die is
+// still moving.
 bool StepDiceTick(TGameState& State, double TickLength = FixedTickLength);
 
 // Called after every tick with the state as the tick left it.

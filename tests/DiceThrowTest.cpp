@@ -1,0 +1,127 @@
+#include "app/GameState.h"
+#include "dice/Dice.h"
+#include "dice/DiceThrow.h"
+#include "support/TestState.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+class DiceThrowSetUp : public testing::Test {
+protected:
+    void SetUp() override { InitTestState(State); }
+    TGameState State;
+};
+
+TEST_F(DiceThrowSetUp, StartPositionsHangAboveTheFloorInsideTheWallsAndApart)
+{
+    for (int i = 1; i <= DiceCount; ++i) {
+        const TVector3 p = StartPosition(i);
+        EXPECT_EQ(p.Y - State.FloorLevel, 300) << "die " << i;
+        EXPECT_LT(std::abs(p.X) + State.DieRadius, State.TrayMaxX) << "die " << i;
+        EXPECT_LT(std::abs(p.Z) + State.DieRadius, State.TrayMaxZ) << "die " << i;
+        for (int j = i + 1; j <= DiceCount; ++j)
+            EXPECT_GE(VectorLength(VectorSub(p, StartPosition(j))), 2 * State.DieHalfSize)
+                << "dice " << i << " and " << j << " would collide before the throw";
+    }
+}
+
+TEST_F(DiceThrowSetUp, GivesAFreshDieAtItsStartPositionNotYetMoving)
+{
+    for (int i = 1; i <= DiceCount; ++i) {
+        const auto die = SetUpThrownDie(State, i);
+        const TVector3 start = StartPosition(i);
+        EXPECT_EQ(die->Index, i);
+        EXPECT_EQ(die->Position.X, start.X);
+        EXPECT_EQ(die->Position.Z, start.Z);
+        EXPECT_EQ(die->PrevPosition.X, 0.0);   // placed through SetPosition
+        EXPECT_FALSE(die->Moving);
+        EXPECT_FALSE(die->Held);
+        EXPECT_FALSE(die->OnFloor);
+        EXPECT_EQ(die->LastTime, 0.0);
+        EXPECT_EQ(die->Value(), 3);            // corners not yet turned
+    }
+}
+
+// Whole numbers behind the drawn values, and whether both ends were seen.
+struct TRangeTracker {
+    int Low, High;
+    bool SeenLow = false, SeenHigh = false, OutOfRange = false, NotWhole = false;
+
+    void Add(double Units)
+    {
+        const double rounded = std::round(Units);
+        if (std::abs(Units - rounded) > 1e-9)
+            NotWhole = true;
+        if (rounded < Low || rounded > High)
+            OutOfRange = true;
+        SeenLow = SeenLow || rounded == Low;
+        SeenHigh = SeenHigh || rounded == High;
+    }
+    bool Covered() const { return SeenLow && SeenHigh && !OutOfRange && !NotWhole; }
+};
+
+TEST_F(DiceThrowSetUp, DrawsEveryValueInItsRangeAndReachesBothEnds)
+{
+    TRangeTracker spinTenths{-100, 99};
+    TRangeTracker angleDegrees{0, 359};
+    TRangeTracker sideways{-15, 14};
+    TRangeTracker downward{-4, 0};
+    for (int n = 0; n < 4000; ++n) {
+        const auto die = SetUpThrownDie(State, 1 + n % DiceCount);
+        for (const double s : {die->Spin.X, die->Spin.Y, die->Spin.Z})
+            spinTenths.Add(s * 10);
+        for (const double a : {die->StartAngles.X, die->StartAngles.Y, die->StartAngles.Z})
+            angleDegrees.Add(a * 180 / std::numbers::pi);
+        sideways.Add(die->Velocity.X);
+        sideways.Add(die->Velocity.Z);
+        downward.Add(die->Velocity.Y);
+    }
+    EXPECT_TRUE(spinTenths.Covered());
+    EXPECT_TRUE(angleDegrees.Covered());
+    EXPECT_TRUE(sideways.Covered());
+    EXPECT_TRUE(downward.Covered());
+}
+
+TEST_F(DiceThrowSetUp, DrawsSpinThenAnglesThenVelocityEachInXYZOrder)
+{
+    // A replay depends on this order, so a copy of the generator must give
+    // the same values drawn one after another.
+    TRandomSource replay = State.Random;
+    const auto die = SetUpThrownDie(State, 2);
+
+    EXPECT_EQ(die->Spin.X, (replay.r(200) - 100) / 10.0);
+    EXPECT_EQ(die->Spin.Y, (replay.r(200) - 100) / 10.0);
+    EXPECT_EQ(die->Spin.Z, (replay.r(200) - 100) / 10.0);
+    EXPECT_EQ(die->StartAngles.X, replay.r(360) * std::numbers::pi / 180.0);
+    EXPECT_EQ(die->StartAngles.Y, replay.r(360) * std::numbers::pi / 180.0);
+    EXPECT_EQ(die->StartAngles.Z, replay.r(360) * std::numbers::pi / 180.0);
+    EXPECT_EQ(die->Velocity.X, replay.r(30) - 15);
+    EXPECT_EQ(die->Velocity.Y, -replay.r(5));
+    EXPECT_EQ(die->Velocity.Z, replay.r(30) - 15);
+}
+
+TEST(DiceThrowSeeding, ASeededStateIsNotReseededFromTheClock)
+{
+    TGameState first, second;
+    InitTestState(first, nullptr, 99);
+    InitTestState(second, nullptr, 99);
+    for (int i = 1; i <= DiceCount; ++i) {
+        const auto a = SetUpThrownDie(first, i);
+        const auto b = SetUpThrownDie(second, i);
+        EXPECT_EQ(a->Spin.X, b->Spin.X);
+        EXPECT_EQ(a->StartAngles.Z, b->StartAngles.Z);
+        EXPECT_EQ(a->Velocity.Z, b->Velocity.Z);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
