@@ -1,0 +1,53 @@
+#include "rules/HeadlessGame.h"
+
+#include "rules/ComputerPlayer.h"
+#include "rules/GameFlow.h"
+#include "rules/HeadlessTick.h"
+
+THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional, std::uint32_t Seed,
+                               long long TickLimit)
+{
+    THeadlessGame game;
+    State.Random.Seed(Seed);
+    State.ResultBitmap.reset();
+    State.DelayTimer = TTimerSlot{};
+
+    TGameSetup setup;
+    setup.HighestPlayerDown = Players;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        setup.AutoDown[p] = true;
+        setup.Names[p] = QString("Computer %1").arg(p);
+    }
+    State.MenuScreen = std::uint8_t(Professional ? 2 : 1);
+    StartGame(State, setup);
+
+    // Milliseconds left before the delay timer fires; negative while it is off.
+    int remainingMs = -1;
+    while (!State.ResultBitmap && game.Ticks < TickLimit) {
+        HeadlessTick(State);
+        ++game.Ticks;
+
+        if (!State.DelayTimer.Enabled) {
+            remainingMs = -1;
+            continue;
+        }
+        // The window restarts its timer whenever it is switched on.
+        if (remainingMs < 0)
+            remainingMs = State.DelayTimer.Interval;
+        remainingMs -= HeadlessTickMs;
+        if (remainingMs > 0)
+            continue;
+        remainingMs = -1;
+
+        const int player = State.CurrentPlayer;
+        const int throwsSoFar = 1 + (State.Rerolled ? 1 : 0) + (State.ThirdThrow ? 1 : 0);
+        const auto before = State.ScoreTable;
+        DelayTimerTimer(State);
+        for (int c = 1; c <= CategoryCount; ++c) {
+            if (before[c][player] == EmptyCell && State.ScoreTable[c][player] != EmptyCell)
+                game.Turns.push_back({player, c, State.ScoreTable[c][player], throwsSoFar});
+        }
+    }
+    game.Finished = bool(State.ResultBitmap);
+    return game;
+}
