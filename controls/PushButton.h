@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Colors.h"
+#include "app/GameState.h"
+
+#include <QPushButton>
+
+// The colours of one state of a push button, as $00BBGGRR values.
+struct TPushButtonColors {
+    TColor Face;     // top of the gradient
+    TColor Grad;     // bottom of the gradient
+    TColor Light;    // bevel, top and left
+    TColor Dark;     // bevel, bottom and right
+    TColor Border;
+    TColor Text;
+};
+
+struct TPushButtonScheme {
+    TPushButtonColors Normal;
+    TPushButtonColors Over;
+    TPushButtonColors Down;
+    TPushButtonColors Disabled;
+    TColor FocusRect;
+};
+
+const TPushButtonScheme& SchemeColors(TButtonScheme Scheme);
+
+// A gradient push button painted from a colour scheme: a vertical gradient
+// face, a one-pixel bevel, a rounded border, the caption centred and a focus
+// rectangle, each in the colours of its state (normal, mouse over, pressed,
+// disabled). Clicks arrive through QPushButton's clicked().
+class TPushButton : public QPushButton {
+    Q_OBJECT
+public:
+    enum TState { bsNormal, bsOver, bsDown, bsDisabled };
+
+    explicit TPushButton(const QString& Caption = QString(), QWidget* Parent = nullptr);
+
+    TButtonScheme Scheme() const { return FScheme; }
+    void SetScheme(TButtonScheme Value);
+
+    // The state whose colours the next paint uses.
+    TState State() const;
+    const TPushButtonColors& StateColors() const;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void enterEvent(QEnterEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
+
+private:
+    TButtonScheme FScheme = csNeoSun;
+    bool FMouseOver = false;   // hot tracking: the over colours while the mouse is on the button
+};
