@@ -1,0 +1,115 @@
+// One decision of the computer player on dice at rest: the shallow case that
+// records at once (five of a kind) and the deepest one, which runs the whole
+// analysis and ends in the fallback record. Each iteration puts the card
+// back so that the next one decides on the same state; the reference
+// benchmark measures that restore alone.
+
+#include "app/GameState.h"
+#include "dice/Dice.h"
+#include "rules/ComputerPlayer.h"
+#include "rules/GameFlow.h"
+#include "rules/Scoring.h"
+#include "view3d/Camera.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+// Quarter turns that bring a face of a fresh die (3 up) to the top.
+void TurnFaceUp(TDice& Die, int Face)
+{
+    constexpr double quarter = std::numbers::pi / 2;
+    for (int k = 1; k <= 8; ++k) {
+        TVector3& c = Die.Corners[k];
+        switch (Face) {
+        case 1: RotateAboutX(c, quarter); break;
+        case 6: RotateAboutX(c, -quarter); break;
+        case 2: RotateAboutZ(c, quarter); break;
+        case 5: RotateAboutZ(c, -quarter); break;
+        case 4: RotateAboutX(c, 2 * quarter); break;
+        default: break;
+        }
+    }
+}
+
+struct TDecisionScene {
+    TGameState State;
+    decltype(TGameState::ScoreTable) Card;
+
+    TDecisionScene(std::array<int, DiceCount> Faces, std::array<bool, CategoryCount + 1> Free)
+    {
+        State.ClientW = 800;
+        State.ClientH = 600;
+        InitStartUpValues(State);
+        State.PlayerCount = 1;
+        State.CurrentPlayer = 1;
+        State.IsComputer[1] = true;
+        State.ExtraRollLeft[1] = true;
+        for (int c = 1; c <= CategoryCount; ++c)
+            State.ScoreTable[c][1] = Free[c] ? EmptyCell : 7;
+        for (int i = 1; i <= DiceCount; ++i) {
+            State.Dice[i] = std::make_unique<TDice>();
+            State.Dice[i]->Index = std::uint8_t(i);
+            TurnFaceUp(*State.Dice[i], Faces[i - 1]);
+        }
+        // After a re-throw: no hold is open to the decision, so it records.
+        State.Rerolled = true;
+        EvaluateDice(State);
+        Card = State.ScoreTable;
+    }
+
+    void Restore()
+    {
+        State.ScoreTable = Card;
+        State.DelayTimer.Tag = cmDecide;
+    }
+};
+
+std::array<bool, CategoryCount + 1> AllFree()
+{
+    std::array<bool, CategoryCount + 1> free{};
+    free.fill(true);
+    return free;
+}
+
+void BM_DecisionFiveOfAKind(benchmark::State& Bench)
+{
+    TDecisionScene scene({4, 4, 4, 4, 4}, AllFree());
+    for (auto _ : Bench) {
+        scene.Restore();
+        ComputerMove(scene.State);
+        benchmark::DoNotOptimize(scene.State.ScoreTable);
+    }
+}
+BENCHMARK(BM_DecisionFiveOfAKind);
+
+void BM_DecisionFallback(benchmark::State& Bench)
+{
+    // No pair, no run, a Bonus under 20: every stage is looked at.
+    TDecisionScene scene({1, 2, 4, 5, 6}, AllFree());
+    for (auto _ : Bench) {
+        scene.Restore();
+        ComputerMove(scene.State);
+        benchmark::DoNotOptimize(scene.State.ScoreTable);
+    }
+}
+BENCHMARK(BM_DecisionFallback);
+
+// Reference: the restore that every iteration above pays.
+void BM_RestoreOnly(benchmark::State& Bench)
+{
+    TDecisionScene scene({1, 2, 4, 5, 6}, AllFree());
+    for (auto _ : Bench) {
+        scene.Restore();
+        benchmark::DoNotOptimize(scene.State.ScoreTable);
+    }
+}
+BENCHMARK(BM_RestoreOnly);
+
+} // namespace
+
+BENCHMARK_MAIN();
