@@ -3,6 +3,7 @@
 #include "app/ControlLayout.h"
 #include "app/Fonts.h"
 #include "app/Settings.h"
+#include "app/SoundAndMusic.h"
 #include "app/Themes.h"
 #include "app/WindowSizing.h"
 #include "controls/ImageButton.h"
@@ -50,6 +51,10 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
     connect(&ScrTimer, &QTimer::timeout, this, &TMainForm::ScrTimerTimer);
     connect(&DelayTimer, &QTimer::timeout, this, &TMainForm::DelayTimerTimer);
 
+    MusicPlayer = std::make_unique<TMusicPlayer>();
+    DropSound = std::make_unique<TDropSound>();
+    Sounds = std::make_unique<TSoundAndMusic>(State, *MusicPlayer, *DropSound,
+                                              [this](const QString& Error) { ReportOnce(Error); });
     CreateControls();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -127,6 +132,8 @@ void TMainForm::CreateControls()
     connect(Theme1Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
     connect(Theme2Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
     connect(ShadowBtn, &TImageButton::clicked, this, &TMainForm::ShadowBtnClick);
+    connect(MusicBtn, &TImageButton::clicked, this, &TMainForm::MusicBtnClick);
+    connect(SoundBtn, &TImageButton::clicked, this, &TMainForm::SoundBtnClick);
 
     RollAgain = new TPushButton(QStringLiteral("Roll Again"), this);
     RollAgain->setGeometry(Layout::RollAgain);
@@ -164,6 +171,13 @@ void TMainForm::FormActivate()
     }
 }
 
+std::unique_ptr<QSettings> TMainForm::OpenSettings() const
+{
+    if (SettingsPath.isEmpty())
+        return OpenUserSettings();
+    return std::make_unique<QSettings>(SettingsPath, QSettings::IniFormat);
+}
+
 void TMainForm::ReportOnce(const QString& Message)
 {
     if (ReportError)
@@ -196,7 +210,7 @@ bool TMainForm::StartUp()
     TNameTexts names;
     for (int p = 1; p <= MaxPlayers; ++p)
         names[p] = PlayerName[p]->text();
-    std::unique_ptr<QSettings> settings = OpenUserSettings();
+    std::unique_ptr<QSettings> settings = OpenSettings();
     const TSettingsLoad loaded = LoadSettings(State, *settings, names);
     if (!loaded.ThemeLoaded) {
         ReportOnce(loaded.ThemeError);
@@ -221,6 +235,7 @@ bool TMainForm::StartUp()
     State.PromptText.clear();
 
     State.Random.SeedFromClock();
+    Sounds->StartMusic();
 
     if (!LoadButtonPictures())
         return false;
@@ -247,11 +262,12 @@ void TMainForm::ShutDown()
     GameTimer.stop();
     ScrTimer.stop();
     DelayTimer.stop();
+    Sounds->CloseMusic();
     if (FStartUpDone) {
         TNameTexts names;
         for (int p = 1; p <= MaxPlayers; ++p)
             names[p] = PlayerName[p]->text();
-        std::unique_ptr<QSettings> settings = OpenUserSettings();
+        std::unique_ptr<QSettings> settings = OpenSettings();
         SaveSettings(State, *settings, names);
     }
     for (auto& die : State.Dice)
@@ -305,6 +321,8 @@ void TMainForm::GameTimerTimer()
     update();
     SyncWithState();
 }
+
+void TMainForm::PlayDropSound() { Sounds->PlayDropSound(); }
 
 void TMainForm::DelayTimerTimer()
 {

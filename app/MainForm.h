@@ -8,13 +8,16 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
+class QSettings;
 class TImageButton;
 class TPushButton;
 class TDropSound;
-class TMusic;
+class TMusicPlayer;
+class TSoundAndMusic;
 
 // The one window of the game. Everything the player sees is composed in the
 // back buffer by the logic and copied here; the only real child controls are
@@ -31,6 +34,8 @@ public:
     // Where failures the player must know of go. By default an error box and
     // standard error; tests catch them instead.
     std::function<void(const QString&)> ReportError;
+    // Where the settings live; empty means the current user's settings file.
+    QString SettingsPath;
 
     bool Borderless() const { return FBorderless; }
     bool StartUpFailed() const { return FStartUpFailed; }
@@ -63,6 +68,8 @@ public:
     void Player5Click();
     void Theme1BtnClick();
     void ShadowBtnClick();
+    void SoundBtnClick();
+    void MusicBtnClick();
 
     // IGameHost
     void PlayDropSound() override;
@@ -89,12 +96,14 @@ private:
     void ShowMenuControls();
     void SyncTimer(QTimer& Timer, const TTimerSlot& Slot);
     void ReportOnce(const QString& Message);
+    std::unique_ptr<QSettings> OpenSettings() const;
 
     bool FBorderless = false;
     bool FStartUpDone = false;
     bool FStartUpFailed = false;
     bool FLeftPressedHere = false;
     int FShutDownCount = 0;
-    TDropSound* DropSound = nullptr;
-    TMusic* Music = nullptr;
+    std::unique_ptr<TMusicPlayer> MusicPlayer;
+    std::unique_ptr<TDropSound> DropSound;
+    std::unique_ptr<TSoundAndMusic> Sounds;
 };

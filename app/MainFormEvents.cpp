@@ -1,5 +1,6 @@
 #include "app/AboutTexts.h"
 #include "app/MainForm.h"
+#include "app/SoundAndMusic.h"
 #include "app/Themes.h"
 #include "controls/ImageButton.h"
 #include "rules/GameFlow.h"
@@ -65,9 +66,9 @@ void TMainForm::FormClick()
         return;
     }
     if (MenuItemHit(State, miWeb, x, y))
-        QDesktopServices::openUrl(QUrl(QString::fromLatin1(About::WebUrl)));
+        QDesktopServices::openUrl(QUrl(QString::fromUtf8(AboutWebAddress)));
     if (MenuItemHit(State, miEmail, x, y))
-        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(About::EmailAddress)));
+        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AboutEmailAddress)));
     if (State.ScrTimer.Enabled)
         return;
     GameClick(State);
@@ -166,3 +167,7 @@ void TMainForm::Theme1BtnClick()
 }
 
 void TMainForm::ShadowBtnClick() { State.DrawShadows = ShadowBtn->Down(); }
+
+void TMainForm::SoundBtnClick() { Sounds->SoundBtnClick(SoundBtn->Down()); }
+
+void TMainForm::MusicBtnClick() { Sounds->MusicBtnClick(MusicBtn->Down()); }

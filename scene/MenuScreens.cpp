@@ -64,11 +64,11 @@ void DrawOptionCaptions(QPainter& Canvas)
 void DrawAbout(TGameState& State, QPainter& Canvas)
 {
     Canvas.setFont(GameFont(AboutSize));
-    DrawMenuText(State, Canvas, QStringLiteral("Version 1.0"), 2, 0, 200, 2);
-    DrawMenuText(State, Canvas, About::AuthorLine, 2, 0, 250, 2);
-    State.MenuRects[miEmail] = DrawMenuText(State, Canvas, About::EmailLine, 2, 0, 300, 2);
-    State.MenuRects[miWeb] = DrawMenuText(State, Canvas, About::WebLine, 2, 0, 350, 2);
-    DrawMenuText(State, Canvas, About::CopyrightLine, 2, 0, 400, 2);
+    DrawMenuText(State, Canvas, AboutVersionLine, 2, 0, 200, 2);
+    DrawMenuText(State, Canvas, AboutAuthorLine, 2, 0, 250, 2);
+    State.MenuRects[miEmail] = DrawMenuText(State, Canvas, AboutEmailLine, 2, 0, 300, 2);
+    State.MenuRects[miWeb] = DrawMenuText(State, Canvas, AboutWebLine, 2, 0, 350, 2);
+    DrawMenuText(State, Canvas, AboutCopyrightLine, 2, 0, 400, 2);
 }
 
 } // namespace

@@ -1,0 +1,216 @@
+#include "app/MainForm.h"
+#include "app/Settings.h"
+#include "app/WindowSizing.h"
+#include "controls/ImageButton.h"
+#include "controls/PushButton.h"
+#include "support/FixtureData.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowSizing, FollowsTheScreen)
+{
+    struct Case {
+        int ScreenW, ScreenH;
+        int ClientW, ClientH;
+        double ForcedScale;
+        bool Borderless;
+    };
+    const Case cases[] = {
+        {1024, 768, 800, 600, 0.0, false},
+        {800, 600, 800, 600, 0.0, true},
+        {640, 480, 640, 480, 0.8, true},
+        {1024, 600, 800, 600, 0.0, false},   // tall enough and wide enough: framed, taller than the screen
+        {600, 800, 600, 800, 0.75, true},
+    };
+    for (const Case& c : cases) {
+        const TWindowSizing sizing = ComputeWindowSizing(c.ScreenW, c.ScreenH);
+        EXPECT_EQ(sizing.ClientW, c.ClientW) << c.ScreenW << "x" << c.ScreenH;
+        EXPECT_EQ(sizing.ClientH, c.ClientH) << c.ScreenW << "x" << c.ScreenH;
+        EXPECT_DOUBLE_EQ(sizing.ForcedScale, c.ForcedScale) << c.ScreenW << "x" << c.ScreenH;
+        EXPECT_EQ(sizing.Borderless, c.Borderless) << c.ScreenW << "x" << c.ScreenH;
+    }
+}
+
+// Each test gets its own settings folder and a data folder of small plain
+// pictures, so nothing depends on the generated art or on earlier runs.
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Config.isValid() && Data.isValid());
+        DataDir = WriteFixtureData(Data.path());
+    }
+    std::unique_ptr<TMainForm> NewForm(QSize Screen = QSize(1024, 768))
+    {
+        auto form = std::make_unique<TMainForm>(Screen);
+        form->State.DataDir = DataDir;
+        form->ReportError = [this](const QString& Message) { Errors << Message; };
+        form->SettingsPath = SettingsFile();
+        return form;
+    }
+    QString SettingsFile() const { return Config.path() + "/Ivel/Quintor.ini"; }
+
+    QTemporaryDir Config, Data;
+    QString DataDir;
+    QStringList Errors;
+};
+
+TEST_F(MainFormTest, WindowTakesTheSizeOfItsScreenCase)
+{
+    auto framed = NewForm(QSize(1024, 768));
+    EXPECT_EQ(framed->size(), QSize(800, 600));
+    EXPECT_FALSE(framed->Borderless());
+    EXPECT_EQ(framed->windowTitle(), "Quintor");
+    EXPECT_FALSE(framed->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    auto small = NewForm(QSize(640, 480));
+    EXPECT_EQ(small->size(), QSize(640, 480));
+    EXPECT_TRUE(small->Borderless());
+    EXPECT_DOUBLE_EQ(small->State.ForcedScale, 0.8);
+    small->FormActivate();
+    EXPECT_DOUBLE_EQ(small->State.Scale, 0.8) << "the forced zoom replaces the stored one";
+}
+
+TEST_F(MainFormTest, StartUpRunsOnceOverSeveralActivations)
+{
+    auto form = NewForm();
+    EXPECT_TRUE(form->State.BackBuffer.isNull()) << "nothing before the first activation";
+    form->FormActivate();
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+    EXPECT_TRUE(form->ScrTimer.isActive());
+    EXPECT_FALSE(form->GameTimer.isActive());
+    EXPECT_EQ(form->State.BackBuffer.size(), QSize(800, 600));
+
+    form->State.MenuScreen = 3;
+    form->FormActivate();
+    EXPECT_EQ(form->State.MenuScreen, 3) << "a second activation must not start up again";
+    EXPECT_TRUE(form->Player[1]->Down());
+    EXPECT_TRUE(form->Theme1Btn->Down());
+    EXPECT_FALSE(form->Theme2Btn->Down());
+    EXPECT_EQ(form->EndGame->y(), 600 - 110);
+}
+
+TEST_F(MainFormTest, ClosingFromTheMenuStopsTimersAndWritesTheSettings)
+{
+    auto form = NewForm();
+    form->FormActivate();
+    form->PlayerName[2]->setText("Zoe");
+    form->show();
+    form->close();
+    EXPECT_FALSE(form->ScrTimer.isActive());
+    EXPECT_FALSE(form->GameTimer.isActive());
+    EXPECT_TRUE(form->State.BackBuffer.isNull());
+    EXPECT_EQ(form->ShutDownCount(), 1);
+    form.reset();   // destroying after the close shuts down only once
+
+    QSettings stored(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("Player2").toString(), "Zoe") << "names are kept though no game was played";
+    EXPECT_EQ(stored.allKeys().size(), SettingCount);
+}
+
+TEST_F(MainFormTest, AMissingPictureStopsStartUpWithOneReportAndNoSettingsWritten)
+{
+    QFile::remove(DataDir + "score1.bmp");
+    auto form = NewForm();
+    form->FormActivate();
+    form->FormActivate();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().contains(DataDir + "score1.bmp")) << Errors.first().toStdString();
+    EXPECT_TRUE(form->StartUpFailed());
+    EXPECT_FALSE(form->ScrTimer.isActive());
+    form.reset();
+    EXPECT_FALSE(QFile::exists(SettingsFile()));
+}
+
+TEST_F(MainFormTest, EveryTickPresentsTheBackBuffer)
+{
+    auto form = NewForm();
+    form->show();
+    form->FormActivate();
+    form->ScrTimerTimer();
+    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), form->State.BackBuffer.size());
+    EXPECT_EQ(shown, form->State.BackBuffer);
+}
+
+TEST_F(MainFormTest, MenuClicksWalkTheScreensAndStartAGame)
+{
+    auto form = NewForm();
+    form->show();
+    form->FormActivate();
+    form->ScrTimerTimer();
+    auto clickOn = [&](int Item) {
+        const TRect r = form->State.MenuRects[Item];
+        form->State.MouseX = r.Left;
+        form->State.MouseY = r.Top;
+        form->FormClick();
+        form->ScrTimerTimer();
+    };
+    clickOn(miClassicGame);
+    EXPECT_EQ(form->State.MenuScreen, 1);
+    EXPECT_TRUE(form->PlayerName[5]->isVisible());
+    clickOn(miBack);
+    EXPECT_EQ(form->State.MenuScreen, 0);
+    EXPECT_FALSE(form->PlayerName[1]->isVisible());
+    clickOn(miProfessionalGame);
+    EXPECT_EQ(form->State.MenuScreen, 2);
+    EXPECT_TRUE(form->Player[2]->Down()) << "the professional screen keeps player 2 in";
+    EXPECT_FALSE(form->PlayerName[3]->isVisible());
+    // "Back" sits bottom-left and "Start Game" bottom-right, 20 pixels in.
+    EXPECT_EQ(form->State.MenuRects[miBack].Left, 20);
+    EXPECT_EQ(form->State.MenuRects[miBack].Bottom, 600 - 20);
+    EXPECT_EQ(form->State.MenuRects[miStartGame].Right, 800 - 20);
+    EXPECT_EQ(form->State.MenuRects[miStartGame].Bottom, 600 - 20);
+
+    form->State.MouseX = form->State.MenuRects[miStartGame].Left;
+    form->State.MouseY = form->State.MenuRects[miStartGame].Top;
+    form->FormClick();
+    EXPECT_TRUE(form->GameTimer.isActive());
+    EXPECT_FALSE(form->ScrTimer.isActive());
+    EXPECT_TRUE(form->State.ProfessionalGame);
+    EXPECT_EQ(form->State.PlayerCount, 2);
+    EXPECT_FALSE(form->PlayerName[1]->isVisible());
+    EXPECT_TRUE(form->RollAgain->isVisible());
+    EXPECT_FALSE(form->State.ClassicShown || form->State.ExitShown);
+}
+
+TEST_F(MainFormTest, PlayerBoxesStayAPrefix)
+{
+    auto form = NewForm();
+    form->FormActivate();
+    form->State.MenuScreen = 1;
+    form->ScrTimerTimer();
+    TImageButton** player = form->Player.data();
+
+    player[3]->Click();   // player 2 is up: player 3 cannot go down
+    EXPECT_FALSE(player[3]->Down());
+    player[2]->Click();
+    player[3]->Click();
+    player[4]->Click();
+    EXPECT_TRUE(player[4]->Down());
+    player[2]->Click();   // releasing player 2 releases everyone after it
+    EXPECT_FALSE(player[3]->Down() || player[4]->Down());
+
+    // Computer boxes of hidden rows keep their state and are read at the start.
+    form->PlayerAuto[4]->Click();
+    form->State.MenuScreen = 2;
+    form->ScrTimerTimer();
+    EXPECT_FALSE(form->PlayerAuto[4]->isVisible());
+    EXPECT_TRUE(form->PlayerAuto[4]->Down());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
