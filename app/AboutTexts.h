@@ -1,13 +1,17 @@
 #pragma once
 
-// Who made the game and where to reach them: the About screen, its e-mail
-// and web lines, and the image button's home page all read these.
-namespace About {
-inline constexpr const char* AuthorLine = "Quintor by Ivel Games";
-inline constexpr const char* EmailAddress = "quintor@example.org";
-inline constexpr const char* EmailLine = "quintor@example.org";
-inline constexpr const char* WebAddress = "www.example.org/quintor";
-inline constexpr const char* WebLine = "www.example.org/quintor";
-inline constexpr const char* WebUrl = "https://www.example.org/quintor";
-inline constexpr const char* CopyrightLine = "Copyright \u00A9 2026 Ivel Games";
-}
+// The maker's own texts: the About screen lines, the addresses its two
+// clickable lines open, and what an image button reports as its homepage.
+// Kept together so that a change of address is made in one place.
+
+inline constexpr char AboutVersionLine[] = "Version 1.0";
+inline constexpr char AboutAuthorLine[] = "Quintor by Ivel Games";
+inline constexpr char AboutEmailAddress[] = "quintor@example.org";
+inline constexpr char AboutEmailLine[] = "quintor@example.org";
+inline constexpr char AboutWebLine[] = "www.example.org/quintor";
+// The shell needs a scheme to know that the web line is a web page.
+inline constexpr char AboutWebAddress[] = "https://www.example.org/quintor";
+// UTF-8, as QString reads a plain string literal.
+inline constexpr char AboutCopyrightLine[] = "Copyright \u00A9 2026 Ivel Games";
+
+inline constexpr char ImageButtonHomepage[] = "www.example.org/quintor";

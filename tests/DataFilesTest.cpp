@@ -1,0 +1,542 @@
+// The generated Data/ folder read back as the game reads it: every picture
+// through Qt's BMP reader, every sound as a RIFF WAVE file, and the layout
+// contracts the game's drawing code relies on.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+QString DataPath(const QString& Name) { return QCoreApplication::applicationDirPath() + "/Data/" + Name; }
+
+QImage ReadBmp(const QString& Name, QString* Error = nullptr)
+{
+    QImageReader reader(DataPath(Name), "bmp");
+    QImage picture = reader.read();
+    if (picture.isNull() && Error)
+        *Error = reader.errorString();
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+int Luminance(QRgb C) { return (299 * qRed(C) + 587 * qGreen(C) + 114 * qBlue(C)) / 1000; }
+
+int ChannelDistance(QRgb A, QRgb B)
+{
+    return std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)), std::abs(qBlue(A) - qBlue(B))});
+}
+
+double MeanLuminance(const QImage& Picture, const QRect& Area)
+{
+    double sum = 0;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            sum += Luminance(Picture.pixel(x, y));
+    return sum / (Area.width() * Area.height());
+}
+
+// ---- Pictures: presence, format and size -------------------------------
+
+struct TPictureCase {
+    const char* Name;
+    int Width, Height;   // 0: any size of at least one pixel
+};
+
+const TPictureCase PictureCases[] = {
+    {"start.bmp", 0, 0},    {"back0.bmp", 0, 0},      {"back1.bmp", 0, 0},      {"check.bmp", 25, 25},
+    {"uncheck.bmp", 25, 25}, {"score1.bmp", 208, 333}, {"score2.bmp", 208, 333}, {"border1.bmp", 0, 0},
+    {"border2.bmp", 0, 0},  {"stone.bmp", 0, 0},      {"11.bmp", 0, 0},         {"12.bmp", 0, 0},
+    {"13.bmp", 0, 0},       {"14.bmp", 0, 0},         {"15.bmp", 0, 0},         {"16.bmp", 0, 0},
+    {"21.bmp", 0, 0},       {"22.bmp", 0, 0},         {"23.bmp", 0, 0},         {"24.bmp", 0, 0},
+    {"25.bmp", 0, 0},       {"26.bmp", 0, 0},
+};
+
+class EveryPicture : public ::testing::TestWithParam<TPictureCase> {};
+
+TEST_P(EveryPicture, IsATwentyFourBitWindowsBitmapOfItsSize)
+{
+    const TPictureCase& c = GetParam();
+    QFile file(DataPath(c.Name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name << " is missing";
+    const QByteArray header = file.read(54);
+    ASSERT_EQ(header.size(), 54);
+    EXPECT_EQ(header.left(2), QByteArray("BM"));
+    EXPECT_EQ(qFromLittleEndian<quint16>(header.constData() + 28), 24) << c.Name << ": bits per pixel";
+    EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 30), 0u) << c.Name << ": compressed";
+
+    QString error;
+    const QImage picture = ReadBmp(c.Name, &error);
+    ASSERT_FALSE(picture.isNull()) << c.Name << ": " << error.toStdString();
+    if (c.Width != 0) {
+        EXPECT_EQ(picture.width(), c.Width) << c.Name;
+        EXPECT_EQ(picture.height(), c.Height) << c.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolder, EveryPicture, ::testing::ValuesIn(PictureCases),
+                         [](const auto& Info) {
+                             std::string name = Info.param.Name;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return "File" + name;
+                         });
+
+// ---- Die faces and walls: the outline pixel -----------------------------
+
+class OutlinedPicture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OutlinedPicture, TopLeftPixelIsADarkEdgeColour)
+{
+    // The game draws the outline of a face or wall in the colour of pixel
+    // (0, 0); it must be a darker edge, not the face colour or a pip.
+    const QImage picture = ReadBmp(GetParam());
+    ASSERT_FALSE(picture.isNull());
+    const double mean = MeanLuminance(picture, picture.rect());
+    EXPECT_LT(Luminance(picture.pixel(0, 0)), mean * 0.8) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolder, OutlinedPicture,
+                         ::testing::Values("11.bmp", "12.bmp", "13.bmp", "14.bmp", "15.bmp", "16.bmp", "21.bmp",
+                                           "22.bmp", "23.bmp", "24.bmp", "25.bmp", "26.bmp", "border1.bmp",
+                                           "border2.bmp"));
+
+// Pips are found as dark blobs against the face; counting them checks that
+// every file carries the face its name promises.
+int CountPips(const QImage& Face)
+{
+    const double mean = MeanLuminance(Face, Face.rect().adjusted(8, 8, -8, -8));
+    const int w = Face.width(), h = Face.height();
+    std::vector<int> label(std::size_t(w * h), 0);
+    int blobs = 0;
+    for (int y = 4; y < h - 4; ++y)
+        for (int x = 4; x < w - 4; ++x) {
+            if (label[std::size_t(y * w + x)] || Luminance(Face.pixel(x, y)) > mean * 0.6)
+                continue;
+            ++blobs;
+            int area = 0;
+            std::vector<QPoint> stack{QPoint(x, y)};
+            label[std::size_t(y * w + x)] = blobs;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                ++area;
+                for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (q.x() < 4 || q.y() < 4 || q.x() >= w - 4 || q.y() >= h - 4)
+                        continue;
+                    int& l = label[std::size_t(q.y() * w + q.x())];
+                    if (l == 0 && Luminance(Face.pixel(q)) <= mean * 0.6) {
+                        l = blobs;
+                        stack.push_back(q);
+                    }
+                }
+            }
+            if (area < w * h / 400)
+                --blobs;   // a speck of the stone, not a pip
+        }
+    return blobs;
+}
+
+TEST(DieFaces, AreSquareLargeEnoughAndShowTheirPipCount)
+{
+    for (int theme = 1; theme <= 2; ++theme)
+        for (int pips = 1; pips <= 6; ++pips) {
+            const QString name = QString("%1%2.bmp").arg(theme).arg(pips);
+            const QImage face = ReadBmp(name);
+            ASSERT_FALSE(face.isNull()) << name.toStdString();
+            EXPECT_EQ(face.width(), face.height()) << name.toStdString();
+            EXPECT_GE(face.width(), 60) << name.toStdString() << " would blur on a 60-pixel die";
+            if (theme == 1) {   // the granite's own dark grains make the stone faces a poor count
+                EXPECT_EQ(CountPips(face), pips) << name.toStdString();
+            }
+        }
+}
+
+// ---- Check boxes -------------------------------------------------------
+
+const QRgb Fuchsia = qRgb(255, 0, 255);
+
+TEST(CheckBoxes, AreBoxesCutOutOfFuchsiaWithoutAPinkFringe)
+{
+    for (const char* name : {"check.bmp", "uncheck.bmp"}) {
+        const QImage box = ReadBmp(name);
+        ASSERT_EQ(box.size(), QSize(25, 25)) << name;
+        // Corners are cut away; the bottom-left pixel is also the colour an
+        // image button in automatic mode takes as transparent.
+        for (QPoint corner : {QPoint(0, 0), QPoint(24, 0), QPoint(0, 24), QPoint(24, 24)})
+            EXPECT_EQ(box.pixel(corner), Fuchsia) << name;
+        EXPECT_NE(box.pixel(12, 12), Fuchsia) << name;
+        int opaque = 0;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 25; ++x) {
+                const QRgb p = box.pixel(x, y);
+                if (p == Fuchsia)
+                    continue;
+                ++opaque;
+                const bool pinkish = qRed(p) > 180 && qBlue(p) > 180 && qGreen(p) < 120;
+                EXPECT_FALSE(pinkish) << name << " has a fuchsia-tinted pixel at " << x << "," << y;
+            }
+        EXPECT_GT(opaque, 25 * 25 / 2) << name << ": the box is too small to click";
+    }
+}
+
+TEST(CheckBoxes, CheckedPictureShowsATickTheOtherLacks)
+{
+    const QImage on = ReadBmp("check.bmp"), off = ReadBmp("uncheck.bmp");
+    ASSERT_FALSE(on.isNull());
+    ASSERT_FALSE(off.isNull());
+    int different = 0;
+    for (int y = 4; y < 21; ++y)
+        for (int x = 4; x < 21; ++x)
+            if (ChannelDistance(on.pixel(x, y), off.pixel(x, y)) > 60)
+                ++different;
+    EXPECT_GT(different, 40);
+}
+
+// ---- Tiled backgrounds ---------------------------------------------------
+
+// Average channel difference between two columns (or rows).
+double LineDifference(const QImage& P, bool Columns, int A, int B)
+{
+    double sum = 0;
+    const int n = Columns ? P.height() : P.width();
+    for (int i = 0; i < n; ++i) {
+        const QRgb a = Columns ? P.pixel(A, i) : P.pixel(i, A);
+        const QRgb b = Columns ? P.pixel(B, i) : P.pixel(i, B);
+        sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    }
+    return sum / n;
+}
+
+TEST(Backgrounds, TileWithoutAVisibleSeam)
+{
+    // The seam between two copies must be no stronger than the texture's own
+    // variation between neighbouring lines, nor than the strongest edge the
+    // picture draws on purpose (a joint between boards or flags).
+    for (const char* name : {"start.bmp", "back0.bmp", "back1.bmp"}) {
+        const QImage tile = ReadBmp(name);
+        ASSERT_FALSE(tile.isNull()) << name;
+        for (bool columns : {true, false}) {
+            const int n = columns ? tile.width() : tile.height();
+            double typical = 0, strongest = 0;
+            for (int i = 1; i < n; ++i) {
+                const double d = LineDifference(tile, columns, i - 1, i);
+                typical += d;
+                strongest = std::max(strongest, d);
+            }
+            typical /= n - 1;
+            const double seam = LineDifference(tile, columns, n - 1, 0);
+            EXPECT_LT(seam, std::max(3 * typical + 6, strongest + 2)) << name << (columns ? " across" : " down");
+        }
+    }
+}
+
+// ---- Score sheets --------------------------------------------------------
+
+constexpr int RowPitch = 21;
+int RowTop(int Row) { return 27 + (Row - 1) * RowPitch; }
+
+struct TSheetCase {
+    const char* Name;
+    std::vector<QRgb> NumberColours;    // what the game writes on it
+};
+
+class ScoreSheet : public ::testing::TestWithParam<TSheetCase> {
+protected:
+    void SetUp() override
+    {
+        Sheet = ReadBmp(GetParam().Name);
+        ASSERT_EQ(Sheet.size(), QSize(208, 333));
+    }
+    QImage Sheet;
+};
+
+TEST_P(ScoreSheet, LabelsStayInsideTheirRows)
+{
+    // On the boundary between two rows the label column is one clean line:
+    // no label reaches across it. Inside every row there is a label.
+    for (int row = 2; row <= 13; ++row) {
+        const int y = RowTop(row);
+        for (int x = 36; x <= 132; ++x)
+            EXPECT_EQ(Sheet.pixel(x, y), Sheet.pixel(36, y)) << "row boundary " << row << " at x " << x;
+    }
+    for (int row = 1; row <= 13; ++row) {
+        int ink = 0;
+        const QRgb paper = Sheet.pixel(133, RowTop(row) + 10);
+        for (int y = RowTop(row) + 2; y < RowTop(row) + RowPitch - 1; ++y)
+            for (int x = 36; x < 133; ++x)
+                if (ChannelDistance(Sheet.pixel(x, y), paper) > 60)
+                    ++ink;
+        EXPECT_GT(ink, 20) << "row " << row << " has no label";
+    }
+}
+
+TEST_P(ScoreSheet, LabelsLeaveTheNumberColumnsFree)
+{
+    // Numbers go at x = 140 on every row and, for the second player's total,
+    // at x = 100 on row 13: no label ink there.
+    auto clean = [&](const QRect& Area) {
+        const QRgb paper = Sheet.pixel(Area.left(), Area.top() + 10);
+        for (int y = Area.top() + 2; y <= Area.bottom(); ++y)
+            for (int x = Area.left(); x <= Area.right(); ++x)
+                if (ChannelDistance(Sheet.pixel(x, y), paper) > 60)
+                    return false;
+        return true;
+    };
+    for (int row = 1; row <= 13; ++row)
+        EXPECT_TRUE(clean(QRect(136, RowTop(row), 34, RowPitch - 1))) << "row " << row;
+    EXPECT_TRUE(clean(QRect(96, RowTop(13), 36, RowPitch - 1)));
+}
+
+TEST_P(ScoreSheet, NumbersStandOutFromTheSheet)
+{
+    for (int row = 1; row <= 13; ++row) {
+        const double cell = MeanLuminance(Sheet, QRect(140, RowTop(row) + 3, 30, 15));
+        for (QRgb colour : GetParam().NumberColours)
+            EXPECT_GT(std::abs(cell - Luminance(colour)), 60) << "row " << row;
+    }
+}
+
+TEST_P(ScoreSheet, SideBordersRepeatDownwardWithoutASeam)
+{
+    // The results fill a gap with rows 40..62 of both borders, between rows
+    // 29 and 30 of the sheet; every border row from 30 on must look like
+    // those rows, column by column, up to the grain of the material.
+    auto columnMean = [&](int X) {
+        int r = 0, g = 0, b = 0;
+        for (int y = 40; y < 63; ++y) {
+            r += qRed(Sheet.pixel(X, y));
+            g += qGreen(Sheet.pixel(X, y));
+            b += qBlue(Sheet.pixel(X, y));
+        }
+        return qRgb(r / 23, g / 23, b / 23);
+    };
+    for (int x = 0; x < 208; ++x) {
+        if (x == 31)
+            x = 178;
+        const QRgb mean = columnMean(x);
+        for (int y = 30; y < 63; ++y)
+            EXPECT_LE(ChannelDistance(Sheet.pixel(x, y), mean), 20) << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ScoreSheet,
+                         ::testing::Values(TSheetCase{"score1.bmp", {qRgb(64, 0, 0)}},
+                                           TSheetCase{"score2.bmp", {qRgb(0, 0, 0), qRgb(255, 255, 255)}}),
+                         [](const auto& Info) { return Info.index == 0 ? "Classic" : "Stone"; });
+
+TEST(ClassicScoreSheet, BandsStretchedByTheResultsAreUniformAcross)
+{
+    // The results stretch column 100 of the top band (rows 0..26) and of the
+    // bottom band (rows 303..331) across the players' columns.
+    const QImage sheet = ReadBmp("score1.bmp");
+    ASSERT_FALSE(sheet.isNull());
+    for (int y : {0, 5, 12, 20, 26, 303, 310, 320, 331})
+        for (int x = 98; x < 170; ++x)
+            EXPECT_EQ(sheet.pixel(x, y), sheet.pixel(100, y)) << x << "," << y;
+}
+
+TEST(ClassicScoreSheet, PaperAndRulesMatchTheResultsTable)
+{
+    // The results fill the players' columns with RGB(220, 195, 74) and rule
+    // them in RGB(126, 109, 26) at the sheet's row boundaries.
+    const QImage sheet = ReadBmp("score1.bmp");
+    ASSERT_FALSE(sheet.isNull());
+    for (int row = 1; row <= 13; ++row)
+        EXPECT_LE(ChannelDistance(sheet.pixel(150, RowTop(row) + 10), qRgb(220, 195, 74)), 12) << row;
+    for (int row = 2; row <= 13; ++row)
+        EXPECT_EQ(sheet.pixel(60, RowTop(row)), qRgb(126, 109, 26)) << row;
+}
+
+TEST(StoneScoreSheet, BandsTiledByTheResultsRepeatEveryNineteenPixels)
+{
+    // The results repeat the piece x = 100..118 of rows 0..27 and 303..331.
+    const QImage sheet = ReadBmp("score2.bmp");
+    ASSERT_FALSE(sheet.isNull());
+    for (int y = 0; y < 28; ++y)
+        for (int x = 81; x < 151; ++x)
+            EXPECT_EQ(sheet.pixel(x, y), sheet.pixel(x + 19, y)) << x << "," << y;
+    for (int y = 303; y < 332; ++y)
+        for (int x = 81; x < 151; ++x)
+            EXPECT_EQ(sheet.pixel(x, y), sheet.pixel(x + 19, y)) << x << "," << y;
+}
+
+TEST(StoneStrip, FitsAboveTheResultsAndMatchesTheSheetBelowTheCornice)
+{
+    const QImage strip = ReadBmp("stone.bmp"), sheet = ReadBmp("score2.bmp");
+    ASSERT_FALSE(strip.isNull());
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_LE(strip.height(), 30);
+    // Rows 28 and 29 show between the tiled cornice and the names.
+    for (int y = 28; y < std::min(30, strip.height()); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            EXPECT_EQ(strip.pixel(x, y), sheet.pixel(60, y)) << x << "," << y;
+}
+
+// ---- Window icon -----------------------------------------------------------
+
+TEST(WindowIcon, IsASquarePictureWithTransparentCorners)
+{
+    QImageReader reader(DataPath("quintor.png"));
+    const QImage icon = reader.read();
+    ASSERT_FALSE(icon.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(icon.size(), QSize(64, 64));
+    EXPECT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(32, 32)), 255);
+}
+
+// ---- Sounds --------------------------------------------------------------
+
+struct TWave {
+    int Format = 0, Channels = 0, Rate = 0, Bits = 0;
+    std::vector<qint16> Samples;
+};
+
+// A RIFF WAVE reader that steps over any chunk it does not need.
+std::optional<TWave> ParseWave(const QByteArray& Bytes, QString* Problem)
+{
+    auto fail = [&](const char* Why) {
+        *Problem = Why;
+        return std::optional<TWave>();
+    };
+    if (Bytes.size() < 12 || Bytes.left(4) != "RIFF" || Bytes.mid(8, 4) != "WAVE")
+        return fail("not a RIFF WAVE file");
+    if (qFromLittleEndian<quint32>(Bytes.constData() + 4) != quint32(Bytes.size() - 8))
+        return fail("RIFF size does not match the file");
+    TWave wave;
+    bool haveFormat = false, haveData = false;
+    qsizetype at = 12;
+    while (at + 8 <= Bytes.size()) {
+        const QByteArray id = Bytes.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(Bytes.constData() + at + 4);
+        if (at + 8 + qsizetype(size) > Bytes.size())
+            return fail("a chunk runs past the end of the file");
+        const char* body = Bytes.constData() + at + 8;
+        if (id == "fmt ") {
+            wave.Format = qFromLittleEndian<quint16>(body);
+            wave.Channels = qFromLittleEndian<quint16>(body + 2);
+            wave.Rate = int(qFromLittleEndian<quint32>(body + 4));
+            wave.Bits = qFromLittleEndian<quint16>(body + 14);
+            haveFormat = true;
+        } else if (id == "data") {
+            wave.Samples.resize(size / 2);
+            for (quint32 i = 0; i < size / 2; ++i)
+                wave.Samples[i] = qFromLittleEndian<qint16>(body + 2 * i);
+            haveData = true;
+        }
+        at += 8 + size + (size & 1);
+    }
+    if (!haveFormat || !haveData)
+        return fail("format or data chunk missing");
+    return wave;
+}
+
+int Peak(const TWave& Wave)
+{
+    int peak = 0;
+    for (qint16 s : Wave.Samples)
+        peak = std::max(peak, std::abs(int(s)));
+    return peak;
+}
+
+void ExpectDropSound(const QByteArray& Bytes)
+{
+    ASSERT_EQ(Bytes.size(), 11244);
+    QString problem;
+    const auto wave = ParseWave(Bytes, &problem);
+    ASSERT_TRUE(wave) << problem.toStdString();
+    EXPECT_EQ(wave->Format, 1);
+    EXPECT_EQ(wave->Channels, 1);
+    EXPECT_EQ(wave->Rate, 44100);
+    EXPECT_EQ(wave->Bits, 16);
+    EXPECT_EQ(wave->Samples.size(), 5594u);
+    const int peak = Peak(*wave);
+    EXPECT_GT(peak, 8000) << "too quiet to hear over the music";
+    EXPECT_LT(peak, 32767) << "clipped";
+    EXPECT_LT(std::abs(int(wave->Samples.back())), 64) << "ends with a click";
+}
+
+TEST(DropSound, IsBuiltIntoTheProgramAsAShortMonoKnock)
+{
+    QFile resource(":/sounds/drop.wav");
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << "resource not registered";
+    ExpectDropSound(resource.readAll());
+}
+
+class MusicPiece : public ::testing::TestWithParam<int> {};
+
+TEST_P(MusicPiece, IsQuietUnclippedPcmOfAMinuteToTwo)
+{
+    QFile file(DataPath(QString("%1.wav").arg(GetParam())));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QString problem;
+    const auto wave = ParseWave(file.readAll(), &problem);
+    ASSERT_TRUE(wave) << problem.toStdString();
+    EXPECT_EQ(wave->Format, 1);
+    EXPECT_EQ(wave->Bits, 16);
+    EXPECT_TRUE(wave->Channels == 1 || wave->Channels == 2);
+    EXPECT_TRUE(wave->Rate == 22050 || wave->Rate == 44100);
+    const double seconds = double(wave->Samples.size()) / wave->Channels / wave->Rate;
+    EXPECT_GE(seconds, 60);
+    EXPECT_LE(seconds, 120);
+    const double peakDb = 20 * std::log10(Peak(*wave) / 32768.0);
+    EXPECT_GT(peakDb, -18) << "hardly audible";
+    EXPECT_LT(peakDb, -6) << "too loud to sit under the game";
+    // Sound all the way through: no second of silence before the fade-out.
+    const std::size_t second = std::size_t(wave->Rate * wave->Channels);
+    for (std::size_t start = 0; start + 4 * second < wave->Samples.size(); start += second) {
+        int loudest = 0;
+        for (std::size_t i = start; i < start + second; ++i)
+            loudest = std::max(loudest, std::abs(int(wave->Samples[i])));
+        EXPECT_GT(loudest, 300) << "silent at second " << start / second;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolder, MusicPiece, ::testing::Values(1, 2, 3));
+
+TEST(MusicPieces, AreThreeDifferentPieces)
+{
+    std::vector<QByteArray> heads;
+    for (int n = 1; n <= 3; ++n) {
+        QFile file(DataPath(QString("%1.wav").arg(n)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        file.seek(200000);
+        heads.push_back(file.read(4096));
+    }
+    EXPECT_NE(heads[0], heads[1]);
+    EXPECT_NE(heads[1], heads[2]);
+    EXPECT_NE(heads[0], heads[2]);
+}
+
+// ---- Help page ------------------------------------------------------------
+
+TEST(HelpPage, LiesBesideTheProgramAndExplainsEveryCategory)
+{
+    QFile file(QCoreApplication::applicationDirPath() + "/quintorhelp.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    for (const char* category : {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Straight", "Three of a kind",
+                                 "Four of a kind", "Full house", "Bonus", "Five of a kind", "Roll Again", "Ctrl"})
+        EXPECT_TRUE(page.contains(category)) << category;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

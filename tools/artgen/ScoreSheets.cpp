@@ -1,0 +1,261 @@
+// The two score sheets. The game writes the numbers; the sheet carries the
+// category labels, the ruling and the frame. The results table cuts a sheet
+// into pieces at fixed places and stretches or repeats some of them, so the
+// frame is built from profiles: the top and bottom bands depend on y alone
+// where they get stretched, the side borders on x alone where they get
+// repeated, and the stone cornice repeats every 19 pixels.
+
+#include "ArtKit.h"
+#include "Pictures.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Art {
+
+namespace {
+
+constexpr int SheetWidth = 208, SheetHeight = 333;
+constexpr int RowPitch = 21;                 // the game's line height
+constexpr int FirstRowTop = 27;              // top of the text cell of row 1
+constexpr int Rows = 13;                     // twelve categories and the total
+constexpr int LabelLeft = 37, LabelRight = 133;
+constexpr int Separator = 134;               // last column of the label piece
+constexpr int RuleLeft = 34, RuleRight = 172; // the results rule from 34 to W - 35
+constexpr int BottomBand = 303;
+
+const char* const Labels[Rows] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Straight",
+                                  "Three of a kind", "Four of a kind", "Full house", "Bonus",
+                                  "Five of a kind", "Total"};
+
+int RowTop(int Row) { return FirstRowTop + (Row - 1) * RowPitch; }
+
+// The inked height of a label set: from the highest ascender above the
+// baseline to the lowest descender below it.
+struct TInkExtent {
+    int Top, Bottom;       // relative to the baseline, Top negative
+    int Height() const { return Bottom - Top + 1; }
+};
+
+TInkExtent InkExtent(const QFont& Font)
+{
+    const QFontMetrics metrics(Font);
+    TInkExtent extent{0, 0};
+    for (const char* label : Labels) {
+        const QRect tight = metrics.tightBoundingRect(label);
+        extent.Top = std::min(extent.Top, tight.top());
+        extent.Bottom = std::max(extent.Bottom, tight.bottom());
+    }
+    return extent;
+}
+
+// Room for ink inside a row: the pixel rows between two rules, less one
+// clear row above and below.
+constexpr int InkRoom = RowPitch - 3;
+
+// The largest label size at which the longest label fits its column and every
+// label fits between the rules.
+QFont FittingLabelFont(int Extra = 0)
+{
+    for (int size = 19; size > 10; --size) {
+        QFont font = LabelFont(size + Extra);
+        QFontMetrics metrics(font);
+        int widest = 0;
+        for (const char* label : Labels)
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        if (widest <= LabelRight - LabelLeft && InkExtent(font).Height() <= InkRoom)
+            return font;
+    }
+    return LabelFont(11);
+}
+
+// Writes the labels centred in their rows, once per (offset, colour) pass.
+void WriteLabels(QImage& Sheet, const QColor& Ink, int Dx, int Dy)
+{
+    QPainter painter(&Sheet);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Ink);
+    for (int row = 1; row <= Rows; ++row) {
+        // The total is written a little larger, if it still fits.
+        const QFont font = FittingLabelFont(row == Rows ? 2 : 0);
+        const TInkExtent extent = InkExtent(font);
+        painter.setFont(font);
+        const int baseline = RowTop(row) + 2 + (InkRoom - extent.Height()) / 2 - extent.Top;
+        painter.drawText(QPoint(LabelLeft + Dx, baseline + Dy), Labels[row - 1]);
+    }
+}
+
+// ---- Classic: golden card, red ink, a gilt frame --------------------------
+
+const QColor Paper(220, 195, 74);             // the results table's own background
+const QColor Rule(126, 109, 26);              // and its rule colour
+
+// The frame seen across its width, from the outer edge (0) inward; an
+// invalid colour means plain paper.
+QColor ClassicFrame(int Depth)
+{
+    switch (Depth) {
+    case 0: return Paper;
+    case 1: return QColor(92, 52, 18);
+    case 2: return QColor(206, 160, 58);
+    case 3: return QColor(192, 146, 48);
+    case 4: return QColor(180, 134, 42);
+    case 5: return QColor(168, 122, 38);
+    case 6: return QColor(150, 104, 32);
+    case 7: return QColor(128, 24, 16);
+    case 10: return QColor(150, 40, 26);
+    default: return QColor();
+    }
+}
+
+constexpr int HeaderBottom = 24;              // dark line closing the header bar
+
+QColor ClassicHeader(int Y)
+{
+    if (Y == 0)
+        return Paper;
+    if (Y == 1 || Y == HeaderBottom)
+        return QColor(92, 52, 18);
+    if (Y == 4 || Y == HeaderBottom - 3)
+        return QColor(214, 170, 66);           // gilt lines in the bar
+    if (Y < HeaderBottom) {
+        const double t = (Y - 2) / double(HeaderBottom - 3);
+        return Mix(QColor(156, 40, 26), QColor(102, 16, 10), t);
+    }
+    return QColor();
+}
+
+} // namespace
+
+QImage ClassicScoreSheet()
+{
+    QImage sheet = NewPicture(SheetWidth, SheetHeight);
+    for (int y = 0; y < SheetHeight; ++y)
+        for (int x = 0; x < SheetWidth; ++x) {
+            // In the bands that get stretched sideways the paper's texture is
+            // taken from one column, so a stretch repeats exactly what is there.
+            const bool band = y < 30 || y >= 300;
+            const int nx = band ? 100 : x;
+            const double fibre = ValueNoise(nx / 1.2, y / 7.0, 0, 0, 801) - 0.5;
+            const double cloud = Fbm(nx / 45.0, y / 45.0, 0, 0, 3, 802) - 0.5;
+            const double shade = 1 + 0.018 * fibre + 0.03 * cloud;
+            QColor c = Scaled(Paper, shade);
+            const int side = std::min(x, SheetWidth - 1 - x);
+            const int bottom = SheetHeight - 1 - y;
+            if (y <= HeaderBottom) {
+                // The header bar, closed at the sides by the frame's outer lines.
+                if (side == 0)
+                    c = Paper;
+                else if (side == 1 && y > 0)
+                    c = ClassicFrame(1);
+                else
+                    c = ClassicHeader(y);
+            } else {
+                const QColor frame = ClassicFrame(std::min(side, bottom));
+                if (frame.isValid())
+                    c = frame;
+            }
+            sheet.setPixel(x, y, c.rgb());
+        }
+
+    // Ruling: the row lines sit where the results table draws its own, and
+    // the label column ends in a rule of the same ink.
+    for (int row = 2; row <= Rows; ++row)
+        for (int x = RuleLeft; x <= RuleRight; ++x)
+            sheet.setPixel(x, RowTop(row), Rule.rgb());
+    for (int y = RowTop(1) + 1; y < RowTop(Rows) + RowPitch; ++y)
+        sheet.setPixel(Separator, y, Rule.rgb());
+
+    WriteLabels(sheet, QColor(112, 28, 14), 0, 0);
+
+    // The title sits left of x = 100, whose column the results stretch.
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(LabelFont(19));
+    painter.setPen(QColor(70, 10, 6));
+    painter.drawText(QRect(LabelLeft + 1, 1, 60, HeaderBottom), Qt::AlignLeft | Qt::AlignVCenter, "Score");
+    painter.setPen(QColor(246, 210, 110));
+    painter.drawText(QRect(LabelLeft, 0, 60, HeaderBottom), Qt::AlignLeft | Qt::AlignVCenter, "Score");
+    painter.end();
+    return sheet;
+}
+
+// ---- Stone: a grey tablet between two pilasters -----------------------------
+
+namespace {
+
+constexpr int Pilaster = 19;                  // width of each side pilaster
+constexpr int CorniceHeight = 28;             // the results repeat rows 0..27
+const QColor Tablet(152, 149, 140);
+
+QColor PilasterTexel(int Depth, int Y)
+{
+    // Seen from the outer edge inward: dark arris, lit face with a flute,
+    // shadowed inner edge.
+    const double grain = Fbm(Depth / 3.0, Y / 14.0, 0, 0, 3, 901) - 0.5;
+    double shade = 1 + 0.1 * grain;
+    if (Depth == 0)
+        shade = 0.38;
+    else if (Depth <= 2)
+        shade *= 1.22;
+    else if (Depth >= 8 && Depth <= 11)
+        shade *= 0.78 + 0.08 * std::abs(Depth - 9.5);  // the flute
+    else if (Depth == Pilaster - 2)
+        shade *= 0.75;
+    else if (Depth == Pilaster - 1)
+        shade *= 0.5;
+    return Scaled(QColor(158, 155, 146), shade);
+}
+
+} // namespace
+
+QImage StoneScoreSheet()
+{
+    QImage sheet = NewPicture(SheetWidth, SheetHeight);
+    for (int y = 0; y < SheetHeight; ++y)
+        for (int x = 0; x < SheetWidth; ++x) {
+            const int side = std::min(x, SheetWidth - 1 - x);
+            QColor c;
+            if (side < Pilaster)
+                c = PilasterTexel(side, y);
+            else if (y < CorniceHeight)
+                c = QColor(CorniceTexel(x, y, CorniceHeight, false));
+            else if (y == CorniceHeight)
+                c = QColor(92, 90, 84);          // the cornice's shadow, as on the strip
+            else if (y == CorniceHeight + 1)
+                c = QColor(124, 122, 115);
+            else if (y >= BottomBand)
+                c = QColor(CorniceTexel(x, y - BottomBand, SheetHeight - BottomBand, true));
+            else {
+                const double cloud = Fbm(x / 40.0, y / 40.0, 0, 0, 4, 902) - 0.5;
+                const double grain = ValueNoise(x / 1.4, y / 1.4, 0, 0, 903) - 0.5;
+                const double fleck = ValueNoise(x / 2.5, y / 2.5, 0, 0, 904);
+                double shade = 1 + 0.08 * cloud + 0.05 * grain;
+                if (fleck > 0.86)
+                    shade -= 0.08;
+                c = Scaled(Tablet, shade);
+            }
+            sheet.setPixel(x, y, c.rgb());
+        }
+
+    // Engraved ruling: a dark cut with a lit lower lip.
+    for (int row = 2; row <= Rows; ++row)
+        for (int x = RuleLeft; x <= RuleRight; ++x) {
+            sheet.setPixel(x, RowTop(row), qRgb(104, 101, 94));
+            sheet.setPixel(x, RowTop(row) + 1, qRgb(182, 179, 170));
+        }
+    for (int y = RowTop(1) + 4; y < RowTop(Rows) + RowPitch; ++y) {
+        sheet.setPixel(Separator - 1, y, qRgb(104, 101, 94));
+        sheet.setPixel(Separator, y, qRgb(182, 179, 170));
+    }
+
+    // Carved letters: the lit lower-right wall first, the dark cut over it.
+    WriteLabels(sheet, QColor(196, 193, 184), 1, 1);
+    WriteLabels(sheet, QColor(54, 50, 46), 0, 0);
+    return sheet;
+}
+
+} // namespace Art

@@ -1,0 +1,151 @@
+// Wall textures of the tray and the carved cornice of the stone theme.
+
+#include "ArtKit.h"
+#include "Pictures.h"
+
+#include <cmath>
+
+namespace Art {
+
+namespace {
+
+constexpr int WallWidth = 512, WallHeight = 64;
+
+// Shared by both walls: a lit top arris, a shadowed bottom one and a dark
+// one-pixel rim whose colour the outline takes.
+double BevelShade(int X, int Y)
+{
+    double shade = 1;
+    if (Y <= 3)
+        shade *= 1.22 - 0.05 * Y;
+    if (Y >= WallHeight - 4)
+        shade *= 0.9 - 0.06 * (Y - (WallHeight - 4));
+    if (X <= 1 || X >= WallWidth - 2)
+        shade *= 0.8;
+    return shade;
+}
+
+void DarkRim(QImage& Picture, const QColor& Rim)
+{
+    for (int x = 0; x < Picture.width(); ++x) {
+        Picture.setPixel(x, 0, Rim.rgb());
+        Picture.setPixel(x, Picture.height() - 1, Rim.rgb());
+    }
+    for (int y = 0; y < Picture.height(); ++y) {
+        Picture.setPixel(0, y, Rim.rgb());
+        Picture.setPixel(Picture.width() - 1, y, Rim.rgb());
+    }
+}
+
+} // namespace
+
+QImage WoodWall()
+{
+    // Polished cherry, lighter and redder than the walnut table so that the
+    // tray stands out; two thin maple inlays follow the rim.
+    QImage picture = NewPicture(WallWidth, WallHeight);
+    const QColor dark(92, 40, 20), mid(150, 72, 36), light(198, 112, 58), maple(232, 196, 132);
+    for (int y = 0; y < WallHeight; ++y)
+        for (int x = 0; x < WallWidth; ++x) {
+            const double warp = 14 * Fbm(x / 120.0, y / 22.0, 0, 0, 4, 501);
+            const double phase = (y + 5 * std::sin(x / 95.0) + warp) / 5.0;
+            const double ring = phase - std::floor(phase);
+            const double late = std::exp(-std::pow((ring - 0.78) / 0.1, 2));
+            const double figure = Fbm(x / 50.0, y / 9.0, 0, 0, 3, 502);
+            const double pores = ValueNoise(x / 7.0, y / 0.8, 0, 0, 503);
+            const double t = 0.58 + 0.45 * (figure - 0.5) - 0.38 * late - 0.1 * (pores > 0.84 ? 1 : 0);
+            QColor c = t < 0.5 ? Mix(dark, mid, Clamp01(t * 2)) : Mix(mid, light, Clamp01(t * 2 - 1));
+            // A broad soft highlight along the length, like lacquer.
+            double shade = BevelShade(x, y) * (1 + 0.12 * std::exp(-std::pow((y - 20) / 9.0, 2)));
+            if (y == 8 || y == WallHeight - 9)
+                c = Mix(c, maple, 0.85);
+            else if (y == 7 || y == WallHeight - 10)
+                shade *= 0.75;
+            picture.setPixel(x, y, Pack(c.red() * shade, c.green() * shade, c.blue() * shade));
+        }
+    DarkRim(picture, QColor(62, 26, 12));
+    return picture;
+}
+
+QImage StoneWall()
+{
+    // Pale limestone ashlar, four blocks to a wall, with chisel-dressed faces.
+    constexpr int Block = 128, Joint = 2;
+    QImage picture = NewPicture(WallWidth, WallHeight);
+    const QColor stone(176, 170, 160), mortar(96, 92, 86);
+    for (int y = 0; y < WallHeight; ++y)
+        for (int x = 0; x < WallWidth; ++x) {
+            const int block = x / Block;
+            const int lx = x % Block;
+            const double tone = 0.92 + 0.14 * Lattice(block, 0, 601);
+            const double cloud = Fbm(x / 40.0, y / 40.0, 0, 0, 5, 602);
+            const double grain = ValueNoise(x / 1.3, y / 1.3, 0, 0, 603) - 0.5;
+            const double pit = ValueNoise(x / 3.0, y / 3.0, 0, 0, 604);
+            double shade = tone * (0.86 + 0.26 * cloud) + 0.07 * grain - (pit > 0.86 ? 0.12 : 0);
+            QColor c = Scaled(stone, shade * BevelShade(x, y));
+            if (lx < Joint)
+                c = Scaled(mortar, 0.9 + 0.2 * cloud);
+            else if (lx == Joint)
+                c = Scaled(c, 1.15);
+            else if (lx == Block - 1)
+                c = Scaled(c, 0.78);
+            picture.setPixel(x, y, c.rgb());
+        }
+    DarkRim(picture, QColor(70, 66, 60));
+    return picture;
+}
+
+QRgb CorniceTexel(int X, int Y, int Height, bool Upside)
+{
+    // Profile from the outer edge inward: a dark arris, a fillet, a row of
+    // dentils one tile apart and a plain fascia. Everything varies with x only
+    // through X mod 19, so any 19-pixel piece tiles without a seam.
+    const int row = Upside ? Height - 1 - Y : Y;
+    const int u = ((X % CorniceTile) + CorniceTile) % CorniceTile;
+    const QColor stone(150, 147, 138);
+    const double grain = Fbm(u / 4.75, Y / 3.0, 4, 0, 3, 701) - 0.5;
+    double shade = 1 + 0.14 * grain;
+    const int dentilTop = 8, dentilBottom = 19;
+    if (row == 0)
+        shade = 0.38;
+    else if (row <= 2)
+        shade *= 1.25;                       // lit upper edge of the fillet
+    else if (row <= 6)
+        shade *= 1.05;
+    else if (row == 7)
+        shade *= 0.55;                       // shadow under the fillet
+    else if (row <= dentilBottom) {
+        const int toothLeft = 3, toothRight = 15;
+        if (u < toothLeft || u > toothRight)
+            shade *= 0.5 + 0.04 * (row - dentilTop);   // recess between teeth
+        else if (u == toothLeft)
+            shade *= 1.3;
+        else if (u == toothRight)
+            shade *= 0.7;
+        else if (row == dentilTop)
+            shade *= 1.25;
+        else if (row == dentilBottom)
+            shade *= 0.72;
+        else
+            shade *= 1.08;
+    } else if (row == dentilBottom + 1)
+        shade *= 1.2;
+    else if (row >= Height - 2)
+        shade *= row == Height - 1 ? 0.5 : 0.75; // the edge toward the tablet
+    return Scaled(stone, shade).rgb();
+}
+
+QImage StoneStrip()
+{
+    // The top of the stone results: the same cornice as the sheet's header,
+    // and below it the shadow it casts on the tablet.
+    constexpr int Width = 4 * CorniceTile, Height = 30, Cornice = 28;
+    QImage picture = NewPicture(Width, Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            picture.setPixel(x, y, y < Cornice ? CorniceTexel(x, y, Cornice, false)
+                                               : (y == Cornice ? qRgb(92, 90, 84) : qRgb(124, 122, 115)));
+    return picture;
+}
+
+} // namespace Art

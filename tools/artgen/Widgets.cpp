@@ -1,0 +1,140 @@
+// The check box pictures of the menu screens and the window icon.
+
+#include "ArtKit.h"
+#include "Pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+
+namespace Art {
+
+namespace {
+
+constexpr int BoxSize = 25;
+constexpr int Oversample = 4;
+const QColor Fuchsia(255, 0, 255);            // cut out of the button's shape
+const QColor MenuTone(206, 197, 178);         // average of the menu background
+
+// Draws at four times the size, then keeps a pixel only where the drawing
+// covers at least half of it; kept edge pixels are blended toward the menu's
+// own colour so that no pink fringe survives the cut-out.
+QImage CutOut(const std::function<void(QPainter&)>& Draw)
+{
+    QImage big(BoxSize * Oversample, BoxSize * Oversample, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    {
+        QPainter painter(&big);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(Oversample, Oversample);
+        Draw(painter);
+    }
+    const QImage small = big.scaled(BoxSize, BoxSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+    QImage picture = NewPicture(BoxSize, BoxSize, Fuchsia);
+    for (int y = 0; y < BoxSize; ++y)
+        for (int x = 0; x < BoxSize; ++x) {
+            const QRgb p = small.pixel(x, y);
+            const double a = qAlpha(p) / 255.0;
+            if (a < 0.5)
+                continue;
+            picture.setPixel(x, y, Pack(qRed(p) + MenuTone.red() * (1 - a), qGreen(p) + MenuTone.green() * (1 - a),
+                                        qBlue(p) + MenuTone.blue() * (1 - a)));
+        }
+    return picture;
+}
+
+void DrawBox(QPainter& Painter)
+{
+    const QRectF box(2.5, 2.5, 20, 20);
+    // A soft drop shadow, then the bevelled box.
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(QColor(60, 50, 40, 90));
+    Painter.drawRoundedRect(box.translated(0.8, 1.0), 4.5, 4.5);
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0, QColor(214, 220, 240));
+    fill.setColorAt(0.35, QColor(250, 251, 255));
+    fill.setColorAt(1, QColor(232, 236, 250));
+    Painter.setBrush(fill);
+    Painter.setPen(QPen(QColor(40, 40, 120), 1.4));
+    Painter.drawRoundedRect(box, 4.5, 4.5);
+    Painter.setPen(QPen(QColor(255, 255, 255, 200), 0.8));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRoundedRect(box.adjusted(1.3, 1.3, -1.3, -1.3), 3.2, 3.2);
+}
+
+void DrawTick(QPainter& Painter)
+{
+    QPainterPath tick;
+    tick.moveTo(5.6, 12.6);
+    tick.lineTo(10.2, 18.2);
+    tick.cubicTo(13.5, 11.0, 17.0, 6.5, 22.2, 2.8);
+    QPen outline(QColor(10, 70, 26), 4.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    Painter.strokePath(tick, outline);
+    QPen ink(QColor(36, 160, 64), 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    Painter.strokePath(tick, ink);
+    QPen gleam(QColor(150, 235, 160), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    Painter.strokePath(tick.translated(-0.5, -0.6), gleam);
+}
+
+} // namespace
+
+QImage CheckBox(bool Checked)
+{
+    return CutOut([Checked](QPainter& painter) {
+        DrawBox(painter);
+        if (Checked)
+            DrawTick(painter);
+    });
+}
+
+QImage WindowIcon()
+{
+    // A die seen from above a corner: three faces, each a real face picture
+    // mapped onto its rhombus the way the game maps faces onto a die.
+    constexpr int Size = 64;
+    QImage icon(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF top(32, 3), right(59, 17), centre(32, 31), left(5, 17);
+    const QPointF down(0, 29);
+    struct TSide {
+        QPointF P0, P1, P3;
+        int Pips;
+        double Light;
+    };
+    const TSide sides[3] = {{top, right, left, 5, 1.0}, {left, centre, left + down, 3, 0.82},
+                            {centre, right, centre + down, 2, 0.64}};
+    for (const TSide& side : sides) {
+        QImage face = DieFace(1, side.Pips).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                face.setPixelColor(x, y, Scaled(face.pixelColor(x, y), side.Light));
+        const double w = face.width(), h = face.height();
+        const QTransform map((side.P1.x() - side.P0.x()) / w, (side.P1.y() - side.P0.y()) / w,
+                             (side.P3.x() - side.P0.x()) / h, (side.P3.y() - side.P0.y()) / h, side.P0.x(),
+                             side.P0.y());
+        painter.save();
+        painter.setTransform(map);
+        painter.drawImage(0, 0, face);
+        painter.restore();
+    }
+    QPainterPath outline;
+    outline.moveTo(top);
+    outline.lineTo(right);
+    outline.lineTo(right + down);
+    outline.lineTo(centre + down);
+    outline.lineTo(left + down);
+    outline.lineTo(left);
+    outline.closeSubpath();
+    painter.setPen(QPen(QColor(70, 58, 40), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    painter.end();
+    return icon;
+}
+
+} // namespace Art

@@ -1,0 +1,162 @@
+// quintorartgen: draws every picture and synthesises every sound of the game
+// into the folder named on the command line. Fixed seeds, no clock: the same
+// bytes on every run.
+//
+//   quintorartgen OUTDIR [--drop-sound FILE.wav] [--contact-sheet FILE.png]
+//
+// The drop sound is built into the program rather than read from OUTDIR, so
+// it may be written elsewhere.
+
+#include "ArtKit.h"
+#include "Music.h"
+#include "Pictures.h"
+#include "Preview.h"
+#include "Wave.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdio>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct TPictureFile {
+    QString Name;
+    QImage Picture;
+};
+
+std::vector<TPictureFile> AllPictures()
+{
+    using namespace Art;
+    std::vector<TPictureFile> files = {
+        {"start.bmp", MenuBackground()},   {"back0.bmp", ClassicTable()},       {"back1.bmp", StoneFloor()},
+        {"score1.bmp", ClassicScoreSheet()}, {"score2.bmp", StoneScoreSheet()}, {"border1.bmp", WoodWall()},
+        {"border2.bmp", StoneWall()},      {"stone.bmp", StoneStrip()},         {"check.bmp", CheckBox(true)},
+        {"uncheck.bmp", CheckBox(false)},
+    };
+    for (int theme = 1; theme <= 2; ++theme)
+        for (int pips = 1; pips <= 6; ++pips)
+            files.push_back({QString("%1%2.bmp").arg(theme).arg(pips), DieFace(theme, pips)});
+    return files;
+}
+
+QImage ContactSheet(const std::vector<TPictureFile>& Files, const QImage& Icon)
+{
+    // Pictures in rows, each with its name and size; previews of both game
+    // tables below them.
+    const QImage classic = Art::ScenePreview(true), stone = Art::ScenePreview(false);
+    constexpr int Margin = 16, LabelHeight = 22, RowWidth = 1664;
+    QImage sheet(RowWidth, 4000, QImage::Format_RGB32);
+    sheet.fill(QColor(54, 56, 62));
+    QPainter painter(&sheet);
+    painter.setFont(Art::LabelFont(17));
+    painter.setPen(QColor(235, 235, 240));
+    int x = Margin, y = Margin, rowHeight = 0;
+    auto place = [&](const QString& Name, const QImage& Picture, int Zoom) {
+        const QSize shown = Picture.size() * Zoom;
+        if (x + shown.width() > RowWidth - Margin) {
+            x = Margin;
+            y += rowHeight + LabelHeight + Margin;
+            rowHeight = 0;
+        }
+        painter.drawText(x, y + 15, QString("%1  %2x%3").arg(Name).arg(Picture.width()).arg(Picture.height()));
+        painter.drawImage(QRect(QPoint(x, y + LabelHeight), shown), Picture);
+        x += std::max(shown.width(), 150) + Margin;
+        rowHeight = std::max(rowHeight, shown.height());
+    };
+    for (const TPictureFile& f : Files) {
+        const bool small = f.Picture.width() <= 76;
+        place(f.Name, f.Picture, small ? 2 : 1);
+    }
+    place("quintor.png", Icon, 2);
+    x = RowWidth;
+    place("Classic table (preview)", classic, 1);
+    place("Stone table (preview)", stone, 1);
+    x = RowWidth;
+    place("Classic results (preview)", Art::ResultsPreview(true), 1);
+    place("Stone results (preview)", Art::ResultsPreview(false), 1);
+    place("Menu (preview)", Art::MenuPreview(), 1);
+    painter.end();
+    return sheet.copy(0, 0, RowWidth, y + rowHeight + LabelHeight + Margin);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Runs at build time on machines without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    QString outDir, contactSheet, dropSound;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--contact-sheet" && i + 1 < args.size())
+            contactSheet = args[++i];
+        else if (args[i] == "--drop-sound" && i + 1 < args.size())
+            dropSound = args[++i];
+        else
+            outDir = args[i];
+    }
+    if (outDir.isEmpty()) {
+        std::fprintf(stderr, "usage: quintorartgen OUTDIR [--drop-sound FILE.wav] [--contact-sheet FILE.png]\n");
+        return 2;
+    }
+    QDir().mkpath(outDir);
+    const QDir dir(outDir);
+    bool ok = true;
+    QElapsedTimer clock;
+    clock.start();
+    const bool verbose = qEnvironmentVariableIsSet("QUINTOR_ARTGEN_VERBOSE");
+    std::clock_t cpu = std::clock();
+    auto report = [&](const char* What) {
+        const std::clock_t now = std::clock();
+        if (verbose)
+            std::fprintf(stderr, "%-10s %6lld ms wall %6.0f ms cpu\n", What, static_cast<long long>(clock.restart()),
+                         1000.0 * double(now - cpu) / CLOCKS_PER_SEC);
+        cpu = now;
+    };
+
+    const std::vector<TPictureFile> pictures = AllPictures();
+    for (const TPictureFile& f : pictures)
+        ok &= Art::SaveBmp(f.Picture, dir.filePath(f.Name));
+    const QImage icon = Art::WindowIcon();
+    ok &= icon.save(dir.filePath("quintor.png"), "PNG");
+    report("pictures");
+
+    if (dropSound.isEmpty())
+        dropSound = dir.filePath("drop.wav");
+    QDir().mkpath(QFileInfo(dropSound).absolutePath());
+    ok &= Art::WriteFile(dropSound,
+                         Art::EncodeWave(Art::ToPcm16(Art::DropKnock()), 1, Art::DropRate, true));
+    report("drop");
+    // The three pieces are independent; composing them side by side keeps a
+    // fresh build short.
+    std::vector<QByteArray> pieces(3);
+    {
+        std::vector<std::thread> workers;
+        for (int piece = 1; piece <= 3; ++piece)
+            workers.emplace_back([&pieces, piece] {
+                pieces[std::size_t(piece - 1)] =
+                    Art::EncodeWave(Art::ToPcm16(Art::ComposePiece(piece)), 2, Art::MusicRate, false);
+            });
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+    for (int piece = 1; piece <= 3; ++piece)
+        ok &= Art::WriteFile(dir.filePath(QString("%1.wav").arg(piece)), pieces[std::size_t(piece - 1)]);
+    report("music");
+
+    if (!contactSheet.isEmpty())
+        ok &= ContactSheet(pictures, icon).save(contactSheet, "PNG");
+    if (!ok) {
+        std::fprintf(stderr, "quintorartgen: could not write every file into %s\n", qPrintable(outDir));
+        return 1;
+    }
+    return 0;
+}
