@@ -1,0 +1,221 @@
+#include "app/Settings.h"
+
+#include "app/Themes.h"
+
+#include <QRegularExpression>
+#include <QtEndian>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+const std::array<const char*, SettingCount> SettingNames{
+    "Theme1", "Sound", "Music", "Azimuth", "Elevation", "Scale", "ScoreX", "ScoreY",
+    "DrawShadows", "Player1", "Player2", "Player3", "Player4", "Player5"};
+
+namespace {
+
+// A stored double is exactly this many bytes.
+constexpr qsizetype DoubleBytes = 8;
+// "Player1" in SettingNames; the other four names follow it.
+constexpr int FirstPlayerSetting = 9;
+
+const char* PlayerSettingName(int Player) { return SettingNames[FirstPlayerSetting + Player - 1]; }
+
+QString FailedToGetData(const char* Name) { return QStringLiteral("Failed to get data for '%1'").arg(QLatin1String(Name)); }
+QString InvalidDataType(const char* Name) { return QStringLiteral("Invalid data type for '%1'").arg(QLatin1String(Name)); }
+
+bool IsIntegerType(const QVariant& Value)
+{
+    switch (Value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The INI file keeps numbers as plain text, so a number read back from disk
+// is a string; one this process wrote and still caches is an integer. Both
+// must give the same answer.
+std::optional<std::int32_t> ReadNumber(QSettings& Settings, const char* Name, QStringList& Problems)
+{
+    if (!Settings.contains(QLatin1String(Name))) {
+        Problems << FailedToGetData(Name);
+        return std::nullopt;
+    }
+    const QVariant value = Settings.value(QLatin1String(Name));
+    if (IsIntegerType(value)) {
+        bool ok = false;
+        const qlonglong number = value.toLongLong(&ok);
+        if (ok && number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
+            return std::int32_t(number);
+        Problems << FailedToGetData(Name);
+        return std::nullopt;
+    }
+    if (value.typeId() == QMetaType::QString) {
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        const QString text = value.toString().trimmed();
+        if (digits.match(text).hasMatch()) {
+            bool ok = false;
+            const int number = text.toInt(&ok);
+            if (ok)
+                return std::int32_t(number);
+            // Digits that do not fit in 32 bits: more than the value can hold.
+            Problems << FailedToGetData(Name);
+            return std::nullopt;
+        }
+    }
+    Problems << InvalidDataType(Name);
+    return std::nullopt;
+}
+
+std::optional<bool> ReadFlag(QSettings& Settings, const char* Name, QStringList& Problems)
+{
+    const auto number = ReadNumber(Settings, Name, Problems);
+    if (!number)
+        return std::nullopt;
+    return *number != 0;
+}
+
+std::optional<double> ReadDouble(QSettings& Settings, const char* Name, QStringList& Problems)
+{
+    if (!Settings.contains(QLatin1String(Name))) {
+        Problems << FailedToGetData(Name);
+        return std::nullopt;
+    }
+    const QVariant value = Settings.value(QLatin1String(Name));
+    if (value.typeId() != QMetaType::QByteArray) {
+        Problems << InvalidDataType(Name);
+        return std::nullopt;
+    }
+    const QByteArray bytes = value.toByteArray();
+    if (bytes.size() < DoubleBytes) {
+        Problems << InvalidDataType(Name);
+        return std::nullopt;
+    }
+    if (bytes.size() > DoubleBytes) {
+        Problems << FailedToGetData(Name);
+        return std::nullopt;
+    }
+    const double number = std::bit_cast<double>(qFromLittleEndian<quint64>(bytes.constData()));
+    // A NaN or infinite camera angle or zoom would poison every projected
+    // point of every frame; such bytes can only come from a damaged file.
+    if (!std::isfinite(number)) {
+        Problems << InvalidDataType(Name);
+        return std::nullopt;
+    }
+    return number;
+}
+
+// Names are text; an INI line holding unquoted commas reads back as a list,
+// which is still the text the user sees in the file.
+std::optional<QString> ReadName(QSettings& Settings, const char* Name, QStringList& Problems)
+{
+    if (!Settings.contains(QLatin1String(Name)))
+        return QString();
+    const QVariant value = Settings.value(QLatin1String(Name));
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    if (IsIntegerType(value))
+        return value.toString();
+    Problems << InvalidDataType(Name);
+    return std::nullopt;
+}
+
+QByteArray DoubleToBytes(double Value)
+{
+    QByteArray bytes(DoubleBytes, Qt::Uninitialized);
+    qToLittleEndian<quint64>(std::bit_cast<quint64>(Value), bytes.data());
+    return bytes;
+}
+
+bool AnythingStored(const QSettings& Settings)
+{
+    for (const char* name : SettingNames)
+        if (Settings.contains(QLatin1String(name)))
+            return true;
+    return false;
+}
+
+void ApplyFirstRunValues(TGameState& State)
+{
+    State.SoundOn = true;
+    State.MusicOn = true;
+    State.Azimuth = Defaults::Azimuth;
+    State.Elevation = Defaults::Elevation;
+    State.Scale = State.ForcedScale != 0.0 ? State.ForcedScale : Defaults::Scale;
+    State.ScoreX = Defaults::ScoreX;
+    State.ScoreY = Defaults::ScoreY;
+    State.DrawShadows = true;
+}
+
+} // namespace
+
+TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts)
+{
+    TSettingsLoad result;
+    if (!AnythingStored(Settings)) {
+        result.ThemeLoaded = LoadClassicTheme(State, &result.ThemeError);
+        if (result.ThemeLoaded)
+            ApplyFirstRunValues(State);
+        return result;
+    }
+
+    QStringList& problems = result.Problems;
+    // The theme comes first: a start-up that cannot show its pictures stops
+    // here and is tried again whole, so nothing else is read or reported yet.
+    const bool classic = ReadFlag(Settings, "Theme1", problems).value_or(true);
+    result.ThemeLoaded = classic ? LoadClassicTheme(State, &result.ThemeError)
+                                 : LoadStoneTheme(State, &result.ThemeError);
+    if (!result.ThemeLoaded)
+        return result;
+
+    State.SoundOn = ReadFlag(Settings, "Sound", problems).value_or(true);
+    State.MusicOn = ReadFlag(Settings, "Music", problems).value_or(true);
+    State.Azimuth = ReadDouble(Settings, "Azimuth", problems).value_or(Defaults::Azimuth);
+    State.Elevation = ReadDouble(Settings, "Elevation", problems).value_or(Defaults::Elevation);
+    if (State.ForcedScale != 0.0)
+        State.Scale = State.ForcedScale;
+    else
+        State.Scale = ReadDouble(Settings, "Scale", problems).value_or(Defaults::Scale);
+    State.ScoreX = ReadNumber(Settings, "ScoreX", problems).value_or(Defaults::ScoreX);
+    State.ScoreY = ReadNumber(Settings, "ScoreY", problems).value_or(Defaults::ScoreY);
+    State.DrawShadows = ReadFlag(Settings, "DrawShadows", problems).value_or(true);
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        // A name of the wrong kind leaves the box with the text it has.
+        if (const auto name = ReadName(Settings, PlayerSettingName(player), problems))
+            NameTexts[player] = *name;
+    }
+    return result;
+}
+
+bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts& NameTexts)
+{
+    Settings.setValue(QStringLiteral("Theme1"), State.ClassicTheme ? 1 : 0);
+    Settings.setValue(QStringLiteral("Sound"), State.SoundOn ? 1 : 0);
+    Settings.setValue(QStringLiteral("Music"), State.MusicOn ? 1 : 0);
+    Settings.setValue(QStringLiteral("Azimuth"), DoubleToBytes(State.Azimuth));
+    Settings.setValue(QStringLiteral("Elevation"), DoubleToBytes(State.Elevation));
+    // The current zoom, which on a small screen is the forced one.
+    Settings.setValue(QStringLiteral("Scale"), DoubleToBytes(State.Scale));
+    Settings.setValue(QStringLiteral("ScoreX"), State.ScoreX);
+    Settings.setValue(QStringLiteral("ScoreY"), State.ScoreY);
+    Settings.setValue(QStringLiteral("DrawShadows"), State.DrawShadows ? 1 : 0);
+    for (int player = 1; player <= MaxPlayers; ++player)
+        Settings.setValue(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
+    Settings.sync();
+    // A file that was damaged when read keeps FormatError after a good write;
+    // only an access error means the values did not reach the disk.
+    return Settings.status() != QSettings::AccessError;
+}
+
+std::unique_ptr<QSettings> OpenUserSettings()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Ivel"), QStringLiteral("Quintor"));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/GameState.h"
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+// The per-user settings: theme, the three switches, the camera, the score
+// sheet position and the five player names. Read once at start-up, written
+// once at exit.
+//
+// Stored values and their types (one INI file, top level of the group the
+// caller has selected):
+//   "Theme1", "Sound", "Music"        number, 1 or 0 (any non-zero is true)
+//   "Azimuth", "Elevation", "Scale"   8 raw bytes, a little-endian IEEE double
+//   "ScoreX", "ScoreY"                number, signed 32-bit
+//   "DrawShadows"                     number, 1 or 0
+//   "Player1" ... "Player5"           text
+//
+// "Nothing stored yet" (the first run) means: none of these fourteen names is
+// present. A file that cannot be read, an empty file or one holding only
+// foreign keys is therefore a first run, not a list of missing values.
+
+// The text of the five name boxes, [1..5]; slot 0 is unused.
+using TNameTexts = std::array<QString, MaxPlayers + 1>;
+
+constexpr int SettingCount = 14;
+// In the order they are read and written.
+extern const std::array<const char*, SettingCount> SettingNames;
+
+struct TSettingsLoad {
+    // False when the theme's pictures could not be read. Start-up cannot go
+    // on then; nothing after the theme has been read, and ThemeError says why.
+    bool ThemeLoaded = true;
+    QString ThemeError;
+    // Stored values that were missing or malformed, one message each
+    // ("Failed to get data for 'Scale'", "Invalid data type for 'Sound'").
+    // Each of them has been replaced by its first-run value; report them once.
+    QStringList Problems;
+};
+
+// Reads the settings into State and NameTexts and loads the theme they name
+// (before anything else is read). When nothing is stored, applies the
+// first-run values and leaves NameTexts as they are. A stored name that is
+// missing gives an empty text. When State.ForcedScale is non-zero the stored
+// "Scale" is not read and Scale becomes ForcedScale.
+TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts);
+
+// Writes all fourteen values from State and NameTexts and flushes them to
+// disk. Returns false when the file could not be written.
+bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts& NameTexts);
+
+// The current user's settings file (XDG config folder, Ivel/Quintor.ini).
+std::unique_ptr<QSettings> OpenUserSettings();
