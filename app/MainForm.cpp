@@ -153,8 +153,12 @@ void TMainForm::CreateControls()
 
 bool TMainForm::event(QEvent* Event)
 {
+    // Without a window manager (or with one that does not hand focus to new
+    // windows) activation may never come; being shown is enough to start.
     if (Event->type() == QEvent::WindowActivate)
         FormActivate();
+    else if (Event->type() == QEvent::Show && State.FirstActivation)
+        QTimer::singleShot(0, this, &TMainForm::FormActivate);
     return QWidget::event(Event);
 }
 

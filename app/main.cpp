@@ -1,3 +1,4 @@
+#include "app/Fonts.h"
 #include "app/MainForm.h"
 
 #include <QApplication>
@@ -5,6 +6,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quintor"));
+    QApplication::setOrganizationName(QStringLiteral("Ivel"));
+    InstallFontSubstitutes();
     TMainForm form;
     form.show();
     return app.exec();
