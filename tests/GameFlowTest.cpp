@@ -317,7 +317,6 @@ TEST_F(GameFlow, TwoPlayerClassicGameEndsAfterTheSecondPlayersTwelfthRecord)
             expectedTotals[player] += State.Potential[category];
             ClickCategory(category);
             ASSERT_NE(State.ScoreTable[category][player], EmptyCell);
-            // A second click on the row taken this game does nothing.
         }
     }
     ASSERT_TRUE(State.ResultBitmap);
