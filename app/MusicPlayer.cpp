@@ -1,0 +1,110 @@
+#include "app/MusicPlayer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+
+// A RIFF file whose form type is WAVE: "RIFF", a 4-byte size, "WAVE".
+bool HasWaveHeader(const QString& Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(12);
+    return header.size() == 12 && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
+}
+
+} // namespace
+
+TMusicPlayer::TMusicPlayer(QObject* Parent) : QObject(Parent) {}
+
+TMusicPlayer::~TMusicPlayer() { Close(); }
+
+void TMusicPlayer::SetFileName(const QString& FileName) { CurrentFile = FileName; }
+
+QString TMusicPlayer::FileName() const { return CurrentFile; }
+
+bool TMusicPlayer::Open(QString* Error)
+{
+    Close();
+    // QSoundEffect only says asynchronously that a file failed to load; the
+    // common failures are caught here so that they can be told at once.
+    const QFileInfo info(CurrentFile);
+    if (!info.isFile() || !info.isReadable()) {
+        if (Error)
+            *Error = QStringLiteral("Cannot open music file \"%1\": the file does not exist or cannot be read").arg(CurrentFile);
+        return false;
+    }
+    if (!HasWaveHeader(CurrentFile)) {
+        if (Error)
+            *Error = QStringLiteral("Cannot open music file \"%1\": not a WAVE file").arg(CurrentFile);
+        return false;
+    }
+    ++Generation;
+    Effect = new QSoundEffect(this);
+    connect(Effect, &QSoundEffect::playingChanged, this, &TMusicPlayer::PlayingChanged);
+    connect(Effect, &QSoundEffect::statusChanged, this, &TMusicPlayer::StatusChanged);
+    Effect->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return true;
+}
+
+void TMusicPlayer::Play()
+{
+    if (!Effect || Effect->status() == QSoundEffect::Error)
+        return;
+    Started = false;
+    Effect->play();
+}
+
+void TMusicPlayer::Close()
+{
+    if (!Effect)
+        return;
+    ++Generation;
+    // Cut the effect off first: stopping and destroying it report
+    // "not playing", which must not pass for the end of the piece.
+    disconnect(Effect, nullptr, this, nullptr);
+    Effect->stop();
+    // This may run inside one of the effect's own signals; it goes when the
+    // event loop next turns, or with this player.
+    Effect->deleteLater();
+    Effect = nullptr;
+    Started = false;
+}
+
+bool TMusicPlayer::IsOpen() const { return Effect != nullptr; }
+
+bool TMusicPlayer::IsPlaying() const { return Effect && Effect->isPlaying(); }
+
+void TMusicPlayer::PlayingChanged()
+{
+    if (Effect->isPlaying()) {
+        Started = true;
+        return;
+    }
+    if (!Started)
+        return;
+    Started = false;
+    // Delivered from the event loop, as a window message would be, so the
+    // handler may close this player and open the next piece safely.
+    const quint64 piece = Generation;
+    QMetaObject::invokeMethod(this, [this, piece] {
+        if (piece == Generation)
+            Notify();
+    }, Qt::QueuedConnection);
+}
+
+void TMusicPlayer::StatusChanged()
+{
+    if (Effect->status() != QSoundEffect::Error)
+        return;
+    const quint64 piece = Generation;
+    const QString error = QStringLiteral("Cannot play music file \"%1\": the sound could not be decoded").arg(CurrentFile);
+    QMetaObject::invokeMethod(this, [this, piece, error] {
+        if (piece == Generation)
+            Failed(error);
+    }, Qt::QueuedConnection);
+}

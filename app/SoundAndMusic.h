@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/MusicPlayer.h"
+#include "app/SoundPlayer.h"
+
+#include <QString>
+#include <functional>
+
+struct TGameState;
+
+// The two sound sources and their switches: the drop sound at floor
+// contacts (SoundOn) and the background music (MusicOn), a random one of the
+// pieces "1.wav", "2.wav", "3.wav" in the data folder, one after another.
+// The two are independent: neither switch touches the other source.
+class TSoundAndMusic {
+public:
+    using TErrorHandler = std::function<void(const QString& Error)>;
+
+    // Uses State.SoundOn, MusicOn, DataDir and Random. OnError receives,
+    // once per failure, the reason a piece could not be played; the music is
+    // then left stopped until the music switch is turned on again.
+    TSoundAndMusic(TGameState& State, IMusicPlayer& Music, TDropSound& Drop, TErrorHandler OnError);
+    // Detaches from the player, whose late notifications must not reach a
+    // destroyed object.
+    ~TSoundAndMusic();
+    TSoundAndMusic(const TSoundAndMusic&) = delete;
+    TSoundAndMusic& operator=(const TSoundAndMusic&) = delete;
+
+    // Start-up: chooses the first piece (even with the music off, when no
+    // file is opened) and plays it if the music is on.
+    void StartMusic();
+    // The end of a piece: the next one, chosen afresh (it may be the same).
+    void MusicPlayerNotify();
+    // The music check box, after it has changed: off stops at once, on
+    // starts a newly chosen piece from its beginning.
+    void MusicBtnClick(bool Down);
+    // The sound check box. A knock that is sounding is not cut off.
+    void SoundBtnClick(bool Down);
+    // A die touched the floor.
+    void PlayDropSound();
+    // Exit: stops the music without choosing another piece.
+    void CloseMusic();
+
+    static constexpr int PieceCount = 3;
+
+private:
+    void ChoosePiece();
+    void OpenAndPlay();
+    void PieceFailed(const QString& Error);
+
+    TGameState& State;
+    IMusicPlayer& Music;
+    TDropSound& Drop;
+    TErrorHandler OnError;
+};
