@@ -135,7 +135,7 @@ QImage IvoryFace(int Pips)
 QImage GraniteFace(int Pips)
 {
     const TFaceStyle style{QColor(84, 64, 58), 900u + std::uint32_t(Pips)};
-    const QColor rose(182, 152, 138), pale(214, 198, 186), black(48, 42, 44);
+    const QColor rose(194, 164, 150), pale(222, 208, 196), black(48, 42, 44);
     const auto pips = PipLayout(Pips, Pips == 1 ? 0.13 : 0.1);
 
     auto granite = [&](double u, double v) {

@@ -166,7 +166,9 @@ QImage ClassicScoreSheet()
     for (int row = 2; row <= Rows; ++row)
         for (int x = RuleLeft; x <= RuleRight; ++x)
             sheet.setPixel(x, RowTop(row), Rule.rgb());
-    for (int y = RowTop(1) + 1; y < RowTop(Rows) + RowPitch; ++y)
+    // It starts below row 29: the results keep rows 0..29 of the label column
+    // in place but move the rest down, so a rule above would leave a stub.
+    for (int y = 30; y < RowTop(Rows) + RowPitch; ++y)
         sheet.setPixel(Separator, y, Rule.rgb());
 
     WriteLabels(sheet, QColor(112, 28, 14), 0, 0);

@@ -11,30 +11,20 @@ namespace {
 
 constexpr int WallWidth = 512, WallHeight = 64;
 
-// Shared by both walls: a lit top arris, a shadowed bottom one and a dark
-// one-pixel rim whose colour the outline takes.
+// Shared by both walls: a lit top arris and a shadowed bottom one, each a
+// few pixels wide. The game maps the whole picture onto walls and rims of
+// very different sizes, sampling it sparsely, so nothing here is a single
+// pixel thin: a one-pixel line would break up into dashes.
 double BevelShade(int X, int Y)
 {
     double shade = 1;
-    if (Y <= 3)
-        shade *= 1.22 - 0.05 * Y;
-    if (Y >= WallHeight - 4)
-        shade *= 0.9 - 0.06 * (Y - (WallHeight - 4));
-    if (X <= 1 || X >= WallWidth - 2)
-        shade *= 0.8;
+    if (Y < 5)
+        shade *= 1.2 - 0.04 * Y;
+    if (Y >= WallHeight - 6)
+        shade *= 0.92 - 0.045 * (Y - (WallHeight - 6));
+    if (X < 3 || X >= WallWidth - 3)
+        shade *= 0.82;
     return shade;
-}
-
-void DarkRim(QImage& Picture, const QColor& Rim)
-{
-    for (int x = 0; x < Picture.width(); ++x) {
-        Picture.setPixel(x, 0, Rim.rgb());
-        Picture.setPixel(x, Picture.height() - 1, Rim.rgb());
-    }
-    for (int y = 0; y < Picture.height(); ++y) {
-        Picture.setPixel(0, y, Rim.rgb());
-        Picture.setPixel(Picture.width() - 1, y, Rim.rgb());
-    }
 }
 
 } // namespace
@@ -42,35 +32,31 @@ void DarkRim(QImage& Picture, const QColor& Rim)
 QImage WoodWall()
 {
     // Polished cherry, lighter and redder than the walnut table so that the
-    // tray stands out; two thin maple inlays follow the rim.
+    // tray stands out, with broad, soft grain that survives being squeezed
+    // onto the narrow rim.
     QImage picture = NewPicture(WallWidth, WallHeight);
-    const QColor dark(92, 40, 20), mid(150, 72, 36), light(198, 112, 58), maple(232, 196, 132);
+    const QColor dark(100, 44, 22), mid(152, 74, 38), light(196, 112, 60);
     for (int y = 0; y < WallHeight; ++y)
         for (int x = 0; x < WallWidth; ++x) {
-            const double warp = 14 * Fbm(x / 120.0, y / 22.0, 0, 0, 4, 501);
-            const double phase = (y + 5 * std::sin(x / 95.0) + warp) / 5.0;
+            const double warp = 16 * Fbm(x / 140.0, y / 26.0, 0, 0, 3, 501);
+            const double phase = (y + 6 * std::sin(x / 110.0) + warp) / 10.0;
             const double ring = phase - std::floor(phase);
-            const double late = std::exp(-std::pow((ring - 0.78) / 0.1, 2));
-            const double figure = Fbm(x / 50.0, y / 9.0, 0, 0, 3, 502);
-            const double pores = ValueNoise(x / 7.0, y / 0.8, 0, 0, 503);
-            const double t = 0.58 + 0.45 * (figure - 0.5) - 0.38 * late - 0.1 * (pores > 0.84 ? 1 : 0);
+            const double late = std::exp(-std::pow((ring - 0.75) / 0.17, 2));
+            const double figure = Fbm(x / 60.0, y / 14.0, 0, 0, 3, 502);
+            const double t = 0.6 + 0.4 * (figure - 0.5) - 0.3 * late;
             QColor c = t < 0.5 ? Mix(dark, mid, Clamp01(t * 2)) : Mix(mid, light, Clamp01(t * 2 - 1));
             // A broad soft highlight along the length, like lacquer.
-            double shade = BevelShade(x, y) * (1 + 0.12 * std::exp(-std::pow((y - 20) / 9.0, 2)));
-            if (y == 8 || y == WallHeight - 9)
-                c = Mix(c, maple, 0.85);
-            else if (y == 7 || y == WallHeight - 10)
-                shade *= 0.75;
+            const double shade = BevelShade(x, y) * (1 + 0.12 * std::exp(-std::pow((y - 18) / 10.0, 2)));
             picture.setPixel(x, y, Pack(c.red() * shade, c.green() * shade, c.blue() * shade));
         }
-    DarkRim(picture, QColor(62, 26, 12));
+    picture.setPixel(0, 0, qRgb(62, 26, 12));   // the outline colour
     return picture;
 }
 
 QImage StoneWall()
 {
     // Pale limestone ashlar, four blocks to a wall, with chisel-dressed faces.
-    constexpr int Block = 128, Joint = 2;
+    constexpr int Block = 128, Joint = 3;
     QImage picture = NewPicture(WallWidth, WallHeight);
     const QColor stone(176, 170, 160), mortar(96, 92, 86);
     for (int y = 0; y < WallHeight; ++y)
@@ -80,18 +66,18 @@ QImage StoneWall()
             const double tone = 0.92 + 0.14 * Lattice(block, 0, 601);
             const double cloud = Fbm(x / 40.0, y / 40.0, 0, 0, 5, 602);
             const double grain = ValueNoise(x / 1.3, y / 1.3, 0, 0, 603) - 0.5;
-            const double pit = ValueNoise(x / 3.0, y / 3.0, 0, 0, 604);
-            double shade = tone * (0.86 + 0.26 * cloud) + 0.07 * grain - (pit > 0.86 ? 0.12 : 0);
+            const double pit = ValueNoise(x / 4.0, y / 4.0, 0, 0, 604);
+            double shade = tone * (0.86 + 0.26 * cloud) + 0.04 * grain - 0.1 * SmoothStep(0.8, 0.95, pit);
             QColor c = Scaled(stone, shade * BevelShade(x, y));
             if (lx < Joint)
                 c = Scaled(mortar, 0.9 + 0.2 * cloud);
-            else if (lx == Joint)
-                c = Scaled(c, 1.15);
-            else if (lx == Block - 1)
-                c = Scaled(c, 0.78);
+            else if (lx < Joint + 2)
+                c = Scaled(c, 1.12);
+            else if (lx >= Block - 2)
+                c = Scaled(c, 0.8);
             picture.setPixel(x, y, c.rgb());
         }
-    DarkRim(picture, QColor(70, 66, 60));
+    picture.setPixel(0, 0, qRgb(70, 66, 60));   // the outline colour
     return picture;
 }
 
