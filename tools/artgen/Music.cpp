@@ -237,8 +237,8 @@ std::vector<float> MorningTable()
                 P.Play(TInstrument::Kick, at, 0.3, 0, 0.38, 0, 0);
                 P.Play(TInstrument::Kick, at + 2, 0.3, 0, 0.3, 0, 0);
                 for (int k = 0; k < 8; ++k)
-                    P.Play(TInstrument::Shaker, at + 0.5 * k, 0.1, 0, k % 2 ? 0.06 : 0.035, 0.3, 0.1);
-                P.Play(TInstrument::Rim, at + 3, 0.1, 0, 0.09, -0.2, 0.3);
+                    P.Play(TInstrument::Shaker, at + 0.5 * k, 0.1, 0, k % 2 ? 0.12 : 0.07, 0.3, 0.1);
+                P.Play(TInstrument::Rim, at + 3, 0.1, 0, 0.12, -0.2, 0.3);
             }
         }
         if (kind == 'A') {
@@ -297,7 +297,7 @@ std::vector<float> StoneGarden()
             P.Play(TInstrument::Bass, at + 3, 0.9, BassPitch(c, 7, 38), 0.28, 0, 0.1);
             if (kind == 'B')
                 for (int k = 0; k < 4; ++k)
-                    P.Play(TInstrument::Shaker, at + k + 0.5, 0.1, 0, 0.05, 0.4, 0.2);
+                    P.Play(TInstrument::Shaker, at + k + 0.5, 0.1, 0, 0.09, 0.4, 0.2);
         }
         if (kind != 'I')
             PlayMelody(P, kind == 'A' ? melodyA : melodyB, bar * 4, TInstrument::Bell, 0.2, -0.1, 0.55, 1.0);
@@ -360,12 +360,12 @@ std::vector<float> LuckyRoll()
                 for (double onset : clave) {
                     const double local = onset - (odd ? 4 : 0);
                     if (local >= 0 && local < 4)
-                        P.Play(TInstrument::Rim, at + local, 0.1, 0, 0.08, 0.25, 0.25);
+                        P.Play(TInstrument::Rim, at + local, 0.1, 0, 0.11, 0.25, 0.25);
                 }
                 P.Play(TInstrument::Kick, at, 0.3, 0, 0.3, 0, 0);
                 P.Play(TInstrument::Kick, at + 2, 0.3, 0, 0.26, 0, 0);
                 for (int k = 0; k < 8; ++k)
-                    P.Play(TInstrument::Shaker, at + 0.5 * k, 0.1, 0, k % 2 ? 0.05 : 0.03, -0.3, 0.1);
+                    P.Play(TInstrument::Shaker, at + 0.5 * k, 0.1, 0, k % 2 ? 0.1 : 0.06, -0.3, 0.1);
             }
             if (kind == 'B')
                 P.Play(TInstrument::Pad, at, 4, BassPitch(c, c.Tones[1], 62), 0.05, 0.3, 0.5);

@@ -180,7 +180,7 @@ void TMixer::Add(const TNote& Note)
     const float send = float(Note.Reverb);
 
     TOnePole padFilter(1400, SampleRate), breath(2200, SampleRate), shakerLow(5000, SampleRate);
-    double kickPhase = 0;
+    double kickPhase = 0, flutePhase = 0;
     const double L = Note.Length;
     // Envelopes of every instrument; only those of this note's are advanced.
     TGate gate(L, 0.004, 0.28, rate);
@@ -256,8 +256,11 @@ void TMixer::Add(const TNote& Note)
             break;
         }
         case TInstrument::Flute: {
+            // The vibrato bends the frequency, so the phase is integrated
+            // sample by sample rather than taken as frequency times time.
             const double vibrato = 1 + 0.0045 * std::min(1.0, t / 0.4) * Sine(5.1 * t);
-            const double ft = f * vibrato * t;
+            flutePhase += f * vibrato / rate;
+            const double ft = flutePhase;
             y = Sine(ft) + 0.18 * Sine(2 * ft) + 0.06 * Sine(3 * ft);
             y += 0.12 * breath(Noise()) * d1();
             y *= gate(t);
