@@ -240,6 +240,11 @@ QImage StoneScoreSheet()
                     shade -= 0.08;
                 c = Scaled(Tablet, shade);
             }
+            // A thin gilt rim. The results table leaves its own gold background
+            // showing along the bottom edge between the cut pieces, so the
+            // tablet's edge is that same gold all round.
+            if (std::min(side, std::min(y, SheetHeight - 1 - y)) == 0)
+                c = QColor(220, 195, 74);
             sheet.setPixel(x, y, c.rgb());
         }
 

@@ -129,7 +129,8 @@ QImage StoneStrip()
     QImage picture = NewPicture(Width, Height);
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x)
-            picture.setPixel(x, y, y < Cornice ? CorniceTexel(x, y, Cornice, false)
+            picture.setPixel(x, y, y == 0 ? qRgb(220, 195, 74)   // the sheet's gilt rim
+                                   : y < Cornice ? CorniceTexel(x, y, Cornice, false)
                                                : (y == Cornice ? qRgb(92, 90, 84) : qRgb(124, 122, 115)));
     return picture;
 }
