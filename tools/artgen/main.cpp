@@ -112,6 +112,7 @@ int main(int argc, char** argv)
     bool ok = true;
     QElapsedTimer clock;
     clock.start();
+    // QUINTOR_ARTGEN_VERBOSE=1 reports how long each stage takes.
     const bool verbose = qEnvironmentVariableIsSet("QUINTOR_ARTGEN_VERBOSE");
     std::clock_t cpu = std::clock();
     auto report = [&](const char* What) {
@@ -132,6 +133,8 @@ int main(int argc, char** argv)
     if (dropSound.isEmpty())
         dropSound = dir.filePath("drop.wav");
     QDir().mkpath(QFileInfo(dropSound).absolutePath());
+    // Written with a 'fact' chunk after the format chunk, the way Windows
+    // sound tools write it: 5594 samples then make a file of 11244 bytes.
     ok &= Art::WriteFile(dropSound,
                          Art::EncodeWave(Art::ToPcm16(Art::DropKnock()), 1, Art::DropRate, true));
     report("drop");
