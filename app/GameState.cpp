@@ -16,6 +16,18 @@ void ResetGameState(TGameState& State)
     new (&State) TGameState();
 }
 
+void ApplyFirstRunValues(TGameState& State)
+{
+    State.SoundOn = true;
+    State.MusicOn = true;
+    State.Azimuth = Defaults::Azimuth;
+    State.Elevation = Defaults::Elevation;
+    State.Scale = State.ForcedScale != 0.0 ? State.ForcedScale : Defaults::Scale;
+    State.ScoreX = Defaults::ScoreX;
+    State.ScoreY = Defaults::ScoreY;
+    State.DrawShadows = true;
+}
+
 void InitStartUpValues(TGameState& State)
 {
     State.LineHeight = 21;
@@ -41,14 +53,7 @@ void InitStartUpValues(TGameState& State)
     State.DiceAtRest = false;
     State.MenuScreen = 0;
 
-    State.SoundOn = true;
-    State.MusicOn = true;
-    State.DrawShadows = true;
-    State.Azimuth = Defaults::Azimuth;
-    State.Elevation = Defaults::Elevation;
-    State.Scale = State.ForcedScale != 0.0 ? State.ForcedScale : Defaults::Scale;
-    State.ScoreX = Defaults::ScoreX;
-    State.ScoreY = Defaults::ScoreY;
+    ApplyFirstRunValues(State);
 
     State.CameraLight = MakeVector(0, -1, -1);
     UpdateLight(State);

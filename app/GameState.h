@@ -178,6 +178,10 @@ void ResetGameState(TGameState& State);
 // light and its colours, empty status lines. Tests build on it.
 void InitStartUpValues(TGameState& State);
 
+// The options, camera and sheet position of a first run (nothing stored);
+// a zoom forced by a small screen wins over the stored default.
+void ApplyFirstRunValues(TGameState& State);
+
 // First-run settings, used when nothing is stored.
 namespace Defaults {
 constexpr double Azimuth = 0.017453292519943295;      // 1 degree

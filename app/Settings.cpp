@@ -142,18 +142,6 @@ bool AnythingStored(const QSettings& Settings)
     return false;
 }
 
-void ApplyFirstRunValues(TGameState& State)
-{
-    State.SoundOn = true;
-    State.MusicOn = true;
-    State.Azimuth = Defaults::Azimuth;
-    State.Elevation = Defaults::Elevation;
-    State.Scale = State.ForcedScale != 0.0 ? State.ForcedScale : Defaults::Scale;
-    State.ScoreX = Defaults::ScoreX;
-    State.ScoreY = Defaults::ScoreY;
-    State.DrawShadows = true;
-}
-
 } // namespace
 
 TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts)

@@ -505,10 +505,6 @@ TEST_F(ImageButtonFixture, ClickTakesTheFocus)
 
 int main(int argc, char** argv)
 {
-    // CTest lists the tests before it runs them, without the test's own
-    // environment: without a display that listing must still start.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
