@@ -2,11 +2,15 @@
 
 #include "dice/Dice.h"
 #include "view3d/Camera.h"
+#include "scene/WallLayers.h"
 #include "view3d/Shading.h"
 
 #include <cmath>
 
-TGameState::TGameState() : ShadeCache(std::make_unique<TShadedPictureCache>()) {}
+TGameState::TGameState()
+    : ShadeCache(std::make_unique<TShadedPictureCache>()), WallLayerCache(std::make_unique<TWallLayerCache>())
+{
+}
 TGameState::~TGameState() = default;
 
 void ResetGameState(TGameState& State)

@@ -14,6 +14,7 @@
 
 class TDice;
 class TShadedPictureCache;
+class TWallLayerCache;
 
 // Indices the game counts from 1: dice, players, categories, face slots.
 constexpr int DiceCount = 5;
@@ -168,6 +169,8 @@ struct TGameState {
 
     // Shaded copies of the theme pictures, reused from frame to frame.
     std::unique_ptr<TShadedPictureCache> ShadeCache;
+    // The tray walls as drawn for the current camera.
+    std::unique_ptr<TWallLayerCache> WallLayerCache;
 };
 
 // Puts every variable back to its process-start value (for tests).

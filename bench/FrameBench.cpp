@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
 
 // A clock that moves 10 ms per frame, as the game timer does.
@@ -76,6 +78,22 @@ void RunFrame(benchmark::State& Bench, bool Classic)
 }
 
 void BM_PlayFrameClassic(benchmark::State& Bench) { RunFrame(Bench, true); }
+
+// While the player drags the camera every frame redraws the walls afresh.
+void BM_PlayFrameTurningCamera(benchmark::State& Bench)
+{
+    TFrameScene scene(true);
+    if (!scene.Ready) {
+        Bench.SkipWithError("theme pictures missing from Data/");
+        return;
+    }
+    for (auto _ : Bench) {
+        scene.RestoreDice();
+        scene.State.Azimuth = std::fmod(scene.State.Azimuth + 0.01, 6.28);
+        GameTimerTimer(scene.State);
+        benchmark::DoNotOptimize(scene.State.BackBuffer.constBits());
+    }
+}
 void BM_PlayFrameStone(benchmark::State& Bench) { RunFrame(Bench, false); }
 
 // The floor under any frame: one plain copy of an 800 x 600 picture.
@@ -107,6 +125,7 @@ void BM_MenuFrame(benchmark::State& Bench)
 BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameClassic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameStone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameTurningCamera)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "scene/BackBuffer.h"
 #include "scene/TextOut.h"
 #include "scene/TrayWalls.h"
+#include "scene/WallLayers.h"
 #include "view3d/Camera.h"
 #include "view3d/Shading.h"
 
@@ -14,27 +15,6 @@
 #include <cmath>
 
 namespace {
-
-TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
-{
-    TQuad points;
-    for (int i = 0; i < 4; ++i)
-        points[i] = ProjectPoint(State, Corners[i].X, Corners[i].Y, Corners[i].Z);
-    points[4] = points[0];
-    return points;
-}
-
-void DrawWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture)
-{
-    const TWallGeometry geometry = WallGeometry(State, Wall);
-    DrawTexturedQuad(Canvas, FaceTexture, Project(State, geometry.Face), false);
-
-    // The rim is a trapezoid but the mapped picture a parallelogram: clip it.
-    const TQuad rim = Project(State, geometry.Rim);
-    Canvas.setClipRegion(QRegion(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill));
-    DrawTexturedQuad(Canvas, State.WallBitmap, rim, true);
-    Canvas.setClipping(false);
-}
 
 void DrawFloor(const TGameState& State, QPainter& Canvas)
 {
@@ -140,17 +120,14 @@ void GameTimerTimer(TGameState& State)
         for (int i = 1; i <= DiceCount; ++i)
             DrawShadow(State, canvas, i);
 
-    // Light on the walls follows the azimuth; the two directions share 0.7.
-    double a = State.Azimuth;
-    while (a > M_PI)
-        a -= M_PI;
-    const double xShade = 0.7 * std::sin(a);
-    TShadedPictureCache& cache = *State.ShadeCache;
-    const QImage& xTexture = cache.Shaded(State.WallBitmap, ShadeMultipliers(xShade, State.LightColor, State.AmbientColor));
-    const QImage& zTexture = cache.Shaded(State.WallBitmap, ShadeMultipliers(0.7 - xShade, State.LightColor, State.AmbientColor));
-
-    DrawWall(State, canvas, FarZWall(State.Azimuth), zTexture);
-    DrawWall(State, canvas, FarXWall(State.Azimuth), xTexture);
+    const TWallLayers* layers = State.WallLayerCache->SettledLayers(State);
+    if (layers) {
+        canvas.drawImage(layers->FarOrigin, layers->Far);
+    } else {
+        const TWallTextures textures = ShadedWallTextures(State);
+        DrawTrayWall(State, canvas, FarZWall(State.Azimuth), textures.Z);
+        DrawTrayWall(State, canvas, FarXWall(State.Azimuth), textures.X);
+    }
 
     // A die's step may push higher-numbered dice, so each depth key is taken
     // right after that die's own step.
@@ -174,8 +151,13 @@ void GameTimerTimer(TGameState& State)
             State.Dice[order[i]]->Draw(State, canvas);
     canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
-    DrawWall(State, canvas, NearZWall(State.Azimuth), zTexture);
-    DrawWall(State, canvas, NearXWall(State.Azimuth), xTexture);
+    if (layers) {
+        canvas.drawImage(layers->NearOrigin, layers->Near);
+    } else {
+        const TWallTextures textures = ShadedWallTextures(State);
+        DrawTrayWall(State, canvas, NearZWall(State.Azimuth), textures.Z);
+        DrawTrayWall(State, canvas, NearXWall(State.Azimuth), textures.X);
+    }
 
     // Held dice stand on the rim, in front of whichever walls are near.
     canvas.setRenderHint(QPainter::SmoothPixmapTransform);

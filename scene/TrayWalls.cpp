@@ -1,6 +1,13 @@
 #include "scene/TrayWalls.h"
 
 #include "app/GameState.h"
+#include "view3d/Camera.h"
+#include "view3d/Shading.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QRegion>
+#include <cmath>
 
 namespace {
 
@@ -65,4 +72,53 @@ TWallGeometry WallGeometry(const TGameState& State, TWall Wall)
                 {{{x0, top, z0}, {x0, top, z1}, {x0 - t, top, z1 + t}, {x0 - t, top, z0 - t}}}};
     }
     return {};
+}
+
+namespace {
+
+TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
+{
+    TQuad points;
+    for (int i = 0; i < 4; ++i)
+        points[i] = ProjectPoint(State, Corners[i].X, Corners[i].Y, Corners[i].Z);
+    points[4] = points[0];
+    return points;
+}
+
+} // namespace
+
+TWallTextures ShadedWallTextures(const TGameState& State)
+{
+    double a = State.Azimuth;
+    while (a > M_PI)
+        a -= M_PI;
+    const double xShade = 0.7 * std::sin(a);
+    TShadedPictureCache& cache = *State.ShadeCache;
+    const QImage& x = cache.Shaded(State.WallBitmap, ShadeMultipliers(xShade, State.LightColor, State.AmbientColor));
+    const QImage& z = cache.Shaded(State.WallBitmap, ShadeMultipliers(0.7 - xShade, State.LightColor, State.AmbientColor));
+    return {x, z};
+}
+
+void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture)
+{
+    const TWallGeometry geometry = WallGeometry(State, Wall);
+    DrawTexturedQuad(Canvas, FaceTexture, Project(State, geometry.Face), false);
+
+    // The rim is a trapezoid but the mapped picture a parallelogram: clip it.
+    const TQuad rim = Project(State, geometry.Rim);
+    Canvas.save();
+    Canvas.setClipRegion(QRegion(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill));
+    DrawTexturedQuad(Canvas, State.WallBitmap, rim, true);
+    Canvas.restore();
+}
+
+QRect WallBounds(const TGameState& State, TWall Wall)
+{
+    const TWallGeometry geometry = WallGeometry(State, Wall);
+    const TQuad face = Project(State, geometry.Face);
+    const TQuad rim = Project(State, geometry.Rim);
+    QRect bounds = QPolygon(QList<QPoint>(face.begin(), face.end())).boundingRect();
+    bounds = bounds.united(QPolygon(QList<QPoint>(rim.begin(), rim.end())).boundingRect());
+    // The outline pen and the picture's edge pixels may reach a pixel past the corners.
+    return bounds.adjusted(-2, -2, 2, 2);
 }

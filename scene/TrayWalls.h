@@ -2,6 +2,7 @@
 
 #include "view3d/Vector3.h"
 
+#include <QRect>
 #include <array>
 
 struct TGameState;
@@ -23,3 +24,21 @@ TWall NearZWall(double Azimuth);
 TWall NearXWall(double Azimuth);
 
 TWallGeometry WallGeometry(const TGameState& State, TWall Wall);
+
+class QImage;
+class QPainter;
+
+// The wall picture shaded for the walls across x and across z: the light on
+// them follows the azimuth, and the two directions share a total of 0.7.
+struct TWallTextures {
+    const QImage& X;
+    const QImage& Z;
+};
+TWallTextures ShadedWallTextures(const TGameState& State);
+
+// Draws one wall: its face with the shaded texture, then its rim, a
+// trapezoid, with the unshaded picture clipped to it.
+void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture);
+
+// The window rectangle a wall's drawing can touch.
+QRect WallBounds(const TGameState& State, TWall Wall);

@@ -3,6 +3,7 @@
 #include "rules/GameFlow.h"
 #include "scene/FrameTick.h"
 #include "scene/TrayWalls.h"
+#include "scene/WallLayers.h"
 #include "support/TestState.h"
 #include "view3d/Camera.h"
 
@@ -220,6 +221,48 @@ TEST_F(FrameTickTest, HeldDiceAreDrawnOverTheNearWalls)
     const QColor seen(State.BackBuffer.pixel(at.x(), at.y() + 3));
     EXPECT_GT(seen.red(), 150) << "the die's face, not the brown wall";
     EXPECT_GT(seen.blue(), 100);
+}
+
+TEST_F(FrameTickTest, WallLayersGiveTheSamePixelsAsDrawingTheWalls)
+{
+    QImage texture(40, 12, QImage::Format_RGB32);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 40; ++x)
+            texture.setPixel(x, y, qRgb(x * 6, y * 20, 90 + x));
+    State.WallBitmap = texture;
+    QImage pattern(State.ClientW, State.ClientH, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 7));
+
+    for (const auto& [azimuth, elevation] : {std::pair{M_PI / 180, -1.49}, {2.0, -0.6}, {4.4, -0.2}, {5.9, -1.0}}) {
+        State.Azimuth = azimuth;
+        State.Elevation = elevation;
+        UpdateLight(State);
+        const TWallLayers& layers = State.WallLayerCache->Layers(State);
+        QImage composited = pattern.copy();
+        {
+            QPainter canvas(&composited);
+            canvas.drawImage(layers.FarOrigin, layers.Far);
+            canvas.drawImage(layers.NearOrigin, layers.Near);
+        }
+        QImage drawn = pattern.copy();
+        {
+            QPainter canvas(&drawn);
+            const TWallTextures textures = ShadedWallTextures(State);
+            DrawTrayWall(State, canvas, FarZWall(azimuth), textures.Z);
+            DrawTrayWall(State, canvas, FarXWall(azimuth), textures.X);
+            DrawTrayWall(State, canvas, NearZWall(azimuth), textures.Z);
+            DrawTrayWall(State, canvas, NearXWall(azimuth), textures.X);
+        }
+        EXPECT_TRUE(composited == drawn) << "azimuth " << azimuth;
+    }
+    const int builds = State.WallLayerCache->BuildCount();
+    State.WallLayerCache->Layers(State);
+    EXPECT_EQ(State.WallLayerCache->BuildCount(), builds) << "an unchanged camera reuses the layers";
+    State.Scale += 0.1;
+    State.WallLayerCache->Layers(State);
+    EXPECT_EQ(State.WallLayerCache->BuildCount(), builds + 1);
 }
 
 } // namespace
