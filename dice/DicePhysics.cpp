@@ -147,73 +147,62 @@ void TDice::Step(TGameState& State, double Now)
     LastTime = Now;
 }
 
+namespace {
+
+// The corner farthest along Axis, toward larger values when Largest is set.
+// Corners are scanned 1..8 and only a strictly more extreme one replaces the
+// choice, so equally extreme corners keep the lower number.
+int ExtremeCorner(const std::array<TVector3, 9>& Corners, double TVector3::*Axis, bool Largest)
+{
+    int found = 1;
+    for (int k = 2; k <= 8; ++k)
+        if (Largest ? Corners[k].*Axis > Corners[found].*Axis : Corners[k].*Axis < Corners[found].*Axis)
+            found = k;
+    return found;
+}
+
+} // namespace
+
 double TDice::LowestY(const TGameState& State) const
 {
-    double lowest = Corners[1].Y;
-    for (int k = 2; k <= 8; ++k)
-        if (Corners[k].Y < lowest)
-            lowest = Corners[k].Y;
-    return Position.Y + State.DieHalfSize * lowest;
+    return Position.Y + State.DieHalfSize * Corners[ExtremeCorner(Corners, &TVector3::Y, false)].Y;
 }
 
 double TDice::HighestY(const TGameState& State) const
 {
-    double highest = Corners[1].Y;
-    for (int k = 2; k <= 8; ++k)
-        if (Corners[k].Y > highest)
-            highest = Corners[k].Y;
-    return Position.Y + State.DieHalfSize * highest;
+    return Position.Y + State.DieHalfSize * Corners[ExtremeCorner(Corners, &TVector3::Y, true)].Y;
 }
 
-// The four wall searches keep the first of equally extreme corners and leave
-// it in WallCornerX / WallCornerZ for the wall contact that may follow.
+// The wall searches leave the corner they found in WallCornerX / WallCornerZ
+// for the wall contact that may follow.
 
 double TDice::MinX(const TGameState& State)
 {
-    int found = 1;
-    for (int k = 2; k <= 8; ++k)
-        if (Corners[k].X < Corners[found].X)
-            found = k;
-    WallCornerX = Corners[found];
-    return Position.X + State.DieHalfSize * Corners[found].X;
+    WallCornerX = Corners[ExtremeCorner(Corners, &TVector3::X, false)];
+    return Position.X + State.DieHalfSize * WallCornerX.X;
 }
 
 double TDice::MaxX(const TGameState& State)
 {
-    int found = 1;
-    for (int k = 2; k <= 8; ++k)
-        if (Corners[k].X > Corners[found].X)
-            found = k;
-    WallCornerX = Corners[found];
-    return Position.X + State.DieHalfSize * Corners[found].X;
+    WallCornerX = Corners[ExtremeCorner(Corners, &TVector3::X, true)];
+    return Position.X + State.DieHalfSize * WallCornerX.X;
 }
 
 double TDice::MinZ(const TGameState& State)
 {
-    int found = 1;
-    for (int k = 2; k <= 8; ++k)
-        if (Corners[k].Z < Corners[found].Z)
-            found = k;
-    WallCornerZ = Corners[found];
-    return Position.Z + State.DieHalfSize * Corners[found].Z;
+    WallCornerZ = Corners[ExtremeCorner(Corners, &TVector3::Z, false)];
+    return Position.Z + State.DieHalfSize * WallCornerZ.Z;
 }
 
 double TDice::MaxZ(const TGameState& State)
 {
-    int found = 1;
-    for (int k = 2; k <= 8; ++k)
-        if (Corners[k].Z > Corners[found].Z)
-            found = k;
-    WallCornerZ = Corners[found];
-    return Position.Z + State.DieHalfSize * Corners[found].Z;
+    WallCornerZ = Corners[ExtremeCorner(Corners, &TVector3::Z, true)];
+    return Position.Z + State.DieHalfSize * WallCornerZ.Z;
 }
 
 TVector3 TDice::ContactPoint() const
 {
-    int lowest = 1;
-    for (int k = 2; k <= 8; ++k)
-        if (Corners[k].Y < Corners[lowest].Y)
-            lowest = k;
+    const int lowest = ExtremeCorner(Corners, &TVector3::Y, false);
 
     // A die lying on an edge or a face touches with all corners at the same
     // height; it is then supported at their middle.
