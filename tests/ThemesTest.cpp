@@ -1,0 +1,90 @@
+#include "app/Themes.h"
+#include "support/FixtureData.h"
+#include "support/TestState.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ThemesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitTestState(State);
+        ASSERT_TRUE(Data.isValid());
+        State.DataDir = WriteFixtureData(Data.path());
+    }
+    QTemporaryDir Data;
+    TGameState State;
+};
+
+TEST_F(ThemesTest, TileBitmapFillsTheClientFromTheTopLeftTile)
+{
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(qRgb(9, 8, 7));
+    TileBitmap(State, dot);
+    ASSERT_EQ(dot.size(), QSize(800, 600));
+    EXPECT_EQ(dot.pixel(799, 599), qRgb(9, 8, 7));
+
+    QImage tile(300, 250, QImage::Format_RGB32);
+    tile.fill(Qt::black);
+    tile.setPixel(0, 0, qRgb(255, 0, 0));
+    tile.setPixel(299, 249, qRgb(0, 0, 255));
+    TileBitmap(State, tile);
+    EXPECT_EQ(tile.pixel(600, 500), qRgb(255, 0, 0));   // a tile cut by the edge still starts there
+    EXPECT_EQ(tile.pixel(599, 499), qRgb(0, 0, 255));
+
+    QImage large(900, 700, QImage::Format_RGB32);
+    large.fill(Qt::black);
+    large.setPixel(799, 599, qRgb(0, 255, 0));
+    TileBitmap(State, large);
+    EXPECT_EQ(large.size(), QSize(800, 600)) << "a larger picture shows only its top-left part";
+    EXPECT_EQ(large.pixel(799, 599), qRgb(0, 255, 0));
+}
+
+TEST_F(ThemesTest, ThemesSetTheirPicturesColoursAndButtonScheme)
+{
+    QString error;
+    ASSERT_TRUE(LoadStoneTheme(State, &error)) << error.toStdString();
+    EXPECT_FALSE(State.ClassicTheme);
+    EXPECT_EQ(State.FloorColor, RGB(218, 238, 251));
+    EXPECT_EQ(State.TextColor, TColor(0x00FFFF));
+    EXPECT_EQ(State.ButtonScheme, csNeoSilver);
+    ASSERT_TRUE(State.StoneBitmap.has_value());
+    EXPECT_FALSE(State.StoneBitmap->isNull());
+    EXPECT_EQ(State.BackgroundBitmap.size(), QSize(800, 600));
+
+    ASSERT_TRUE(LoadClassicTheme(State, &error));
+    EXPECT_TRUE(State.ClassicTheme);
+    EXPECT_EQ(State.ScoreColor, RGB(64, 0, 0));
+    EXPECT_EQ(State.ButtonScheme, csNeoSun);
+    ASSERT_TRUE(State.StoneBitmap.has_value()) << "an empty picture, not absent";
+    EXPECT_TRUE(State.StoneBitmap->isNull());
+    EXPECT_EQ(QColor(State.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230));
+}
+
+TEST_F(ThemesTest, AThemeThatFailsPartWayKeepsThePreviousOneWhole)
+{
+    QString error;
+    ASSERT_TRUE(LoadClassicTheme(State, &error));
+    const QImage background = State.BackgroundBitmap;
+    QFile::remove(State.DataDir + "stone.bmp");
+    EXPECT_FALSE(LoadStoneTheme(State, &error));
+    EXPECT_TRUE(error.contains(State.DataDir + "stone.bmp")) << error.toStdString();
+    EXPECT_TRUE(State.ClassicTheme);
+    EXPECT_EQ(State.FloorColor, TColor(0x008000));
+    EXPECT_EQ(State.BackgroundBitmap, background);
+    EXPECT_EQ(QColor(State.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230)) << "faces stay classic";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
