@@ -156,6 +156,10 @@ TEST_F(MainFormTest, MenuClicksWalkTheScreensAndStartAGame)
     clickOn(miClassicGame);
     EXPECT_EQ(form->State.MenuScreen, 1);
     EXPECT_TRUE(form->PlayerName[5]->isVisible());
+    form->Player[2]->Click();
+    form->Player[3]->Click();
+    form->PlayerAuto[4]->Click();
+    ASSERT_TRUE(form->Player[3]->Down());
     clickOn(miBack);
     EXPECT_EQ(form->State.MenuScreen, 0);
     EXPECT_FALSE(form->PlayerName[1]->isVisible());
@@ -175,7 +179,8 @@ TEST_F(MainFormTest, MenuClicksWalkTheScreensAndStartAGame)
     EXPECT_TRUE(form->GameTimer.isActive());
     EXPECT_FALSE(form->ScrTimer.isActive());
     EXPECT_TRUE(form->State.ProfessionalGame);
-    EXPECT_EQ(form->State.PlayerCount, 2);
+    EXPECT_EQ(form->State.PlayerCount, 2) << "whatever rows were down on the classic screen";
+    EXPECT_TRUE(form->State.IsComputer[4]) << "hidden computer boxes are read too";
     EXPECT_FALSE(form->PlayerName[1]->isVisible());
     EXPECT_TRUE(form->RollAgain->isVisible());
     EXPECT_FALSE(form->State.ClassicShown || form->State.ExitShown);
