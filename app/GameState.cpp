@@ -2,13 +2,16 @@
 
 #include "dice/Dice.h"
 #include "view3d/Camera.h"
+#include "scene/MenuScreens.h"
 #include "scene/WallLayers.h"
 #include "view3d/Shading.h"
 
 #include <cmath>
 
 TGameState::TGameState()
-    : ShadeCache(std::make_unique<TShadedPictureCache>()), WallLayerCache(std::make_unique<TWallLayerCache>())
+    : ShadeCache(std::make_unique<TShadedPictureCache>()),
+      WallLayerCache(std::make_unique<TWallLayerCache>()),
+      MenuFrameCache(std::make_unique<TMenuFrameCache>())
 {
 }
 TGameState::~TGameState() = default;

@@ -15,6 +15,7 @@
 class TDice;
 class TShadedPictureCache;
 class TWallLayerCache;
+class TMenuFrameCache;
 
 // Indices the game counts from 1: dice, players, categories, face slots.
 constexpr int DiceCount = 5;
@@ -171,6 +172,8 @@ struct TGameState {
     std::unique_ptr<TShadedPictureCache> ShadeCache;
     // The tray walls as drawn for the current camera.
     std::unique_ptr<TWallLayerCache> WallLayerCache;
+    // The menu screen as last drawn.
+    std::unique_ptr<TMenuFrameCache> MenuFrameCache;
 };
 
 // Puts every variable back to its process-start value (for tests).

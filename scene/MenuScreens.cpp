@@ -100,44 +100,63 @@ TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Tex
     return TRect{x, y, x + width, y + height};
 }
 
+bool TMenuFrameCache::Restore(TGameState& State) const
+{
+    if (Screen != State.MenuScreen || Background != State.MenuBackground.cacheKey())
+        return false;
+    CopyIntoBackBuffer(State.BackBuffer, Frame);
+    State.MenuRects = Rects;
+    return true;
+}
+
+void TMenuFrameCache::Store(const TGameState& State)
+{
+    Screen = State.MenuScreen;
+    Background = State.MenuBackground.cacheKey();
+    Frame = State.BackBuffer.copy();
+    Rects = State.MenuRects;
+}
+
 void DrawMenuScreen(TGameState& State)
 {
+    const int screen = State.MenuScreen;
+    State.BackShown = screen != 0;
+    State.ClassicShown = State.ProfessionalShown = State.OptionsShown = screen == 0;
+    State.HelpShown = State.AboutShown = State.ExitShown = screen == 0;
+    State.StartShown = screen == 1 || screen == 2;
+    State.EmailShown = State.WebShown = screen == 4;
+    if (State.MenuFrameCache->Restore(State))
+        return;
+
     CopyIntoBackBuffer(State.BackBuffer, State.MenuBackground);
     QPainter canvas(&State.BackBuffer);
 
     canvas.setFont(GameFont(TitleSize));
     DrawMenuText(State, canvas, QStringLiteral("Quintor"), 2, 0, 3, 3);
 
-    State.BackShown = State.MenuScreen != 0;
     if (State.BackShown) {
         canvas.setFont(GameFont(ItemSize));
         State.MenuRects[miBack] = DrawMenuText(State, canvas, QStringLiteral("Back"), 31, 0, 0, 2);
     }
 
-    const bool mainMenu = State.MenuScreen == 0;
-    if (mainMenu)
+    if (screen == 0)
         DrawMainItems(State, canvas);
-    State.ClassicShown = State.ProfessionalShown = State.OptionsShown = mainMenu;
-    State.HelpShown = State.AboutShown = State.ExitShown = mainMenu;
 
     canvas.setFont(GameFont(CaptionSize));
     canvas.setPen(CaptionColour);
-    const bool setup = State.MenuScreen == 1 || State.MenuScreen == 2;
-    if (setup)
+    if (State.StartShown)
         DrawSetupCaptions(State, canvas);
-
-    State.StartShown = setup;
-    if (setup) {
+    if (State.StartShown) {
         canvas.setFont(GameFont(ItemSize));
         State.MenuRects[miStartGame] = DrawMenuText(State, canvas, QStringLiteral("Start Game"), 33, 0, 0, 2);
     }
 
-    if (State.MenuScreen == 3) {
+    if (screen == 3) {
         canvas.setPen(CaptionColour);
         DrawOptionCaptions(canvas);
     }
-
-    State.EmailShown = State.WebShown = State.MenuScreen == 4;
-    if (State.MenuScreen == 4)
+    if (screen == 4)
         DrawAbout(State, canvas);
+    canvas.end();
+    State.MenuFrameCache->Store(State);
 }

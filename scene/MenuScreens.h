@@ -2,7 +2,9 @@
 
 #include "app/GameState.h"
 
+#include <QImage>
 #include <QString>
+#include <array>
 
 class QPainter;
 
@@ -11,6 +13,21 @@ class QPainter;
 // X), the tens digit down (1 top, 2 middle, 3 bottom, else Y).
 TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
                    int Offset);
+
+// A menu screen does not change while it is shown: its frame and item
+// rectangles are kept and reused until another screen or background comes.
+class TMenuFrameCache {
+public:
+    // The frame and rectangles of Screen on Background, or none.
+    bool Restore(TGameState& State) const;
+    void Store(const TGameState& State);
+
+private:
+    int Screen = -1;
+    qint64 Background = 0;
+    QImage Frame;
+    std::array<TRect, MenuItemCount + 1> Rects;
+};
 
 // Composes the current menu screen in State.BackBuffer and records which
 // items are shown and where. The controls themselves are the window's.

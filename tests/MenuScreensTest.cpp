@@ -1,0 +1,87 @@
+#include "scene/MenuScreens.h"
+#include "support/TestState.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenuScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitTestState(State);
+        State.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
+        State.MenuBackground.fill(qRgb(200, 190, 170));
+    }
+    TGameState State;
+};
+
+TEST_F(MenuScreensTest, MenuTextIsPlacedByItsMode)
+{
+    QImage frame(800, 600, QImage::Format_RGB32);
+    QPainter canvas(&frame);
+    const TRect back = DrawMenuText(State, canvas, "Back", 31, 0, 0, 2);
+    EXPECT_EQ(back.Left, 20);
+    EXPECT_EQ(back.Bottom, 600 - 20);
+    const TRect start = DrawMenuText(State, canvas, "Start Game", 33, 0, 0, 2);
+    EXPECT_EQ(start.Right, 800 - 20);
+    const TRect centred = DrawMenuText(State, canvas, "Options", 2, 0, 320, 2);
+    EXPECT_EQ(centred.Top, 320);
+    EXPECT_LE(std::abs((centred.Left + centred.Right) - 800), 1);
+    const TRect free = DrawMenuText(State, canvas, "x", 0, 33, 44, 0);
+    EXPECT_EQ(free.Left, 33);
+    EXPECT_EQ(free.Top, 44);
+}
+
+TEST_F(MenuScreensTest, EachScreenShowsItsOwnItems)
+{
+    struct Case {
+        int Screen;
+        bool Back, Start, Main, AboutLines;
+    };
+    for (const Case c : {Case{0, false, false, true, false}, Case{1, true, true, false, false},
+                         Case{2, true, true, false, false}, Case{3, true, false, false, false},
+                         Case{4, true, false, false, true}}) {
+        State.MenuScreen = std::uint8_t(c.Screen);
+        DrawMenuScreen(State);
+        EXPECT_EQ(State.BackShown, c.Back) << c.Screen;
+        EXPECT_EQ(State.StartShown, c.Start) << c.Screen;
+        EXPECT_EQ(State.ClassicShown && State.ProfessionalShown && State.OptionsShown && State.HelpShown
+                      && State.AboutShown && State.ExitShown,
+                  c.Main)
+            << c.Screen;
+        EXPECT_EQ(State.EmailShown && State.WebShown, c.AboutLines) << c.Screen;
+    }
+}
+
+TEST_F(MenuScreensTest, AKeptScreenIsTheScreenDrawnAfresh)
+{
+    State.MenuScreen = 0;
+    DrawMenuScreen(State);
+    const QImage mainMenu = State.BackBuffer.copy();
+    const auto mainRects = State.MenuRects;
+    State.MenuScreen = 4;
+    DrawMenuScreen(State);
+    EXPECT_NE(State.BackBuffer, mainMenu);
+    State.MenuScreen = 0;
+    DrawMenuScreen(State);
+    EXPECT_EQ(State.BackBuffer, mainMenu);
+    EXPECT_EQ(State.MenuRects[miExit].Top, mainRects[miExit].Top);
+    EXPECT_EQ(State.MenuRects[miExit].Right, mainRects[miExit].Right);
+
+    // A new background (a theme or screen change) is drawn anew.
+    State.MenuBackground.fill(qRgb(10, 10, 10));
+    DrawMenuScreen(State);
+    EXPECT_EQ(State.BackBuffer.pixel(5, 595), qRgb(10, 10, 10));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
