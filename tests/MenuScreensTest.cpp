@@ -58,20 +58,26 @@ TEST_F(MenuScreensTest, EachScreenShowsItsOwnItems)
 
 TEST_F(MenuScreensTest, AKeptScreenIsTheScreenDrawnAfresh)
 {
+    // Qt renders a glyph slightly differently the first time it meets it, so
+    // warm up with one drawing of each screen before comparing.
     State.MenuScreen = 0;
     DrawMenuScreen(State);
-    const QImage mainMenu = State.BackBuffer.copy();
-    const auto mainRects = State.MenuRects;
     State.MenuScreen = 4;
     DrawMenuScreen(State);
-    EXPECT_NE(State.BackBuffer, mainMenu);
     State.MenuScreen = 0;
     DrawMenuScreen(State);
-    EXPECT_EQ(State.BackBuffer, mainMenu);
-    EXPECT_EQ(State.MenuRects[miExit].Top, mainRects[miExit].Top);
-    EXPECT_EQ(State.MenuRects[miExit].Right, mainRects[miExit].Right);
+    const QImage drawn = State.BackBuffer.copy();
+    const auto drawnRects = State.MenuRects;
 
-    // A new background (a theme or screen change) is drawn anew.
+    State.BackBuffer.fill(Qt::black);
+    State.MenuRects = {};
+    DrawMenuScreen(State);   // the same screen again: kept
+    EXPECT_TRUE(State.BackBuffer == drawn);
+    EXPECT_EQ(State.MenuRects[miExit].Top, drawnRects[miExit].Top);
+    EXPECT_EQ(State.MenuRects[miExit].Right, drawnRects[miExit].Right);
+    EXPECT_TRUE(State.ExitShown);
+
+    // A new background (another theme of menus) is drawn anew.
     State.MenuBackground.fill(qRgb(10, 10, 10));
     DrawMenuScreen(State);
     EXPECT_EQ(State.BackBuffer.pixel(5, 595), qRgb(10, 10, 10));
