@@ -1,7 +1,5 @@
 #include "app/MainForm.h"
 
-#include "app/ControlLayout.h"
-#include "app/Fonts.h"
 #include "app/Settings.h"
 #include "app/SoundAndMusic.h"
 #include "app/Themes.h"
@@ -9,8 +7,11 @@
 #include "controls/ImageButton.h"
 #include "controls/PushButton.h"
 #include "dice/Dice.h"
+#include "game/Fonts.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
+#include "rules/StartUpValues.h"
+#include "scene/ControlLayout.h"
 #include "scene/FrameTick.h"
 #include "view3d/Camera.h"
 
@@ -43,10 +44,10 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
 
     for (QTimer* timer : {&GameTimer, &ScrTimer, &DelayTimer})
         timer->setTimerType(Qt::PreciseTimer);
-    State.GameTimer.Interval = State.ScrTimer.Interval = 10;
-    GameTimer.setInterval(10);
-    ScrTimer.setInterval(10);
-    DelayTimer.setInterval(3000);
+    State.GameTimer.Interval = State.ScrTimer.Interval = FrameIntervalMs;
+    GameTimer.setInterval(FrameIntervalMs);
+    ScrTimer.setInterval(FrameIntervalMs);
+    DelayTimer.setInterval(ComputerDecisionDelayMs);
     connect(&GameTimer, &QTimer::timeout, this, &TMainForm::GameTimerTimer);
     connect(&ScrTimer, &QTimer::timeout, this, &TMainForm::ScrTimerTimer);
     connect(&DelayTimer, &QTimer::timeout, this, &TMainForm::DelayTimerTimer);
@@ -104,14 +105,14 @@ TImageButton* TMainForm::NewImageButton(const QRect& Geometry, int GroupIndex, b
 void TMainForm::CreateControls()
 {
     for (int p = 1; p <= MaxPlayers; ++p) {
-        Player[p] = NewImageButton(Layout::PlayerBox(p), p, p != 1);
+        Player[p] = NewImageButton(Layout::PlayerBox(p), Layout::PlayerGroup(p), p != 1);
         PlayerName[p] = new QLineEdit(QStringLiteral("Player %1").arg(p), this);
         PlayerName[p]->setGeometry(Layout::PlayerName(p));
         PlayerName[p]->setFrame(false);
         PlayerName[p]->setFont(GameFontPixels(19));
         PlayerName[p]->setMaxLength(40);
         PlayerName[p]->hide();
-        PlayerAuto[p] = NewImageButton(Layout::PlayerAuto(p), 5 + p, true);
+        PlayerAuto[p] = NewImageButton(Layout::PlayerAuto(p), Layout::AutoGroup(p), true);
     }
     Player[1]->SetDown(true);
     connect(Player[2], &TImageButton::clicked, this, &TMainForm::Player2Click);
@@ -123,12 +124,12 @@ void TMainForm::CreateControls()
     connect(PlayerAuto[4], &TImageButton::clicked, this, &TMainForm::Player4Click);
     connect(PlayerAuto[5], &TImageButton::clicked, this, &TMainForm::Player5Click);
 
-    Theme1Btn = NewImageButton(Layout::Theme1Btn, 11, false);
+    Theme1Btn = NewImageButton(Layout::Theme1Btn, Layout::ThemeGroup, false);
     Theme1Btn->SetDown(true);
-    Theme2Btn = NewImageButton(Layout::Theme2Btn, 11, false);
-    MusicBtn = NewImageButton(Layout::MusicBtn, 13, true);
-    SoundBtn = NewImageButton(Layout::SoundBtn, 12, true);
-    ShadowBtn = NewImageButton(Layout::ShadowBtn, 14, true);
+    Theme2Btn = NewImageButton(Layout::Theme2Btn, Layout::ThemeGroup, false);
+    MusicBtn = NewImageButton(Layout::MusicBtn, Layout::MusicGroup, true);
+    SoundBtn = NewImageButton(Layout::SoundBtn, Layout::SoundGroup, true);
+    ShadowBtn = NewImageButton(Layout::ShadowBtn, Layout::ShadowGroup, true);
     connect(Theme1Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
     connect(Theme2Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
     connect(ShadowBtn, &TImageButton::clicked, this, &TMainForm::ShadowBtnClick);
@@ -315,8 +316,8 @@ void TMainForm::SyncWithState()
     SyncTimer(DelayTimer, State.DelayTimer);
     RollAgain->setVisible(State.RollAgainVisible);
     EndGame->setVisible(State.EndGameVisible);
-    RollAgain->SetScheme(State.ButtonScheme);
-    EndGame->SetScheme(State.ButtonScheme);
+    RollAgain->SetScheme(ThemeButtonScheme(State));
+    EndGame->SetScheme(ThemeButtonScheme(State));
 }
 
 void TMainForm::GameTimerTimer()

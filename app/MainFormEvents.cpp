@@ -1,9 +1,10 @@
-#include "app/AboutTexts.h"
 #include "app/MainForm.h"
 #include "app/SoundAndMusic.h"
 #include "app/Themes.h"
 #include "controls/ImageButton.h"
+#include "game/AboutTexts.h"
 #include "rules/GameFlow.h"
+#include "scene/MenuClick.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
 
@@ -43,32 +44,30 @@ void TMainForm::FormClick()
 {
     if (State.Dragged)
         return;   // the click that ends a drag
-    const int x = State.MouseX, y = State.MouseY;
-    if (MenuItemHit(State, miBack, x, y))
-        State.MenuScreen = 0;
-    if (MenuItemHit(State, miStartGame, x, y)) {
+    const TMenuClick click = MenuClick(State, State.MouseX, State.MouseY);
+    switch (click.Command) {
+    case TMenuCommand::None:
+        break;
+    case TMenuCommand::ShowScreen:
+        State.MenuScreen = click.Screen;
+        break;
+    case TMenuCommand::StartGame:
         StartGameFromSetup();
         return;
-    }
-    if (MenuItemHit(State, miClassicGame, x, y))
-        State.MenuScreen = 1;
-    if (MenuItemHit(State, miProfessionalGame, x, y))
-        State.MenuScreen = 2;
-    if (MenuItemHit(State, miOptions, x, y))
-        State.MenuScreen = 3;
-    if (MenuItemHit(State, miHelp, x, y))
+    case TMenuCommand::OpenHelp:
         QDesktopServices::openUrl(
             QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/quintorhelp.html")));
-    if (MenuItemHit(State, miAbout, x, y))
-        State.MenuScreen = 4;
-    if (MenuItemHit(State, miExit, x, y)) {
+        break;
+    case TMenuCommand::Exit:
         close();
         return;
-    }
-    if (MenuItemHit(State, miWeb, x, y))
+    case TMenuCommand::OpenWeb:
         QDesktopServices::openUrl(QUrl(QString::fromUtf8(AboutWebAddress)));
-    if (MenuItemHit(State, miEmail, x, y))
+        break;
+    case TMenuCommand::OpenEmail:
         QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AboutEmailAddress)));
+        break;
+    }
     if (State.ScrTimer.Enabled)
         return;
     GameClick(State);
@@ -94,12 +93,12 @@ void TMainForm::ShowMenuControls()
 {
     const int screen = State.MenuScreen;
     for (int p = 1; p <= MaxPlayers; ++p) {
-        const bool shown = p <= 2 ? (screen == 1 || screen == 2) : screen == 1;
+        const bool shown = p <= 2 ? (screen == msClassicSetup || screen == msProfessionalSetup) : screen == msClassicSetup;
         Player[p]->setVisible(shown);
         PlayerName[p]->setVisible(shown);
         PlayerAuto[p]->setVisible(shown);
     }
-    const bool options = screen == 3;
+    const bool options = screen == msOptions;
     for (TImageButton* button : {Theme1Btn, Theme2Btn, SoundBtn, MusicBtn, ShadowBtn})
         button->setVisible(options);
 }
@@ -109,9 +108,9 @@ void TMainForm::ScrTimerTimer()
     ShowMenuControls();
     // The set-up screens re-apply the player rule every frame: the
     // professional screen keeps player 2 down.
-    if (State.MenuScreen == 1 || State.MenuScreen == 2)
+    if (State.MenuScreen == msClassicSetup || State.MenuScreen == msProfessionalSetup)
         Player2Click();
-    if (State.MenuScreen == 1) {
+    if (State.MenuScreen == msClassicSetup) {
         Player3Click();
         Player4Click();
         Player5Click();
@@ -123,7 +122,7 @@ void TMainForm::ScrTimerTimer()
 // The player boxes that are down always form a prefix 1..N.
 void TMainForm::Player2Click()
 {
-    if (State.MenuScreen == 2)
+    if (State.MenuScreen == msProfessionalSetup)
         Player[2]->SetDown(true);
     if (!Player[2]->Down())
         for (int p = 3; p <= MaxPlayers; ++p)

@@ -1,6 +1,6 @@
 #include "app/SoundAndMusic.h"
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 TSoundAndMusic::TSoundAndMusic(TGameState& State, IMusicPlayer& Music, TDropSound& Drop, TErrorHandler OnError)
     : State(State), Music(Music), Drop(Drop), OnError(std::move(OnError))

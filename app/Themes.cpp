@@ -1,6 +1,6 @@
 #include "app/Themes.h"
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -44,18 +44,17 @@ struct TThemeFiles {
     const char* Stone;                   // nullptr: an empty picture
     const char* Wall;
     TColor ScoreColor, ScoreColor2, FloorColor, TextColor;
-    TButtonScheme Scheme;
 };
 
 constexpr TThemeFiles ClassicFiles{
     true, "back0.bmp", {nullptr, "11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
     "score1.bmp", nullptr, "border1.bmp",
-    RGB(64, 0, 0), RGB(191, 255, 255), 0x008000, 0xFFFF00, csNeoSun};
+    RGB(64, 0, 0), RGB(191, 255, 255), 0x008000, 0xFFFF00};
 
 constexpr TThemeFiles StoneFiles{
     false, "back1.bmp", {nullptr, "21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
     "score2.bmp", "stone.bmp", "border2.bmp",
-    0x000000, 0xFFFFFF, RGB(218, 238, 251), 0x00FFFF, csNeoSilver};
+    0x000000, 0xFFFFFF, RGB(218, 238, 251), 0x00FFFF};
 
 // Reads every picture first and only then replaces the theme, so a file that
 // fails part-way leaves the previous theme whole on screen.
@@ -94,7 +93,6 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
     State.WallBitmap = wall;
     State.FloorColor = Files.FloorColor;
     State.TextColor = Files.TextColor;
-    State.ButtonScheme = Files.Scheme;
     return true;
 }
 
@@ -103,3 +101,5 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
 bool LoadClassicTheme(TGameState& State, QString* Error) { return LoadTheme(State, ClassicFiles, Error); }
 
 bool LoadStoneTheme(TGameState& State, QString* Error) { return LoadTheme(State, StoneFiles, Error); }
+
+TButtonScheme ThemeButtonScheme(const TGameState& State) { return State.ClassicTheme ? csNeoSun : csNeoSilver; }

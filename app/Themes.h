@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/PushButton.h"
+
 #include <QImage>
 #include <QString>
 
@@ -18,3 +20,6 @@ void TileBitmap(const TGameState& State, QImage& Picture);
 // the reason in Error.
 bool LoadClassicTheme(TGameState& State, QString* Error);
 bool LoadStoneTheme(TGameState& State, QString* Error);
+
+// The push buttons wear the scheme of the theme on screen.
+TButtonScheme ThemeButtonScheme(const TGameState& State);

@@ -1,5 +1,5 @@
-#include "app/Fonts.h"
 #include "app/MainForm.h"
+#include "game/Fonts.h"
 
 #include <QApplication>
 

@@ -4,25 +4,25 @@
 // back so that the next one decides on the same state; the reference
 // benchmark measures that restore alone.
 
-#include "app/GameState.h"
 #include "dice/Dice.h"
+#include "game/Angles.h"
+#include "game/GameState.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
 #include "rules/Scoring.h"
+#include "rules/StartUpValues.h"
 #include "view3d/Camera.h"
 
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <memory>
-#include <numbers>
 
 namespace {
 
 // Quarter turns that bring a face of a fresh die (3 up) to the top.
 void TurnFaceUp(TDice& Die, int Face)
 {
-    constexpr double quarter = std::numbers::pi / 2;
+    constexpr double quarter = Pi / 2;
     for (int k = 1; k <= 8; ++k) {
         TVector3& c = Die.Corners[k];
         switch (Face) {

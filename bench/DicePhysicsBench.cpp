@@ -3,13 +3,13 @@
 // which is what the flight benchmark does before every tick to start from the
 // same moment of the throw.
 
-#include "app/GameState.h"
 #include "dice/Dice.h"
-#include "dice/ThrowSimulation.h"
-
-#include <benchmark/benchmark.h>
+#include "game/GameState.h"
+#include "rules/StartUpValues.h"
+#include "rules/ThrowSimulation.h"
 
 #include <array>
+#include <benchmark/benchmark.h>
 
 namespace {
 

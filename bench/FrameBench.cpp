@@ -1,8 +1,9 @@
-#include "app/GameState.h"
 #include "app/Themes.h"
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
+#include "game/GameState.h"
 #include "rules/GameFlow.h"
+#include "rules/StartUpValues.h"
 #include "scene/BackBuffer.h"
 #include "scene/FrameTick.h"
 #include "scene/MenuScreens.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AboutTexts.h"
-#include "app/Colors.h"
+#include "game/AboutTexts.h"
+#include "game/Colors.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "controls/PushButton.h"
 
-#include "app/Fonts.h"
+#include "game/Fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

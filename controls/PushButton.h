@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/Colors.h"
-#include "app/GameState.h"
+#include "game/Colors.h"
 
 #include <QPushButton>
+
+// The two colour schemes of the game screen's push buttons, one per theme.
+enum TButtonScheme { csNeoSun, csNeoSilver };
 
 // The colours of one state of a push button, as $00BBGGRR values.
 struct TPushButtonColors {

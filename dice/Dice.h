@@ -1,7 +1,8 @@
 #pragma once
 
-#include "view3d/Vector3.h"
+#include "game/Vector3.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QRegion>
 #include <array>
@@ -84,5 +85,14 @@ public:
 
 // Where the ray from P along the light meets the floor.
 TVector3 ShadowPoint(const TGameState& State, TVector3 P);
+// Die N's shadow as it falls now: the floor it covers and its colour. None
+// for a held die, a die whose centre's shadow misses the floor, or a light
+// parallel to the floor.
+struct TShadowFill {
+    QRegion Region;
+    QColor Colour;
+};
+std::optional<TShadowFill> ShadowFill(const TGameState& State, int N);
+void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow);
 // Fills die N's shadow on the back buffer.
-void DrawShadow(TGameState& State, QPainter& Canvas, int N);
+void DrawShadow(const TGameState& State, QPainter& Canvas, int N);

@@ -1,6 +1,5 @@
 #include "dice/Dice.h"
-
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "view3d/Camera.h"
 #include "view3d/Shading.h"
 
@@ -28,9 +27,9 @@ int TDice::NearestCorner(const TGameState& State) const
     // Ties keep the lower-numbered corner, so a face seen exactly edge-on is
     // decided the same way every frame.
     int nearest = 1;
-    double nearestDepth = ToViewSpace(State, Corners[1]).Z;
+    double nearestDepth = ToViewSpace(CameraView(State), Corners[1]).Z;
     for (int k = 2; k <= 8; ++k) {
-        const double depth = ToViewSpace(State, Corners[k]).Z;
+        const double depth = ToViewSpace(CameraView(State), Corners[k]).Z;
         if (depth > nearestDepth) {
             nearest = k;
             nearestDepth = depth;
@@ -65,7 +64,7 @@ void TDice::Draw(const TGameState& State, QPainter& Canvas)
         const QImage& picture = State.FaceBitmaps[face.Slot];
         if (picture.isNull())
             continue;
-        const QImage& shaded = State.ShadeCache->Shaded(
+        const QImage& shaded = CacheOf(State.ShadeCache).Shaded(
             picture, ShadeMultipliers(face.Shade, State.LightColor, State.AmbientColor));
         DrawTexturedQuad(Canvas, shaded, face.Polygon, false);
     }
@@ -103,31 +102,44 @@ std::optional<QRegion> TDice::ShadowRegion(const TGameState& State) const
     for (int k = 1; k <= 8; ++k) {
         const TVector3 corner = VectorAdd(Position, VectorScale(Corners[k], State.DieHalfSize));
         const TVector3 onFloor = ShadowPoint(State, corner);
-        s[k] = ProjectPoint(State, onFloor.X, State.FloorLevel, onFloor.Z);
+        s[k] = ProjectPoint(CameraView(State), onFloor.X, State.FloorLevel, onFloor.Z);
     }
-    static constexpr int FaceCorners[6][4] = {
-        {1, 2, 3, 4}, {5, 6, 7, 8}, {1, 4, 8, 5}, {6, 7, 3, 2}, {1, 2, 6, 5}, {3, 4, 8, 7}};
+    // The shadow of every face, whichever way it is turned.
     QRegion region;
-    for (const auto& face : FaceCorners) {
-        const QPolygon polygon({s[face[0]], s[face[1]], s[face[2]], s[face[3]], s[face[0]]});
-        region = region.united(QRegion(polygon, Qt::OddEvenFill));
+    for (int pair = 1; pair <= 3; ++pair) {
+        for (const TFaceInfo& face : DieFaces[pair]) {
+            const TFaceCorners& c = face.Corners;
+            const QPolygon polygon({s[c[0]], s[c[1]], s[c[2]], s[c[3]], s[c[0]]});
+            region = region.united(QRegion(polygon, Qt::OddEvenFill));
+        }
     }
     return region;
 }
 
-void DrawShadow(TGameState& State, QPainter& Canvas, int N)
+std::optional<TShadowFill> ShadowFill(const TGameState& State, int N)
 {
     if (State.LightDirection.Y == 0.0)
-        return;
+        return std::nullopt;
     const TDice& die = *State.Dice[N];
     if (die.Held)
-        return;
+        return std::nullopt;
     // The higher the die, the paler its shadow.
     const double factor = die.Position.Y / 600.0 + 0.8;
-    const std::optional<QRegion> region = die.ShadowRegion(State);
+    std::optional<QRegion> region = die.ShadowRegion(State);
     if (!region)
-        return;
-    const QColor colour = ToQColor(ShadeColor(State.FloorColor, factor, State.LightColor, State.AmbientColor));
-    for (const QRect& band : *region)
-        Canvas.fillRect(band, colour);
+        return std::nullopt;
+    return TShadowFill{std::move(*region),
+                       ToQColor(ShadeColor(State.FloorColor, factor, State.LightColor, State.AmbientColor))};
+}
+
+void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow)
+{
+    for (const QRect& band : Shadow.Region)
+        Canvas.fillRect(band, Shadow.Colour);
+}
+
+void DrawShadow(const TGameState& State, QPainter& Canvas, int N)
+{
+    if (const std::optional<TShadowFill> shadow = ShadowFill(State, N))
+        PaintShadow(Canvas, *shadow);
 }

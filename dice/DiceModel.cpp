@@ -1,6 +1,5 @@
 #include "dice/Dice.h"
-
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "view3d/Camera.h"
 
 TDice::TDice()
@@ -50,5 +49,5 @@ int TDice::Value() const
 QPoint TDice::ProjectCorner(const TGameState& State, TVector3 C) const
 {
     const double half = State.DieHalfSize;
-    return ProjectPoint(State, Position.X + half * C.X, Position.Y + half * C.Y, Position.Z + half * C.Z);
+    return ProjectPoint(CameraView(State), Position.X + half * C.X, Position.Y + half * C.Y, Position.Z + half * C.Z);
 }

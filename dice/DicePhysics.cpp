@@ -1,9 +1,8 @@
 #include "dice/Dice.h"
-
-#include "app/GameState.h"
+#include "game/Angles.h"
+#include "game/GameState.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 // The motion of one die: sphere collisions with the dice after it, free
@@ -36,7 +35,7 @@ constexpr double ContactSpinGain = 0.8;
 constexpr double VelocityToLever = 0.10204081632653061;
 
 // Radians per clock unit for each unit of spin length.
-constexpr double SpinRate = std::numbers::pi / 20;
+constexpr double SpinRate = Pi / 20;
 
 // A die rolls this much slower than its spin at the rolling radius would
 // carry it, as if it slipped on the felt.
@@ -250,34 +249,51 @@ void TDice::BounceFloor(TGameState& State)
     State.Host->PlayDropSound();
 }
 
+namespace {
+
+// What tells one pair of opposite walls from the other: the coordinate
+// across them, where they stand, the die's extent toward each and the corner
+// that touched.
+struct TWallAxis {
+    double TVector3::*Coordinate;
+    int TGameState::*TrayMin;
+    int TGameState::*TrayMax;
+    double (TDice::*MinExtent)(const TGameState&);
+    double (TDice::*MaxExtent)(const TGameState&);
+    TVector3 TDice::*Corner;
+};
+
+void BounceOffWall(TDice& Die, TGameState& State, const TWallAxis& Axis)
+{
+    double& position = Die.Position.*Axis.Coordinate;
+    const double least = (Die.*Axis.MinExtent)(State);
+    if (least <= State.*Axis.TrayMin)
+        position += State.*Axis.TrayMin - least + Clearance;
+    else
+        position += State.*Axis.TrayMax - (Die.*Axis.MaxExtent)(State) - Clearance;
+
+    // The new speed across the wall comes from the spin, but keeps the
+    // direction the die was travelling in; a floor contact is what finally
+    // turns it away.
+    double& speed = Die.Velocity.*Axis.Coordinate;
+    const double travel = speed > 0 ? +1.0 : -1.0;
+    Die.ApplyContact(State, Die.*Axis.Corner);
+    if ((speed > 0 && travel < 0) || (speed <= 0 && travel > 0))
+        speed = -speed;
+}
+
+} // namespace
+
 void TDice::BounceWallX(TGameState& State)
 {
-    const double minX = MinX(State);
-    if (minX <= State.TrayMinX)
-        Position.X += State.TrayMinX - minX + Clearance;
-    else
-        Position.X += State.TrayMaxX - MaxX(State) - Clearance;
-
-    // The new X speed comes from the spin, but keeps the direction the die was
-    // travelling in; a floor contact is what finally turns it away.
-    const double travel = Velocity.X > 0 ? +1.0 : -1.0;
-    ApplyContact(State, WallCornerX);
-    if ((Velocity.X > 0 && travel < 0) || (Velocity.X <= 0 && travel > 0))
-        Velocity.X = -Velocity.X;
+    BounceOffWall(*this, State, {&TVector3::X, &TGameState::TrayMinX, &TGameState::TrayMaxX, &TDice::MinX,
+                                 &TDice::MaxX, &TDice::WallCornerX});
 }
 
 void TDice::BounceWallZ(TGameState& State)
 {
-    const double minZ = MinZ(State);
-    if (minZ <= State.TrayMinZ)
-        Position.Z += State.TrayMinZ - minZ + Clearance;
-    else
-        Position.Z += State.TrayMaxZ - MaxZ(State) - Clearance;
-
-    const double travel = Velocity.Z > 0 ? +1.0 : -1.0;
-    ApplyContact(State, WallCornerZ);
-    if ((Velocity.Z > 0 && travel < 0) || (Velocity.Z <= 0 && travel > 0))
-        Velocity.Z = -Velocity.Z;
+    BounceOffWall(*this, State, {&TVector3::Z, &TGameState::TrayMinZ, &TGameState::TrayMaxZ, &TDice::MinZ,
+                                 &TDice::MaxZ, &TDice::WallCornerZ});
 }
 
 void TDice::RotateBySpin(double Dt)

@@ -1,11 +1,11 @@
 #include "dice/DiceThrow.h"
 
-#include "app/GameState.h"
 #include "dice/Dice.h"
+#include "game/Angles.h"
+#include "game/GameState.h"
 
 #include <QtGlobal>
 #include <array>
-#include <numbers>
 
 namespace {
 
@@ -35,7 +35,7 @@ double RandomSpin(TRandomSource& Random) { return (Random.r(SpinSteps) - SpinOff
 
 double RandomAngle(TRandomSource& Random)
 {
-    return Random.r(DegreesInTurn) * std::numbers::pi / 180.0;
+    return Random.r(DegreesInTurn) * Pi / 180.0;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view3d/Vector3.h"
+#include "game/Vector3.h"
 
 #include <memory>
 

@@ -1,6 +1,5 @@
-#include "rules/GameFlow.h"
-
 #include "dice/Dice.h"
+#include "rules/GameFlow.h"
 #include "rules/ResultsTable.h"
 #include "rules/Scoring.h"
 
@@ -50,13 +49,14 @@ void GameClick(TGameState& State)
 {
     if (State.ScrTimer.Enabled)
         return;
-    if (State.IsComputer[State.CurrentPlayer] && !State.ResultBitmap)
+    if (State.IsComputer[State.CurrentPlayer] && !State.GameOver)
         return;
 
-    if (State.ResultBitmap) {
-        State.MenuScreen = 0;
+    if (State.GameOver) {
+        State.MenuScreen = msMain;
         State.GameTimer.Enabled = false;
         State.ScrTimer.Enabled = true;
+        State.GameOver = false;
         State.ResultBitmap.reset();
         return;
     }

@@ -49,11 +49,11 @@ TVector3 HoldSlot(const TGameState& State, int Index)
 
 void StartGame(TGameState& State, const TGameSetup& Setup)
 {
-    State.ProfessionalGame = (State.MenuScreen == 2);
+    State.ProfessionalGame = (State.MenuScreen == msProfessionalSetup);
     State.PlayerCount = std::uint8_t(State.ProfessionalGame ? 2 : Setup.HighestPlayerDown);
 
     // One more menu frame with no screen hides the set-up controls.
-    State.MenuScreen = 0;
+    State.MenuScreen = msMain;
     State.Host->RunMenuTick();
 
     State.CurrentPlayer = 1;

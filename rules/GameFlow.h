@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameState.h"
-#include "view3d/Vector3.h"
+#include "game/GameState.h"
+#include "game/Vector3.h"
 
 #include <QString>
 #include <array>
@@ -14,7 +14,7 @@ struct TGameSetup {
 };
 
 // Empties the card, sets up the first throw and switches to play mode.
-// A professional game is the one started from set-up screen 2 (MenuScreen).
+// A professional game is the one started from professional set-up screen (MenuScreen).
 void StartGame(TGameState& State, const TGameSetup& Setup);
 // Five new dice at their start positions, none held, for a new turn.
 void NewTurnThrow(TGameState& State);

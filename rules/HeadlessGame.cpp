@@ -9,7 +9,7 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
 {
     THeadlessGame game;
     State.Random.Seed(Seed);
-    State.ResultBitmap.reset();
+    State.GameOver = false;
     State.DelayTimer = TTimerSlot{};
 
     TGameSetup setup;
@@ -18,12 +18,12 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
         setup.AutoDown[p] = true;
         setup.Names[p] = QString("Computer %1").arg(p);
     }
-    State.MenuScreen = std::uint8_t(Professional ? 2 : 1);
+    State.MenuScreen = Professional ? msProfessionalSetup : msClassicSetup;
     StartGame(State, setup);
 
     // Milliseconds left before the delay timer fires; negative while it is off.
     int remainingMs = -1;
-    while (!State.ResultBitmap && game.Ticks < TickLimit) {
+    while (!State.GameOver && game.Ticks < TickLimit) {
         HeadlessTick(State);
         ++game.Ticks;
 
@@ -48,6 +48,6 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
                 game.Turns.push_back({player, c, State.ScoreTable[c][player], throwsSoFar});
         }
     }
-    game.Finished = bool(State.ResultBitmap);
+    game.Finished = State.GameOver;
     return game;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +26,7 @@ constexpr long long HeadlessTickLimit = 10'000'000;
 // Plays a whole game of computer players through the game's own rules, dice
 // physics and decisions: no window, no real timers. The delay timer fires
 // once its interval has passed in simulated time, counted in headless ticks
-// from the moment it was switched on. State must hold start-up values (and a
-// score sheet picture for the results); the random source is seeded with
-// Seed, so a seed replays the same game.
+// from the moment it was switched on. State must hold start-up values; the
+// random source is seeded with Seed, so a seed replays the same game.
 THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional, std::uint32_t Seed,
                                long long TickLimit = HeadlessTickLimit);

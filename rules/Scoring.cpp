@@ -1,7 +1,7 @@
 #include "rules/Scoring.h"
 
-#include "app/GameState.h"
 #include "dice/Dice.h"
+#include "game/GameState.h"
 #include "rules/GameFlow.h"
 
 #include <algorithm>

@@ -1,10 +1,12 @@
 #include "scene/FrameTick.h"
 
-#include "app/Fonts.h"
-#include "app/GameState.h"
 #include "dice/Dice.h"
-#include "rules/Scoring.h"
+#include "game/Fonts.h"
+#include "game/GameState.h"
+#include "game/ScoreSheetLayout.h"
+#include "rules/PlayStep.h"
 #include "scene/BackBuffer.h"
+#include "scene/ResultsPicture.h"
 #include "scene/TextOut.h"
 #include "scene/TrayWalls.h"
 #include "scene/WallLayers.h"
@@ -19,10 +21,10 @@ namespace {
 void DrawFloor(const TGameState& State, QPainter& Canvas)
 {
     const double f = State.FloorLevel;
-    const QPoint corners[4] = {ProjectPoint(State, State.TrayMaxX, f, State.TrayMaxZ),
-                               ProjectPoint(State, State.TrayMinX, f, State.TrayMaxZ),
-                               ProjectPoint(State, State.TrayMinX, f, State.TrayMinZ),
-                               ProjectPoint(State, State.TrayMaxX, f, State.TrayMinZ)};
+    const QPoint corners[4] = {ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMaxZ),
+                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMaxZ),
+                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMinZ),
+                               ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMinZ)};
     const QColor floor = ToQColor(State.FloorColor);
     Canvas.setPen(floor);
     Canvas.setBrush(floor);
@@ -30,11 +32,11 @@ void DrawFloor(const TGameState& State, QPainter& Canvas)
     Canvas.setBrush(Qt::NoBrush);
 }
 
-int ScoreRowY(const TGameState& State, int Row) { return State.ScoreY + 27 + (Row - 1) * State.LineHeight; }
+int ScoreRowY(const TGameState& State, int Row) { return State.ScoreY + ScoreSheet::RowTop(Row, State.LineHeight); }
 
 void DrawScoreNumbers(const TGameState& State, QPainter& Canvas)
 {
-    const int x = State.ScoreX + 140;
+    const int x = State.ScoreX + ScoreSheet::ValueLeft;
     auto write = [&](int X, int Row, int Value) { TextOut(Canvas, X, ScoreRowY(State, Row), QString::number(Value)); };
 
     if (!State.ProfessionalGame) {
@@ -53,7 +55,7 @@ void DrawScoreNumbers(const TGameState& State, QPainter& Canvas)
         for (int row = 1; row <= CategoryCount; ++row)
             if (State.ScoreTable[row][2] != EmptyCell)
                 write(x, row, State.ScoreTable[row][2]);
-        write(State.ScoreX + 100, TotalsRow, State.Totals()[2]);
+        write(State.ScoreX + ScoreSheet::SecondTotalLeft, TotalsRow, State.Totals()[2]);
     }
 
     if (State.HoverCategory != 0 && State.DiceAtRest) {
@@ -75,10 +77,38 @@ void DrawStatusLines(const TGameState& State, QPainter& Canvas)
 
 void DrawResults(TGameState& State, QPainter& Canvas)
 {
+    if (!State.ResultBitmap)
+        State.ResultBitmap = ComposeResultsPicture(State);
     const QImage& results = *State.ResultBitmap;
     Canvas.drawImage((State.ClientW - results.width()) / 2, (State.ClientH - results.height()) / 2, results);
     Canvas.setPen(ToQColor(State.TextColor));
     TextOut(Canvas, State.LineHeight, State.ClientH - 2 * State.LineHeight, QStringLiteral("Click to quit game."));
+}
+
+enum class TWallPair { Far, Near };
+
+// A pair of walls, from the layers kept for a still camera, or drawn
+// straight into the frame while it turns.
+void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* Layers, TWallPair Pair)
+{
+    const bool far = Pair == TWallPair::Far;
+    if (Layers) {
+        Canvas.drawImage(far ? Layers->FarOrigin : Layers->NearOrigin, far ? Layers->Far : Layers->Near);
+        return;
+    }
+    const TWallTextures textures = ShadedWallTextures(State);
+    DrawTrayWall(State, Canvas, far ? FarZWall(State.Azimuth) : NearZWall(State.Azimuth), textures.Z);
+    DrawTrayWall(State, Canvas, far ? FarXWall(State.Azimuth) : NearXWall(State.Azimuth), textures.X);
+}
+
+// The dice in the tray, or those held on the rim, far to near.
+void DrawDice(const TGameState& State, QPainter& Canvas, const std::array<int, DiceCount + 1>& Order, bool Held)
+{
+    Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 1; i <= DiceCount; ++i)
+        if (State.Dice[Order[i]]->Held == Held)
+            State.Dice[Order[i]]->Draw(State, Canvas);
+    Canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
 void AdvanceClock(TGameState& State)
@@ -110,61 +140,33 @@ void GameTimerTimer(TGameState& State)
     QPainter canvas(&State.BackBuffer);
     canvas.setFont(GameFont(16));
 
-    if (State.ResultBitmap) {
+    if (State.GameOver) {
         DrawResults(State, canvas);
         return;   // the game is over: nothing moves and the clock stands still
     }
 
-    DrawFloor(State, canvas);
+    // The floor, the shadows and the far walls are drawn before the dice
+    // move in this tick, so the shadows are those of where the dice were.
+    std::array<std::optional<TShadowFill>, DiceCount + 1> shadows;
     if (State.DrawShadows)
         for (int i = 1; i <= DiceCount; ++i)
-            DrawShadow(State, canvas, i);
+            shadows[i] = ShadowFill(State, i);
 
-    const TWallLayers* layers = State.WallLayerCache->SettledLayers(State);
-    if (layers) {
-        canvas.drawImage(layers->FarOrigin, layers->Far);
-    } else {
-        const TWallTextures textures = ShadedWallTextures(State);
-        DrawTrayWall(State, canvas, FarZWall(State.Azimuth), textures.Z);
-        DrawTrayWall(State, canvas, FarXWall(State.Azimuth), textures.X);
-    }
-
-    // A die's step may push higher-numbered dice, so each depth key is taken
-    // right after that die's own step.
     std::array<double, DiceCount + 1> depth{};
-    bool anyMoving = false;
-    for (int i = 1; i <= DiceCount; ++i) {
-        TDice& die = *State.Dice[i];
-        die.Step(State, State.SimTime);
-        anyMoving = anyMoving || die.Moving;
-        depth[i] = ToViewSpace(State, die.Position).Z;
-    }
-    State.DiceAtRest = !anyMoving;
-    if (State.DiceAtRest)
-        EvaluateDice(State);
-
+    StepPlay(State, &depth);
     const std::array<int, DiceCount + 1> order = DepthOrder(depth);
 
-    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int i = 1; i <= DiceCount; ++i)
-        if (!State.Dice[order[i]]->Held)
-            State.Dice[order[i]]->Draw(State, canvas);
-    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    DrawFloor(State, canvas);
+    for (const std::optional<TShadowFill>& shadow : shadows)
+        if (shadow)
+            PaintShadow(canvas, *shadow);
 
-    if (layers) {
-        canvas.drawImage(layers->NearOrigin, layers->Near);
-    } else {
-        const TWallTextures textures = ShadedWallTextures(State);
-        DrawTrayWall(State, canvas, NearZWall(State.Azimuth), textures.Z);
-        DrawTrayWall(State, canvas, NearXWall(State.Azimuth), textures.X);
-    }
-
+    const TWallLayers* layers = CacheOf(State.WallLayerCache).SettledLayers(State);
+    DrawWallPair(State, canvas, layers, TWallPair::Far);
+    DrawDice(State, canvas, order, false);
+    DrawWallPair(State, canvas, layers, TWallPair::Near);
     // Held dice stand on the rim, in front of whichever walls are near.
-    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int i = 1; i <= DiceCount; ++i)
-        if (State.Dice[order[i]]->Held)
-            State.Dice[order[i]]->Draw(State, canvas);
-    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    DrawDice(State, canvas, order, true);
 
     canvas.drawImage(State.ScoreX, State.ScoreY, State.ScoreSheetBitmap);
     DrawScoreNumbers(State, canvas);

@@ -1,9 +1,9 @@
 #include "scene/MenuScreens.h"
 
-#include "app/AboutTexts.h"
-#include "app/ControlLayout.h"
-#include "app/Fonts.h"
+#include "game/AboutTexts.h"
+#include "game/Fonts.h"
 #include "scene/BackBuffer.h"
+#include "scene/ControlLayout.h"
 #include "scene/TextOut.h"
 
 #include <QPainter>
@@ -41,7 +41,7 @@ void DrawMainItems(TGameState& State, QPainter& Canvas)
 
 void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
 {
-    const int rows = State.MenuScreen == 1 ? MaxPlayers : 2;
+    const int rows = State.MenuScreen == msClassicSetup ? MaxPlayers : 2;
     for (int player = 1; player <= rows; ++player) {
         Caption(Canvas, Layout::PlayerBox(player), QStringLiteral("Player %1").arg(player));
         Caption(Canvas, Layout::PlayerAuto(player), QStringLiteral("Computer"));
@@ -120,12 +120,12 @@ void TMenuFrameCache::Store(const TGameState& State)
 void DrawMenuScreen(TGameState& State)
 {
     const int screen = State.MenuScreen;
-    State.BackShown = screen != 0;
-    State.ClassicShown = State.ProfessionalShown = State.OptionsShown = screen == 0;
-    State.HelpShown = State.AboutShown = State.ExitShown = screen == 0;
-    State.StartShown = screen == 1 || screen == 2;
-    State.EmailShown = State.WebShown = screen == 4;
-    if (State.MenuFrameCache->Restore(State))
+    State.BackShown = screen != msMain;
+    State.ClassicShown = State.ProfessionalShown = State.OptionsShown = screen == msMain;
+    State.HelpShown = State.AboutShown = State.ExitShown = screen == msMain;
+    State.StartShown = screen == msClassicSetup || screen == msProfessionalSetup;
+    State.EmailShown = State.WebShown = screen == msAbout;
+    if (CacheOf(State.MenuFrameCache).Restore(State))
         return;
 
     CopyIntoBackBuffer(State.BackBuffer, State.MenuBackground);
@@ -139,7 +139,7 @@ void DrawMenuScreen(TGameState& State)
         State.MenuRects[miBack] = DrawMenuText(State, canvas, QStringLiteral("Back"), 31, 0, 0, 2);
     }
 
-    if (screen == 0)
+    if (screen == msMain)
         DrawMainItems(State, canvas);
 
     canvas.setFont(GameFont(CaptionSize));
@@ -151,12 +151,12 @@ void DrawMenuScreen(TGameState& State)
         State.MenuRects[miStartGame] = DrawMenuText(State, canvas, QStringLiteral("Start Game"), 33, 0, 0, 2);
     }
 
-    if (screen == 3) {
+    if (screen == msOptions) {
         canvas.setPen(CaptionColour);
         DrawOptionCaptions(canvas);
     }
-    if (screen == 4)
+    if (screen == msAbout)
         DrawAbout(State, canvas);
     canvas.end();
-    State.MenuFrameCache->Store(State);
+    CacheOf(State.MenuFrameCache).Store(State);
 }

@@ -1,6 +1,9 @@
 #include "scene/MouseInput.h"
 
-#include "app/GameState.h"
+#include "game/Angles.h"
+#include "game/GameState.h"
+#include "game/ScoreSheetLayout.h"
+#include "rules/StartUpValues.h"
 #include "view3d/Camera.h"
 
 #include <cmath>
@@ -9,9 +12,8 @@ namespace {
 
 // The azimuth wraps at extended precision so that the largest value kept is
 // the double just below 2 pi, and the wall choice never sees 2 pi itself.
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
-constexpr long double TwoPi = 2 * Pi;
-constexpr double PixelsToRadians = M_PI / 360.0;   // half a degree per pixel
+constexpr long double TwoPi = 2 * PiExtended;
+constexpr double PixelsToRadians = Pi / 360.0;   // half a degree per pixel
 constexpr double PixelsToZoom = 1.0 / 100.0;
 constexpr double MinScale = 0.5, MaxScale = 2.0;
 
@@ -37,9 +39,10 @@ void UpdateHoverCategory(TGameState& State, int X, int Y)
     const int w = State.ScoreSheetBitmap.width();
     const int h = State.ScoreSheetBitmap.height();
     int category = 0;
-    if (X > State.ScoreX + 34 && X < State.ScoreX + w - 34 && Y > State.ScoreY + 30 && Y < State.ScoreY + h - 53
+    if (X > State.ScoreX + ScoreSheet::RowsSideMargin && X < State.ScoreX + w - ScoreSheet::RowsSideMargin
+        && Y > State.ScoreY + ScoreSheet::RowsTop && Y < State.ScoreY + h - ScoreSheet::RowsBottomMargin
         && !State.ThrowPending)
-        category = (Y - State.ScoreY - 7) / 21;
+        category = ScoreSheet::RowAt(Y - State.ScoreY);
     // A taller sheet reaches the totals row and below, which hold no category.
     if (category > CategoryCount)
         category = 0;
@@ -50,7 +53,7 @@ void UpdateHoverCategory(TGameState& State, int X, int Y)
 
 void TurnCamera(TGameState& State, int X, int Y)
 {
-    long double azimuth = (long double)State.Azimuth + (long double)(State.MouseX - X) * Pi / 360;
+    long double azimuth = (long double)State.Azimuth + (long double)(State.MouseX - X) * PiExtended / 360;
     while (azimuth >= TwoPi)
         azimuth -= TwoPi;
     while (azimuth < 0)
@@ -58,7 +61,7 @@ void TurnCamera(TGameState& State, int X, int Y)
     State.Azimuth = double(azimuth);
 
     const double elevation = State.Elevation + (Y - State.MouseY) * PixelsToRadians;
-    if (elevation >= -M_PI / 2 && elevation <= 0)
+    if (elevation >= -Pi / 2 && elevation <= 0)
         State.Elevation = elevation;
     UpdateLight(State);
 }

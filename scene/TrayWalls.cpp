@@ -1,6 +1,7 @@
 #include "scene/TrayWalls.h"
 
-#include "app/GameState.h"
+#include "game/Angles.h"
+#include "game/GameState.h"
 #include "view3d/Camera.h"
 #include "view3d/Shading.h"
 
@@ -11,13 +12,11 @@
 
 namespace {
 
-// The quadrant bounds with a 64-bit mantissa: each lies a little above the
-// nearest double, so no stored azimuth ever equals one and the choice of
-// walls is never ambiguous.
-constexpr long double HalfPi = 1.570796326794896619231321691639751442L;
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
-constexpr long double ThreeHalfPi = 4.712388980384689857693965074919254326L;
-constexpr long double TwoPi = 6.283185307179586476925286766559005768L;
+// The quadrant bounds at extended precision, so that the choice of walls is
+// never ambiguous.
+constexpr long double HalfPi = PiExtended / 2;
+constexpr long double ThreeHalfPi = 3 * PiExtended / 2;
+constexpr long double TwoPi = 2 * PiExtended;
 
 bool FacingMaxZ(double Azimuth)
 {
@@ -28,7 +27,7 @@ bool FacingMaxZ(double Azimuth)
 bool FacingMaxX(double Azimuth)
 {
     const long double a = Azimuth;
-    return Pi < a && a < TwoPi;
+    return PiExtended < a && a < TwoPi;
 }
 
 } // namespace
@@ -80,7 +79,7 @@ TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
 {
     TQuad points;
     for (int i = 0; i < 4; ++i)
-        points[i] = ProjectPoint(State, Corners[i].X, Corners[i].Y, Corners[i].Z);
+        points[i] = ProjectPoint(CameraView(State), Corners[i].X, Corners[i].Y, Corners[i].Z);
     points[4] = points[0];
     return points;
 }
@@ -90,10 +89,10 @@ TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
 TWallTextures ShadedWallTextures(const TGameState& State)
 {
     double a = State.Azimuth;
-    while (a > M_PI)
-        a -= M_PI;
+    while (a > Pi)
+        a -= Pi;
     const double xShade = 0.7 * std::sin(a);
-    TShadedPictureCache& cache = *State.ShadeCache;
+    TShadedPictureCache& cache = CacheOf(State.ShadeCache);
     const QImage& x = cache.Shaded(State.WallBitmap, ShadeMultipliers(xShade, State.LightColor, State.AmbientColor));
     const QImage& z = cache.Shaded(State.WallBitmap, ShadeMultipliers(0.7 - xShade, State.LightColor, State.AmbientColor));
     return {x, z};

@@ -1,6 +1,6 @@
 #include "scene/WallLayers.h"
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "scene/TrayWalls.h"
 
 #include <QPainter>

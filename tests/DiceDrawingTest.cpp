@@ -75,7 +75,7 @@ TEST_F(DiceDrawingTest, DrawnTopFaceIsLitByTheCameraLight)
     QPainter canvas(&frame);
     Die.Draw(State, canvas);
     canvas.end();
-    const QPoint centre = ProjectPoint(State, 0, State.FloorLevel + 2 * State.DieHalfSize, 0);
+    const QPoint centre = ProjectPoint(CameraView(State), 0, State.FloorLevel + 2 * State.DieHalfSize, 0);
     const TVisibleFaces faces = Die.BuildFaces(State, 1);
     const TColor expected = ShadeColor(RGB(200, 105, 100), faces[3].Shade, State.LightColor, State.AmbientColor);
     EXPECT_EQ(QColor(frame.pixel(centre)), ToQColor(expected));
@@ -83,7 +83,7 @@ TEST_F(DiceDrawingTest, DrawnTopFaceIsLitByTheCameraLight)
 
 TEST_F(DiceDrawingTest, HitTestCoversTheDieAndNothingBeside)
 {
-    const QPoint centre = ProjectPoint(State, Die.Position.X, Die.Position.Y, Die.Position.Z);
+    const QPoint centre = ProjectPoint(CameraView(State), Die.Position.X, Die.Position.Y, Die.Position.Z);
     EXPECT_TRUE(Die.HitTest(State, centre.x(), centre.y()));
     EXPECT_FALSE(Die.HitTest(State, centre.x() + 40, centre.y()));
     EXPECT_FALSE(Die.HitTest(State, centre.x(), centre.y() - 40));
@@ -91,7 +91,7 @@ TEST_F(DiceDrawingTest, HitTestCoversTheDieAndNothingBeside)
     // A held die on the wall top is tested the same way, where it stands.
     Die.Held = true;
     Die.SetPosition({-140, -210, -320});
-    const QPoint held = ProjectPoint(State, -140, -210, -320);
+    const QPoint held = ProjectPoint(CameraView(State), -140, -210, -320);
     EXPECT_TRUE(Die.HitTest(State, held.x(), held.y()));
     EXPECT_FALSE(Die.HitTest(State, centre.x(), centre.y()));
 }
@@ -111,7 +111,7 @@ TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
         DrawShadow(State, canvas, 1);
         canvas.end();
         const TVector3 centre = ShadowPoint(State, die.Position);
-        const QPoint at = ProjectPoint(State, centre.X, State.FloorLevel, centre.Z);
+        const QPoint at = ProjectPoint(CameraView(State), centre.X, State.FloorLevel, centre.Z);
         EXPECT_EQ(QColor(frame.pixel(at)), QColor(0, 128 * c.Multiplier / 255, 0)) << "height " << c.Height;
     }
 }

@@ -1,15 +1,15 @@
 #include "dice/Dice.h"
+#include "game/Angles.h"
 #include "support/DieFixtures.h"
 #include "view3d/Camera.h"
 
 #include <gtest/gtest.h>
 
-#include <numbers>
 #include <ostream>
 
 namespace {
 
-constexpr double QuarterTurn = std::numbers::pi / 2;
+constexpr double QuarterTurn = Pi / 2;
 
 using TTurn = void (*)(TVector3&, double);
 

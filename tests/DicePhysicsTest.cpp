@@ -1,6 +1,7 @@
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "dice/Dice.h"
-#include "dice/ThrowSimulation.h"
+#include "game/Angles.h"
+#include "rules/ThrowSimulation.h"
 #include "support/DieFixtures.h"
 #include "support/TestState.h"
 #include "view3d/Camera.h"
@@ -10,7 +11,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -20,7 +20,7 @@ namespace {
 // Positions after a contact are sums of a few doubles.
 constexpr double Tolerance = 1e-9;
 
-constexpr double QuarterTurn = std::numbers::pi / 2;
+constexpr double QuarterTurn = Pi / 2;
 
 bool IsFinite(TVector3 V) { return std::isfinite(V.X) && std::isfinite(V.Y) && std::isfinite(V.Z); }
 

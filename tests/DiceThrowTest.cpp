@@ -1,12 +1,12 @@
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
+#include "game/Angles.h"
 #include "support/TestState.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(DiceThrowSetUp, DrawsEveryValueInItsRangeAndReachesBothEnds)
         for (const double s : {die->Spin.X, die->Spin.Y, die->Spin.Z})
             spinTenths.Add(s * 10);
         for (const double a : {die->StartAngles.X, die->StartAngles.Y, die->StartAngles.Z})
-            angleDegrees.Add(a * 180 / std::numbers::pi);
+            angleDegrees.Add(a * 180 / Pi);
         sideways.Add(die->Velocity.X);
         sideways.Add(die->Velocity.Z);
         downward.Add(die->Velocity.Y);
@@ -96,9 +96,9 @@ TEST_F(DiceThrowSetUp, DrawsSpinThenAnglesThenVelocityEachInXYZOrder)
     EXPECT_EQ(die->Spin.X, (replay.r(200) - 100) / 10.0);
     EXPECT_EQ(die->Spin.Y, (replay.r(200) - 100) / 10.0);
     EXPECT_EQ(die->Spin.Z, (replay.r(200) - 100) / 10.0);
-    EXPECT_EQ(die->StartAngles.X, replay.r(360) * std::numbers::pi / 180.0);
-    EXPECT_EQ(die->StartAngles.Y, replay.r(360) * std::numbers::pi / 180.0);
-    EXPECT_EQ(die->StartAngles.Z, replay.r(360) * std::numbers::pi / 180.0);
+    EXPECT_EQ(die->StartAngles.X, replay.r(360) * Pi / 180.0);
+    EXPECT_EQ(die->StartAngles.Y, replay.r(360) * Pi / 180.0);
+    EXPECT_EQ(die->StartAngles.Z, replay.r(360) * Pi / 180.0);
     EXPECT_EQ(die->Velocity.X, replay.r(30) - 15);
     EXPECT_EQ(die->Velocity.Y, -replay.r(5));
     EXPECT_EQ(die->Velocity.Z, replay.r(30) - 15);

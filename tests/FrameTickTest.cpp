@@ -1,6 +1,8 @@
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
 #include "rules/GameFlow.h"
+#include "rules/HeadlessTick.h"
+#include "rules/StartUpValues.h"
 #include "scene/FrameTick.h"
 #include "scene/TrayWalls.h"
 #include "scene/WallLayers.h"
@@ -55,24 +57,26 @@ constexpr QRgb Table = qRgb(20, 20, 90);
 
 class FrameTickTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { StartTwoPlayerGame(State, Host); }
+
+    static void StartTwoPlayerGame(TGameState& Game, TRecordingHost& GameHost)
     {
-        InitTestState(State, &Host);
-        State.BackgroundBitmap = QImage(State.ClientW, State.ClientH, QImage::Format_RGB32);
-        State.BackgroundBitmap.fill(Table);
-        State.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
-        State.ScoreSheetBitmap.fill(Sheet);
-        State.WallBitmap = QImage(32, 8, QImage::Format_RGB32);
-        State.WallBitmap.fill(qRgb(120, 70, 30));
+        InitTestState(Game, &GameHost);
+        Game.BackgroundBitmap = QImage(Game.ClientW, Game.ClientH, QImage::Format_RGB32);
+        Game.BackgroundBitmap.fill(Table);
+        Game.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+        Game.ScoreSheetBitmap.fill(Sheet);
+        Game.WallBitmap = QImage(32, 8, QImage::Format_RGB32);
+        Game.WallBitmap.fill(qRgb(120, 70, 30));
         for (int slot = 1; slot <= 6; ++slot) {
-            State.FaceBitmaps[slot] = QImage(16, 16, QImage::Format_RGB32);
-            State.FaceBitmaps[slot].fill(qRgb(230, 230, 220));
+            Game.FaceBitmaps[slot] = QImage(16, 16, QImage::Format_RGB32);
+            Game.FaceBitmaps[slot].fill(qRgb(230, 230, 220));
         }
         TGameSetup setup;
         setup.HighestPlayerDown = 2;
         setup.Names[1] = "Ann";
         setup.Names[2] = "Bob";
-        StartGame(State, setup);
+        StartGame(Game, setup);
     }
 
     // Whether any pixel of the frame inside Area differs from Background.
@@ -101,6 +105,36 @@ protected:
     TRecordingHost Host;
     TGameState State;
 };
+
+TEST_F(FrameTickTest, FrameAndHeadlessTicksMoveAndValueTheDiceAlike)
+{
+    TRecordingHost headlessHost;
+    TGameState headless;
+    StartTwoPlayerGame(headless, headlessHost);
+    LaunchThrow(State);
+    LaunchThrow(headless);
+    // The frame reads the wall clock; ten milliseconds a tick is the
+    // headless game's fixed tick.
+    State.LastTick = Host.Now;
+    int ticks = 0;
+    do {
+        Host.Now += HeadlessTickMs;
+        GameTimerTimer(State);
+        HeadlessTick(headless);
+        ++ticks;
+        ASSERT_EQ(State.SimTime, headless.SimTime);
+        for (int i = 1; i <= DiceCount; ++i) {
+            const TVector3 a = State.Dice[i]->Position, b = headless.Dice[i]->Position;
+            ASSERT_TRUE(a.X == b.X && a.Y == b.Y && a.Z == b.Z) << "die " << i << ", tick " << ticks;
+            ASSERT_EQ(State.Dice[i]->Moving, headless.Dice[i]->Moving) << "die " << i << ", tick " << ticks;
+        }
+        ASSERT_EQ(State.DiceAtRest, headless.DiceAtRest);
+    } while (!State.DiceAtRest && ticks < 5000);
+    ASSERT_TRUE(State.DiceAtRest) << "the throw came to rest";
+    EXPECT_GT(ticks, 10);
+    EXPECT_TRUE(State.ScoresEvaluated && headless.ScoresEvaluated);
+    EXPECT_EQ(State.Potential, headless.Potential);
+}
 
 TEST_F(FrameTickTest, ClassicSheetShowsTheCurrentPlayersCardAndTotal)
 {
@@ -196,6 +230,7 @@ TEST_F(FrameTickTest, ResultsOverlayFreezesTheTray)
     QImage results(100, 80, QImage::Format_RGB32);
     results.fill(qRgb(220, 195, 74));
     State.ResultBitmap = results;
+    State.GameOver = true;
     Host.Now += 50;
     GameTimerTimer(State);
     EXPECT_EQ(State.SimTime, clock);
@@ -217,7 +252,7 @@ TEST_F(FrameTickTest, HeldDiceAreDrawnOverTheNearWalls)
     State.Dice[2]->SetPosition(HoldSlot(State, 2));
     GameTimerTimer(State);
     const TVector3 top = {State.Dice[2]->Position.X, State.Dice[2]->Position.Y + 15, State.Dice[2]->Position.Z};
-    const QPoint at = ProjectPoint(State, top.X, top.Y, top.Z);
+    const QPoint at = ProjectPoint(CameraView(State), top.X, top.Y, top.Z);
     const QColor seen(State.BackBuffer.pixel(at.x(), at.y() + 3));
     EXPECT_GT(seen.red(), 150) << "the die's face, not the brown wall";
     EXPECT_GT(seen.blue(), 100);
@@ -239,7 +274,7 @@ TEST_F(FrameTickTest, WallLayersGiveTheSamePixelsAsDrawingTheWalls)
         State.Azimuth = azimuth;
         State.Elevation = elevation;
         UpdateLight(State);
-        const TWallLayers& layers = State.WallLayerCache->Layers(State);
+        const TWallLayers& layers = CacheOf(State.WallLayerCache).Layers(State);
         QImage composited = pattern.copy();
         {
             QPainter canvas(&composited);
@@ -257,12 +292,12 @@ TEST_F(FrameTickTest, WallLayersGiveTheSamePixelsAsDrawingTheWalls)
         }
         EXPECT_TRUE(composited == drawn) << "azimuth " << azimuth;
     }
-    const int builds = State.WallLayerCache->BuildCount();
-    State.WallLayerCache->Layers(State);
-    EXPECT_EQ(State.WallLayerCache->BuildCount(), builds) << "an unchanged camera reuses the layers";
+    const int builds = CacheOf(State.WallLayerCache).BuildCount();
+    CacheOf(State.WallLayerCache).Layers(State);
+    EXPECT_EQ(CacheOf(State.WallLayerCache).BuildCount(), builds) << "an unchanged camera reuses the layers";
     State.Scale += 0.1;
-    State.WallLayerCache->Layers(State);
-    EXPECT_EQ(State.WallLayerCache->BuildCount(), builds + 1);
+    CacheOf(State.WallLayerCache).Layers(State);
+    EXPECT_EQ(CacheOf(State.WallLayerCache).BuildCount(), builds + 1);
 }
 
 } // namespace

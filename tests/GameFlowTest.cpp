@@ -310,7 +310,7 @@ TEST_F(GameFlow, TwoPlayerClassicGameEndsAfterTheSecondPlayersTwelfthRecord)
     for (int round = 1; round <= CategoryCount; ++round) {
         for (int player = 1; player <= 2; ++player) {
             ASSERT_EQ(State.CurrentPlayer, player);
-            ASSERT_FALSE(State.ResultBitmap);
+            ASSERT_FALSE(State.GameOver);
             ThrowTo({1, 2, 3, 4, 5});
             // Player 1 fills the card top down, player 2 bottom up.
             const int category = player == 1 ? round : CategoryCount + 1 - round;
@@ -319,14 +319,14 @@ TEST_F(GameFlow, TwoPlayerClassicGameEndsAfterTheSecondPlayersTwelfthRecord)
             ASSERT_NE(State.ScoreTable[category][player], EmptyCell);
         }
     }
-    ASSERT_TRUE(State.ResultBitmap);
+    ASSERT_TRUE(State.GameOver);
     EXPECT_EQ(State.Totals()[1], expectedTotals[1]);
     EXPECT_EQ(State.Totals()[2], expectedTotals[2]);
     EXPECT_FALSE(State.RollAgainVisible || State.EndGameVisible);
 
     // The next click goes back to the main menu.
     GameClick(State);
-    EXPECT_FALSE(State.ResultBitmap);
+    EXPECT_FALSE(State.GameOver);
     EXPECT_EQ(State.MenuScreen, 0);
     EXPECT_FALSE(State.GameTimer.Enabled);
     EXPECT_TRUE(State.ScrTimer.Enabled);
@@ -349,7 +349,7 @@ TEST_F(GameFlow, ProfessionalGameEndsWithPlayerTwosRecordOfTheTwelfthRow)
     // Bonus comes last, worth 19: accepted once it is the last free row.
     const int order[CategoryCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, catBonus};
     for (int turn = 0; turn < CategoryCount; ++turn) {
-        ASSERT_FALSE(State.ResultBitmap);
+        ASSERT_FALSE(State.GameOver);
         const int player = 1 + turn % 2;
         ASSERT_EQ(State.CurrentPlayer, player);
         const int row = order[turn];
@@ -366,7 +366,7 @@ TEST_F(GameFlow, ProfessionalGameEndsWithPlayerTwosRecordOfTheTwelfthRow)
         ClickCategory(row);
         ASSERT_NE(State.ScoreTable[row][player], EmptyCell) << "row " << row;
     }
-    ASSERT_TRUE(State.ResultBitmap);
+    ASSERT_TRUE(State.GameOver);
     EXPECT_EQ(State.ScoreTable[catBonus][2], 19);
 }
 
@@ -379,12 +379,12 @@ TEST_F(GameFlow, EndGameMidTurnShowsTheResultsAndStopsTheComputer)
     EXPECT_TRUE(State.ThrowPending);
 
     EndGameClick(State);
-    EXPECT_TRUE(State.ResultBitmap);
+    EXPECT_TRUE(State.GameOver);
     EXPECT_FALSE(State.DelayTimer.Enabled);
     EXPECT_FALSE(State.RollAgainVisible || State.EndGameVisible);
     // The results take a click even though a computer is the current player.
     GameClick(State);
-    EXPECT_FALSE(State.ResultBitmap);
+    EXPECT_FALSE(State.GameOver);
     EXPECT_TRUE(State.ScrTimer.Enabled);
 }
 

@@ -1,4 +1,5 @@
 #include "scene/MenuScreens.h"
+#include "scene/MenuClick.h"
 #include "support/TestState.h"
 
 #include <QGuiApplication>
@@ -81,6 +82,64 @@ TEST_F(MenuScreensTest, AKeptScreenIsTheScreenDrawnAfresh)
     State.MenuBackground.fill(qRgb(10, 10, 10));
     DrawMenuScreen(State);
     EXPECT_EQ(State.BackBuffer.pixel(5, 595), qRgb(10, 10, 10));
+}
+
+// A click in the middle of Item as the screen drew it.
+TMenuClick ClickOn(const TGameState& State, TMenuItem Item)
+{
+    const TRect& r = State.MenuRects[Item];
+    return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+TEST_F(MenuScreensTest, EachShownItemAsksForItsCommand)
+{
+    using C = TMenuCommand;
+    struct Case {
+        TMenuScreen Screen;
+        TMenuItem Item;
+        TMenuClick Expected;
+    };
+    const Case cases[] = {
+        {msMain, miClassicGame, {C::ShowScreen, msClassicSetup}},
+        {msMain, miProfessionalGame, {C::ShowScreen, msProfessionalSetup}},
+        {msMain, miOptions, {C::ShowScreen, msOptions}},
+        {msMain, miHelp, {C::OpenHelp}},
+        {msMain, miAbout, {C::ShowScreen, msAbout}},
+        {msMain, miExit, {C::Exit}},
+        {msClassicSetup, miBack, {C::ShowScreen, msMain}},
+        {msClassicSetup, miStartGame, {C::StartGame}},
+        {msProfessionalSetup, miStartGame, {C::StartGame}},
+        {msOptions, miBack, {C::ShowScreen, msMain}},
+        {msAbout, miBack, {C::ShowScreen, msMain}},
+        {msAbout, miWeb, {C::OpenWeb}},
+        {msAbout, miEmail, {C::OpenEmail}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen " << int(c.Screen) << ", item " << int(c.Item));
+        State.MenuScreen = c.Screen;
+        DrawMenuScreen(State);
+        EXPECT_EQ(ClickOn(State, c.Item), c.Expected);
+    }
+}
+
+TEST_F(MenuScreensTest, ItemsOfAnotherScreenAndEmptySpaceAskForNothing)
+{
+    State.MenuScreen = msMain;
+    DrawMenuScreen(State);
+    const TRect exit = State.MenuRects[miExit];
+    ASSERT_EQ(ClickOn(State, miExit).Command, TMenuCommand::Exit);
+
+    // The options screen no longer shows Exit, though its rectangle is kept.
+    State.MenuScreen = msOptions;
+    DrawMenuScreen(State);
+    EXPECT_EQ(MenuClick(State, (exit.Left + exit.Right) / 2, (exit.Top + exit.Bottom) / 2), TMenuClick{});
+    EXPECT_EQ(MenuClick(State, 400, 5), TMenuClick{});
+
+    // The edges: left and top inside, right and bottom outside.
+    const TRect back = State.MenuRects[miBack];
+    EXPECT_EQ(MenuClick(State, back.Left, back.Top).Command, TMenuCommand::ShowScreen);
+    EXPECT_EQ(MenuClick(State, back.Right, back.Top).Command, TMenuCommand::None);
+    EXPECT_EQ(MenuClick(State, back.Left, back.Bottom).Command, TMenuCommand::None);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "scene/MouseInput.h"
+#include "rules/StartUpValues.h"
 #include "support/TestState.h"
 #include "view3d/Camera.h"
 
@@ -78,7 +79,7 @@ TEST_F(MouseInputTest, DragLimits)
 TEST_F(MouseInputTest, CameraTurnKeepsTheLightFixedToTheCamera)
 {
     Drag({600, 300}, {570, 320});
-    const TVector3 seen = ToViewSpace(State, State.LightDirection);
+    const TVector3 seen = ToViewSpace(CameraView(State), State.LightDirection);
     EXPECT_NEAR(seen.X, 0, 1e-12);
     EXPECT_NEAR(seen.Y, -1, 1e-12);
     EXPECT_NEAR(seen.Z, -1, 1e-12);

@@ -1,6 +1,7 @@
 #include "rules/ResultsTable.h"
+#include "scene/ResultsPicture.h"
 
-#include "app/Fonts.h"
+#include "game/Fonts.h"
 #include "support/QtPrinters.h"
 #include "support/TestState.h"
 
@@ -57,6 +58,14 @@ protected:
         return false;
     }
 
+    // Ends the game and draws the table, as the next frame would.
+    void Show()
+    {
+        ShowResults(State);
+        ASSERT_TRUE(State.GameOver);
+        State.ResultBitmap = ComposeResultsPicture(State);
+    }
+
     TGameState State;
 };
 
@@ -64,7 +73,7 @@ TEST_F(ResultsTable, ShortNameGivesTheNarrowestTable)
 {
     State.PlayerNames[1] = "Al";
     ASSERT_LT(QFontMetrics(GameFont(16)).horizontalAdvance("Al"), 35);
-    ShowResults(State);
+    Show();
     ASSERT_TRUE(State.ResultBitmap);
     EXPECT_EQ(State.ResultBitmap->width(), 225);
     EXPECT_EQ(State.ResultBitmap->height(), SheetH + LH + 2);
@@ -83,7 +92,7 @@ TEST_F(ResultsTable, LongNamesWidenEveryColumn)
         ASSERT_GT(width, 35);
         expected += width + 20;
     }
-    ShowResults(State);
+    Show();
     EXPECT_EQ(State.ResultBitmap->width(), expected);
     EXPECT_EQ(State.ResultBitmap->height(), SheetH + LH + 2);
 }
@@ -96,7 +105,7 @@ TEST_F(ResultsTable, SheetPiecesLandWhereTheTableNeedsThem)
         State.ClassicTheme = classic;
         State.StoneBitmap = QImage();
         State.PlayerNames[1] = "Al";
-        ShowResults(State);
+        Show();
         const QImage& r = *State.ResultBitmap;
         const int W = r.width(), H = r.height();
         struct TProbe { int ToX, ToY, FromX, FromY; };
@@ -138,7 +147,7 @@ TEST_F(ResultsTable, WritesNamesRecordedCellsAndTotalsOnly)
     State.ScoreTable[catStraight][2] = 30;
     State.Totals()[1] = -5;
     State.Totals()[2] = 0;
-    ShowResults(State);
+    Show();
 
     const int col1 = 140;
     const int col2 = col1 + std::max(QFontMetrics(GameFont(16)).horizontalAdvance("Ann"), 35) + 20;
@@ -162,7 +171,7 @@ TEST_F(ResultsTable, StoneBackgroundIsTiledAcrossTheWholeWidth)
     stone.fill(qRgb(1, 2, 3));
     State.StoneBitmap = stone;
     State.PlayerNames[1] = "Al";
-    ShowResults(State);
+    Show();
     const QImage& r = *State.ResultBitmap;
     // Between the header and the labels nothing of the sheet covers x = 150.
     EXPECT_EQ(r.pixel(150, LH + 31), qRgb(1, 2, 3));

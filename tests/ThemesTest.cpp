@@ -52,7 +52,7 @@ TEST_F(ThemesTest, ThemesSetTheirPicturesColoursAndButtonScheme)
     EXPECT_FALSE(State.ClassicTheme);
     EXPECT_EQ(State.FloorColor, RGB(218, 238, 251));
     EXPECT_EQ(State.TextColor, TColor(0x00FFFF));
-    EXPECT_EQ(State.ButtonScheme, csNeoSilver);
+    EXPECT_EQ(ThemeButtonScheme(State), csNeoSilver);
     ASSERT_TRUE(State.StoneBitmap.has_value());
     EXPECT_FALSE(State.StoneBitmap->isNull());
     EXPECT_EQ(State.BackgroundBitmap.size(), QSize(800, 600));
@@ -60,7 +60,7 @@ TEST_F(ThemesTest, ThemesSetTheirPicturesColoursAndButtonScheme)
     ASSERT_TRUE(LoadClassicTheme(State, &error));
     EXPECT_TRUE(State.ClassicTheme);
     EXPECT_EQ(State.ScoreColor, RGB(64, 0, 0));
-    EXPECT_EQ(State.ButtonScheme, csNeoSun);
+    EXPECT_EQ(ThemeButtonScheme(State), csNeoSun);
     ASSERT_TRUE(State.StoneBitmap.has_value()) << "an empty picture, not absent";
     EXPECT_TRUE(State.StoneBitmap->isNull());
     EXPECT_EQ(QColor(State.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230));

@@ -1,6 +1,7 @@
 #include "support/TestState.h"
+#include "rules/StartUpValues.h"
 #include "view3d/Camera.h"
-#include "view3d/Vector3.h"
+#include "game/Vector3.h"
 
 #include <gtest/gtest.h>
 
@@ -68,17 +69,17 @@ TEST_F(CameraTest, ProjectionWithALevelCameraPutsTheOriginRightOfCentre)
 {
     State.Azimuth = 0;
     State.Elevation = 0;
-    EXPECT_EQ(ProjectPoint(State, 0, 0, 0), QPoint(500, 270));
-    EXPECT_EQ(ProjectPoint(State, 100, 50, 0), QPoint(580, 230));
+    EXPECT_EQ(ProjectPoint(CameraView(State), 0, 0, 0), QPoint(500, 270));
+    EXPECT_EQ(ProjectPoint(CameraView(State), 100, 50, 0), QPoint(580, 230));
 }
 
 TEST_F(CameraTest, DefaultCameraProjectsTheFloorCorners)
 {
     const double f = State.FloorLevel;
-    EXPECT_EQ(ProjectPoint(State, 300, f, 300), QPoint(736, 532));
-    EXPECT_EQ(ProjectPoint(State, -300, f, 300), QPoint(256, 524));
-    EXPECT_EQ(ProjectPoint(State, -300, f, -300), QPoint(264, 45));
-    EXPECT_EQ(ProjectPoint(State, 300, f, -300), QPoint(744, 54));
+    EXPECT_EQ(ProjectPoint(CameraView(State), 300, f, 300), QPoint(736, 532));
+    EXPECT_EQ(ProjectPoint(CameraView(State), -300, f, 300), QPoint(256, 524));
+    EXPECT_EQ(ProjectPoint(CameraView(State), -300, f, -300), QPoint(264, 45));
+    EXPECT_EQ(ProjectPoint(CameraView(State), 300, f, -300), QPoint(744, 54));
 }
 
 TEST_F(CameraTest, ProjectionRoundsHalvesToEven)
@@ -86,10 +87,10 @@ TEST_F(CameraTest, ProjectionRoundsHalvesToEven)
     State.Azimuth = 0;
     State.Elevation = 0;
     State.Scale = 1.0;
-    EXPECT_EQ(ProjectPoint(State, 0.5, 0, 0).x(), 500);    // 500.5
-    EXPECT_EQ(ProjectPoint(State, 1.5, 0, 0).x(), 502);    // 501.5
-    EXPECT_EQ(ProjectPoint(State, -0.5, 0, 0).x(), 500);   // 499.5
-    EXPECT_EQ(ProjectPoint(State, 0, 0.5, 0).y(), 270);   // 269.5
+    EXPECT_EQ(ProjectPoint(CameraView(State), 0.5, 0, 0).x(), 500);    // 500.5
+    EXPECT_EQ(ProjectPoint(CameraView(State), 1.5, 0, 0).x(), 502);    // 501.5
+    EXPECT_EQ(ProjectPoint(CameraView(State), -0.5, 0, 0).x(), 500);   // 499.5
+    EXPECT_EQ(ProjectPoint(CameraView(State), 0, 0.5, 0).y(), 270);   // 269.5
     EXPECT_EQ(RoundHalfEven(2.5), 2);
     EXPECT_EQ(RoundHalfEven(3.5), 4);
     EXPECT_EQ(RoundHalfEven(-2.5), -2);
@@ -103,7 +104,7 @@ TEST_F(CameraTest, LightFollowsTheCamera)
             State.Azimuth = azimuth;
             State.Elevation = elevation;
             UpdateLight(State);
-            ExpectVector(ToViewSpace(State, State.LightDirection), {0, -1, -1});
+            ExpectVector(ToViewSpace(CameraView(State), State.LightDirection), {0, -1, -1});
         }
     }
 }
@@ -112,9 +113,9 @@ TEST_F(CameraTest, DepthGrowsTowardTheViewer)
 {
     // The default camera looks almost straight down: higher is nearer, and
     // +Z is drawn lower in the window.
-    EXPECT_GT(ToViewSpace(State, {0, 10, 0}).Z, ToViewSpace(State, {0, 0, 0}).Z);
-    EXPECT_GT(ProjectPoint(State, 0, -300, 100).y(), ProjectPoint(State, 0, -300, 0).y());
-    EXPECT_LT(ProjectPoint(State, 0, -200, 0).y(), ProjectPoint(State, 0, -300, 0).y());
+    EXPECT_GT(ToViewSpace(CameraView(State), {0, 10, 0}).Z, ToViewSpace(CameraView(State), {0, 0, 0}).Z);
+    EXPECT_GT(ProjectPoint(CameraView(State), 0, -300, 100).y(), ProjectPoint(CameraView(State), 0, -300, 0).y());
+    EXPECT_LT(ProjectPoint(CameraView(State), 0, -200, 0).y(), ProjectPoint(CameraView(State), 0, -300, 0).y());
 }
 
 } // namespace

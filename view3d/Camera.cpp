@@ -1,7 +1,5 @@
 #include "view3d/Camera.h"
 
-#include "app/GameState.h"
-
 #include <cmath>
 
 void RotateAboutZ(TVector3& V, double A)
@@ -25,10 +23,10 @@ void RotateAboutY(TVector3& V, double A)
     V.Z = x * std::sin(A) + z * std::cos(A);
 }
 
-TVector3 ToViewSpace(const TGameState& State, TVector3 V)
+TVector3 ToViewSpace(const TCameraView& Camera, TVector3 V)
 {
-    RotateAboutY(V, State.Azimuth);
-    RotateAboutX(V, State.Elevation);
+    RotateAboutY(V, Camera.Azimuth);
+    RotateAboutX(V, Camera.Elevation);
     return V;
 }
 
@@ -39,22 +37,21 @@ int RoundHalfEven(double Value)
     return int(std::nearbyint(Value));
 }
 
-QPoint ProjectPoint(const TGameState& State, double X, double Y, double Z)
+QPoint ProjectPoint(const TCameraView& Camera, double X, double Y, double Z)
 {
-    const double x1 = X * std::cos(State.Azimuth) - Z * std::sin(State.Azimuth);
-    const double z1 = X * std::sin(State.Azimuth) + Z * std::cos(State.Azimuth);
-    const double y1 = Y * std::cos(State.Elevation) + z1 * std::sin(State.Elevation);
+    const double x1 = X * std::cos(Camera.Azimuth) - Z * std::sin(Camera.Azimuth);
+    const double z1 = X * std::sin(Camera.Azimuth) + Z * std::cos(Camera.Azimuth);
+    const double y1 = Y * std::cos(Camera.Elevation) + z1 * std::sin(Camera.Elevation);
     // The tray sits 100 pixels right of the client centre and the floor's
     // middle a little below it; the window's y grows downward.
-    const double px = x1 * State.Scale + State.ClientW / 2.0 + 100.0;
-    const double py = (State.ClientH + State.FloorLevel) / 2.0 - y1 * State.Scale + 120.0;
+    const double px = x1 * Camera.Scale + Camera.ClientW / 2.0 + 100.0;
+    const double py = (Camera.ClientH + Camera.FloorLevel) / 2.0 - y1 * Camera.Scale + 120.0;
     return QPoint(RoundHalfEven(px), RoundHalfEven(py));
 }
 
-void UpdateLight(TGameState& State)
+TVector3 LightInWorld(const TCameraView& Camera, TVector3 CameraLight)
 {
-    TVector3 light = State.CameraLight;
-    RotateAboutX(light, -State.Elevation);
-    RotateAboutY(light, -State.Azimuth);
-    State.LightDirection = light;
+    RotateAboutX(CameraLight, -Camera.Elevation);
+    RotateAboutY(CameraLight, -Camera.Azimuth);
+    return CameraLight;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Colors.h"
+#include "game/Colors.h"
 
 #include <QImage>
 #include <QPoint>

@@ -2,6 +2,7 @@
 
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
+#include "game/Angles.h"
 #include "rules/HeadlessTick.h"
 #include "rules/Scoring.h"
 #include "view3d/Camera.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <numbers>
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 // position (3 up) to the top.
 void TurnFaceUp(TDice& Die, int Face)
 {
-    constexpr double quarter = std::numbers::pi / 2;
+    constexpr double quarter = Pi / 2;
     Die = TDice();   // corners back to the unit cube, 3 up
     for (int k = 1; k <= 8; ++k) {
         TVector3& c = Die.Corners[k];
@@ -80,5 +80,5 @@ void ValueDice(TGameState& State, const TFaces& Faces, int Throw)
 QPoint DieScreenPoint(const TGameState& State, int Index)
 {
     const TVector3 p = State.Dice[Index]->Position;
-    return ProjectPoint(State, p.X, p.Y, p.Z);
+    return ProjectPoint(CameraView(State), p.X, p.Y, p.Z);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameState.h"
-#include "view3d/Vector3.h"
+#include "game/GameState.h"
+#include "game/Vector3.h"
 
 #include <array>
 

@@ -1,5 +1,7 @@
 #include "support/TestState.h"
 
+#include "rules/StartUpValues.h"
+
 void InitTestState(TGameState& State, TRecordingHost* Host, std::uint32_t Seed)
 {
     ResetGameState(State);
@@ -19,5 +21,4 @@ void ApplyClassicColours(TGameState& State)
     State.TextColor = 0xFFFF00;
     State.ScoreColor = RGB(64, 0, 0);
     State.ScoreColor2 = RGB(191, 255, 255);
-    State.ButtonScheme = csNeoSun;
 }

@@ -6,8 +6,10 @@
 //
 // The same count and seed always print the same lines, except the speed.
 
-#include "app/GameState.h"
-#include "dice/ThrowSimulation.h"
+#include "game/Angles.h"
+#include "game/GameState.h"
+#include "rules/StartUpValues.h"
+#include "rules/ThrowSimulation.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +18,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ constexpr double CriticalValue5Percent = 11.0705;
 double ChiSquareTail5(double X)
 {
     const double c = std::sqrt(X);
-    const double twicePhi = std::sqrt(2.0 / std::numbers::pi) * std::exp(-X / 2.0);
+    const double twicePhi = std::sqrt(2.0 / Pi) * std::exp(-X / 2.0);
     return std::erfc(c / std::sqrt(2.0)) + twicePhi * (c + c * c * c / 3.0);
 }
 

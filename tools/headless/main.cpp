@@ -8,11 +8,10 @@
 // category was recorded with its mean value, then the speed. Only the speed
 // line differs between two runs with the same arguments.
 
-#include "app/Fonts.h"
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "rules/HeadlessGame.h"
+#include "rules/StartUpValues.h"
 
-#include <QGuiApplication>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -75,13 +74,6 @@ int main(int argc, char** argv)
     if (professional)
         players = 2;
 
-    // The results table measures names in the game's font, so a GUI
-    // application must exist; the offscreen platform needs no display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    InstallFontSubstitutes();
-
     TTally total;
     std::array<double, MaxPlayers + 1> scoreSum{}, scoreSquares{};
     std::array<int, MaxPlayers + 1> scoreMin{}, scoreMax{};
@@ -97,9 +89,6 @@ int main(int argc, char** argv)
         state.ClientH = 600;
         InitStartUpValues(state);
         state.ClassicTheme = true;
-        // A plain sheet of the game's size: the results picture is built but never shown.
-        state.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
-        state.ScoreSheetBitmap.fill(Qt::white);
 
         const THeadlessGame game = PlayHeadlessGame(state, players, professional, std::uint32_t(seed + g - 1));
         TTally tally;

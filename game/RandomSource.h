@@ -15,7 +15,8 @@ public:
     void SeedFromClock();
     // Reseed from the clock unless a fixed seed was given.
     void Reseed();
-    // Uniform whole number 0 ... N - 1.
+    // Uniform whole number 0 ... N - 1 (N > 0), the same for a seed on any
+    // platform.
     int r(int N);
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 #include <array>
 #include <functional>
@@ -10,7 +10,7 @@
 // throws, the dicestats tool and the benchmarks share it.
 
 // Clock units per tick: 10 ms ticks.
-constexpr double FixedTickLength = 0.1;
+constexpr double FixedTickLength = TickClock;
 
 // Far more ticks than any throw needs (a throw takes a few hundred); a throw
 // that reaches it has not come to rest.
@@ -28,9 +28,8 @@ struct TThrowResult {
 // start angles and set moving.
 void SetUpAndLaunchThrow(TGameState& State);
 
-// One tick: steps dice 1..5 in order (empty slots skipped) at the current
-// clock, then advances the clock by TickLength. Returns whether any die is
-// still moving.
+// One tick: the play step (StepPlay), then the clock advances by
+// TickLength. Returns whether any die is still moving.
 bool StepDiceTick(TGameState& State, double TickLength = FixedTickLength);
 
 // Called after every tick with the state as the tick left it.

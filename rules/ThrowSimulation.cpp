@@ -1,7 +1,8 @@
-#include "dice/ThrowSimulation.h"
+#include "rules/ThrowSimulation.h"
 
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
+#include "rules/PlayStep.h"
 
 void SetUpAndLaunchThrow(TGameState& State)
 {
@@ -16,14 +17,7 @@ void SetUpAndLaunchThrow(TGameState& State)
 
 bool StepDiceTick(TGameState& State, double TickLength)
 {
-    bool anyMoving = false;
-    for (int i = 1; i <= DiceCount; ++i) {
-        TDice* die = State.Dice[i].get();
-        if (!die)
-            continue;   // small test scenes leave slots empty
-        die->Step(State, State.SimTime);
-        anyMoving = anyMoving || die->Moving;
-    }
+    const bool anyMoving = StepPlay(State);
     State.SimTime += TickLength;
     return anyMoving;
 }

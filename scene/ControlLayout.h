@@ -19,4 +19,14 @@ constexpr QRect RollAgain(16, 112, 105, 33);
 constexpr int EndGameLeft = 16;
 constexpr int EndGameAboveBottom = 110;   // the End Game button's top is this far above the client's bottom
 constexpr int CaptionGap = 30;            // a caption starts this far right of its check box
+
+// Radio groups of the image buttons: players' boxes take 1..5 and the
+// computer boxes 6..10 (each its own group, so it toggles alone); the
+// theme pair is one group; the options toggle alone.
+constexpr int PlayerGroup(int Player) { return Player; }
+constexpr int AutoGroup(int Player) { return 5 + Player; }
+constexpr int ThemeGroup = 11;
+constexpr int SoundGroup = 12;
+constexpr int MusicGroup = 13;
+constexpr int ShadowGroup = 14;
 }

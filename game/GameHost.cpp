@@ -1,4 +1,4 @@
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 
 #include <chrono>
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/Colors.h"
-#include "app/GameHost.h"
-#include "app/RandomSource.h"
-#include "view3d/Vector3.h"
+#include "game/CameraView.h"
+#include "game/Colors.h"
+#include "game/GameHost.h"
+#include "game/RandomSource.h"
+#include "game/Vector3.h"
 
 #include <QImage>
 #include <QString>
@@ -30,12 +31,20 @@ enum TCategory : int {
     catStraight, catThreeOfAKind, catFourOfAKind, catFullHouse, catBonus, catFiveOfAKind
 };
 
+// The menu screens, in the values MenuScreen holds.
+enum TMenuScreen : std::uint8_t {
+    msMain = 0, msClassicSetup = 1, msProfessionalSetup = 2, msOptions = 3, msAbout = 4
+};
+
+// Both drawing timers tick every 10 ms, and a tick is worth a tenth of a
+// clock unit when the clock is not read from the wall.
+constexpr int FrameIntervalMs = 10;
+constexpr double TickClock = 0.1;
+
 enum TMenuItem : int {
     miBack = 1, miStartGame, miClassicGame, miProfessionalGame, miOptions,
     miHelp, miAbout, miExit, miEmail, miWeb
 };
-
-enum TButtonScheme { csNeoSun, csNeoSilver };
 
 // A rectangle whose left and top edges are inside and right and bottom edges
 // outside, as menu items are hit-tested.
@@ -54,10 +63,9 @@ struct TTimerSlot {
 
 // Every variable the game shares, with the initial value it has when the
 // process starts (zero, false, empty). StartUp and the settings give the
-// rest their values; see InitStartUpValues.
+// rest their values; see InitStartUpValues (rules/StartUpValues.h).
 struct TGameState {
-    TGameState();
-    ~TGameState();
+    TGameState() = default;
     TGameState(const TGameState&) = delete;
     TGameState& operator=(const TGameState&) = delete;
 
@@ -88,7 +96,9 @@ struct TGameState {
     int RestHeight = 0;
 
     // Dice and simulation
-    std::array<std::unique_ptr<TDice>, DiceCount + 1> Dice;   // [1..5]
+    // [1..5]. Held by shared_ptr, whose deleter is fixed where the die is
+    // made, so that the state can drop its dice without knowing the die.
+    std::array<std::shared_ptr<TDice>, DiceCount + 1> Dice;
     int DieHalfSize = 0;
     double DieRadius = 0.0;
     double SimTime = 0.0;          // one unit is 100 ms
@@ -105,7 +115,9 @@ struct TGameState {
     QImage WallBitmap;
     std::optional<QImage> StoneBitmap;        // empty picture in the Classic theme
     std::array<QImage, 7> FaceBitmaps;        // [1..6], slots hold 1, 6, 2, 5, 3, 4 pips
-    std::optional<QImage> ResultBitmap;       // present only while results are shown
+    // The results table as drawn, made by the frame from the final card;
+    // present only while results are shown.
+    std::optional<QImage> ResultBitmap;
 
     // Theme and colours
     bool ClassicTheme = false;
@@ -114,7 +126,6 @@ struct TGameState {
     TColor ScoreColor = 0;
     TColor ScoreColor2 = 0;
     TColor HoverScoreColor = 0;
-    TButtonScheme ButtonScheme = csNeoSun;   // of RollAgain and EndGame
 
     // Options
     bool SoundOn = false;
@@ -134,7 +145,7 @@ struct TGameState {
     int ScoreX = 0, ScoreY = 0;
 
     // Menu screens
-    std::uint8_t MenuScreen = 0;
+    std::uint8_t MenuScreen = msMain;   // TMenuScreen
     std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..10], TMenuItem order
     bool BackShown = false, StartShown = false, ClassicShown = false,
          ProfessionalShown = false, OptionsShown = false, HelpShown = false,
@@ -147,6 +158,7 @@ struct TGameState {
     bool Rerolled = false;
     bool ThirdThrow = false;
     bool ScoresEvaluated = false;
+    bool GameOver = false;         // the results are up until the next click
     std::array<int, CategoryCount + 1> Potential{};              // [1..12]
 
     // Score card: rows 1..12 categories, row 13 the totals; columns players 1..5
@@ -168,21 +180,35 @@ struct TGameState {
     TRandomSource Random;
     IGameHost* Host = &DefaultGameHost();
 
+    // Caches that the drawing keeps beside the state. Each is made by its
+    // owner on first use (CacheOf) and dropped with the state, so a fresh
+    // state never draws from an old one's pictures.
     // Shaded copies of the theme pictures, reused from frame to frame.
-    std::unique_ptr<TShadedPictureCache> ShadeCache;
+    mutable std::shared_ptr<TShadedPictureCache> ShadeCache;
     // The tray walls as drawn for the current camera.
-    std::unique_ptr<TWallLayerCache> WallLayerCache;
+    mutable std::shared_ptr<TWallLayerCache> WallLayerCache;
     // The menu screen as last drawn.
-    std::unique_ptr<TMenuFrameCache> MenuFrameCache;
+    mutable std::shared_ptr<TMenuFrameCache> MenuFrameCache;
 };
+
+// The cache in Slot, made on first use. Only code that knows the cache's
+// type instantiates it, so the state itself depends on none of them.
+template <class TCache>
+TCache& CacheOf(std::shared_ptr<TCache>& Slot)
+{
+    if (!Slot)
+        Slot = std::make_shared<TCache>();
+    return *Slot;
+}
+
+// The camera as the projection sees it.
+inline TCameraView CameraView(const TGameState& State)
+{
+    return {State.Azimuth, State.Elevation, State.Scale, State.ClientW, State.ClientH, State.FloorLevel};
+}
 
 // Puts every variable back to its process-start value (for tests).
 void ResetGameState(TGameState& State);
-
-// The values StartUp gives before any picture is read: line height, tray and
-// die constants, mouse and menu flags, the first-run camera and options, the
-// light and its colours, empty status lines. Tests build on it.
-void InitStartUpValues(TGameState& State);
 
 // The options, camera and sheet position of a first run (nothing stored);
 // a zoom forced by a small screen wins over the stored default.

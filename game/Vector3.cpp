@@ -1,4 +1,4 @@
-#include "view3d/Vector3.h"
+#include "game/Vector3.h"
 
 #include <cmath>
 

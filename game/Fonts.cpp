@@ -1,4 +1,4 @@
-#include "app/Fonts.h"
+#include "game/Fonts.h"
 
 #include <cmath>
 

@@ -1,39 +1,8 @@
-#include "app/GameState.h"
+#include "rules/StartUpValues.h"
 
-#include "dice/Dice.h"
 #include "view3d/Camera.h"
-#include "scene/MenuScreens.h"
-#include "scene/WallLayers.h"
-#include "view3d/Shading.h"
 
 #include <cmath>
-
-TGameState::TGameState()
-    : ShadeCache(std::make_unique<TShadedPictureCache>()),
-      WallLayerCache(std::make_unique<TWallLayerCache>()),
-      MenuFrameCache(std::make_unique<TMenuFrameCache>())
-{
-}
-TGameState::~TGameState() = default;
-
-void ResetGameState(TGameState& State)
-{
-    // Members are not copyable (dice are owned), so rebuild in place.
-    State.~TGameState();
-    new (&State) TGameState();
-}
-
-void ApplyFirstRunValues(TGameState& State)
-{
-    State.SoundOn = true;
-    State.MusicOn = true;
-    State.Azimuth = Defaults::Azimuth;
-    State.Elevation = Defaults::Elevation;
-    State.Scale = State.ForcedScale != 0.0 ? State.ForcedScale : Defaults::Scale;
-    State.ScoreX = Defaults::ScoreX;
-    State.ScoreY = Defaults::ScoreY;
-    State.DrawShadows = true;
-}
 
 void InitStartUpValues(TGameState& State)
 {
@@ -58,7 +27,7 @@ void InitStartUpValues(TGameState& State)
     State.Dragged = false;
     State.ThrowPending = false;
     State.DiceAtRest = false;
-    State.MenuScreen = 0;
+    State.MenuScreen = msMain;
 
     ApplyFirstRunValues(State);
 
@@ -69,8 +38,11 @@ void InitStartUpValues(TGameState& State)
     State.AmbientColor = 0x808080;
     State.HoverScoreColor = 0x00FF00;
     State.HoverCategory = 0;
+    State.GameOver = false;
     State.ResultBitmap.reset();
 
     State.HintText.clear();
     State.PromptText.clear();
 }
+
+void UpdateLight(TGameState& State) { State.LightDirection = LightInWorld(CameraView(State), State.CameraLight); }

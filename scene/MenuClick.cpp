@@ -1,0 +1,28 @@
+#include "scene/MenuClick.h"
+
+#include "scene/MouseInput.h"
+
+TMenuClick MenuClick(const TGameState& State, int X, int Y)
+{
+    // Items never overlap on one screen, so the first hit is the only one.
+    struct TItemCommand {
+        TMenuItem Item;
+        TMenuClick Click;
+    };
+    static constexpr TItemCommand Commands[] = {
+        {miBack, {TMenuCommand::ShowScreen, msMain}},
+        {miStartGame, {TMenuCommand::StartGame}},
+        {miClassicGame, {TMenuCommand::ShowScreen, msClassicSetup}},
+        {miProfessionalGame, {TMenuCommand::ShowScreen, msProfessionalSetup}},
+        {miOptions, {TMenuCommand::ShowScreen, msOptions}},
+        {miHelp, {TMenuCommand::OpenHelp}},
+        {miAbout, {TMenuCommand::ShowScreen, msAbout}},
+        {miExit, {TMenuCommand::Exit}},
+        {miWeb, {TMenuCommand::OpenWeb}},
+        {miEmail, {TMenuCommand::OpenEmail}},
+    };
+    for (const TItemCommand& command : Commands)
+        if (MenuItemHit(State, command.Item, X, Y))
+            return command.Click;
+    return {};
+}

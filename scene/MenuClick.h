@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/GameState.h"
+
+// What a click on the drawn menu items asks for. The window carries it out:
+// it alone can read the set-up controls, open a page or close itself.
+enum class TMenuCommand {
+    None,         // no item under the point: the click goes on to the game
+    ShowScreen,   // go to Screen
+    StartGame,
+    OpenHelp,
+    Exit,
+    OpenWeb,
+    OpenEmail,
+};
+
+struct TMenuClick {
+    TMenuCommand Command = TMenuCommand::None;
+    TMenuScreen Screen = msMain;   // for ShowScreen
+    bool operator==(const TMenuClick&) const = default;
+};
+
+// The shown item under (X, Y), as the last menu frame placed them.
+TMenuClick MenuClick(const TGameState& State, int X, int Y);

@@ -1,0 +1,31 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a source file includes a header from a floor above its own.
+# The floors, bottom to top: game, view3d, dice, rules, then scene and
+# controls side by side, then app. Run as: cmake -DSOURCE_DIR=... -P CheckFloors.cmake
+set(floors game view3d dice rules scene controls app)
+set(allowed_game game)
+set(allowed_view3d game view3d)
+set(allowed_dice game view3d dice)
+set(allowed_rules game view3d dice rules)
+set(allowed_scene game view3d dice rules scene)
+set(allowed_controls game view3d dice rules controls)
+set(allowed_app ${floors})
+
+set(violations "")
+foreach(floor ${floors})
+  file(GLOB sources ${SOURCE_DIR}/${floor}/*.h ${SOURCE_DIR}/${floor}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^#include \"[a-z0-9]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#include \"([a-z0-9]+)/.*$" "\\1" target "${line}")
+      if(target IN_LIST floors AND NOT target IN_LIST allowed_${floor})
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+        string(APPEND violations "  ${shown}: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations)
+  message(FATAL_ERROR "Includes that point up a floor:\n${violations}")
+endif()
