@@ -15,11 +15,6 @@ namespace {
 constexpr int FaceSize = 64;      // a die is at most 60 pixels wide on screen
 constexpr int Supersample = 4;    // samples per pixel along each axis
 
-struct TPip {
-    double X, Y;                  // centre, in face units 0..1
-    double Radius;                // face units
-};
-
 // Pips as on a real die: two and three on a diagonal, six in two columns.
 std::vector<TPip> PipLayout(int Pips, double Radius)
 {
@@ -101,11 +96,11 @@ QImage RenderFace(const TFaceStyle& Style, const std::function<QRgb(double, doub
 
 QImage IvoryFace(int Pips)
 {
-    const TFaceStyle style{QColor(118, 104, 84), 700u + std::uint32_t(Pips)};
-    const QColor ivory(247, 241, 226), warm(233, 222, 198);
+    const TFaceStyle style{Ivory::Edge, 700u + std::uint32_t(Pips)};
+    const QColor ivory = Ivory::Body, warm = Ivory::Warm;
     const bool single = Pips == 1;
-    const QColor ink = single ? QColor(176, 18, 30) : QColor(24, 22, 26);
-    const auto pips = PipLayout(Pips, single ? 0.15 : 0.092);
+    const QColor ink = single ? Ivory::SingleInk : Ivory::Ink;
+    const auto pips = IvoryPips(Pips);
 
     return RenderFace(style, [&](double u, double v) -> QRgb {
         const double cloud = Fbm(u * 3, v * 3, 0, 0, 3, style.Seed);
@@ -176,6 +171,8 @@ QImage GraniteFace(int Pips)
 }
 
 } // namespace
+
+std::vector<TPip> IvoryPips(int Pips) { return PipLayout(Pips, Pips == 1 ? 0.15 : 0.092); }
 
 QImage DieFace(int Theme, int Pips)
 {

@@ -2,7 +2,11 @@
 
 // Every picture the game reads from its Data folder, drawn from scratch.
 
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
+
+#include <vector>
 
 namespace Art {
 
@@ -21,7 +25,30 @@ QImage StoneWall();               // border2.bmp
 QImage StoneStrip();              // stone.bmp: cornice along the results' top
 
 QImage CheckBox(bool Checked);    // check.bmp / uncheck.bmp, fuchsia outside
-QImage WindowIcon();              // quintor.png, with alpha
+
+// The program's icon, a die seen from above a corner, with alpha: quintor.png
+// is the 64-pixel one; the desktop's icon theme takes several sizes.
+inline constexpr int WindowIconSize = 64;
+QImage WindowIcon(int Size = WindowIconSize);
+// The same die as a scalable SVG drawing, for icon themes that scale.
+QByteArray ScalableIcon();
+
+// A pip of a face: centre and radius in face units 0..1.
+struct TPip {
+    double X, Y;
+    double Radius;
+};
+// The pips of the ivory die's face with Pips pips.
+std::vector<TPip> IvoryPips(int Pips);
+
+// The ivory die's colours, shared by its face pictures and the scalable icon.
+namespace Ivory {
+inline const QColor Edge(118, 104, 84);      // the face's rim and outline
+inline const QColor Body(247, 241, 226);
+inline const QColor Warm(233, 222, 198);     // the clouding in the body
+inline const QColor Ink(24, 22, 26);
+inline const QColor SingleInk(176, 18, 30);  // the lone pip of the one is red
+} // namespace Ivory
 
 // Shared by the stone sheet and the stone strip: the carved cornice band,
 // periodic with the 19-pixel tile the results table repeats.

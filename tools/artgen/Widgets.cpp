@@ -1,4 +1,4 @@
-// The check box pictures of the menu screens and the window icon.
+// The check box pictures of the menu screens.
 
 #include "ArtKit.h"
 #include "Pictures.h"
@@ -87,54 +87,6 @@ QImage CheckBox(bool Checked)
         if (Checked)
             DrawTick(painter);
     });
-}
-
-QImage WindowIcon()
-{
-    // A die seen from above a corner: three faces, each a real face picture
-    // mapped onto its rhombus the way the game maps faces onto a die.
-    constexpr int Size = 64;
-    QImage icon(Size, Size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPointF top(32, 3), right(59, 17), centre(32, 31), left(5, 17);
-    const QPointF down(0, 29);
-    struct TSide {
-        QPointF P0, P1, P3;
-        int Pips;
-        double Light;
-    };
-    const TSide sides[3] = {{top, right, left, 5, 1.0}, {left, centre, left + down, 3, 0.82},
-                            {centre, right, centre + down, 2, 0.64}};
-    for (const TSide& side : sides) {
-        QImage face = DieFace(1, side.Pips).convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < face.height(); ++y)
-            for (int x = 0; x < face.width(); ++x)
-                face.setPixelColor(x, y, Scaled(face.pixelColor(x, y), side.Light));
-        const double w = face.width(), h = face.height();
-        const QTransform map((side.P1.x() - side.P0.x()) / w, (side.P1.y() - side.P0.y()) / w,
-                             (side.P3.x() - side.P0.x()) / h, (side.P3.y() - side.P0.y()) / h, side.P0.x(),
-                             side.P0.y());
-        painter.save();
-        painter.setTransform(map);
-        painter.drawImage(0, 0, face);
-        painter.restore();
-    }
-    QPainterPath outline;
-    outline.moveTo(top);
-    outline.lineTo(right);
-    outline.lineTo(right + down);
-    outline.lineTo(centre + down);
-    outline.lineTo(left + down);
-    outline.lineTo(left);
-    outline.closeSubpath();
-    painter.setPen(QPen(QColor(70, 58, 40), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(outline);
-    painter.end();
-    return icon;
 }
 
 } // namespace Art

@@ -3,9 +3,11 @@
 // bytes on every run.
 //
 //   quintorartgen OUTDIR [--drop-sound FILE.wav] [--contact-sheet FILE.png]
+//                 [--icon SIZE FILE.png]... [--scalable-icon FILE.svg]
 //
 // The drop sound is built into the program rather than read from OUTDIR, so
-// it may be written elsewhere.
+// it may be written elsewhere; so are the icons that an installed game hands
+// to the desktop's icon theme, at the sizes asked for.
 
 #include "ArtKit.h"
 #include "Music.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <ctime>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,17 +97,27 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    QString outDir, contactSheet, dropSound;
+    QString outDir, contactSheet, dropSound, scalableIcon;
+    std::vector<std::pair<int, QString>> icons;   // size, file
+    bool usable = true;
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == "--contact-sheet" && i + 1 < args.size())
+        if (args[i] == "--contact-sheet" && i + 1 < args.size()) {
             contactSheet = args[++i];
-        else if (args[i] == "--drop-sound" && i + 1 < args.size())
+        } else if (args[i] == "--drop-sound" && i + 1 < args.size()) {
             dropSound = args[++i];
-        else
+        } else if (args[i] == "--scalable-icon" && i + 1 < args.size()) {
+            scalableIcon = args[++i];
+        } else if (args[i] == "--icon" && i + 2 < args.size()) {
+            const int size = args[++i].toInt();
+            usable &= size > 0;
+            icons.emplace_back(size, args[++i]);
+        } else {
             outDir = args[i];
+        }
     }
-    if (outDir.isEmpty()) {
-        std::fprintf(stderr, "usage: quintorartgen OUTDIR [--drop-sound FILE.wav] [--contact-sheet FILE.png]\n");
+    if (outDir.isEmpty() || !usable) {
+        std::fprintf(stderr, "usage: quintorartgen OUTDIR [--drop-sound FILE.wav] [--contact-sheet FILE.png]\n"
+                             "                     [--icon SIZE FILE.png]... [--scalable-icon FILE.svg]\n");
         return 2;
     }
     QDir().mkpath(outDir);
@@ -128,6 +141,14 @@ int main(int argc, char** argv)
         ok &= Art::SaveBmp(f.Picture, dir.filePath(f.Name));
     const QImage icon = Art::WindowIcon();
     ok &= icon.save(dir.filePath("quintor.png"), "PNG");
+    for (const auto& [size, file] : icons) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        ok &= Art::WindowIcon(size).save(file, "PNG");
+    }
+    if (!scalableIcon.isEmpty()) {
+        QDir().mkpath(QFileInfo(scalableIcon).absolutePath());
+        ok &= Art::WriteFile(scalableIcon, Art::ScalableIcon());
+    }
     report("pictures");
 
     if (dropSound.isEmpty())
