@@ -66,7 +66,12 @@ TMainForm::~TMainForm() { ShutDown(); }
 
 void TMainForm::FormCreate(QSize ScreenSize)
 {
-    State.DataDir = QCoreApplication::applicationDirPath() + QStringLiteral("/Data/");
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QStringList xdgFolders = XdgDataFolders();
+    DataSearch = FindFolderHolding(DataFolderCandidates(programDir, xdgFolders), QLatin1String(DataMarkerFile));
+    State.DataDir = DataSearch.Folder;
+    HelpPage = FindFolderHolding(HelpFolderCandidates(programDir, xdgFolders), QLatin1String(HelpPageFile)).Folder
+               + QLatin1String(HelpPageFile);
     const TWindowSizing sizing = ComputeWindowSizing(ScreenSize.width(), ScreenSize.height());
     State.ClientW = sizing.ClientW;
     State.ClientH = sizing.ClientH;
@@ -88,6 +93,12 @@ void TMainForm::FormCreate(QSize ScreenSize)
     const QString icon = State.DataDir + QStringLiteral("quintor.png");
     if (QFile::exists(icon))
         setWindowIcon(QIcon(icon));
+}
+
+void TMainForm::UseDataFolder(const QString& Folder)
+{
+    DataSearch = FindFolderHolding({Folder}, QLatin1String(DataMarkerFile));
+    State.DataDir = DataSearch.Folder;
 }
 
 TImageButton* TMainForm::NewImageButton(const QRect& Geometry, int GroupIndex, bool AllowAllUp)
@@ -186,7 +197,7 @@ std::unique_ptr<QSettings> TMainForm::OpenSettings() const
 void TMainForm::ReportOnce(const QString& Message)
 {
     if (ReportError)
-        ReportError(Message);
+        ReportError(WithFoldersTried(Message, DataSearch));
 }
 
 bool TMainForm::LoadButtonPictures()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DataFolders.h"
 #include "game/GameState.h"
 
 #include <QSize>
@@ -36,6 +37,12 @@ public:
     std::function<void(const QString&)> ReportError;
     // Where the settings live; empty means the current user's settings file.
     QString SettingsPath;
+    // Where the pictures and music were looked for (State.DataDir is the
+    // folder chosen), and the help page the Help item opens.
+    TFolderSearch DataSearch;
+    QString HelpPage;
+    // Reads the pictures and music from Folder alone; before the start-up.
+    void UseDataFolder(const QString& Folder);
 
     bool Borderless() const { return FBorderless; }
     bool StartUpFailed() const { return FStartUpFailed; }

@@ -8,7 +8,6 @@
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,8 +54,7 @@ void TMainForm::FormClick()
         StartGameFromSetup();
         return;
     case TMenuCommand::OpenHelp:
-        QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/quintorhelp.html")));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(HelpPage));
         break;
     case TMenuCommand::Exit:
         close();

@@ -1,15 +1,63 @@
+#include "app/BuildInfo.h"
+#include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "game/Fonts.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Draws the main menu once the start-up is done, saves it, and ends the
+// program: 0 when the picture was written, 1 otherwise.
+void TakeScreenshot(TMainForm& Form, const QString& File)
+{
+    Form.FormActivate();
+    if (Form.StartUpFailed())
+        return;   // the start-up has reported why and ends the program
+    Form.RunMenuTick();
+    const bool saved = Form.grab().save(File, "PNG");
+    if (!saved)
+        std::fprintf(stderr, "Quintor: cannot write the screenshot \"%s\"\n", qPrintable(File));
+    QCoreApplication::exit(saved ? 0 : 1);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments += QString::fromLocal8Bit(argv[i]);
+    const TCommandLine command = ParseCommandLine(arguments);
+    switch (command.Action) {
+    case TCommandAction::ShowHelp:
+    case TCommandAction::ShowVersion:
+        std::fputs(qPrintable(command.Text), stdout);
+        return 0;
+    case TCommandAction::Refuse:
+        std::fputs(qPrintable(command.Text), stderr);
+        return UsageExitCode;
+    case TCommandAction::Play:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintor"));
     QApplication::setOrganizationName(QStringLiteral("Ivel"));
+    QApplication::setApplicationVersion(QString::fromLatin1(AppVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
     InstallFontSubstitutes();
     TMainForm form;
+    if (!command.DataDir.isEmpty())
+        form.UseDataFolder(command.DataDir);
+    if (!command.Screenshot.isEmpty()) {
+        // Nobody is there to close an error box: the errors go to standard
+        // error only.
+        form.ReportError = [](const QString& Message) { std::fprintf(stderr, "Quintor: %s\n", qPrintable(Message)); };
+        QTimer::singleShot(0, &form, [&form, &command] { TakeScreenshot(form, command.Screenshot); });
+    }
     form.show();
     return app.exec();
 }

@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include "app/BuildInfo.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+// Qt's own options, which the application object takes off the command line
+// when it is made, after this check: accepted here and not listed.
+const char* const QtValueOptions[] = {"platform", "display", "style", "qwindowgeometry", "qwindowtitle", "qwindowicon"};
+const char* const QtFlagOptions[] = {"reverse"};
+
+} // namespace
+
+TCommandLine ParseCommandLine(const QStringList& Arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are single-dash words ("-platform offscreen").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("A 3D dice game for one to five players."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows these options and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and exits."));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                                     QStringLiteral("Reads the pictures and music from <folder> instead of the "
+                                                    "installed ones."),
+                                     QStringLiteral("folder"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Starts, draws the main menu into <file> (PNG) and exits."),
+                                        QStringLiteral("file"));
+    parser.addOptions({help, version, dataDir, screenshot});
+    for (const char* name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    // The parser names the program only when an application object exists,
+    // which it does not yet.
+    const QString program = Arguments.isEmpty() ? QStringLiteral("quintor") : QFileInfo(Arguments.first()).fileName();
+    auto usage = [&] { return parser.helpText().replace(QStringLiteral("<executable_name>"), program); };
+
+    TCommandLine result;
+    QString error;
+    if (!parser.parse(Arguments))
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().join(' '));
+    if (!error.isEmpty()) {
+        result.Action = TCommandAction::Refuse;
+        result.Text = QStringLiteral("%1: %2\n\n%3").arg(program, error, usage());
+    } else if (parser.isSet(help)) {
+        result.Action = TCommandAction::ShowHelp;
+        result.Text = usage();
+    } else if (parser.isSet(version)) {
+        result.Action = TCommandAction::ShowVersion;
+        result.Text = QStringLiteral("Quintor %1\n").arg(QString::fromLatin1(AppVersion));
+    } else {
+        result.DataDir = parser.value(dataDir);
+        result.Screenshot = parser.value(screenshot);
+    }
+    return result;
+}
