@@ -18,8 +18,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[3D dice game for one to five players
-One to five players, people or the computer, take turns with five dice:
+# The summary above becomes the description's first line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[One to five players, people or the computer, take turns with five dice:
 throw them into a tray drawn in 3D, set some aside, throw the others again
 and record the dice in one of twelve categories of a score card. A Classic
 Game gives every player a card; in a Professional Game two players share

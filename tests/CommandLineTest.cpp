@@ -1,0 +1,82 @@
+#include "app/BuildInfo.h"
+#include "app/CommandLine.h"
+#include "game/AboutTexts.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TLineCase {
+    QStringList Arguments;         // after the program's path
+    TCommandAction Action;
+    const char* DataDir;
+    const char* Screenshot;
+};
+
+TEST(CommandLine, OptionsChooseWhatTheProgramDoes)
+{
+    using A = TCommandAction;
+    const TLineCase cases[] = {
+        {{}, A::Play, "", ""},
+        {{"--data-dir", "/pics"}, A::Play, "/pics", ""},
+        {{"--data-dir=/pics"}, A::Play, "/pics", ""},
+        {{"--screenshot", "menu.png", "--data-dir", "d"}, A::Play, "d", "menu.png"},
+        {{"--help"}, A::ShowHelp, "", ""},
+        {{"-h"}, A::ShowHelp, "", ""},
+        {{"--version"}, A::ShowVersion, "", ""},
+        {{"-v"}, A::ShowVersion, "", ""},
+        {{"--help", "--version"}, A::ShowHelp, "", ""},
+        // Qt's own options are taken by the application object afterwards.
+        {{"-platform", "offscreen", "-style", "Fusion", "-reverse"}, A::Play, "", ""},
+        {{"--bogus"}, A::Refuse, "", ""},
+        {{"--help", "--bogus"}, A::Refuse, "", ""},
+        {{"--data-dir"}, A::Refuse, "", ""},
+        {{"stray"}, A::Refuse, "", ""},
+        {{"--help-all"}, A::Refuse, "", ""},
+    };
+    for (const TLineCase& c : cases) {
+        const QStringList arguments = QStringList{"/usr/bin/quintor"} + c.Arguments;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const TCommandLine line = ParseCommandLine(arguments);
+        EXPECT_EQ(int(line.Action), int(c.Action));
+        EXPECT_EQ(line.DataDir, QString(c.DataDir));
+        EXPECT_EQ(line.Screenshot, QString(c.Screenshot));
+    }
+}
+
+TEST(CommandLine, HelpNamesTheProgramAndEveryOptionButQtsOwn)
+{
+    const TCommandLine help = ParseCommandLine({"/usr/games/quintor", "--help"});
+    EXPECT_TRUE(help.Text.startsWith("Usage: quintor [options]")) << help.Text.toStdString();
+    for (const char* option : {"--help", "--version", "--data-dir <folder>", "--screenshot <file>"})
+        EXPECT_TRUE(help.Text.contains(option)) << option;
+    for (const char* hidden : {"platform", "style", "reverse"})
+        EXPECT_FALSE(help.Text.contains(hidden)) << hidden;
+}
+
+TEST(CommandLine, ARefusalNamesTheMistakeAndShowsTheUsage)
+{
+    const TCommandLine refusal = ParseCommandLine({"quintor", "--colour", "red"});
+    EXPECT_TRUE(refusal.Text.startsWith("quintor: ")) << refusal.Text.toStdString();
+    EXPECT_TRUE(refusal.Text.contains("colour"));
+    EXPECT_TRUE(refusal.Text.contains("Usage: quintor [options]"));
+}
+
+TEST(CommandLine, VersionIsTheOneTheAboutScreenShows)
+{
+    const TCommandLine version = ParseCommandLine({"quintor", "--version"});
+    EXPECT_EQ(version.Text, QString("Quintor %1\n").arg(AppVersion));
+    EXPECT_EQ(QString(AboutVersionLine), QString("Version %1").arg(AppVersion));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No application object: the program reads its command line before it
+    // makes one.
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,333 @@
+// Installs the build into a temporary DESTDIR with the prefix a package uses,
+// then checks the tree and runs the installed program from it. The program
+// finds its data relative to itself, so the tree works where it lies.
+
+#include "app/BuildInfo.h"
+#include "game/AboutTexts.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString Prefix = "/usr";
+const QString App = QString::fromLatin1(AppId);
+const QStringList IconSizes{"48x48", "64x64", "128x128", "256x256"};
+
+struct TRun {
+    int ExitCode = -1;
+    QString Out, Err;
+};
+
+// Runs Program with Arguments and a clean environment of our choosing.
+TRun RunProgram(const QString& Program, const QStringList& Arguments, const QProcessEnvironment& Environment,
+         int TimeoutMs = 60000)
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment);
+    process.start(Program, Arguments);
+    TRun run;
+    if (!process.waitForStarted() || !process.waitForFinished(TimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.Err = QStringLiteral("did not finish: ") + process.errorString();
+        return run;
+    }
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QString ReadText(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class InstallTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Dest = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(Dest->isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DESTDIR", Dest->path());
+        const TRun install = RunProgram(QUINTOR_CMAKE_COMMAND, {"--install", QUINTOR_BUILD_DIR, "--prefix", Prefix}, env);
+        InstallLog = install.Out + install.Err;
+        Installed = install.ExitCode == 0;
+    }
+    static void TearDownTestSuite() { Dest.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(Installed) << InstallLog.toStdString(); }
+
+    static QString Root() { return Dest->path() + Prefix; }
+    static QString Program() { return Root() + "/bin/quintor"; }
+
+    // Nothing of the machine's own settings, data or display: the program
+    // must make do with the tree it lies in.
+    static QProcessEnvironment IsolatedEnvironment(const QTemporaryDir& Home)
+    {
+        QProcessEnvironment env;
+        env.insert("PATH", qEnvironmentVariable("PATH"));
+        env.insert("HOME", Home.path());
+        env.insert("XDG_CONFIG_HOME", Home.path() + "/config");
+        env.insert("XDG_DATA_HOME", Home.path() + "/data");
+        env.insert("XDG_DATA_DIRS", Home.path() + "/nodata");
+        env.insert("XDG_RUNTIME_DIR", Home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+
+    static std::unique_ptr<QTemporaryDir> Dest;
+    static bool Installed;
+    static QString InstallLog;
+};
+
+std::unique_ptr<QTemporaryDir> InstallTree::Dest;
+bool InstallTree::Installed = false;
+QString InstallTree::InstallLog;
+
+// ---- The tree ------------------------------------------------------------
+
+TEST_F(InstallTree, PutsEveryFileWhereTheDesktopLooksForIt)
+{
+    QStringList expected{"bin/quintor",
+                         "share/applications/" + App + ".desktop",
+                         "share/metainfo/" + App + ".metainfo.xml",
+                         "share/man/man6/quintor.6",
+                         "share/icons/hicolor/scalable/apps/" + App + ".svg",
+                         "share/quintor/quintorhelp.html"};
+    for (const QString& size : IconSizes)
+        expected += "share/icons/hicolor/" + size + "/apps/" + App + ".png";
+    for (const QString& file : expected)
+        EXPECT_TRUE(QFileInfo(Root() + "/" + file).isFile()) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(Program()).isExecutable());
+}
+
+TEST_F(InstallTree, InstallsEveryDataFileOfTheBuildFolder)
+{
+    const QDir built(QUINTOR_BUILD_DIR "/bin/Data");
+    const QStringList files = built.entryList(QDir::Files);
+    ASSERT_GT(files.size(), 20);
+    for (const QString& file : files) {
+        const QFileInfo installed(Root() + "/share/quintor/" + file);
+        EXPECT_TRUE(installed.isFile()) << file.toStdString();
+        EXPECT_EQ(installed.size(), QFileInfo(built.filePath(file)).size()) << file.toStdString();
+    }
+}
+
+TEST_F(InstallTree, InstallsOnlyTheGameAmongThePrograms)
+{
+    // The headless player and the dice statistics are development tools.
+    EXPECT_EQ(QDir(Root() + "/bin").entryList(QDir::Files), QStringList{"quintor"});
+    QStringList top = QDir(Root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(top, QStringList({"bin", "share"}));
+}
+
+TEST_F(InstallTree, IconPicturesHaveTheSizeOfTheirFolder)
+{
+    for (const QString& size : IconSizes) {
+        SCOPED_TRACE(size.toStdString());
+        QImageReader reader(Root() + "/share/icons/hicolor/" + size + "/apps/" + App + ".png");
+        const QImage icon = reader.read();
+        ASSERT_FALSE(icon.isNull()) << reader.errorString().toStdString();
+        const int side = size.section('x', 0, 0).toInt();
+        EXPECT_EQ(icon.size(), QSize(side, side));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "transparent around the die";
+        EXPECT_EQ(qAlpha(icon.pixel(side / 2, side / 2)), 255);
+    }
+}
+
+TEST_F(InstallTree, ScalableIconIsASquareSvgDrawingOfTheDie)
+{
+    QFile file(Root() + "/share/icons/hicolor/scalable/apps/" + App + ".svg");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString viewBox;
+    int sides = 0, pips = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"svg") {
+            EXPECT_EQ(xml.namespaceUri(), u"http://www.w3.org/2000/svg");
+            viewBox = xml.attributes().value("viewBox").toString();
+        }
+        sides += xml.name() == u"rect";
+        pips += xml.name() == u"circle";
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(viewBox, "0 0 64 64");
+    EXPECT_EQ(sides, 3);
+    EXPECT_EQ(pips, 5 + 3 + 2) << "the faces the pictures show";
+}
+
+// ---- Desktop entry, metadata, manual page -----------------------------------
+
+TEST_F(InstallTree, DesktopEntryStartsTheInstalledProgramWithItsIcon)
+{
+    const QString entry = ReadText(Root() + "/share/applications/" + App + ".desktop");
+    auto value = [&](const char* Key) {
+        const QRegularExpression line(QString("^%1=(.*)$").arg(Key), QRegularExpression::MultilineOption);
+        return line.match(entry).captured(1);
+    };
+    EXPECT_EQ(value("Name"), "Quintor");
+    EXPECT_EQ(value("GenericName"), "Dice Game");
+    EXPECT_EQ(value("Categories"), "Game;BoardGame;");
+    EXPECT_EQ(value("Icon"), App);
+    EXPECT_FALSE(value("Comment").isEmpty());
+    EXPECT_FALSE(value("Keywords").isEmpty());
+    // The Exec line names a program found on PATH in the installed bin.
+    const QString exec = value("Exec");
+    EXPECT_TRUE(QFileInfo(Root() + "/bin/" + exec.section(' ', 0, 0)).isExecutable()) << exec.toStdString();
+}
+
+TEST_F(InstallTree, DesktopEntryPassesTheValidator)
+{
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validator.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed (tools/install-deps.sh installs it)";
+    const TRun run = RunProgram(validator, {Root() + "/share/applications/" + App + ".desktop"},
+                         QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(run.ExitCode, 0) << (run.Out + run.Err).toStdString();
+    EXPECT_TRUE((run.Out + run.Err).trimmed().isEmpty()) << "hints too: " << (run.Out + run.Err).toStdString();
+}
+
+TEST_F(InstallTree, MetainfoPassesTheValidator)
+{
+    const QString validator = QStandardPaths::findExecutable("appstreamcli");
+    if (validator.isEmpty())
+        GTEST_SKIP() << "appstreamcli is not installed (tools/install-deps.sh installs it)";
+    const TRun run = RunProgram(validator, {"validate", "--no-net", "--pedantic", Root() + "/share/metainfo/" + App + ".metainfo.xml"},
+                         QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(run.ExitCode, 0) << (run.Out + run.Err).toStdString();
+}
+
+TEST_F(InstallTree, MetainfoAgreesWithTheProgramAndItsDesktopEntry)
+{
+    const QString meta = ReadText(Root() + "/share/metainfo/" + App + ".metainfo.xml");
+    for (const QString& part : {"<id>" + App + "</id>", "<launchable type=\"desktop-id\">" + App + ".desktop</launchable>",
+                                QString("<url type=\"homepage\">%1</url>").arg(AboutWebAddress),
+                                QString("<release version=\"%1\"").arg(AppVersion),
+                                QString("<update_contact>%1</update_contact>").arg(AboutEmailAddress),
+                                QString("<binary>quintor</binary>"), QString("<content_rating"),
+                                QString("<screenshot type=\"default\">")})
+        EXPECT_TRUE(meta.contains(part)) << part.toStdString();
+}
+
+TEST_F(InstallTree, ManualPageIsInSectionSixAndDocumentsEveryOption)
+{
+    const QString page = ReadText(Root() + "/share/man/man6/quintor.6");
+    EXPECT_TRUE(page.startsWith(".TH QUINTOR 6 ")) << page.left(40).toStdString();
+    EXPECT_TRUE(page.contains(QString("Quintor %1").arg(AppVersion)));
+    for (const char* option : {"\\-\\-help", "\\-\\-version", "\\-\\-data\\-dir", "\\-\\-screenshot"})
+        EXPECT_TRUE(page.contains(option)) << option;
+
+    const QString groff = QStandardPaths::findExecutable("groff");
+    if (groff.isEmpty())
+        return;   // the text checks above still ran
+    const TRun run = RunProgram(groff, {"-man", "-Tutf8", "-ww", "-z", Root() + "/share/man/man6/quintor.6"},
+                         QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+}
+
+// ---- The installed program ----------------------------------------------------
+
+TEST_F(InstallTree, InstalledProgramPrintsItsVersionAndHelpWithoutADisplay)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = IsolatedEnvironment(home);
+    env.remove("QT_QPA_PLATFORM");   // and no DISPLAY either: no window system at all
+    const TRun version = RunProgram(Program(), {"--version"}, env);
+    EXPECT_EQ(version.ExitCode, 0) << version.Err.toStdString();
+    EXPECT_EQ(version.Out, QString("Quintor %1\n").arg(AppVersion));
+
+    const TRun help = RunProgram(Program(), {"--help"}, env);
+    EXPECT_EQ(help.ExitCode, 0) << help.Err.toStdString();
+    EXPECT_TRUE(help.Out.contains("--data-dir")) << help.Out.toStdString();
+    EXPECT_TRUE(help.Err.isEmpty()) << help.Err.toStdString();
+}
+
+TEST_F(InstallTree, InstalledProgramRefusesAnUnknownOptionWithTheUsageOnStandardError)
+{
+    QTemporaryDir home;
+    const TRun run = RunProgram(Program(), {"--no-such-option"}, IsolatedEnvironment(home));
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+    EXPECT_TRUE(run.Err.contains("no-such-option")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("Usage: quintor")) << run.Err.toStdString();
+}
+
+TEST_F(InstallTree, InstalledProgramShowsItsMenuFromTheInstalledData)
+{
+    QTemporaryDir home;
+    const QString shot = home.path() + "/menu.png";
+    const TRun run = RunProgram(Program(), {"--screenshot", shot}, IsolatedEnvironment(home));
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_FALSE(run.Err.contains("Cannot")) << run.Err.toStdString();
+    const QImage menu(shot);
+    ASSERT_EQ(menu.size(), QSize(800, 600));
+    // The menu background is the installed start.bmp, tiled from the corner.
+    const QImage background(Root() + "/share/quintor/start.bmp");
+    ASSERT_FALSE(background.isNull());
+    for (const QPoint at : {QPoint(0, 0), QPoint(background.width() - 1, background.height() - 1)})
+        EXPECT_EQ(menu.pixel(at), background.pixel(at)) << at.x() << "," << at.y();
+    EXPECT_TRUE(QFileInfo(home.path() + "/config/Ivel/Quintor.ini").isFile()) << "settings are written per user";
+}
+
+TEST_F(InstallTree, AProgramWithoutItsDataNamesTheFoldersItTried)
+{
+    QTemporaryDir home;
+    const QString lonely = home.path() + "/elsewhere/bin/quintor";
+    QDir().mkpath(QFileInfo(lonely).path());
+    ASSERT_TRUE(QFile::copy(Program(), lonely));
+    const TRun run = RunProgram(lonely, {"--screenshot", home.path() + "/menu.png"}, IsolatedEnvironment(home));
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.contains("Cannot read picture")) << run.Err.toStdString();
+    for (const QString& folder : {home.path() + "/elsewhere/bin/Data/", home.path() + "/elsewhere/share/quintor/",
+                                  home.path() + "/data/quintor/", home.path() + "/nodata/quintor/"})
+        EXPECT_TRUE(run.Err.contains(folder)) << folder.toStdString() << "\n" << run.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/menu.png"));
+}
+
+TEST_F(InstallTree, DataDirOptionReadsPicturesFromTheFolderGiven)
+{
+    // The installed data copied elsewhere with another menu background.
+    QTemporaryDir home;
+    const QString mine = home.path() + "/mine/";
+    QDir().mkpath(mine);
+    for (const QString& file : QDir(Root() + "/share/quintor").entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(Root() + "/share/quintor/" + file, mine + file));
+    QImage plain(16, 16, QImage::Format_RGB32);
+    plain.fill(qRgb(10, 200, 30));
+    QFile::remove(mine + "start.bmp");
+    ASSERT_TRUE(plain.save(mine + "start.bmp", "BMP"));
+
+    const QString shot = home.path() + "/menu.png";
+    const TRun run = RunProgram(Program(), {"--data-dir", mine, "--screenshot", shot}, IsolatedEnvironment(home));
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(QImage(shot).pixel(0, 0), qRgb(10, 200, 30));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
