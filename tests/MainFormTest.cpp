@@ -129,6 +129,27 @@ TEST_F(MainFormTest, AMissingPictureStopsStartUpWithOneReportAndNoSettingsWritte
     EXPECT_FALSE(QFile::exists(SettingsFile()));
 }
 
+TEST_F(MainFormTest, InTheBuildFolderTheDataAndTheHelpPageLieBesideTheProgram)
+{
+    const TMainForm form(QSize(1024, 768));
+    const QString program = QCoreApplication::applicationDirPath();
+    EXPECT_TRUE(form.DataSearch.Found);
+    EXPECT_EQ(form.State.DataDir, program + "/Data/");
+    EXPECT_EQ(form.HelpPage, program + "/quintorhelp.html");
+}
+
+TEST_F(MainFormTest, AFolderWithoutTheDataIsNamedInTheReport)
+{
+    auto form = NewForm();
+    form->UseDataFolder(Data.path() + "/elsewhere");
+    form->FormActivate();
+    EXPECT_TRUE(form->StartUpFailed());
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().startsWith("Cannot read picture")) << Errors.first().toStdString();
+    EXPECT_TRUE(Errors.first().contains("looked for in:\n  " + Data.path() + "/elsewhere/"))
+        << Errors.first().toStdString();
+}
+
 TEST_F(MainFormTest, EveryTickPresentsTheBackBuffer)
 {
     auto form = NewForm();
