@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -221,6 +222,7 @@ bool TMainForm::StartUp()
 {
     State.BackBuffer = QImage(State.ClientW, State.ClientH, QImage::Format_RGB32);
     State.BackBuffer.fill(Qt::black);
+    State.ShownFrame.reset();
     InitStartUpValues(State);
 
     TNameTexts names;
@@ -290,6 +292,7 @@ void TMainForm::ShutDown()
         die.reset();
     State.ResultBitmap.reset();
     State.BackBuffer = QImage();
+    State.ShownFrame.reset();
 }
 
 void TMainForm::closeEvent(QCloseEvent* Event)
@@ -298,12 +301,15 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     QWidget::closeEvent(Event);
 }
 
-void TMainForm::paintEvent(QPaintEvent*)
+void TMainForm::paintEvent(QPaintEvent* Event)
 {
     if (State.BackBuffer.isNull())
         return;   // before start-up the window shows its black colour
+    // Only what changed is sent on: a tick that moves a die repaints the
+    // die's old and new places, not the whole window.
     QPainter painter(this);
-    painter.drawImage(0, 0, State.BackBuffer);
+    for (const QRect& area : Event->region())
+        painter.drawImage(area, State.BackBuffer, area);
 }
 
 void TMainForm::SyncTimer(QTimer& Timer, const TTimerSlot& Slot)
@@ -333,8 +339,9 @@ void TMainForm::SyncWithState()
 
 void TMainForm::GameTimerTimer()
 {
-    ::GameTimerTimer(State);
-    update();
+    const QRegion changed = ::GameTimerTimer(State);
+    if (!changed.isEmpty())
+        update(changed);
     SyncWithState();
 }
 

@@ -113,8 +113,8 @@ void TMainForm::ScrTimerTimer()
         Player4Click();
         Player5Click();
     }
-    DrawMenuScreen(State);
-    update();
+    if (DrawMenuScreen(State))
+        update();
 }
 
 // The player boxes that are down always form a prefix 1..N.

@@ -45,6 +45,9 @@ TPushButton::TPushButton(const QString& Caption, QWidget* Parent)
 
 void TPushButton::SetScheme(TButtonScheme Value)
 {
+    // The window sets the scheme after every event; only a new one repaints.
+    if (Value == FScheme)
+        return;
     FScheme = Value;
     update();
 }

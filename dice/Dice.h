@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QRegion>
 #include <array>
 #include <cstdint>
@@ -80,19 +81,21 @@ public:
     TVisibleFaces BuildFaces(const TGameState& State, int K);
     void Draw(const TGameState& State, QPainter& Canvas);
     bool HitTest(const TGameState& State, int X, int Y);
+    // The pixels the drawn die may touch.
+    QRect ScreenBounds(const TGameState& State) const;
     std::optional<QRegion> ShadowRegion(const TGameState& State) const;
 };
 
 // Where the ray from P along the light meets the floor.
 TVector3 ShadowPoint(const TGameState& State, TVector3 P);
-// Die N's shadow as it falls now: the floor it covers and its colour. None
+// A die's shadow as it falls now: the floor it covers and its colour. None
 // for a held die, a die whose centre's shadow misses the floor, or a light
 // parallel to the floor.
 struct TShadowFill {
     QRegion Region;
     QColor Colour;
 };
-std::optional<TShadowFill> ShadowFill(const TGameState& State, int N);
+std::optional<TShadowFill> ShadowFill(const TGameState& State, const TDice& Die);
 void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow);
 // Fills die N's shadow on the back buffer.
 void DrawShadow(const TGameState& State, QPainter& Canvas, int N);

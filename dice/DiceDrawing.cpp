@@ -70,6 +70,15 @@ void TDice::Draw(const TGameState& State, QPainter& Canvas)
     }
 }
 
+QRect TDice::ScreenBounds(const TGameState& State) const
+{
+    QPolygon corners;
+    for (int k = 1; k <= 8; ++k)
+        corners << ProjectCorner(State, Corners[k]);
+    // The outline pen and the smoothly mapped pictures reach a pixel past the corners.
+    return corners.boundingRect().adjusted(-2, -2, 2, 2);
+}
+
 bool TDice::HitTest(const TGameState& State, int X, int Y)
 {
     const TVisibleFaces faces = BuildFaces(State, NearestCorner(State));
@@ -116,11 +125,11 @@ std::optional<QRegion> TDice::ShadowRegion(const TGameState& State) const
     return region;
 }
 
-std::optional<TShadowFill> ShadowFill(const TGameState& State, int N)
+std::optional<TShadowFill> ShadowFill(const TGameState& State, const TDice& Die)
 {
     if (State.LightDirection.Y == 0.0)
         return std::nullopt;
-    const TDice& die = *State.Dice[N];
+    const TDice& die = Die;
     if (die.Held)
         return std::nullopt;
     // The higher the die, the paler its shadow.
@@ -140,6 +149,6 @@ void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow)
 
 void DrawShadow(const TGameState& State, QPainter& Canvas, int N)
 {
-    if (const std::optional<TShadowFill> shadow = ShadowFill(State, N))
+    if (const std::optional<TShadowFill> shadow = ShadowFill(State, *State.Dice[N]))
         PaintShadow(Canvas, *shadow);
 }

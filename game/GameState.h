@@ -17,6 +17,7 @@ class TDice;
 class TShadedPictureCache;
 class TWallLayerCache;
 class TMenuFrameCache;
+class TShownFrame;
 
 // Indices the game counts from 1: dice, players, categories, face slots.
 constexpr int DiceCount = 5;
@@ -189,6 +190,8 @@ struct TGameState {
     mutable std::shared_ptr<TWallLayerCache> WallLayerCache;
     // The menu screen as last drawn.
     mutable std::shared_ptr<TMenuFrameCache> MenuFrameCache;
+    // What the back buffer shows, so that an unchanged tick draws nothing.
+    mutable std::shared_ptr<TShownFrame> ShownFrame;
 };
 
 // The cache in Slot, made on first use. Only code that knows the cache's

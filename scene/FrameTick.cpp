@@ -7,6 +7,7 @@
 #include "rules/PlayStep.h"
 #include "scene/BackBuffer.h"
 #include "scene/ResultsPicture.h"
+#include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
 #include "scene/TrayWalls.h"
 #include "scene/WallLayers.h"
@@ -85,6 +86,12 @@ void DrawResults(TGameState& State, QPainter& Canvas)
     TextOut(Canvas, State.LineHeight, State.ClientH - 2 * State.LineHeight, QStringLiteral("Click to quit game."));
 }
 
+// The tray frame in the design's order: floor, shadows, far walls, dice far
+// to near, near walls, held dice, the sheet and the texts. Notes in Frame
+// where each die, its shadow and the sheet landed.
+void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>& Before,
+                      const std::array<int, DiceCount + 1>& Order, TShownFrame::TTrayFrame& Frame);
+
 enum class TWallPair { Far, Near };
 
 // A pair of walls, from the layers kept for a still camera, or drawn
@@ -111,6 +118,38 @@ void DrawDice(const TGameState& State, QPainter& Canvas, const std::array<int, D
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>& Before,
+                      const std::array<int, DiceCount + 1>& Order, TShownFrame::TTrayFrame& Frame)
+{
+    CopyIntoBackBuffer(State.BackBuffer, State.BackgroundBitmap);
+    QPainter canvas(&State.BackBuffer);
+    canvas.setFont(GameFont(16));
+
+    DrawFloor(State, canvas);
+    if (State.DrawShadows) {
+        for (int i = 1; i <= DiceCount; ++i) {
+            if (const std::optional<TShadowFill> shadow = ShadowFill(State, Before[i])) {
+                PaintShadow(canvas, *shadow);
+                Frame.ShadowRects[i] = shadow->Region.boundingRect();
+            }
+        }
+    }
+
+    const TWallLayers* layers = CacheOf(State.WallLayerCache).SettledLayers(State);
+    DrawWallPair(State, canvas, layers, TWallPair::Far);
+    DrawDice(State, canvas, Order, false);
+    DrawWallPair(State, canvas, layers, TWallPair::Near);
+    // Held dice stand on the rim, in front of whichever walls are near.
+    DrawDice(State, canvas, Order, true);
+    for (int i = 1; i <= DiceCount; ++i)
+        Frame.DieRects[i] = State.Dice[i]->ScreenBounds(State);
+
+    canvas.drawImage(State.ScoreX, State.ScoreY, State.ScoreSheetBitmap);
+    DrawScoreNumbers(State, canvas);
+    DrawStatusLines(State, canvas);
+    Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.size()).adjusted(-2, -2, 2, 2);
+}
+
 void AdvanceClock(TGameState& State)
 {
     if (State.LastTick == 0) {
@@ -134,44 +173,45 @@ std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth)
     return order;
 }
 
-void GameTimerTimer(TGameState& State)
+QRegion GameTimerTimer(TGameState& State)
 {
-    CopyIntoBackBuffer(State.BackBuffer, State.BackgroundBitmap);
-    QPainter canvas(&State.BackBuffer);
-    canvas.setFont(GameFont(16));
-
+    TShownFrame& shown = CacheOf(State.ShownFrame);
+    const QRect client(0, 0, State.ClientW, State.ClientH);
     if (State.GameOver) {
+        // The game is over: nothing moves and the clock stands still.
+        if (shown.ShowsResults())
+            return {};
+        CopyIntoBackBuffer(State.BackBuffer, State.BackgroundBitmap);
+        QPainter canvas(&State.BackBuffer);
+        canvas.setFont(GameFont(16));
         DrawResults(State, canvas);
-        return;   // the game is over: nothing moves and the clock stands still
+        shown.SetResults();
+        return client;
     }
 
-    // The floor, the shadows and the far walls are drawn before the dice
-    // move in this tick, so the shadows are those of where the dice were.
-    std::array<std::optional<TShadowFill>, DiceCount + 1> shadows;
-    if (State.DrawShadows)
-        for (int i = 1; i <= DiceCount; ++i)
-            shadows[i] = ShadowFill(State, i);
-
+    // The shadows are drawn where the dice were before this tick's step.
+    std::array<TDice, DiceCount + 1> before;
+    for (int i = 1; i <= DiceCount; ++i)
+        before[i] = *State.Dice[i];
     std::array<double, DiceCount + 1> depth{};
     StepPlay(State, &depth);
-    const std::array<int, DiceCount + 1> order = DepthOrder(depth);
 
-    DrawFloor(State, canvas);
-    for (const std::optional<TShadowFill>& shadow : shadows)
-        if (shadow)
-            PaintShadow(canvas, *shadow);
+    TShownFrame::TTrayFrame next;
+    next.Scene = TraySceneOf(State);
+    next.Sheet = SheetLookOf(State);
+    next.Texts = TextLookOf(State);
+    for (int i = 1; i <= DiceCount; ++i) {
+        next.ShadowLooks[i] = LookOf(before[i]);
+        next.DieLooks[i] = LookOf(*State.Dice[i]);
+    }
 
-    const TWallLayers* layers = CacheOf(State.WallLayerCache).SettledLayers(State);
-    DrawWallPair(State, canvas, layers, TWallPair::Far);
-    DrawDice(State, canvas, order, false);
-    DrawWallPair(State, canvas, layers, TWallPair::Near);
-    // Held dice stand on the rim, in front of whichever walls are near.
-    DrawDice(State, canvas, order, true);
-
-    canvas.drawImage(State.ScoreX, State.ScoreY, State.ScoreSheetBitmap);
-    DrawScoreNumbers(State, canvas);
-    DrawStatusLines(State, canvas);
-    canvas.end();
-
+    QRegion changed;
+    const TShownFrame::TTrayFrame* onScreen = shown.Tray();
+    if (!onScreen || !SamePicture(*onScreen, next)) {
+        ComposeTrayFrame(State, before, DepthOrder(depth), next);
+        changed = ChangedArea(onScreen, next, State.LineHeight);
+        shown.SetTray(std::move(next));
+    }
     AdvanceClock(State);
+    return changed;
 }

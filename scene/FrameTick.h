@@ -8,6 +8,7 @@ struct TGameState;
 // out, or ticks too far apart never let a die settle.
 constexpr double MaxClockAdvance = 1.0;
 
+#include <QRegion>
 #include <array>
 
 // The dice in drawing order, far to near, from their depth keys [1..5]
@@ -15,7 +16,10 @@ constexpr double MaxClockAdvance = 1.0;
 // earlier position is strictly nearer.
 std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth);
 
-// One game tick: steps the dice, composes the whole tray frame (or the
-// results picture) in State.BackBuffer and advances the simulation clock.
-// The caller presents the back buffer.
-void GameTimerTimer(TGameState& State);
+// One game tick: steps the dice, composes the tray frame (or the results
+// picture) in State.BackBuffer and advances the simulation clock. A tick
+// whose picture would be the one already there composes nothing. Returns
+// the part of the window the caller must present again: empty when nothing
+// changed, the whole client when the camera, the theme or the screen did,
+// else the places of what moved.
+QRegion GameTimerTimer(TGameState& State);

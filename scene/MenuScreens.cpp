@@ -3,6 +3,7 @@
 #include "game/AboutTexts.h"
 #include "game/Fonts.h"
 #include "scene/BackBuffer.h"
+#include "scene/ShownFrame.h"
 #include "scene/ControlLayout.h"
 #include "scene/TextOut.h"
 
@@ -117,7 +118,7 @@ void TMenuFrameCache::Store(const TGameState& State)
     Rects = State.MenuRects;
 }
 
-void DrawMenuScreen(TGameState& State)
+bool DrawMenuScreen(TGameState& State)
 {
     const int screen = State.MenuScreen;
     State.BackShown = screen != msMain;
@@ -125,8 +126,12 @@ void DrawMenuScreen(TGameState& State)
     State.HelpShown = State.AboutShown = State.ExitShown = screen == msMain;
     State.StartShown = screen == msClassicSetup || screen == msProfessionalSetup;
     State.EmailShown = State.WebShown = screen == msAbout;
+    TShownFrame& shown = CacheOf(State.ShownFrame);
+    if (shown.ShowsMenu(screen, State.MenuBackground.cacheKey()))
+        return false;
+    shown.SetMenu(screen, State.MenuBackground.cacheKey());
     if (CacheOf(State.MenuFrameCache).Restore(State))
-        return;
+        return true;
 
     CopyIntoBackBuffer(State.BackBuffer, State.MenuBackground);
     QPainter canvas(&State.BackBuffer);
@@ -159,4 +164,5 @@ void DrawMenuScreen(TGameState& State)
         DrawAbout(State, canvas);
     canvas.end();
     CacheOf(State.MenuFrameCache).Store(State);
+    return true;
 }

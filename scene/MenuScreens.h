@@ -31,4 +31,6 @@ private:
 
 // Composes the current menu screen in State.BackBuffer and records which
 // items are shown and where. The controls themselves are the window's.
-void DrawMenuScreen(TGameState& State);
+// Returns whether the back buffer changed: a screen already there is not
+// drawn again.
+bool DrawMenuScreen(TGameState& State);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -159,6 +160,75 @@ TEST_F(MainFormTest, EveryTickPresentsTheBackBuffer)
     const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), form->State.BackBuffer.size());
     EXPECT_EQ(shown, form->State.BackBuffer);
+}
+
+// Counts the window's paint events and the pixels they cover.
+class TPaintCounter : public QObject {
+public:
+    int Paints = 0;
+    long long Pixels = 0;
+    QRegion Last;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint) {
+            ++Paints;
+            Last = static_cast<QPaintEvent*>(Event)->region();
+            for (const QRect& r : Last)
+                Pixels += qint64(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
+TEST_F(MainFormTest, AStillScreenRepaintsNothingAndMovingDiceOnlyTheirPlaces)
+{
+    auto form = NewForm();
+    form->show();
+    form->FormActivate();
+    auto settle = [] { QCoreApplication::processEvents(); };
+    form->ScrTimerTimer();
+    settle();
+    TPaintCounter counter;
+    form->installEventFilter(&counter);
+
+    for (int tick = 0; tick < 50; ++tick) {
+        form->ScrTimerTimer();
+        settle();
+    }
+    EXPECT_EQ(counter.Paints, 0) << "an idle menu";
+
+    form->State.MouseX = form->State.MenuRects[miClassicGame].Left;
+    form->State.MouseY = form->State.MenuRects[miClassicGame].Top;
+    form->FormClick();
+    form->ScrTimerTimer();
+    settle();
+    EXPECT_GT(counter.Paints, 0) << "a new screen is shown";
+    form->State.MouseX = form->State.MenuRects[miStartGame].Left;
+    form->State.MouseY = form->State.MenuRects[miStartGame].Top;
+    form->FormClick();
+    form->GameTimerTimer();
+    settle();
+
+    counter.Paints = 0;
+    for (int tick = 0; tick < 50; ++tick) {
+        form->GameTimerTimer();
+        settle();
+    }
+    EXPECT_EQ(counter.Paints, 0) << "dice waiting for the throw";
+
+    form->State.MouseX = 400;
+    form->State.MouseY = 300;
+    form->FormClick();   // the throw
+    counter.Pixels = 0;
+    int ticks = 0;
+    for (; ticks < 20; ++ticks) {
+        form->GameTimerTimer();
+        settle();
+    }
+    EXPECT_GE(counter.Paints, 10) << "flying dice are shown";
+    EXPECT_LT(counter.Pixels, 20LL * 800 * 600 / 2) << "but not the whole window each tick";
 }
 
 TEST_F(MainFormTest, MenuClicksWalkTheScreensAndStartAGame)

@@ -70,7 +70,10 @@ TEST_F(MenuScreensTest, AKeptScreenIsTheScreenDrawnAfresh)
     const QImage drawn = State.BackBuffer.copy();
     const auto drawnRects = State.MenuRects;
 
+    // Something else drew into the back buffer, so the screen is drawn
+    // again, from the kept frame.
     State.BackBuffer.fill(Qt::black);
+    State.ShownFrame.reset();
     State.MenuRects = {};
     DrawMenuScreen(State);   // the same screen again: kept
     EXPECT_TRUE(State.BackBuffer == drawn);

@@ -1,0 +1,121 @@
+#include "scene/ShownFrame.h"
+
+namespace {
+
+bool SameVector(const TVector3& A, const TVector3& B) { return A.X == B.X && A.Y == B.Y && A.Z == B.Z; }
+
+// The status lines run along the bottom, the player lines along the top;
+// each band is as wide as the client and holds its text cells whole.
+QRegion TextBands(int ClientW, int ClientH, int LineHeight)
+{
+    QRegion bands(0, 0, ClientW, 4 * LineHeight);
+    return bands.united(QRect(0, ClientH - 4 * LineHeight, ClientW, 4 * LineHeight));
+}
+
+} // namespace
+
+bool operator==(const TDieLook& A, const TDieLook& B)
+{
+    if (A.Held != B.Held || !SameVector(A.Position, B.Position))
+        return false;
+    for (int k = 1; k <= 8; ++k)
+        if (!SameVector(A.Corners[k], B.Corners[k]))
+            return false;
+    return true;
+}
+
+TDieLook LookOf(const TDice& Die) { return {Die.Position, Die.Corners, Die.Held}; }
+
+bool operator==(const TTrayScene& A, const TTrayScene& B)
+{
+    return A.Azimuth == B.Azimuth && A.Elevation == B.Elevation && A.Scale == B.Scale && A.ClientW == B.ClientW
+        && A.ClientH == B.ClientH && A.Tray == B.Tray && A.Pictures == B.Pictures && A.Colours == B.Colours
+        && SameVector(A.Light, B.Light) && A.DrawShadows == B.DrawShadows;
+}
+
+TTrayScene TraySceneOf(const TGameState& State)
+{
+    TTrayScene scene;
+    scene.Azimuth = State.Azimuth;
+    scene.Elevation = State.Elevation;
+    scene.Scale = State.Scale;
+    scene.ClientW = State.ClientW;
+    scene.ClientH = State.ClientH;
+    scene.Tray = {State.FloorLevel, State.TrayMinX, State.TrayMaxX, State.TrayMinZ,
+                  State.TrayMaxZ,   State.WallHeight, State.WallThickness, State.DieHalfSize};
+    scene.Pictures = {State.BackgroundBitmap.cacheKey(), State.ScoreSheetBitmap.cacheKey(),
+                      State.WallBitmap.cacheKey()};
+    for (int slot = 1; slot <= 6; ++slot)
+        scene.Pictures.push_back(State.FaceBitmaps[slot].cacheKey());
+    scene.Colours = {State.FloorColor, State.TextColor,  State.ScoreColor,  State.ScoreColor2,
+                     State.HoverScoreColor, State.LightColor, State.AmbientColor};
+    scene.Light = State.LightDirection;
+    scene.DrawShadows = State.DrawShadows;
+    return scene;
+}
+
+TSheetLook SheetLookOf(const TGameState& State)
+{
+    TSheetLook sheet;
+    sheet.ScoreX = State.ScoreX;
+    sheet.ScoreY = State.ScoreY;
+    sheet.CurrentPlayer = State.CurrentPlayer;
+    sheet.ProfessionalGame = State.ProfessionalGame;
+    sheet.ScoreTable = State.ScoreTable;
+    // The hover number is written only over dice at rest.
+    if (State.HoverCategory != 0 && State.DiceAtRest) {
+        sheet.HoverCategory = State.HoverCategory;
+        sheet.HoverValue = State.Potential[State.HoverCategory];
+    }
+    return sheet;
+}
+
+TTextLook TextLookOf(const TGameState& State)
+{
+    return {State.HintText, State.PromptText, State.PlayerNames[State.CurrentPlayer],
+            State.IsComputer[State.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human")};
+}
+
+bool TShownFrame::ShowsMenu(int Screen, qint64 Background) const
+{
+    return Kind == TKind::Menu && MenuScreen == Screen && MenuBackground == Background;
+}
+
+void TShownFrame::SetMenu(int Screen, qint64 Background)
+{
+    Kind = TKind::Menu;
+    MenuScreen = Screen;
+    MenuBackground = Background;
+}
+
+void TShownFrame::SetTray(TTrayFrame Shown)
+{
+    Kind = TKind::Tray;
+    Frame = std::move(Shown);
+}
+
+bool SamePicture(const TShownFrame::TTrayFrame& A, const TShownFrame::TTrayFrame& B)
+{
+    return A.Scene == B.Scene && A.Sheet == B.Sheet && A.Texts == B.Texts && A.ShadowLooks == B.ShadowLooks
+        && A.DieLooks == B.DieLooks;
+}
+
+QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight)
+{
+    const QRect client(0, 0, Next.Scene.ClientW, Next.Scene.ClientH);
+    if (!Shown || !(Shown->Scene == Next.Scene))
+        return client;
+
+    QRegion changed;
+    for (int i = 1; i <= DiceCount; ++i) {
+        if (!(Shown->DieLooks[i] == Next.DieLooks[i]))
+            changed = changed.united(Shown->DieRects[i]).united(Next.DieRects[i]);
+        if (!(Shown->ShadowLooks[i] == Next.ShadowLooks[i]))
+            changed = changed.united(Shown->ShadowRects[i]).united(Next.ShadowRects[i]);
+    }
+    if (!(Shown->Sheet == Next.Sheet))
+        changed = changed.united(Shown->SheetRect).united(Next.SheetRect);
+    if (!(Shown->Texts == Next.Texts))
+        changed = changed.united(TextBands(Next.Scene.ClientW, Next.Scene.ClientH, LineHeight));
+    return changed.intersected(client);
+}

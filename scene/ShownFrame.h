@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "dice/Dice.h"
+
+#include <QRect>
+#include <QRegion>
+#include <array>
+#include <optional>
+#include <vector>
+
+// A die as a frame shows it: where it is, how it is turned and whether it is
+// held. Two equal looks draw the same pixels.
+struct TDieLook {
+    TVector3 Position;
+    std::array<TVector3, 9> Corners;
+    bool Held = false;
+};
+bool operator==(const TDieLook& A, const TDieLook& B);
+TDieLook LookOf(const TDice& Die);
+
+// Everything of a tray frame but the dice, the sheet and the texts: when any
+// of it changes, the whole frame changes.
+struct TTrayScene {
+    double Azimuth = 0, Elevation = 0, Scale = 0;
+    int ClientW = 0, ClientH = 0;
+    std::array<int, 8> Tray{};
+    std::vector<qint64> Pictures;   // cache keys of the theme's pictures
+    std::array<TColor, 7> Colours{};
+    TVector3 Light;
+    bool DrawShadows = false;
+};
+bool operator==(const TTrayScene& A, const TTrayScene& B);
+TTrayScene TraySceneOf(const TGameState& State);
+
+// What the score sheet shows: where it lies, the card, the hover number.
+struct TSheetLook {
+    int ScoreX = 0, ScoreY = 0;
+    std::uint8_t CurrentPlayer = 0;
+    bool ProfessionalGame = false;
+    std::array<std::array<std::int32_t, MaxPlayers + 1>, TotalsRow + 1> ScoreTable{};
+    int HoverCategory = 0;   // 0 unless its potential is shown
+    int HoverValue = 0;
+    bool operator==(const TSheetLook&) const = default;
+};
+TSheetLook SheetLookOf(const TGameState& State);
+
+// The status lines and the player lines.
+struct TTextLook {
+    QString Hint, Prompt, Player, Kind;
+    bool operator==(const TTextLook&) const = default;
+};
+TTextLook TextLookOf(const TGameState& State);
+
+// What the back buffer holds, remembered between ticks: a tick whose
+// picture would be this one draws and repaints nothing, and a tick that
+// changes a little repaints only that. Anything else that draws into the
+// back buffer forgets it (Forget).
+class TShownFrame {
+public:
+    enum class TKind { Nothing, Menu, Tray, Results };
+
+    void Forget() { Kind = TKind::Nothing; }
+
+    // Menus: the screen and its background decide the picture.
+    bool ShowsMenu(int Screen, qint64 Background) const;
+    void SetMenu(int Screen, qint64 Background);
+
+    // The results picture stands still until the click that leaves it.
+    bool ShowsResults() const { return Kind == TKind::Results; }
+    void SetResults() { Kind = TKind::Results; }
+
+    // A tray frame. The dice are looked at twice: their shadows are those of
+    // where they were before the tick's step (ShadowLooks), the dice where
+    // the step left them (DieLooks).
+    struct TTrayFrame {
+        TTrayScene Scene;
+        TSheetLook Sheet;
+        TTextLook Texts;
+        std::array<TDieLook, DiceCount + 1> ShadowLooks, DieLooks;
+        // Where each die and its shadow lie on screen; empty where none.
+        std::array<QRect, DiceCount + 1> DieRects, ShadowRects;
+        QRect SheetRect;
+    };
+    const TTrayFrame* Tray() const { return Kind == TKind::Tray ? &Frame : nullptr; }
+    void SetTray(TTrayFrame Shown);
+
+private:
+    TKind Kind = TKind::Nothing;
+    int MenuScreen = -1;
+    qint64 MenuBackground = 0;
+    TTrayFrame Frame;
+};
+
+// The part of the window a new tray frame changes against the one shown:
+// the whole window when the camera, the theme or anything but the dice, the
+// sheet and the texts differ; else the old and new places of each die and
+// shadow that moved, the sheet's old and new places if it changed, and the
+// text bands if a text changed.
+QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight);
+
+// Whether two tray frames would be the same picture.
+bool SamePicture(const TShownFrame::TTrayFrame& A, const TShownFrame::TTrayFrame& B);

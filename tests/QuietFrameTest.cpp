@@ -1,0 +1,209 @@
+#include "scene/FrameTick.h"
+
+#include "app/Themes.h"
+#include "dice/Dice.h"
+#include "rules/GameFlow.h"
+#include "rules/ResultsTable.h"
+#include "scene/MenuScreens.h"
+#include "scene/MouseInput.h"
+#include "support/TestState.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+// The window is sent only what a tick changed. These tests keep a picture of
+// what the window shows, painted from the regions the ticks return, and
+// compare it after every tick with a frame drawn in full from scratch by a
+// twin game given the same input.
+
+namespace {
+
+class QuietFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (TGameState* game : {&Quiet, &Full}) {
+            InitTestState(*game, game == &Quiet ? &QuietHost : &FullHost, 4242);
+            game->DataDir = QCoreApplication::applicationDirPath() + "/Data/";
+            QString error;
+            ASSERT_TRUE(LoadClassicTheme(*game, &error)) << qPrintable(error);
+            game->MenuBackground = game->BackgroundBitmap;
+            game->BackBuffer = QImage(800, 600, QImage::Format_RGB32);
+            game->LastTick = 1000;
+        }
+        Screen = QImage(800, 600, QImage::Format_RGB32);
+        Screen.fill(Qt::black);
+        // Qt draws a glyph a little differently the first time it meets it:
+        // warm it up on every screen so that both games draw alike.
+        for (int screen = msMain; screen <= msAbout; ++screen) {
+            Full.MenuScreen = std::uint8_t(screen);
+            DrawMenuScreen(Full);
+        }
+        Full.ShownFrame.reset();
+        Full.MenuFrameCache.reset();
+        Full.MenuScreen = msMain;
+    }
+
+    // What the window would show after the quiet game's repaint.
+    void Present(const QRegion& Changed)
+    {
+        QPainter painter(&Screen);
+        for (const QRect& area : Changed)
+            painter.drawImage(area, Quiet.BackBuffer, area);
+    }
+
+    void Tick(int Count = 1)
+    {
+        for (int n = 0; n < Count; ++n) {
+            QuietHost.Now += 10;
+            FullHost.Now += 10;
+            const QRegion changed = GameTimerTimer(Quiet);
+            Present(changed);
+            Repaints += changed.isEmpty() ? 0 : 1;
+            Full.ShownFrame.reset();   // forget what it showed: draw it all
+            GameTimerTimer(Full);
+            ++Ticks;
+            ASSERT_TRUE(Screen == Full.BackBuffer) << "tick " << Ticks;
+        }
+    }
+
+    void Menu(TMenuScreen Screen_)
+    {
+        Quiet.MenuScreen = Full.MenuScreen = Screen_;
+        if (DrawMenuScreen(Quiet))
+            Present(QRect(0, 0, 800, 600));
+        Full.ShownFrame.reset();
+        DrawMenuScreen(Full);
+        ASSERT_TRUE(Screen == Full.BackBuffer) << "menu " << int(Screen_);
+    }
+
+    template <class TAction>
+    void Both(TAction Action)
+    {
+        Action(Quiet);
+        Action(Full);
+    }
+
+    void MoveTo(int X, int Y, bool Ctrl = false)
+    {
+        Both([&](TGameState& G) { FormMouseMove(G, Ctrl, X, Y); });
+    }
+    void ClickAt(int X, int Y)
+    {
+        MoveTo(X, Y);
+        Both([](TGameState& G) { GameClick(G); });
+    }
+    void RestDice()
+    {
+        Tick();   // a launched throw is seen moving from its first step on
+        for (int n = 0; n < 3000 && !Quiet.DiceAtRest; ++n)
+            Tick();
+        ASSERT_TRUE(Quiet.DiceAtRest);
+        Tick(3);
+    }
+    // A point on die I, if it shows one.
+    bool PointOnDie(int I, int& X, int& Y)
+    {
+        for (Y = 0; Y < 600; ++Y)
+            for (X = 0; X < 800; ++X)
+                if (Quiet.Dice[I]->HitTest(Quiet, X, Y))
+                    return true;
+        return false;
+    }
+
+    TRecordingHost QuietHost, FullHost;
+    TGameState Quiet, Full;
+    QImage Screen;
+    int Ticks = 0;
+    int Repaints = 0;
+};
+
+TEST_F(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
+{
+    Menu(msMain);
+    Menu(msMain);
+    Menu(msClassicSetup);
+    TGameSetup setup;
+    setup.HighestPlayerDown = 2;
+    setup.Names[1] = "Ann";
+    setup.Names[2] = "Bob";
+    Both([&](TGameState& G) { StartGame(G, setup); });
+    Tick(5);
+
+    ClickAt(400, 300);   // the throw
+    RestDice();
+
+    // Hover over the sheet's rows, then hold two dice and throw the others.
+    for (int row = 1; row <= 12; ++row) {
+        MoveTo(Quiet.ScoreX + 100, Quiet.ScoreY + 7 + 21 * row + 10);
+        Tick();
+    }
+    for (int die : {2, 4}) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(PointOnDie(die, x, y));
+        ClickAt(x, y);
+        Tick(2);
+    }
+    ASSERT_EQ(Quiet.HeldCount, 2);
+    Both([](TGameState& G) { RollAgainClick(G); });
+    Tick(2);
+    ClickAt(400, 300);
+    RestDice();
+
+    // Turn and tilt the camera, then zoom, a few ticks each.
+    Both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
+    for (int step = 1; step <= 6; ++step) {
+        MoveTo(700 - 7 * step, 500 - 3 * step);
+        Tick();
+    }
+    Both([](TGameState& G) { FormMouseUp(G); });
+    Both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
+    MoveTo(715, 500, true);
+    Tick(2);
+    Both([](TGameState& G) { FormMouseUp(G); });
+    Tick(2);
+
+    // Record a row: the turn passes and the next player throws.
+    const int player = Quiet.CurrentPlayer;
+    for (int row = 1; row <= 12 && Quiet.CurrentPlayer == player; ++row) {
+        ClickAt(Quiet.ScoreX + 100, Quiet.ScoreY + 7 + 21 * row + 10);
+        Tick();
+    }
+    ASSERT_NE(Quiet.CurrentPlayer, player);
+    ClickAt(400, 300);
+    RestDice();
+
+    Both([](TGameState& G) { EndGameClick(G); });
+    Tick(5);
+    ClickAt(400, 300);   // leaves the results
+    Menu(msMain);
+
+    EXPECT_LT(Repaints, Ticks) << "still ticks send nothing";
+}
+
+TEST_F(QuietFrame, AHoverChangeRepaintsTheSheetOnly)
+{
+    TGameSetup setup;
+    Both([&](TGameState& G) { StartGame(G, setup); });
+    ClickAt(400, 300);
+    RestDice();
+    MoveTo(Quiet.ScoreX + 100, Quiet.ScoreY + 7 + 21 * 3 + 10);
+    QuietHost.Now += 10;
+    const QRegion changed = GameTimerTimer(Quiet);
+    ASSERT_FALSE(changed.isEmpty());
+    const QRect sheet(QPoint(Quiet.ScoreX, Quiet.ScoreY), Quiet.ScoreSheetBitmap.size());
+    EXPECT_TRUE(sheet.adjusted(-2, -2, 2, 2).contains(changed.boundingRect()));
+    QuietHost.Now += 10;
+    EXPECT_TRUE(GameTimerTimer(Quiet).isEmpty()) << "and nothing once it is shown";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
