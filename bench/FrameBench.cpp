@@ -72,9 +72,32 @@ void RunFrame(benchmark::State& Bench, bool Classic)
     }
     for (auto _ : Bench) {
         scene.RestoreDice();
+        // Restoring the dice would make a picture already shown: forget it,
+        // so that every iteration composes a frame as a flying die does.
+        scene.State.ShownFrame.reset();
         GameTimerTimer(scene.State);
         benchmark::DoNotOptimize(scene.State.BackBuffer.constBits());
     }
+}
+
+// A tick of dice at rest with nothing else changing: the logic runs, the
+// frame already on screen stands.
+void BM_PlayTickNothingToDraw(benchmark::State& Bench)
+{
+    TFrameScene scene(true);
+    if (!scene.Ready) {
+        Bench.SkipWithError("theme pictures missing from Data/");
+        return;
+    }
+    for (int tick = 0; tick < 3000 && !scene.State.DiceAtRest; ++tick)
+        GameTimerTimer(scene.State);
+    GameTimerTimer(scene.State);
+    if (!scene.State.DiceAtRest) {
+        Bench.SkipWithError("the dice did not come to rest");
+        return;
+    }
+    for (auto _ : Bench)
+        benchmark::DoNotOptimize(GameTimerTimer(scene.State));
 }
 
 void BM_PlayFrameClassic(benchmark::State& Bench) { RunFrame(Bench, true); }
@@ -90,6 +113,7 @@ void BM_PlayFrameTurningCamera(benchmark::State& Bench)
     for (auto _ : Bench) {
         scene.RestoreDice();
         scene.State.Azimuth = std::fmod(scene.State.Azimuth + 0.01, 6.28);
+        UpdateLight(scene.State);
         GameTimerTimer(scene.State);
         benchmark::DoNotOptimize(scene.State.BackBuffer.constBits());
     }
@@ -117,6 +141,7 @@ void BM_MenuFrame(benchmark::State& Bench)
     state.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
     state.MenuBackground.fill(Qt::gray);
     for (auto _ : Bench) {
+        state.ShownFrame.reset();   // as when the screen is shown anew
         DrawMenuScreen(state);
         benchmark::DoNotOptimize(state.BackBuffer.constBits());
     }
@@ -126,6 +151,7 @@ BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameClassic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameStone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameTurningCamera)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayTickNothingToDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

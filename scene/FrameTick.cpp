@@ -15,6 +15,7 @@
 #include "view3d/Shading.h"
 
 #include <QPainter>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -95,15 +96,16 @@ void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>&
 enum class TWallPair { Far, Near };
 
 // A pair of walls, from the layers kept for a still camera, or drawn
-// straight into the frame while it turns.
-void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* Layers, TWallPair Pair)
+// straight into the frame with Textures while it turns.
+void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* Layers,
+                  const std::optional<TWallTextures>& Textures, TWallPair Pair)
 {
     const bool far = Pair == TWallPair::Far;
     if (Layers) {
         Canvas.drawImage(far ? Layers->FarOrigin : Layers->NearOrigin, far ? Layers->Far : Layers->Near);
         return;
     }
-    const TWallTextures textures = ShadedWallTextures(State);
+    const TWallTextures& textures = *Textures;
     DrawTrayWall(State, Canvas, far ? FarZWall(State.Azimuth) : NearZWall(State.Azimuth), textures.Z);
     DrawTrayWall(State, Canvas, far ? FarXWall(State.Azimuth) : NearXWall(State.Azimuth), textures.X);
 }
@@ -136,9 +138,12 @@ void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>&
     }
 
     const TWallLayers* layers = CacheOf(State.WallLayerCache).SettledLayers(State);
-    DrawWallPair(State, canvas, layers, TWallPair::Far);
+    std::optional<TWallTextures> textures;
+    if (!layers)
+        textures = ShadedWallTextures(State);   // once for both pairs
+    DrawWallPair(State, canvas, layers, textures, TWallPair::Far);
     DrawDice(State, canvas, Order, false);
-    DrawWallPair(State, canvas, layers, TWallPair::Near);
+    DrawWallPair(State, canvas, layers, textures, TWallPair::Near);
     // Held dice stand on the rim, in front of whichever walls are near.
     DrawDice(State, canvas, Order, true);
     for (int i = 1; i <= DiceCount; ++i)

@@ -93,8 +93,8 @@ TWallTextures ShadedWallTextures(const TGameState& State)
         a -= Pi;
     const double xShade = 0.7 * std::sin(a);
     TShadedPictureCache& cache = CacheOf(State.ShadeCache);
-    const QImage& x = cache.Shaded(State.WallBitmap, ShadeMultipliers(xShade, State.LightColor, State.AmbientColor));
-    const QImage& z = cache.Shaded(State.WallBitmap, ShadeMultipliers(0.7 - xShade, State.LightColor, State.AmbientColor));
+    const QImage x = cache.Shaded(State.WallBitmap, ShadeMultipliers(xShade, State.LightColor, State.AmbientColor));
+    const QImage z = cache.Shaded(State.WallBitmap, ShadeMultipliers(0.7 - xShade, State.LightColor, State.AmbientColor));
     return {x, z};
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Vector3.h"
 
+#include <QImage>
 #include <QRect>
 #include <array>
 
@@ -25,14 +26,16 @@ TWall NearXWall(double Azimuth);
 
 TWallGeometry WallGeometry(const TGameState& State, TWall Wall);
 
-class QImage;
+
 class QPainter;
 
 // The wall picture shaded for the walls across x and across z: the light on
 // them follows the azimuth, and the two directions share a total of 0.7.
+// Held by value (pictures share their pixels): a later lookup in the shade
+// cache may drop the entries these came from.
 struct TWallTextures {
-    const QImage& X;
-    const QImage& Z;
+    QImage X;
+    QImage Z;
 };
 TWallTextures ShadedWallTextures(const TGameState& State);
 
