@@ -1,0 +1,198 @@
+// loadprobe [SECONDS]
+//
+// Starts the real game window and drives it through four screens by itself,
+// SECONDS each (default 5): the main menu with the mouse still; the tray
+// with five dice in flight (thrown again whenever they settle); the tray
+// with the dice at rest, waiting for the player; and the tray while the
+// player drags the camera round. For each it prints the process's share of
+// one core (user and system time from /proc over wall time), and the
+// repaints and repainted pixels per second the window received. A first line
+// gives the share a bare 10 ms timer takes on the same machine, the floor
+// under the figures, since the game's timers tick whatever is shown.
+//
+// Run it under the display you want to measure, for example
+//   xvfb-run -s "-screen 0 1024x768x24" build/bin/loadprobe
+// The settings are read from and written to a temporary file, never the
+// player's own.
+
+#include "app/MainForm.h"
+#include "game/Fonts.h"
+#include "rules/GameFlow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+// User plus system time of this process, in seconds.
+double ProcessCpuSeconds()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which is in parentheses and may
+    // hold spaces: utime and stime are the 12th and 13th of them.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0.0;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+class TPaintMeter : public QObject {
+public:
+    long long Paints = 0;
+    long long Pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint) {
+            ++Paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(Event)->region())
+                Pixels += qint64(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
+struct TPhase {
+    const char* Name;
+    std::function<void()> Begin;   // puts the window into the screen measured
+    std::function<void()> Tick;    // every 10 ms while it is measured
+};
+
+void SendMouse(TMainForm& Form, QEvent::Type Type, QPoint At, Qt::MouseButtons Buttons)
+{
+    const Qt::MouseButton button = Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(Type, QPointF(At), Form.mapToGlobal(QPointF(At)), button, Buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Form, &event);
+}
+
+// Lets the window's timers run for a while, sleeping between events.
+void RunFor(int Milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void ClickMenuItem(TMainForm& Form, int Item)
+{
+    const TRect r = Form.State.MenuRects[Item];
+    const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    // A click acts where the mouse last moved to.
+    SendMouse(Form, QEvent::MouseMove, at, Qt::NoButton);
+    SendMouse(Form, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(Form, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
+    if (argc > 2 || seconds <= 0) {
+        std::fprintf(stderr, "usage: %s [seconds per screen, default 5]\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+
+    // The floor under every figure: what a bare 10 ms timer alone costs on
+    // this machine, as the game's timers never stop.
+    std::printf("%-34s %8s %12s %16s\n", "screen", "CPU %", "repaints/s", "pixels/s");
+    {
+        QTimer bare;
+        bare.setTimerType(Qt::PreciseTimer);
+        bare.setInterval(10);
+        QObject::connect(&bare, &QTimer::timeout, [] {});
+        bare.start();
+        const double cpuBefore = ProcessCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        RunFor(seconds * 1000);
+        std::printf("%-34s %8.1f %12s %16s\n", "(a bare 10 ms timer, for scale)",
+                    100.0 * (ProcessCpuSeconds() - cpuBefore) / (wall.elapsed() / 1000.0), "-", "-");
+    }
+
+    QTemporaryDir settings;
+    TMainForm form;
+    form.SettingsPath = settings.path() + QStringLiteral("/Quintor.ini");
+    form.show();
+    form.FormActivate();
+    if (form.StartUpFailed())
+        return 1;
+    TPaintMeter meter;
+    form.installEventFilter(&meter);
+
+    const QPoint trayMiddle(500, 300);
+    int dragStep = 0;
+    const std::vector<TPhase> phases = {
+        {"menu, mouse still", [] {}, [] {}},
+        {"tray, five dice in flight",
+         [&] {
+             ClickMenuItem(form, miClassicGame);
+             RunFor(100);   // the set-up screen is drawn
+             ClickMenuItem(form, miStartGame);
+             RunFor(100);
+             if (!form.GameTimer.isActive())
+                 std::fprintf(stderr, "loadprobe: the game did not start\n");
+             SendMouse(form, QEvent::MouseMove, trayMiddle, Qt::NoButton);
+             SendMouse(form, QEvent::MouseButtonPress, trayMiddle, Qt::LeftButton);
+             SendMouse(form, QEvent::MouseButtonRelease, trayMiddle, Qt::NoButton);
+         },
+         [&] {
+             // Throw again as soon as they settle, as a busy table would.
+             if (form.State.DiceAtRest)
+                 LaunchThrow(form.State);
+         }},
+        {"tray, dice at rest, mouse still", [] {}, [] {}},
+        {"tray, camera dragged",
+         [&] { SendMouse(form, QEvent::MouseButtonPress, QPoint(700, 450), Qt::LeftButton); },
+         [&] {
+             // Round and round in small steps, as a hand would move it.
+             ++dragStep;
+             const QPoint at(700 - (dragStep % 200), 450 - (dragStep % 40));
+             SendMouse(form, QEvent::MouseMove, at, Qt::LeftButton);
+         }},
+    };
+
+    for (const TPhase& phase : phases) {
+        phase.Begin();
+        // Let the screen settle (a throw launched, a first frame shown) before measuring.
+        RunFor(1000);
+        if (std::string(phase.Name) == "tray, dice at rest, mouse still")
+            for (int wait = 0; wait < 300 && !form.State.DiceAtRest; ++wait)
+                RunFor(100);
+
+        QTimer driver;
+        driver.setInterval(10);
+        QObject::connect(&driver, &QTimer::timeout, phase.Tick);
+        driver.start();
+        meter.Paints = meter.Pixels = 0;
+        const double cpuBefore = ProcessCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        RunFor(seconds * 1000);
+        const double elapsed = wall.elapsed() / 1000.0;
+        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        driver.stop();
+        std::printf("%-34s %8.1f %12.1f %16.0f\n", phase.Name, 100.0 * cpu / elapsed, meter.Paints / elapsed,
+                    meter.Pixels / elapsed);
+        std::fflush(stdout);
+    }
+    SendMouse(form, QEvent::MouseButtonRelease, QPoint(600, 400), Qt::NoButton);
+    form.close();
+    return 0;
+}
