@@ -145,6 +145,17 @@ struct TGameState {
     std::uint8_t HoverCategory = 0;
     int ScoreX = 0, ScoreY = 0;
 
+    // Keyboard. KeysInUse is set by every key the game takes and cleared when
+    // the mouse moves, so the marks that only keys need (the lit menu item,
+    // the dice numbers, the focus ring) never show in a game of the mouse.
+    bool KeysInUse = false;
+    std::uint8_t KeyMenuItem = 0;      // TMenuItem lit by Up and Down, 0 for none
+
+    // Why the last click or key did nothing, shown until the host clock
+    // (milliseconds) passes RefusalUntil; empty when there is nothing to say.
+    QString RefusalText;
+    std::uint32_t RefusalUntil = 0;
+
     // Menu screens
     std::uint8_t MenuScreen = msMain;   // TMenuScreen
     std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..10], TMenuItem order

@@ -1,5 +1,6 @@
 #include "dice/Dice.h"
 #include "rules/GameFlow.h"
+#include "rules/Refusal.h"
 #include "rules/ResultsTable.h"
 #include "rules/Scoring.h"
 
@@ -21,26 +22,62 @@ void ThrowClick(TGameState& State)
         State.PromptText = "Record your score.";
 }
 
-// Every die under the point changes sides, not only the topmost one.
+// Sets die Index aside on its slot of the rim, or takes a held one back.
+void ToggleHold(TGameState& State, int Index)
+{
+    TDice& die = *State.Dice[Index];
+    if (die.Held) {
+        // Back to where it lay before it was set aside.
+        die.SetPosition(die.PrevPosition);
+        --State.HeldCount;
+        die.Held = false;
+    } else {
+        die.SetPosition(HoldSlot(State, Index));
+        ++State.HeldCount;
+        die.Held = true;
+    }
+}
+
+// Whether dice may change sides now; if not, says why.
+bool HoldAllowed(TGameState& State)
+{
+    if (!RethrowPossible(State)) {
+        Refuse(State, TRefusal::NoThrowsLeft);
+        return false;
+    }
+    if (!State.DiceAtRest) {
+        Refuse(State, TRefusal::DiceRolling);
+        return false;
+    }
+    return true;
+}
+
+// Every die under the point changes sides, not only the topmost one. A click
+// beside every die is no hold at all, so only one on a die is refused.
 void HoldClick(TGameState& State)
 {
-    if (!RethrowPossible(State) || !State.DiceAtRest)
+    std::array<bool, DiceCount + 1> hit{};
+    bool anyHit = false;
+    for (int i = 1; i <= DiceCount; ++i)
+        anyHit |= hit[i] = State.Dice[i]->HitTest(State, State.MouseX, State.MouseY);
+    if (!anyHit || !HoldAllowed(State))
         return;
-    for (int i = 1; i <= DiceCount; ++i) {
-        TDice& die = *State.Dice[i];
-        if (!die.HitTest(State, State.MouseX, State.MouseY))
-            continue;
-        if (die.Held) {
-            // Back to where it lay before it was set aside.
-            die.SetPosition(die.PrevPosition);
-            --State.HeldCount;
-            die.Held = false;
-        } else {
-            die.SetPosition(HoldSlot(State, i));
-            ++State.HeldCount;
-            die.Held = true;
-        }
+    for (int i = 1; i <= DiceCount; ++i)
+        if (hit[i])
+            ToggleHold(State, i);
+}
+
+// A click during play that the current player may make at all: not one
+// during the computer's turn, none before a throw is launched.
+bool PlayerMayClick(TGameState& State)
+{
+    if (State.ScrTimer.Enabled || State.GameOver)
+        return false;
+    if (State.IsComputer[State.CurrentPlayer]) {
+        Refuse(State, TRefusal::ComputerTurn);
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -49,8 +86,10 @@ void GameClick(TGameState& State)
 {
     if (State.ScrTimer.Enabled)
         return;
-    if (State.IsComputer[State.CurrentPlayer] && !State.GameOver)
+    if (State.IsComputer[State.CurrentPlayer] && !State.GameOver) {
+        Refuse(State, TRefusal::ComputerTurn);
         return;
+    }
 
     if (State.GameOver) {
         State.MenuScreen = msMain;
@@ -72,21 +111,45 @@ void GameClick(TGameState& State)
     if (category != 0 && State.ScoresEvaluated) {
         if (HumanRecord(State, category))
             PassTurn(State);
+        else
+            Refuse(State, CategoryFree(State, category) ? TRefusal::BonusTooEarly : TRefusal::RowFilled);
         return;
     }
 
     HoldClick(State);
 }
 
+void DieClick(TGameState& State, int Index)
+{
+    if (!PlayerMayClick(State))
+        return;
+    if (State.ThrowPending) {
+        Refuse(State, TRefusal::ThrowFirstHold);
+        return;
+    }
+    if (HoldAllowed(State))
+        ToggleHold(State, Index);
+}
+
 void RollAgainClick(TGameState& State)
 {
-    if (State.IsComputer[State.CurrentPlayer])
+    if (State.IsComputer[State.CurrentPlayer]) {
+        Refuse(State, TRefusal::ComputerTurn);
         return;
-    if (!RethrowPossible(State) || !State.DiceAtRest)
+    }
+    if (!RethrowPossible(State)) {
+        Refuse(State, TRefusal::NoThrowsLeft);
         return;
+    }
+    if (!State.DiceAtRest) {
+        Refuse(State, TRefusal::DiceRolling);
+        return;
+    }
     // All five dice are never thrown again, and none held means no choice made.
-    if (State.HeldCount == 0 || State.HeldCount >= DiceCount)
+    if (State.HeldCount == 0 || State.HeldCount >= DiceCount) {
+        Refuse(State, State.HeldCount == 0 ? TRefusal::HoldSomeDice : TRefusal::KeepADie);
         return;
+    }
     RethrowDice(State);
 }
 

@@ -31,6 +31,9 @@ TVector3 HoldSlot(const TGameState& State, int Index);
 
 // The game part of a click on the window, at (MouseX, MouseY).
 void GameClick(TGameState& State);
+// A click on die Index (1..5) alone: sets it aside or takes it back under
+// the same rules as a click on the window that lands on it.
+void DieClick(TGameState& State, int Index);
 void RollAgainClick(TGameState& State);
 void EndGameClick(TGameState& State);
 

@@ -5,7 +5,10 @@
 #include "game/GameState.h"
 #include "game/ScoreSheetLayout.h"
 #include "rules/PlayStep.h"
+#include "rules/Refusal.h"
 #include "scene/BackBuffer.h"
+#include "scene/DieNumbers.h"
+#include "scene/RefusalLine.h"
 #include "scene/ResultsPicture.h"
 #include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
@@ -152,6 +155,8 @@ void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>&
     canvas.drawImage(State.ScoreX, State.ScoreY, State.ScoreSheetBitmap);
     DrawScoreNumbers(State, canvas);
     DrawStatusLines(State, canvas);
+    DrawDieNumbers(State, canvas);
+    DrawRefusalLine(State, canvas);
     Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.size()).adjusted(-2, -2, 2, 2);
 }
 
@@ -180,6 +185,7 @@ std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth)
 
 QRegion GameTimerTimer(TGameState& State)
 {
+    ExpireRefusal(State);
     TShownFrame& shown = CacheOf(State.ShownFrame);
     const QRect client(0, 0, State.ClientW, State.ClientH);
     if (State.GameOver) {
@@ -205,6 +211,7 @@ QRegion GameTimerTimer(TGameState& State)
     next.Scene = TraySceneOf(State);
     next.Sheet = SheetLookOf(State);
     next.Texts = TextLookOf(State);
+    next.DieNumbers = DieNumbersShown(State);
     for (int i = 1; i <= DiceCount; ++i) {
         next.ShadowLooks[i] = LookOf(before[i]);
         next.DieLooks[i] = LookOf(*State.Dice[i]);

@@ -73,7 +73,8 @@ TSheetLook SheetLookOf(const TGameState& State)
 TTextLook TextLookOf(const TGameState& State)
 {
     return {State.HintText, State.PromptText, State.PlayerNames[State.CurrentPlayer],
-            State.IsComputer[State.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human")};
+            State.IsComputer[State.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human"),
+            State.RefusalText};
 }
 
 bool TShownFrame::ShowsMenu(int Screen, qint64 Background) const
@@ -96,14 +97,16 @@ void TShownFrame::SetTray(TTrayFrame Shown)
 
 bool SamePicture(const TShownFrame::TTrayFrame& A, const TShownFrame::TTrayFrame& B)
 {
-    return A.Scene == B.Scene && A.Sheet == B.Sheet && A.Texts == B.Texts && A.ShadowLooks == B.ShadowLooks
-        && A.DieLooks == B.DieLooks;
+    return A.Scene == B.Scene && A.Sheet == B.Sheet && A.Texts == B.Texts && A.DieNumbers == B.DieNumbers
+        && A.ShadowLooks == B.ShadowLooks && A.DieLooks == B.DieLooks;
 }
 
 QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight)
 {
     const QRect client(0, 0, Next.Scene.ClientW, Next.Scene.ClientH);
-    if (!Shown || !(Shown->Scene == Next.Scene))
+    if (!Shown || !(Shown->Scene == Next.Scene) || Shown->DieNumbers != Next.DieNumbers)
+        return client;
+    if (Next.DieNumbers && !(Shown->DieLooks == Next.DieLooks))
         return client;
 
     QRegion changed;

@@ -45,9 +45,10 @@ struct TSheetLook {
 };
 TSheetLook SheetLookOf(const TGameState& State);
 
-// The status lines and the player lines.
+// The status lines, the player lines and the line that says why a click did
+// nothing (top right, within the player lines' band).
 struct TTextLook {
-    QString Hint, Prompt, Player, Kind;
+    QString Hint, Prompt, Player, Kind, Refusal;
     bool operator==(const TTextLook&) const = default;
 };
 TTextLook TextLookOf(const TGameState& State);
@@ -77,6 +78,7 @@ public:
         TTrayScene Scene;
         TSheetLook Sheet;
         TTextLook Texts;
+        bool DieNumbers = false;   // the numbers that keys hold the dice by
         std::array<TDieLook, DiceCount + 1> ShadowLooks, DieLooks;
         // Where each die and its shadow lie on screen; empty where none.
         std::array<QRect, DiceCount + 1> DieRects, ShadowRects;
@@ -94,7 +96,9 @@ private:
 
 // The part of the window a new tray frame changes against the one shown:
 // the whole window when the camera, the theme or anything but the dice, the
-// sheet and the texts differ; else the old and new places of each die and
+// sheet and the texts differ, or the dice move or the dice numbers come or
+// go while those are shown (they stand beside the dice); else the old and
+// new places of each die and
 // shadow that moved, the sheet's old and new places if it changed, and the
 // text bands if a text changed.
 QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight);

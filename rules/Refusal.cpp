@@ -1,0 +1,38 @@
+#include "rules/Refusal.h"
+
+#include "game/GameState.h"
+
+const char* RefusalLine(TRefusal Reason)
+{
+    switch (Reason) {
+    case TRefusal::ComputerTurn: return "The computer is playing.";
+    case TRefusal::ThrowFirstHold: return "Throw first, then hold dice.";
+    case TRefusal::ThrowFirstRecord: return "Throw first, then record a score.";
+    case TRefusal::DiceRolling: return "Wait until the dice rest.";
+    case TRefusal::NoThrowsLeft: return "No throws left: record a score.";
+    case TRefusal::HoldSomeDice: return "Hold one to four dice first.";
+    case TRefusal::KeepADie: return "Leave at least one die to throw.";
+    case TRefusal::RowFilled: return "That row is already filled.";
+    case TRefusal::BonusTooEarly: return "A Bonus under 20 must be the last row.";
+    case TRefusal::AlreadyThrown: return "The dice are already thrown.";
+    case TRefusal::NoRowChosen: return "Choose a row with Up and Down first.";
+    }
+    return "";
+}
+
+void Refuse(TGameState& State, TRefusal Reason)
+{
+    State.RefusalText = QString::fromUtf8(RefusalLine(Reason));
+    State.RefusalUntil = State.Host->TickCount() + RefusalShowMs;
+}
+
+void ExpireRefusal(TGameState& State)
+{
+    if (State.RefusalText.isEmpty())
+        return;
+    // Signed difference of the unsigned clock, so that a wrap of the counter
+    // between the refusal and now still reads as time gone by.
+    const auto left = std::int32_t(State.RefusalUntil - State.Host->TickCount());
+    if (left <= 0)
+        State.RefusalText.clear();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+struct TGameState;
+
+// Why the rules turned a click or a key down. Each has one short line, shown
+// in the tray for a while so that a refusal never looks like a missed click.
+enum class TRefusal {
+    ComputerTurn,     // the current player is the computer
+    ThrowFirstHold,   // a hold before the dice are thrown
+    ThrowFirstRecord, // a row chosen or recorded before the dice are thrown
+    DiceRolling,      // the dice have not come to rest yet
+    NoThrowsLeft,     // the turn has no re-throw left: only recording remains
+    HoldSomeDice,     // Roll Again with no die held
+    KeepADie,         // Roll Again with all five dice held
+    RowFilled,        // the category is taken
+    BonusTooEarly,    // a professional Bonus under 20 while other rows are free
+    AlreadyThrown,    // the throw key while the dice are already thrown
+    NoRowChosen,      // the record key with no row lit
+};
+
+// How long a refusal stays in the tray, in milliseconds of the host clock.
+constexpr std::uint32_t RefusalShowMs = 2000;
+
+const char* RefusalLine(TRefusal Reason);
+// Shows Reason's line from now on for RefusalShowMs.
+void Refuse(TGameState& State, TRefusal Reason);
+// Once its time is up the line goes; the game tick calls this before each
+// frame, so that drawing only reads the state.
+void ExpireRefusal(TGameState& State);

@@ -1,0 +1,16 @@
+#include "scene/RefusalLine.h"
+
+#include "game/GameState.h"
+#include "scene/TextOut.h"
+
+#include <QPainter>
+
+void DrawRefusalLine(const TGameState& State, QPainter& Canvas)
+{
+    if (State.RefusalText.isEmpty())
+        return;
+    const int line = State.LineHeight;
+    const int width = Canvas.fontMetrics().horizontalAdvance(State.RefusalText);
+    Canvas.setPen(ToQColor(State.TextColor));
+    TextOut(Canvas, State.ClientW - line - width, line, State.RefusalText);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class QPainter;
+struct TGameState;
+
+// Why the last click or key was refused, at the tray's top right, away from
+// the score sheet, the player's name and the status lines.
+void DrawRefusalLine(const TGameState& State, QPainter& Canvas);
