@@ -3,8 +3,9 @@
 #include "game/AboutTexts.h"
 #include "game/Fonts.h"
 #include "scene/BackBuffer.h"
-#include "scene/ShownFrame.h"
 #include "scene/ControlLayout.h"
+#include "scene/MouseInput.h"
+#include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
 
 #include <QPainter>
@@ -26,18 +27,45 @@ void Caption(QPainter& Canvas, const QRect& Control, const QString& Text)
     TextOut(Canvas, Control.left() + Layout::CaptionGap, Control.top(), Text);
 }
 
+// The clickable items: their texts and font sizes, [TMenuItem].
+struct TItemLook {
+    const char* Text;
+    int Size;
+};
+const TItemLook ItemLooks[MenuItemCount + 1] = {
+    {"", 0},
+    {"Back", ItemSize},    {"Start Game", ItemSize}, {"Classic Game", ItemSize}, {"Professional Game", ItemSize},
+    {"Options", ItemSize}, {"Help", ItemSize},       {"About", ItemSize},        {"Exit", ItemSize},
+    {AboutEmailLine, AboutSize}, {AboutWebLine, AboutSize},
+};
+
+QString ItemText(int Item) { return QString::fromUtf8(ItemLooks[Item].Text); }
+
 void DrawMainItems(TGameState& State, QPainter& Canvas)
 {
     static const struct {
         int Item;
-        const char* Text;
         int Y;
-    } items[] = {{miClassicGame, "Classic Game", 200}, {miProfessionalGame, "Professional Game", 260},
-                 {miOptions, "Options", 320},          {miHelp, "Help", 380},
-                 {miAbout, "About", 440},              {miExit, "Exit", 500}};
+    } items[] = {{miClassicGame, 200}, {miProfessionalGame, 260}, {miOptions, 320},
+                 {miHelp, 380},        {miAbout, 440},            {miExit, 500}};
     Canvas.setFont(GameFont(ItemSize));
     for (const auto& item : items)
-        State.MenuRects[item.Item] = DrawMenuText(State, Canvas, item.Text, 2, 0, item.Y, 2);
+        State.MenuRects[item.Item] = DrawMenuText(State, Canvas, ItemText(item.Item), 2, 0, item.Y, 2);
+}
+
+// The item that Up and Down lit: its face text again, in the light of the
+// emboss, where the screen drew it. Only keys light an item, so a screen
+// used with the mouse alone never shows it.
+void DrawLitItem(TGameState& State)
+{
+    const int item = State.KeyMenuItem;
+    const TRect& r = State.MenuRects[item];
+    if (!State.KeysInUse || item == 0 || !MenuItemHit(State, item, r.Left, r.Top))
+        return;
+    QPainter canvas(&State.BackBuffer);
+    canvas.setFont(GameFont(ItemLooks[item].Size));
+    canvas.setPen(EmbossLight);
+    TextOut(canvas, r.Left, r.Top, ItemText(item));
 }
 
 void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
@@ -67,9 +95,10 @@ void DrawAbout(TGameState& State, QPainter& Canvas)
     Canvas.setFont(GameFont(AboutSize));
     DrawMenuText(State, Canvas, AboutVersionLine, 2, 0, 200, 2);
     DrawMenuText(State, Canvas, AboutAuthorLine, 2, 0, 250, 2);
-    State.MenuRects[miEmail] = DrawMenuText(State, Canvas, AboutEmailLine, 2, 0, 300, 2);
-    State.MenuRects[miWeb] = DrawMenuText(State, Canvas, AboutWebLine, 2, 0, 350, 2);
+    State.MenuRects[miEmail] = DrawMenuText(State, Canvas, ItemText(miEmail), 2, 0, 300, 2);
+    State.MenuRects[miWeb] = DrawMenuText(State, Canvas, ItemText(miWeb), 2, 0, 350, 2);
     DrawMenuText(State, Canvas, AboutCopyrightLine, 2, 0, 400, 2);
+    DrawMenuText(State, Canvas, QStringLiteral("F1: keys and rules"), 2, 0, 450, 2);
 }
 
 } // namespace
@@ -126,12 +155,16 @@ bool DrawMenuScreen(TGameState& State)
     State.HelpShown = State.AboutShown = State.ExitShown = screen == msMain;
     State.StartShown = screen == msClassicSetup || screen == msProfessionalSetup;
     State.EmailShown = State.WebShown = screen == msAbout;
+    // The lit item comes and goes over the kept frame of the screen.
+    const int lit = State.KeysInUse ? State.KeyMenuItem : 0;
     TShownFrame& shown = CacheOf(State.ShownFrame);
-    if (shown.ShowsMenu(screen, State.MenuBackground.cacheKey()))
+    if (shown.ShowsMenu(screen, State.MenuBackground.cacheKey(), lit))
         return false;
-    shown.SetMenu(screen, State.MenuBackground.cacheKey());
-    if (CacheOf(State.MenuFrameCache).Restore(State))
+    shown.SetMenu(screen, State.MenuBackground.cacheKey(), lit);
+    if (CacheOf(State.MenuFrameCache).Restore(State)) {
+        DrawLitItem(State);
         return true;
+    }
 
     CopyIntoBackBuffer(State.BackBuffer, State.MenuBackground);
     QPainter canvas(&State.BackBuffer);
@@ -141,7 +174,7 @@ bool DrawMenuScreen(TGameState& State)
 
     if (State.BackShown) {
         canvas.setFont(GameFont(ItemSize));
-        State.MenuRects[miBack] = DrawMenuText(State, canvas, QStringLiteral("Back"), 31, 0, 0, 2);
+        State.MenuRects[miBack] = DrawMenuText(State, canvas, ItemText(miBack), 31, 0, 0, 2);
     }
 
     if (screen == msMain)
@@ -153,7 +186,7 @@ bool DrawMenuScreen(TGameState& State)
         DrawSetupCaptions(State, canvas);
     if (State.StartShown) {
         canvas.setFont(GameFont(ItemSize));
-        State.MenuRects[miStartGame] = DrawMenuText(State, canvas, QStringLiteral("Start Game"), 33, 0, 0, 2);
+        State.MenuRects[miStartGame] = DrawMenuText(State, canvas, ItemText(miStartGame), 33, 0, 0, 2);
     }
 
     if (screen == msOptions) {
@@ -163,6 +196,8 @@ bool DrawMenuScreen(TGameState& State)
     if (screen == msAbout)
         DrawAbout(State, canvas);
     canvas.end();
+    // The kept frame is the screen without the lit item, which comes and goes.
     CacheOf(State.MenuFrameCache).Store(State);
+    DrawLitItem(State);
     return true;
 }

@@ -51,22 +51,29 @@ void UpdateHoverCategory(TGameState& State, int X, int Y)
     State.HoverCategory = std::uint8_t(category);
 }
 
-void TurnCamera(TGameState& State, int X, int Y)
+} // namespace
+
+void TurnCameraBy(TGameState& State, int AzimuthPixels, int ElevationPixels)
 {
-    long double azimuth = (long double)State.Azimuth + (long double)(State.MouseX - X) * PiExtended / 360;
+    long double azimuth = (long double)State.Azimuth + (long double)AzimuthPixels * PiExtended / 360;
     while (azimuth >= TwoPi)
         azimuth -= TwoPi;
     while (azimuth < 0)
         azimuth += TwoPi;
     State.Azimuth = double(azimuth);
 
-    const double elevation = State.Elevation + (Y - State.MouseY) * PixelsToRadians;
+    const double elevation = State.Elevation + ElevationPixels * PixelsToRadians;
     if (elevation >= -Pi / 2 && elevation <= 0)
         State.Elevation = elevation;
     UpdateLight(State);
 }
 
-} // namespace
+void ZoomBy(TGameState& State, int Pixels)
+{
+    const double scale = State.Scale + Pixels * PixelsToZoom;
+    if (scale >= MinScale && scale <= MaxScale)
+        State.Scale = scale;
+}
 
 bool MenuItemHit(const TGameState& State, int Item, int X, int Y)
 {
@@ -102,9 +109,7 @@ bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
         const int w = State.ScoreSheetBitmap.width();
         const int h = State.ScoreSheetBitmap.height();
         if (CtrlHeld) {
-            const double scale = State.Scale + (X - State.MouseX) * PixelsToZoom;
-            if (scale >= MinScale && scale <= MaxScale)
-                State.Scale = scale;
+            ZoomBy(State, X - State.MouseX);
         } else if (X > State.ScoreX && X < State.ScoreX + w && Y > State.ScoreY && Y < State.ScoreY + h) {
             // A move that would take the sheet out of reach is refused, not clamped.
             const int nx = State.ScoreX + (X - State.MouseX);
@@ -114,7 +119,7 @@ bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
             if (ny < State.ClientH - 50 && ny > -300)
                 State.ScoreY = ny;
         } else {
-            TurnCamera(State, X, Y);
+            TurnCameraBy(State, State.MouseX - X, Y - State.MouseY);
         }
     }
     State.MouseX = X;

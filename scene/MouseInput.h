@@ -9,5 +9,13 @@ void FormMouseDown(TGameState& State, bool LeftButton, int X, int Y);
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y);
 void FormMouseUp(TGameState& State);
 
+// The camera as a drag moves it, by a number of pixels: the azimuth grows
+// with AzimuthPixels (a drag to the left) and wraps; the elevation grows with
+// ElevationPixels (a drag down) and a step out of its range is refused whole.
+// The keys turn it by the same rules.
+void TurnCameraBy(TGameState& State, int AzimuthPixels, int ElevationPixels);
+// The zoom as a drag with Ctrl to the right by Pixels; refused whole out of range.
+void ZoomBy(TGameState& State, int Pixels);
+
 // Whether the point lies on a menu item that is on screen now.
 bool MenuItemHit(const TGameState& State, int Item, int X, int Y);

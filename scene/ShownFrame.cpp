@@ -77,16 +77,17 @@ TTextLook TextLookOf(const TGameState& State)
             State.RefusalText};
 }
 
-bool TShownFrame::ShowsMenu(int Screen, qint64 Background) const
+bool TShownFrame::ShowsMenu(int Screen, qint64 Background, int LitItem) const
 {
-    return Kind == TKind::Menu && MenuScreen == Screen && MenuBackground == Background;
+    return Kind == TKind::Menu && MenuScreen == Screen && MenuBackground == Background && MenuLitItem == LitItem;
 }
 
-void TShownFrame::SetMenu(int Screen, qint64 Background)
+void TShownFrame::SetMenu(int Screen, qint64 Background, int LitItem)
 {
     Kind = TKind::Menu;
     MenuScreen = Screen;
     MenuBackground = Background;
+    MenuLitItem = LitItem;
 }
 
 void TShownFrame::SetTray(TTrayFrame Shown)

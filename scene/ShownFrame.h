@@ -63,9 +63,10 @@ public:
 
     void Forget() { Kind = TKind::Nothing; }
 
-    // Menus: the screen and its background decide the picture.
-    bool ShowsMenu(int Screen, qint64 Background) const;
-    void SetMenu(int Screen, qint64 Background);
+    // Menus: the screen, its background and the item lit by keys decide
+    // the picture.
+    bool ShowsMenu(int Screen, qint64 Background, int LitItem) const;
+    void SetMenu(int Screen, qint64 Background, int LitItem);
 
     // The results picture stands still until the click that leaves it.
     bool ShowsResults() const { return Kind == TKind::Results; }
@@ -91,6 +92,7 @@ private:
     TKind Kind = TKind::Nothing;
     int MenuScreen = -1;
     qint64 MenuBackground = 0;
+    int MenuLitItem = 0;
     TTrayFrame Frame;
 };
 

@@ -1,0 +1,252 @@
+#include "scene/KeyInput.h"
+
+#include "rules/GameFlow.h"
+#include "rules/Refusal.h"
+#include "rules/Scoring.h"
+#include "scene/DieNumbers.h"
+#include "scene/MouseInput.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool MenuMode(const TGameState& State) { return State.ScrTimer.Enabled; }
+bool PlayMode(const TGameState& State) { return !State.ScrTimer.Enabled && State.GameTimer.Enabled; }
+
+// The items on screen now, top to bottom and left to right on a line, the
+// order in which Up and Down walk them.
+std::vector<int> ItemsInScreenOrder(const TGameState& State)
+{
+    std::vector<int> items;
+    for (int item = miBack; item <= miWeb; ++item) {
+        const TRect& r = State.MenuRects[item];
+        if (MenuItemHit(State, item, r.Left, r.Top))
+            items.push_back(item);
+    }
+    std::stable_sort(items.begin(), items.end(), [&](int A, int B) {
+        const TRect& a = State.MenuRects[A];
+        const TRect& b = State.MenuRects[B];
+        return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
+    });
+    return items;
+}
+
+// Whether Item is lit and on screen, so that Enter would hit it.
+bool LitItemShown(const TGameState& State)
+{
+    const TRect& r = State.MenuRects[State.KeyMenuItem];
+    return State.KeyMenuItem != 0 && MenuItemHit(State, State.KeyMenuItem, r.Left, r.Top);
+}
+
+void MoveMenuLight(TGameState& State, int Step)
+{
+    const std::vector<int> items = ItemsInScreenOrder(State);
+    if (items.empty())
+        return;
+    const auto lit = std::find(items.begin(), items.end(), int(State.KeyMenuItem));
+    const int count = int(items.size());
+    int next;
+    if (lit == items.end())
+        next = Step > 0 ? 0 : count - 1;   // nothing lit yet: start at the near end
+    else
+        next = (int(lit - items.begin()) + Step + count) % count;
+    State.KeyMenuItem = std::uint8_t(items[next]);
+}
+
+// The click on Item, found by the same test a mouse click passes.
+TMenuClick ClickOnItem(const TGameState& State, int Item)
+{
+    const TRect& r = State.MenuRects[Item];
+    return MenuClick(State, r.Left, r.Top);
+}
+
+TKeyPress MenuKey(TGameState& State, TGameKey Key)
+{
+    TKeyPress press;
+    switch (Key) {
+    case TGameKey::Up:
+    case TGameKey::Down:
+        MoveMenuLight(State, Key == TGameKey::Down ? 1 : -1);
+        press.Used = true;
+        break;
+    case TGameKey::Enter:
+        if (LitItemShown(State)) {
+            press = {true, ClickOnItem(State, State.KeyMenuItem)};
+        }
+        break;
+    case TGameKey::Escape:
+        if (State.BackShown)
+            press = {true, ClickOnItem(State, miBack)};
+        break;
+    default:
+        break;
+    }
+    // Another screen starts with nothing lit.
+    if (press.Menu.Command == TMenuCommand::ShowScreen)
+        State.KeyMenuItem = 0;
+    return press;
+}
+
+// Up and Down walk the rows that may still be recorded, around the card.
+void MoveRowLight(TGameState& State, int Step)
+{
+    int row = State.HoverCategory <= CategoryCount ? State.HoverCategory : 0;
+    if (row == 0)
+        row = Step > 0 ? 0 : CategoryCount + 1;
+    for (int tried = 0; tried < CategoryCount; ++tried) {
+        row += Step;
+        if (row < 1)
+            row = CategoryCount;
+        else if (row > CategoryCount)
+            row = 1;
+        if (CategoryFree(State, row)) {
+            State.HoverCategory = std::uint8_t(row);
+            return;
+        }
+    }
+}
+
+// The row keys need valued dice of the player's own turn; says why not.
+bool RowKeysAllowed(TGameState& State)
+{
+    if (State.IsComputer[State.CurrentPlayer]) {
+        Refuse(State, TRefusal::ComputerTurn);
+        return false;
+    }
+    if (State.ThrowPending) {
+        Refuse(State, TRefusal::ThrowFirstRecord);
+        return false;
+    }
+    if (!State.DiceAtRest || !State.ScoresEvaluated) {
+        Refuse(State, TRefusal::DiceRolling);
+        return false;
+    }
+    return true;
+}
+
+void RecordKey(TGameState& State)
+{
+    if (!RowKeysAllowed(State))
+        return;
+    if (State.HoverCategory == 0 || State.HoverCategory > CategoryCount) {
+        Refuse(State, TRefusal::NoRowChosen);
+        return;
+    }
+    // With a row lit and the dice valued, the click is a recording click.
+    GameClick(State);
+}
+
+void ThrowKey(TGameState& State)
+{
+    if (State.IsComputer[State.CurrentPlayer] || State.ThrowPending)
+        GameClick(State);   // the throw, or the computer's refusal
+    else
+        Refuse(State, TRefusal::AlreadyThrown);
+}
+
+TKeyPress TrayKey(TGameState& State, TGameKey Key)
+{
+    switch (Key) {
+    case TGameKey::Space: ThrowKey(State); break;
+    case TGameKey::Die1:
+    case TGameKey::Die2:
+    case TGameKey::Die3:
+    case TGameKey::Die4:
+    case TGameKey::Die5: {
+        const int number = int(Key) - int(TGameKey::Die1) + 1;
+        DieClick(State, DiceLeftToRight(State)[number]);
+        break;
+    }
+    case TGameKey::RollAgain: RollAgainClick(State); break;
+    case TGameKey::Up:
+    case TGameKey::Down:
+        if (RowKeysAllowed(State))
+            MoveRowLight(State, Key == TGameKey::Down ? 1 : -1);
+        break;
+    case TGameKey::Enter: RecordKey(State); break;
+    // Left turns as a drag to the left does; Page Up looks down from higher.
+    case TGameKey::Left: TurnCameraBy(State, KeyTurnPixels, 0); break;
+    case TGameKey::Right: TurnCameraBy(State, -KeyTurnPixels, 0); break;
+    case TGameKey::PageUp: TurnCameraBy(State, 0, -KeyTurnPixels); break;
+    case TGameKey::PageDown: TurnCameraBy(State, 0, KeyTurnPixels); break;
+    case TGameKey::ZoomIn: ZoomBy(State, KeyZoomPixels); break;
+    case TGameKey::ZoomOut: ZoomBy(State, -KeyZoomPixels); break;
+    case TGameKey::EndGame: EndGameClick(State); break;
+    default: return {};
+    }
+    return {true, {}};
+}
+
+TKeyPress ResultsKey(TGameState& State, TGameKey Key)
+{
+    if (Key != TGameKey::Enter && Key != TGameKey::Space && Key != TGameKey::Escape)
+        return {};
+    GameClick(State);   // the click that leaves the results
+    return {true, {}};
+}
+
+} // namespace
+
+TGameKey GameKeyOf(int Key, Qt::KeyboardModifiers Modifiers)
+{
+    const bool ctrl = Modifiers & Qt::ControlModifier;
+    if (ctrl)
+        return Key == Qt::Key_E ? TGameKey::EndGame : TGameKey::None;
+    switch (Key) {
+    case Qt::Key_Up: return TGameKey::Up;
+    case Qt::Key_Down: return TGameKey::Down;
+    case Qt::Key_Left: return TGameKey::Left;
+    case Qt::Key_Right: return TGameKey::Right;
+    case Qt::Key_PageUp: return TGameKey::PageUp;
+    case Qt::Key_PageDown: return TGameKey::PageDown;
+    // "=" shares its key with "+" on many keyboards.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return TGameKey::ZoomIn;
+    case Qt::Key_Minus: return TGameKey::ZoomOut;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return TGameKey::Enter;
+    case Qt::Key_Escape: return TGameKey::Escape;
+    case Qt::Key_Space: return TGameKey::Space;
+    case Qt::Key_1: return TGameKey::Die1;
+    case Qt::Key_2: return TGameKey::Die2;
+    case Qt::Key_3: return TGameKey::Die3;
+    case Qt::Key_4: return TGameKey::Die4;
+    case Qt::Key_5: return TGameKey::Die5;
+    case Qt::Key_R: return TGameKey::RollAgain;
+    case Qt::Key_F1: return TGameKey::Help;
+    default: return TGameKey::None;
+    }
+}
+
+TKeyPress KeyPress(TGameState& State, TGameKey Key)
+{
+    TKeyPress press;
+    if (Key == TGameKey::Help)
+        press = {true, {TMenuCommand::OpenHelp}};
+    else if (MenuMode(State))
+        press = MenuKey(State, Key);
+    else if (PlayMode(State))
+        press = State.GameOver ? ResultsKey(State, Key) : TrayKey(State, Key);
+    if (press.Used)
+        State.KeysInUse = true;
+    return press;
+}
+
+bool MenuTakesKey(const TGameState& State, TGameKey Key)
+{
+    switch (Key) {
+    case TGameKey::Up:
+    case TGameKey::Down:
+    case TGameKey::Escape:
+    case TGameKey::Help: return true;
+    case TGameKey::Enter: return LitItemShown(State);
+    default: return false;
+    }
+}
+
+void MouseTakesOver(TGameState& State)
+{
+    State.KeysInUse = false;
+    State.KeyMenuItem = 0;
+}

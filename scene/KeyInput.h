@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "scene/MenuClick.h"
+
+#include <QtCore/qnamespace.h>
+
+// The keys the game knows, whatever keyboard produced them.
+enum class TGameKey {
+    None,
+    Up, Down, Left, Right,   // arrows
+    PageUp, PageDown,
+    ZoomIn, ZoomOut,         // + and -
+    Enter,                   // Enter or Return
+    Escape,
+    Space,
+    Die1, Die2, Die3, Die4, Die5,   // 1..5: the n-th die from the left
+    RollAgain,               // R
+    EndGame,                 // Ctrl+E
+    Help,                    // F1
+};
+
+// The game's meaning of a Qt key with its modifiers; None for any other.
+TGameKey GameKeyOf(int Key, Qt::KeyboardModifiers Modifiers);
+
+// What a key press asks of the window. Everything the logic can do itself it
+// has done; Menu is what only the window can carry out (open a page, start
+// the game from its set-up controls, close), exactly as a click on that
+// menu item would.
+struct TKeyPress {
+    bool Used = false;   // the key means something here; the window keeps it
+    TMenuClick Menu;     // None when nothing is left for the window
+    bool operator==(const TKeyPress&) const = default;
+};
+
+// One key press, in menu mode or in play. The game keys call the functions
+// the clicks call (GameClick, DieClick, RollAgainClick, EndGameClick) and
+// move the camera as a drag would, so the rules and their refusals are the
+// same for both.
+TKeyPress KeyPress(TGameState& State, TGameKey Key);
+
+// Whether the window should take Key from the control that has the focus on
+// a menu screen: the set-up boxes keep Space, Tab and the letters, and
+// Enter while no menu item is lit.
+bool MenuTakesKey(const TGameState& State, TGameKey Key);
+
+// The mouse moved: the marks that only keys need go away.
+void MouseTakesOver(TGameState& State);
+
+// Camera steps of one key press, in the pixels of an equal mouse drag: five
+// degrees of turn or tilt, and a tenth of the zoom range's unit.
+constexpr int KeyTurnPixels = 10;
+constexpr int KeyZoomPixels = 10;
