@@ -162,6 +162,11 @@ void TMainForm::CreateControls()
         EndGameClick(State);
         SyncWithState();
     });
+
+    // Keys pressed on a control pass the window's key map first.
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 bool TMainForm::event(QEvent* Event)

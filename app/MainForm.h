@@ -2,6 +2,7 @@
 
 #include "app/DataFolders.h"
 #include "game/GameState.h"
+#include "scene/KeyInput.h"
 
 #include <QSize>
 #include <QString>
@@ -93,6 +94,8 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void FormCreate(QSize ScreenSize);
@@ -100,6 +103,13 @@ private:
     TImageButton* NewImageButton(const QRect& Geometry, int GroupIndex, bool AllowAllUp);
     bool LoadButtonPictures();
     void StartGameFromSetup();
+    // Does what a click on a menu item asks; false when the window has left
+    // the menu (a game started, or the window closed) and the click is over.
+    bool CarryOutMenuClick(const TMenuClick& Click);
+    // Hands a key to the game and carries out what it asks; true when used.
+    bool ForwardKey(TGameKey Key);
+    // The focus ring on the check boxes follows whether keys are in use.
+    void ShowFocusMarks();
     void ShowMenuControls();
     void SyncTimer(QTimer& Timer, const TTimerSlot& Slot);
     void ReportOnce(const QString& Message);
@@ -110,6 +120,8 @@ private:
     bool FStartUpFailed = false;
     bool FLeftPressedHere = false;
     int FShutDownCount = 0;
+    bool FFocusMarksShown = false;
+    QImage FFocusRing;
     std::unique_ptr<TMusicPlayer> MusicPlayer;
     std::unique_ptr<TDropSound> DropSound;
     std::unique_ptr<TSoundAndMusic> Sounds;

@@ -23,6 +23,10 @@ void TMainForm::mousePressEvent(QMouseEvent* Event)
 void TMainForm::mouseMoveEvent(QMouseEvent* Event)
 {
     const QPoint at = Event->position().toPoint();
+    if (State.KeysInUse && (at.x() != State.MouseX || at.y() != State.MouseY)) {
+        MouseTakesOver(State);
+        ShowFocusMarks();
+    }
     const bool hand = FormMouseMove(State, Event->modifiers() & Qt::ControlModifier, at.x(), at.y());
     setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
@@ -43,22 +47,31 @@ void TMainForm::FormClick()
 {
     if (State.Dragged)
         return;   // the click that ends a drag
-    const TMenuClick click = MenuClick(State, State.MouseX, State.MouseY);
-    switch (click.Command) {
+    if (!CarryOutMenuClick(MenuClick(State, State.MouseX, State.MouseY)))
+        return;
+    if (State.ScrTimer.Enabled)
+        return;
+    GameClick(State);
+    SyncWithState();
+}
+
+bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
+{
+    switch (Click.Command) {
     case TMenuCommand::None:
         break;
     case TMenuCommand::ShowScreen:
-        State.MenuScreen = click.Screen;
+        State.MenuScreen = Click.Screen;
         break;
     case TMenuCommand::StartGame:
         StartGameFromSetup();
-        return;
+        return false;
     case TMenuCommand::OpenHelp:
         QDesktopServices::openUrl(QUrl::fromLocalFile(HelpPage));
         break;
     case TMenuCommand::Exit:
         close();
-        return;
+        return false;
     case TMenuCommand::OpenWeb:
         QDesktopServices::openUrl(QUrl(QString::fromUtf8(AboutWebAddress)));
         break;
@@ -66,10 +79,7 @@ void TMainForm::FormClick()
         QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AboutEmailAddress)));
         break;
     }
-    if (State.ScrTimer.Enabled)
-        return;
-    GameClick(State);
-    SyncWithState();
+    return true;
 }
 
 void TMainForm::StartGameFromSetup()
@@ -82,6 +92,9 @@ void TMainForm::StartGameFromSetup()
         setup.Names[p] = PlayerName[p]->text();
     }
     StartGame(State, setup);
+    // The set-up controls are hidden now; the keys of play come to the
+    // window, whichever name box or check box had the focus.
+    setFocus(Qt::OtherFocusReason);
     SyncWithState();
 }
 

@@ -1,0 +1,84 @@
+#include "app/MainForm.h"
+#include "controls/ImageButton.h"
+#include "scene/KeyInput.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor FocusRingColour(128, 0, 0);   // the maroon of the menu captions
+
+bool IsTabKey(const QKeyEvent& Event) { return Event.key() == Qt::Key_Tab || Event.key() == Qt::Key_Backtab; }
+
+// A one-pixel ring around the button's edge on the transparent colour, to be
+// laid over the check box that has the focus.
+QImage FocusRingPicture(QSize Size, TColor Transparent)
+{
+    QImage ring(Size, QImage::Format_RGB32);
+    ring.fill(ToQColor(Transparent));
+    QPainter painter(&ring);
+    painter.setPen(FocusRingColour);
+    painter.drawRect(QRect(QPoint(0, 0), Size - QSize(1, 1)));
+    return ring;
+}
+
+} // namespace
+
+void TMainForm::keyPressEvent(QKeyEvent* Event)
+{
+    if (!ForwardKey(GameKeyOf(Event->key(), Event->modifiers())))
+        QWidget::keyPressEvent(Event);
+}
+
+// Keys that reach a child control first: in play every key is the game's
+// (the push buttons would otherwise take Space and the arrows); on a menu
+// screen the window takes the menu keys and leaves the boxes their own.
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(Watched, Event);
+    const auto& key = *static_cast<QKeyEvent*>(Event);
+    if (Watched == this) {
+        // Tab from the window itself moves the focus before any handler of
+        // ours sees the key.
+        if (IsTabKey(key)) {
+            State.KeysInUse = true;
+            ShowFocusMarks();
+        }
+        return false;
+    }
+    const TGameKey gameKey = GameKeyOf(key.key(), key.modifiers());
+    if (!State.ScrTimer.Enabled || MenuTakesKey(State, gameKey)) {
+        ForwardKey(gameKey);
+        return true;
+    }
+    // Tab moves the focus to a box: Enter is the box's again, not the lit item's.
+    if (IsTabKey(key))
+        State.KeyMenuItem = 0;
+    State.KeysInUse = true;
+    ShowFocusMarks();
+    return false;
+}
+
+bool TMainForm::ForwardKey(TGameKey Key)
+{
+    const TKeyPress press = KeyPress(State, Key);
+    ShowFocusMarks();
+    if (!CarryOutMenuClick(press.Menu))
+        return true;
+    SyncWithState();
+    return press.Used;
+}
+
+void TMainForm::ShowFocusMarks()
+{
+    if (FFocusMarksShown == State.KeysInUse)
+        return;
+    FFocusMarksShown = State.KeysInUse;
+    for (TImageButton* button : findChildren<TImageButton*>()) {
+        if (FFocusMarksShown && FFocusRing.size() != button->size())
+            FFocusRing = FocusRingPicture(button->size(), button->TransparentColor());
+        button->SetFocusedBitmap(FFocusMarksShown ? FFocusRing : QImage());
+    }
+}
