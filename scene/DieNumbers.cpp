@@ -54,7 +54,11 @@ void DrawDieNumbers(const TGameState& State, QPainter& Canvas)
     for (int number = 1; number <= DiceCount; ++number) {
         const QPoint centre = OnScreen(State, State.Dice[order[number]]->Position);
         const QString text = QString::number(number);
-        TextOut(Canvas, centre.x() - metrics.horizontalAdvance(text) / 2, centre.y() - reach - metrics.height(),
-                text);
+        // Above the die; below it where the window ends above, as it does
+        // for dice held on a rim at the top of the picture.
+        int y = centre.y() - reach - metrics.height();
+        if (y < 0)
+            y = centre.y() + reach;
+        TextOut(Canvas, centre.x() - metrics.horizontalAdvance(text) / 2, y, text);
     }
 }

@@ -54,11 +54,12 @@ void MoveMenuLight(TGameState& State, int Step)
     State.KeyMenuItem = std::uint8_t(items[next]);
 }
 
-// The click on Item, found by the same test a mouse click passes.
+// The click in the middle of Item, found by the same test a mouse click
+// passes. Not at a corner: the text cells of neighbouring items overlap.
 TMenuClick ClickOnItem(const TGameState& State, int Item)
 {
     const TRect& r = State.MenuRects[Item];
-    return MenuClick(State, r.Left, r.Top);
+    return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
 TKeyPress MenuKey(TGameState& State, TGameKey Key)
@@ -135,6 +136,10 @@ void RecordKey(TGameState& State)
     }
     // With a row lit and the dice valued, the click is a recording click.
     GameClick(State);
+    // The row was lit for these dice: once they are recorded the next turn
+    // starts with none, or the next player's Enter would take it unasked.
+    if (State.ThrowPending || State.GameOver)
+        State.HoverCategory = 0;
 }
 
 void ThrowKey(TGameState& State)

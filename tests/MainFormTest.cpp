@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -300,6 +301,53 @@ TEST_F(MainFormTest, PlayerBoxesStayAPrefix)
     form->ScrTimerTimer();
     EXPECT_FALSE(form->PlayerAuto[4]->isVisible());
     EXPECT_TRUE(form->PlayerAuto[4]->Down());
+}
+
+// A key pressed while Target has the focus, as the window system delivers it.
+bool PressKey(QWidget* Target, int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, Key, Modifiers);
+    QApplication::sendEvent(Target, &press);
+    return press.isAccepted();
+}
+
+TEST_F(MainFormTest, KeysReachTheGameWhateverControlHasTheFocus)
+{
+    auto form = NewForm();
+    form->show();
+    form->FormActivate();
+    form->State.MenuScreen = msClassicSetup;
+    form->ScrTimerTimer();
+
+    // A name box keeps typing and Tab, and the check box the ring that Tab brings.
+    PressKey(form->PlayerName[1], Qt::Key_Tab);
+    EXPECT_EQ(form->State.KeyMenuItem, 0);
+    EXPECT_TRUE(form->State.KeysInUse);
+    EXPECT_FALSE(form->Player[2]->FocusedBitmap().isNull());
+
+    // Up and Down light the drawn items even from a name box; Enter starts.
+    PressKey(form->PlayerName[1], Qt::Key_Down);
+    PressKey(form->PlayerName[1], Qt::Key_Down);
+    ASSERT_EQ(form->State.KeyMenuItem, miStartGame);
+    PressKey(form->Player[2], Qt::Key_Return);
+    ASSERT_TRUE(form->GameTimer.isActive());
+    EXPECT_EQ(form->focusWidget(), form.get()) << "the name box must not keep the focus in play";
+
+    // In play the push buttons hand every key to the game: Space throws.
+    PressKey(form->RollAgain, Qt::Key_Space);
+    EXPECT_FALSE(form->State.ThrowPending);
+    PressKey(form.get(), Qt::Key_1);
+    EXPECT_EQ(form->State.RefusalText, "Wait until the dice rest.");
+    PressKey(form->EndGame, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(form->State.GameOver);
+    EXPECT_FALSE(form->EndGame->isVisible());
+
+    // The mouse takes over: the ring goes.
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 300), QPointF(300, 300), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &move);
+    EXPECT_FALSE(form->State.KeysInUse);
+    EXPECT_TRUE(form->Player[2]->FocusedBitmap().isNull());
 }
 
 } // namespace
