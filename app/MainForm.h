@@ -107,7 +107,7 @@ private:
     // the menu (a game started, or the window closed) and the click is over.
     bool CarryOutMenuClick(const TMenuClick& Click);
     // Hands a key to the game and carries out what it asks; true when used.
-    bool ForwardKey(TGameKey Key);
+    bool ForwardKey(TGameKey Key, bool AutoRepeat);
     // The focus ring on the check boxes follows whether keys are in use.
     void ShowFocusMarks();
     void ShowMenuControls();

@@ -27,7 +27,7 @@ QImage FocusRingPicture(QSize Size, TColor Transparent)
 
 void TMainForm::keyPressEvent(QKeyEvent* Event)
 {
-    if (!ForwardKey(GameKeyOf(Event->key(), Event->modifiers())))
+    if (!ForwardKey(GameKeyOf(Event->key(), Event->modifiers()), Event->isAutoRepeat()))
         QWidget::keyPressEvent(Event);
 }
 
@@ -50,7 +50,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     }
     const TGameKey gameKey = GameKeyOf(key.key(), key.modifiers());
     if (!State.ScrTimer.Enabled || MenuTakesKey(State, gameKey)) {
-        ForwardKey(gameKey);
+        ForwardKey(gameKey, key.isAutoRepeat());
         return true;
     }
     // Tab moves the focus to a box: Enter is the box's again, not the lit item's.
@@ -61,9 +61,9 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     return false;
 }
 
-bool TMainForm::ForwardKey(TGameKey Key)
+bool TMainForm::ForwardKey(TGameKey Key, bool AutoRepeat)
 {
-    const TKeyPress press = KeyPress(State, Key);
+    const TKeyPress press = KeyPress(State, Key, AutoRepeat);
     ShowFocusMarks();
     if (!CarryOutMenuClick(press.Menu))
         return true;

@@ -224,10 +224,27 @@ TGameKey GameKeyOf(int Key, Qt::KeyboardModifiers Modifiers)
     }
 }
 
-TKeyPress KeyPress(TGameState& State, TGameKey Key)
+bool KeyRepeats(TGameKey Key)
+{
+    switch (Key) {
+    case TGameKey::Up:
+    case TGameKey::Down:
+    case TGameKey::Left:
+    case TGameKey::Right:
+    case TGameKey::PageUp:
+    case TGameKey::PageDown:
+    case TGameKey::ZoomIn:
+    case TGameKey::ZoomOut: return true;
+    default: return false;
+    }
+}
+
+TKeyPress KeyPress(TGameState& State, TGameKey Key, bool AutoRepeat)
 {
     TKeyPress press;
-    if (Key == TGameKey::Help)
+    if (AutoRepeat && !KeyRepeats(Key))
+        press.Used = Key != TGameKey::None;   // taken, so no control acts on it either
+    else if (Key == TGameKey::Help)
         press = {true, {TMenuCommand::OpenHelp}};
     else if (MenuMode(State))
         press = MenuKey(State, Key);

@@ -37,7 +37,12 @@ struct TKeyPress {
 // the clicks call (GameClick, DieClick, RollAgainClick, EndGameClick) and
 // move the camera as a drag would, so the rules and their refusals are the
 // same for both.
-TKeyPress KeyPress(TGameState& State, TGameKey Key);
+//
+// A key held down repeats. The arrows, the page keys and the zoom keys act on
+// every repeat, as a longer drag; every other key acts once per press, so a
+// held Enter never records for the next player too.
+TKeyPress KeyPress(TGameState& State, TGameKey Key, bool AutoRepeat = false);
+bool KeyRepeats(TGameKey Key);
 
 // Whether the window should take Key from the control that has the focus on
 // a menu screen: the set-up boxes keep Space, Tab and the letters, and

@@ -532,6 +532,19 @@ TEST(HelpPage, LiesBesideTheProgramAndExplainsEveryCategory)
         EXPECT_TRUE(page.contains(category)) << category;
 }
 
+TEST(HelpPage, ListsEveryKeyOfTheGame)
+{
+    QFile file(QCoreApplication::applicationDirPath() + "/quintorhelp.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    ASSERT_TRUE(page.contains("<h2>Keyboard</h2>"));
+    const QString keys = page.section("<h2>Keyboard</h2>", 1).section("</table>", 0, 0);
+    for (const char* key : {"<kbd>F1</kbd>", "<kbd>Enter</kbd>", "<kbd>Esc</kbd>", "<kbd>Tab</kbd>", "<kbd>Space</kbd>",
+                            "<kbd>1</kbd>", "<kbd>5</kbd>", "<kbd>R</kbd>", "<kbd>Page Up</kbd>", "<kbd>Page Down</kbd>",
+                            "<kbd>+</kbd>", "<kbd>Ctrl</kbd>+<kbd>E</kbd>", "<kbd>↑</kbd>", "<kbd>←</kbd>"})
+        EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
+}
+
 } // namespace
 
 int main(int argc, char** argv)

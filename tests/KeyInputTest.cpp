@@ -309,6 +309,36 @@ TEST_F(KeyInputTest, RecordingByKeysLeavesTheNextPlayerNoRowLit)
     EXPECT_EQ(State.CurrentPlayer, 2);
 }
 
+TEST_F(KeyInputTest, AHeldKeyRepeatsOnlyWhereAHeldDragWould)
+{
+    struct Case {
+        TBefore Before;
+        TGameKey Key;
+        TAfter Expected;   // after the press and one repeat
+    };
+    const Case cases[] = {
+        {TBefore::RowLit, K::Enter, {.ThrowPending = true, .Player = 2, .Recorded = 1}},
+        {TBefore::ThrowWaiting, K::Space, {.Moving = true}},
+        {TBefore::AtRest, K::Die1, {.Held = 1}},
+        {TBefore::AtRest, K::Down, {.Hover = catTwos}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "before " << int(c.Before) << ", key " << int(c.Key));
+        SetUp();
+        Arrange(c.Before);
+        KeyPress(State, c.Key);
+        EXPECT_TRUE(KeyPress(State, c.Key, true).Used);
+        EXPECT_EQ(After(), c.Expected);
+    }
+
+    SetUp();
+    Arrange(TBefore::Rolling);
+    const double azimuth = State.Azimuth;
+    KeyPress(State, K::Left);
+    KeyPress(State, K::Left, true);
+    EXPECT_NEAR(State.Azimuth, azimuth + 2 * KeyTurnPixels * Pi / 360, 1e-12);
+}
+
 TEST(GameKeys, QtKeysMapToGameKeys)
 {
     struct Case {
