@@ -32,7 +32,7 @@ std::vector<int> ItemsInScreenOrder(const TGameState& State)
     return items;
 }
 
-// Whether Item is lit and on screen, so that Enter would hit it.
+// Whether the lit item is on screen now, so that Enter would hit it.
 bool LitItemShown(const TGameState& State)
 {
     const TRect& r = State.MenuRects[State.KeyMenuItem];
