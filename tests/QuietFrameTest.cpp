@@ -1,6 +1,7 @@
 #include "scene/FrameTick.h"
 
 #include "app/Themes.h"
+#include "scene/KeyInput.h"
 #include "dice/Dice.h"
 #include "rules/GameFlow.h"
 #include "rules/ResultsTable.h"
@@ -124,6 +125,11 @@ TEST_F(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
 {
     Menu(msMain);
     Menu(msMain);
+    // An item lit by keys, then the mouse again.
+    Both([](TGameState& G) { KeyPress(G, TGameKey::Down); });
+    Menu(msMain);
+    Both([](TGameState& G) { MouseTakesOver(G); });
+    Menu(msMain);
     Menu(msClassicSetup);
     TGameSetup setup;
     setup.HighestPlayerDown = 2;
@@ -134,6 +140,24 @@ TEST_F(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
 
     ClickAt(400, 300);   // the throw
     RestDice();
+
+    // Keys: a refused Roll Again (its line), the dice numbers, a row lit by
+    // Up and Down, a die held and let go by its number, a camera step; then
+    // the mouse takes over again and the marks go.
+    auto key = [&](TGameKey Key) { Both([&](TGameState& G) { KeyPress(G, Key); }); };
+    key(TGameKey::RollAgain);
+    Tick(2);
+    ASSERT_FALSE(Quiet.RefusalText.isEmpty());
+    for (TGameKey k : {TGameKey::Down, TGameKey::Down, TGameKey::Up, TGameKey::Die3, TGameKey::Die3, TGameKey::Left})
+    {
+        key(k);
+        Tick(2);
+    }
+    for (int n = 0; n < 250 && !Quiet.RefusalText.isEmpty(); ++n)
+        Tick();
+    ASSERT_TRUE(Quiet.RefusalText.isEmpty()) << "the refusal line goes after its time";
+    Both([](TGameState& G) { MouseTakesOver(G); });
+    Tick(2);
 
     // Hover over the sheet's rows, then hold two dice and throw the others.
     for (int row = 1; row <= 12; ++row) {
