@@ -151,6 +151,10 @@ void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>&
     DrawDice(State, canvas, Order, true);
     for (int i = 1; i <= DiceCount; ++i)
         Frame.DieRects[i] = State.Dice[i]->ScreenBounds(State);
+    Frame.TrayRect = WallBounds(State, FarZWall(State.Azimuth))
+                         .united(WallBounds(State, FarXWall(State.Azimuth)))
+                         .united(WallBounds(State, NearZWall(State.Azimuth)))
+                         .united(WallBounds(State, NearXWall(State.Azimuth)));
 
     canvas.drawImage(State.ScoreX, State.ScoreY, State.ScoreSheetBitmap);
     DrawScoreNumbers(State, canvas);

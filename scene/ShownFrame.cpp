@@ -26,11 +26,16 @@ bool operator==(const TDieLook& A, const TDieLook& B)
 
 TDieLook LookOf(const TDice& Die) { return {Die.Position, Die.Corners, Die.Held}; }
 
+bool SameButCamera(const TTrayScene& A, const TTrayScene& B)
+{
+    return A.ClientW == B.ClientW && A.ClientH == B.ClientH && A.Tray == B.Tray && A.Pictures == B.Pictures
+        && A.Colours == B.Colours && A.DrawShadows == B.DrawShadows;
+}
+
 bool operator==(const TTrayScene& A, const TTrayScene& B)
 {
-    return A.Azimuth == B.Azimuth && A.Elevation == B.Elevation && A.Scale == B.Scale && A.ClientW == B.ClientW
-        && A.ClientH == B.ClientH && A.Tray == B.Tray && A.Pictures == B.Pictures && A.Colours == B.Colours
-        && SameVector(A.Light, B.Light) && A.DrawShadows == B.DrawShadows;
+    return A.Azimuth == B.Azimuth && A.Elevation == B.Elevation && A.Scale == B.Scale
+        && SameVector(A.Light, B.Light) && SameButCamera(A, B);
 }
 
 TTrayScene TraySceneOf(const TGameState& State)
@@ -105,12 +110,21 @@ bool SamePicture(const TShownFrame::TTrayFrame& A, const TShownFrame::TTrayFrame
 QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight)
 {
     const QRect client(0, 0, Next.Scene.ClientW, Next.Scene.ClientH);
-    if (!Shown || !(Shown->Scene == Next.Scene) || Shown->DieNumbers != Next.DieNumbers)
+    if (!Shown || !SameButCamera(Shown->Scene, Next.Scene) || Shown->DieNumbers != Next.DieNumbers)
         return client;
-    if (Next.DieNumbers && !(Shown->DieLooks == Next.DieLooks))
+    const bool cameraMoved = !(Shown->Scene == Next.Scene);
+    if (Next.DieNumbers && (cameraMoved || !(Shown->DieLooks == Next.DieLooks)))
         return client;
 
     QRegion changed;
+    if (cameraMoved) {
+        // The whole tray turns: its old and new places, with every die and
+        // shadow wherever they stood, on the rim or not.
+        changed = changed.united(Shown->TrayRect).united(Next.TrayRect);
+        for (int i = 1; i <= DiceCount; ++i)
+            changed = changed.united(Shown->DieRects[i]).united(Next.DieRects[i])
+                          .united(Shown->ShadowRects[i]).united(Next.ShadowRects[i]);
+    }
     for (int i = 1; i <= DiceCount; ++i) {
         if (!(Shown->DieLooks[i] == Next.DieLooks[i]))
             changed = changed.united(Shown->DieRects[i]).united(Next.DieRects[i]);

@@ -23,14 +23,16 @@ TDieLook LookOf(const TDice& Die);
 // of it changes, the whole frame changes.
 struct TTrayScene {
     double Azimuth = 0, Elevation = 0, Scale = 0;
+    TVector3 Light;                 // follows the camera
     int ClientW = 0, ClientH = 0;
     std::array<int, 8> Tray{};
     std::vector<qint64> Pictures;   // cache keys of the theme's pictures
     std::array<TColor, 7> Colours{};
-    TVector3 Light;
     bool DrawShadows = false;
 };
 bool operator==(const TTrayScene& A, const TTrayScene& B);
+// Whether two scenes differ in the camera (and the light that follows it) alone.
+bool SameButCamera(const TTrayScene& A, const TTrayScene& B);
 TTrayScene TraySceneOf(const TGameState& State);
 
 // What the score sheet shows: where it lies, the card, the hover number.
@@ -84,6 +86,7 @@ public:
         // Where each die and its shadow lie on screen; empty where none.
         std::array<QRect, DiceCount + 1> DieRects, ShadowRects;
         QRect SheetRect;
+        QRect TrayRect;   // the floor and the four walls
     };
     const TTrayFrame* Tray() const { return Kind == TKind::Tray ? &Frame : nullptr; }
     void SetTray(TTrayFrame Shown);
@@ -97,7 +100,8 @@ private:
 };
 
 // The part of the window a new tray frame changes against the one shown:
-// the whole window when the camera, the theme or anything but the dice, the
+// the tray's old and new places with every die and shadow when only the
+// camera moved; the whole window when the theme or anything but the dice, the
 // sheet and the texts differ, or the dice move or the dice numbers come or
 // go while those are shown (they stand beside the dice); else the old and
 // new places of each die and
