@@ -186,6 +186,8 @@ TEST_F(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     Both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
     MoveTo(715, 500, true);
     Tick(2);
+    MoveTo(670, 500, true);   // and out again: the tray shrinks
+    Tick(2);
     Both([](TGameState& G) { FormMouseUp(G); });
     Tick(2);
 
