@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +39,20 @@ double RandomAngle(TRandomSource& Random)
     return Random.r(DegreesInTurn) * Pi / 180.0;
 }
 
+// Launch turns about X, then Z, then Y. Three evenly drawn angles of such a
+// sequence crowd the orientations in which the middle turn is near a quarter
+// turn (the die's 2-5 axis then stands upright, and those faces came up too
+// often). Every orientation is equally likely when the middle angle lies in
+// -90 ... 90 degrees with its sine evenly spread, so the sine is drawn in as
+// many even steps as there are degrees, centred in each step.
+constexpr int MiddleAngleSineSteps = DegreesInTurn;
+
+double RandomMiddleAngle(TRandomSource& Random)
+{
+    const double sine = (2.0 * Random.r(MiddleAngleSineSteps) + 1.0) / MiddleAngleSineSteps - 1.0;
+    return std::asin(sine);
+}
+
 } // namespace
 
 TVector3 StartPosition(int Index)
@@ -62,7 +77,7 @@ std::unique_ptr<TDice> SetUpThrownDie(TGameState& State, int Index)
 
     die->StartAngles.X = RandomAngle(State.Random);
     die->StartAngles.Y = RandomAngle(State.Random);
-    die->StartAngles.Z = RandomAngle(State.Random);
+    die->StartAngles.Z = RandomMiddleAngle(State.Random);
 
     die->Velocity.X = State.Random.r(HorizontalSpeeds) - HorizontalOffset;
     die->Velocity.Y = -State.Random.r(DownwardSpeeds);
