@@ -1,6 +1,8 @@
 #include "app/Settings.h"
 
 #include "app/Themes.h"
+#include "scene/DragLimits.h"
+#include "view3d/AzimuthWrap.h"
 
 #include <QRegularExpression>
 #include <QtEndian>
@@ -127,6 +129,18 @@ std::optional<QString> ReadName(QSettings& Settings, const char* Name, QStringLi
     return std::nullopt;
 }
 
+// A value that was read but lies outside the range the game keeps it in is
+// refused like one of the wrong type: reported once, and the default used.
+template <typename T, typename TInRange>
+std::optional<T> InRange(std::optional<T> Value, const char* Name, TInRange Allowed, QStringList& Problems)
+{
+    if (Value && !Allowed(*Value)) {
+        Problems << InvalidDataType(Name);
+        return std::nullopt;
+    }
+    return Value;
+}
+
 QByteArray DoubleToBytes(double Value)
 {
     QByteArray bytes(DoubleBytes, Qt::Uninitialized);
@@ -144,15 +158,21 @@ bool AnythingStored(const QSettings& Settings)
 
 } // namespace
 
-TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts)
+TSettingsLoad LoadFirstRunSettings(TGameState& State)
 {
     TSettingsLoad result;
-    if (!AnythingStored(Settings)) {
-        result.ThemeLoaded = LoadClassicTheme(State, &result.ThemeError);
-        if (result.ThemeLoaded)
-            ApplyFirstRunValues(State);
-        return result;
-    }
+    result.ThemeLoaded = LoadClassicTheme(State, &result.ThemeError);
+    if (result.ThemeLoaded)
+        ApplyFirstRunValues(State);
+    return result;
+}
+
+TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts)
+{
+    if (!AnythingStored(Settings))
+        return LoadFirstRunSettings(State);
+
+    TSettingsLoad result;
 
     QStringList& problems = result.Problems;
     // The theme comes first: a start-up that cannot show its pictures stops
@@ -165,14 +185,25 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
 
     State.SoundOn = ReadFlag(Settings, "Sound", problems).value_or(true);
     State.MusicOn = ReadFlag(Settings, "Music", problems).value_or(true);
-    State.Azimuth = ReadDouble(Settings, "Azimuth", problems).value_or(Defaults::Azimuth);
-    State.Elevation = ReadDouble(Settings, "Elevation", problems).value_or(Defaults::Elevation);
+    // Every value is brought into the range the mouse keeps it in: the
+    // azimuth wraps, as a drag would wrap it; the others are refused outside
+    // their range, so that the sheet stays within reach and no projected
+    // position or pixel sum can overflow.
+    if (const auto azimuth = ReadDouble(Settings, "Azimuth", problems))
+        State.Azimuth = WrapAzimuth(*azimuth);
+    else
+        State.Azimuth = Defaults::Azimuth;
+    State.Elevation = InRange(ReadDouble(Settings, "Elevation", problems), "Elevation", ElevationInRange, problems)
+                          .value_or(Defaults::Elevation);
     if (State.ForcedScale != 0.0)
         State.Scale = State.ForcedScale;
     else
-        State.Scale = ReadDouble(Settings, "Scale", problems).value_or(Defaults::Scale);
-    State.ScoreX = ReadNumber(Settings, "ScoreX", problems).value_or(Defaults::ScoreX);
-    State.ScoreY = ReadNumber(Settings, "ScoreY", problems).value_or(Defaults::ScoreY);
+        State.Scale = InRange(ReadDouble(Settings, "Scale", problems), "Scale", ScaleInRange, problems)
+                          .value_or(Defaults::Scale);
+    const auto sheetX = [&State](std::int32_t X) { return SheetXInRange(State, X); };
+    const auto sheetY = [&State](std::int32_t Y) { return SheetYInRange(State, Y); };
+    State.ScoreX = InRange(ReadNumber(Settings, "ScoreX", problems), "ScoreX", sheetX, problems).value_or(Defaults::ScoreX);
+    State.ScoreY = InRange(ReadNumber(Settings, "ScoreY", problems), "ScoreY", sheetY, problems).value_or(Defaults::ScoreY);
     State.DrawShadows = ReadFlag(Settings, "DrawShadows", problems).value_or(true);
     for (int player = 1; player <= MaxPlayers; ++player) {
         // A name of the wrong kind leaves the box with the text it has.
@@ -200,10 +231,4 @@ bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts
     // A file that was damaged when read keeps FormatError after a good write;
     // only an access error means the values did not reach the disk.
     return Settings.status() != QSettings::AccessError;
-}
-
-std::unique_ptr<QSettings> OpenUserSettings()
-{
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Ivel"), QStringLiteral("Quintor"));
 }

@@ -42,6 +42,10 @@ struct TSettingsLoad {
     QStringList Problems;
 };
 
+// The first run: the Classic theme and the first-run values; the name boxes
+// keep their texts.
+TSettingsLoad LoadFirstRunSettings(TGameState& State);
+
 // Reads the settings into State and NameTexts and loads the theme they name
 // (before anything else is read). When nothing is stored, applies the
 // first-run values and leaves NameTexts as they are. A stored name that is
@@ -52,6 +56,3 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
 // Writes all fourteen values from State and NameTexts and flushes them to
 // disk. Returns false when the file could not be written.
 bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts& NameTexts);
-
-// The current user's settings file (XDG config folder, Ivel/Quintor.ini).
-std::unique_ptr<QSettings> OpenUserSettings();

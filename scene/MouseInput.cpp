@@ -4,18 +4,16 @@
 #include "game/GameState.h"
 #include "game/ScoreSheetLayout.h"
 #include "rules/StartUpValues.h"
+#include "scene/DragLimits.h"
+#include "view3d/AzimuthWrap.h"
 #include "view3d/Camera.h"
 
 #include <cmath>
 
 namespace {
 
-// The azimuth wraps at extended precision so that the largest value kept is
-// the double just below 2 pi, and the wall choice never sees 2 pi itself.
-constexpr long double TwoPi = 2 * PiExtended;
 constexpr double PixelsToRadians = Pi / 360.0;   // half a degree per pixel
 constexpr double PixelsToZoom = 1.0 / 100.0;
-constexpr double MinScale = 0.5, MaxScale = 2.0;
 
 bool ItemShown(const TGameState& State, int Item)
 {
@@ -36,13 +34,14 @@ bool ItemShown(const TGameState& State, int Item)
 
 void UpdateHoverCategory(TGameState& State, int X, int Y)
 {
-    const int w = State.ScoreSheetBitmap.width();
-    const int h = State.ScoreSheetBitmap.height();
+    // 64-bit sums: a sheet position and size added must not overflow.
+    const long long w = State.ScoreSheetBitmap.width();
+    const long long h = State.ScoreSheetBitmap.height();
+    const long long left = State.ScoreX, top = State.ScoreY;
     int category = 0;
-    if (X > State.ScoreX + ScoreSheet::RowsSideMargin && X < State.ScoreX + w - ScoreSheet::RowsSideMargin
-        && Y > State.ScoreY + ScoreSheet::RowsTop && Y < State.ScoreY + h - ScoreSheet::RowsBottomMargin
-        && !State.ThrowPending)
-        category = ScoreSheet::RowAt(Y - State.ScoreY);
+    if (X > left + ScoreSheet::RowsSideMargin && X < left + w - ScoreSheet::RowsSideMargin
+        && Y > top + ScoreSheet::RowsTop && Y < top + h - ScoreSheet::RowsBottomMargin && !State.ThrowPending)
+        category = ScoreSheet::RowAt(int(Y - top));   // within the sheet, so small
     // A taller sheet reaches the totals row and below, which hold no category.
     if (category > CategoryCount)
         category = 0;
@@ -55,15 +54,10 @@ void UpdateHoverCategory(TGameState& State, int X, int Y)
 
 void TurnCameraBy(TGameState& State, int AzimuthPixels, int ElevationPixels)
 {
-    long double azimuth = (long double)State.Azimuth + (long double)AzimuthPixels * PiExtended / 360;
-    while (azimuth >= TwoPi)
-        azimuth -= TwoPi;
-    while (azimuth < 0)
-        azimuth += TwoPi;
-    State.Azimuth = double(azimuth);
+    State.Azimuth = WrapAzimuth((long double)State.Azimuth + (long double)AzimuthPixels * PiExtended / 360);
 
     const double elevation = State.Elevation + ElevationPixels * PixelsToRadians;
-    if (elevation >= -Pi / 2 && elevation <= 0)
+    if (ElevationInRange(elevation))
         State.Elevation = elevation;
     UpdateLight(State);
 }
@@ -71,7 +65,7 @@ void TurnCameraBy(TGameState& State, int AzimuthPixels, int ElevationPixels)
 void ZoomBy(TGameState& State, int Pixels)
 {
     const double scale = State.Scale + Pixels * PixelsToZoom;
-    if (scale >= MinScale && scale <= MaxScale)
+    if (ScaleInRange(scale))
         State.Scale = scale;
 }
 
@@ -106,18 +100,19 @@ bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
 
     if (State.MouseIsDown) {
         State.Dragged = true;
-        const int w = State.ScoreSheetBitmap.width();
-        const int h = State.ScoreSheetBitmap.height();
+        const long long w = State.ScoreSheetBitmap.width();
+        const long long h = State.ScoreSheetBitmap.height();
+        const long long left = State.ScoreX, top = State.ScoreY;
         if (CtrlHeld) {
             ZoomBy(State, X - State.MouseX);
-        } else if (X > State.ScoreX && X < State.ScoreX + w && Y > State.ScoreY && Y < State.ScoreY + h) {
+        } else if (X > left && X < left + w && Y > top && Y < top + h) {
             // A move that would take the sheet out of reach is refused, not clamped.
-            const int nx = State.ScoreX + (X - State.MouseX);
-            if (nx < State.ClientW - 50 && nx > -150)
-                State.ScoreX = nx;
-            const int ny = State.ScoreY + (Y - State.MouseY);
-            if (ny < State.ClientH - 50 && ny > -300)
-                State.ScoreY = ny;
+            const long long nx = left + ((long long)X - State.MouseX);
+            if (SheetXInRange(State, nx))
+                State.ScoreX = int(nx);
+            const long long ny = top + ((long long)Y - State.MouseY);
+            if (SheetYInRange(State, ny))
+                State.ScoreY = int(ny);
         } else {
             TurnCameraBy(State, State.MouseX - X, Y - State.MouseY);
         }

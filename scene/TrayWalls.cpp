@@ -88,9 +88,15 @@ TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
 
 TWallTextures ShadedWallTextures(const TGameState& State)
 {
+    // The azimuth taken into (0, pi] when above pi: one remainder rather than
+    // repeated subtraction, which for a huge azimuth would never end. A
+    // remainder of 0 stands for pi, where subtracting pi would have stopped.
     double a = State.Azimuth;
-    while (a > Pi)
-        a -= Pi;
+    if (a > Pi) {
+        a = std::fmod(a, Pi);
+        if (a == 0)
+            a = Pi;
+    }
     const double xShade = 0.7 * std::sin(a);
     TShadedPictureCache& cache = CacheOf(State.ShadeCache);
     const QImage x = cache.Shaded(State.WallBitmap, ShadeMultipliers(xShade, State.LightColor, State.AmbientColor));

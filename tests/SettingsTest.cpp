@@ -72,11 +72,11 @@ TLoaded ChangedValues()
     values.SoundOn = false;
     values.MusicOn = false;
     values.DrawShadows = false;
-    values.Azimuth = -2.9999999999999996;          // last bits set
-    values.Elevation = 5e-324;                      // the smallest denormal
+    values.Azimuth = 2.9999999999999996;           // last bits set
+    values.Elevation = -5e-324;                     // the smallest denormal below 0
     values.Scale = 1.2345678901234567;
-    values.ScoreX = -37;
-    values.ScoreY = 2147483647;
+    values.ScoreX = -149;                           // the sheet's farthest reachable places
+    values.ScoreY = 549;
     values.Names = {QString(), "Ann, Bob", "\u00dcnal \u263a", "@home", "", "say \"hi\"; x=1"};
     return values;
 }
@@ -332,6 +332,15 @@ TEST_F(SettingsFile, FirstRunOnASmallScreenUsesTheForcedZoom)
     EXPECT_EQ(State.Scale, 0.75);
 }
 
+// A double as the INI file stores it: eight escaped bytes.
+QByteArray DoubleValue(double Value)
+{
+    QByteArray text = "@ByteArray(";
+    for (const char byte : DoubleBytes(Value))
+        text += "\\x" + QByteArray::number(uchar(byte), 16);
+    return text + ")";
+}
+
 struct TBadValueCase {
     const char* Description;
     QByteArray Name;
@@ -385,6 +394,35 @@ TEST_F(SettingsFile, EveryKindOfBadValueIsReportedOnceAndFallsBackToItsDefault)
          [](TLoaded& v) { v.ScoreX = Defaults::ScoreX; }},
         {"bytes for a name", "Player3", "Player3=@ByteArray(abc)", "Invalid data type for 'Player3'",
          [](TLoaded& v) { v.Names[3] = BoxDefaults()[3]; }},
+        // Values of the right type outside the range the mouse keeps them in.
+        {"largest whole number for the sheet's x", "ScoreX", "ScoreX=2147483647", "Invalid data type for 'ScoreX'",
+         [](TLoaded& v) { v.ScoreX = Defaults::ScoreX; }},
+        {"largest whole number for the sheet's y", "ScoreY", "ScoreY=2147483647", "Invalid data type for 'ScoreY'",
+         [](TLoaded& v) { v.ScoreY = Defaults::ScoreY; }},
+        {"smallest whole number for the sheet's x", "ScoreX", "ScoreX=-2147483648", "Invalid data type for 'ScoreX'",
+         [](TLoaded& v) { v.ScoreX = Defaults::ScoreX; }},
+        {"sheet's x at its left bound", "ScoreX", "ScoreX=-150", "Invalid data type for 'ScoreX'",
+         [](TLoaded& v) { v.ScoreX = Defaults::ScoreX; }},
+        {"sheet's x at its right bound", "ScoreX", "ScoreX=750", "Invalid data type for 'ScoreX'",
+         [](TLoaded& v) { v.ScoreX = Defaults::ScoreX; }},
+        {"sheet's y at its top bound", "ScoreY", "ScoreY=-300", "Invalid data type for 'ScoreY'",
+         [](TLoaded& v) { v.ScoreY = Defaults::ScoreY; }},
+        {"sheet's y at its bottom bound", "ScoreY", "ScoreY=550", "Invalid data type for 'ScoreY'",
+         [](TLoaded& v) { v.ScoreY = Defaults::ScoreY; }},
+        {"huge zoom", "Scale", "Scale=" + DoubleValue(1e308), "Invalid data type for 'Scale'",
+         [](TLoaded& v) { v.Scale = Defaults::Scale; }},
+        {"negative zoom", "Scale", "Scale=" + DoubleValue(-1e6), "Invalid data type for 'Scale'",
+         [](TLoaded& v) { v.Scale = Defaults::Scale; }},
+        {"zoom just below its range", "Scale", "Scale=" + DoubleValue(std::nextafter(0.5, 0.0)), "Invalid data type for 'Scale'",
+         [](TLoaded& v) { v.Scale = Defaults::Scale; }},
+        {"zoom just above its range", "Scale", "Scale=" + DoubleValue(std::nextafter(2.0, 3.0)), "Invalid data type for 'Scale'",
+         [](TLoaded& v) { v.Scale = Defaults::Scale; }},
+        {"camera tilted above level", "Elevation", "Elevation=" + DoubleValue(5e-324), "Invalid data type for 'Elevation'",
+         [](TLoaded& v) { v.Elevation = Defaults::Elevation; }},
+        {"camera tilted past straight down", "Elevation", "Elevation=" + DoubleValue(std::nextafter(-M_PI / 2, -2.0)),
+         "Invalid data type for 'Elevation'", [](TLoaded& v) { v.Elevation = Defaults::Elevation; }},
+        {"huge tilt", "Elevation", "Elevation=" + DoubleValue(-1e308), "Invalid data type for 'Elevation'",
+         [](TLoaded& v) { v.Elevation = Defaults::Elevation; }},
     };
 
     const QString good = SaveToNewFile(ChangedValues());
@@ -404,6 +442,38 @@ TEST_F(SettingsFile, EveryKindOfBadValueIsReportedOnceAndFallsBackToItsDefault)
         auto mended = ReopenFromDisk(path);
         EXPECT_TRUE(LoadFrom(*mended).Problems.isEmpty());
         ExpectSame(expected, Loaded());
+    }
+}
+
+TEST_F(SettingsFile, AnyStoredAzimuthIsWrappedIntoOneTurnWithoutComplaint)
+{
+    // Stored azimuth, and what it must become: the same direction in [0, 2 pi).
+    // The huge ones used to hang the first frame or the first camera drag.
+    constexpr long double TwoPi = 6.283185307179586476925286766559005768L;
+    const struct {
+        const char* Description;
+        double Stored;
+        double Expected;
+    } cases[] = {
+        {"in range", 2.5, 2.5},
+        {"zero", 0.0, 0.0},
+        {"the largest kept", 2 * M_PI, 2 * M_PI},
+        {"one turn and a bit", 7.0, double(7.0L - TwoPi)},
+        {"just below zero", -1.0, double(-1.0L + TwoPi)},
+        {"a large number", 1e17, double(std::fmod((long double)1e17, TwoPi))},
+        {"the largest double", 1.7976931348623157e308, double(std::fmod((long double)1.7976931348623157e308, TwoPi))},
+        {"a large negative number", -1e308, double(std::fmod((long double)-1e308, TwoPi) + TwoPi)},
+    };
+    const QString good = SaveToNewFile(ChangedValues());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Description);
+        const QString path = WithLine(good, "Azimuth", "Azimuth=" + DoubleValue(c.Stored));
+        auto settings = Open(path);
+        const TSettingsLoad result = LoadFrom(*settings);
+        EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
+        EXPECT_TRUE(SameBits(State.Azimuth, c.Expected)) << State.Azimuth << " vs " << c.Expected;
+        EXPECT_GE(State.Azimuth, 0.0);
+        EXPECT_LT((long double)State.Azimuth, TwoPi);
     }
 }
 
