@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
-#include "app/Settings.h"
+#include "app/SettingsFile.h"
+#include "app/SettingsPath.h"
 #include "app/SoundAndMusic.h"
 #include "app/Themes.h"
 #include "app/WindowSizing.h"
@@ -34,6 +35,7 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
         std::fprintf(stderr, "Quintor: %s\n", qPrintable(Message));
         QMessageBox::critical(this, QStringLiteral("Quintor"), Message);
     };
+    ReportNotice = [](const QString& Message) { std::fprintf(stderr, "Quintor: %s\n", qPrintable(Message)); };
 
     setWindowTitle(QStringLiteral("Quintor"));
     setAutoFillBackground(true);
@@ -193,11 +195,16 @@ void TMainForm::FormActivate()
     }
 }
 
-std::unique_ptr<QSettings> TMainForm::OpenSettings() const
+QString TMainForm::SettingsFilePath() const { return SettingsPath.isEmpty() ? UserSettingsPath() : SettingsPath; }
+
+void TMainForm::SettingsNotSaved(const QString& Reason)
 {
-    if (SettingsPath.isEmpty())
-        return OpenUserSettings();
-    return std::make_unique<QSettings>(SettingsPath, QSettings::IniFormat);
+    // Said once per run: at start-up when it is known then, else at exit.
+    if (FSettingsNoticeGiven || Reason.isEmpty())
+        return;
+    FSettingsNoticeGiven = true;
+    if (ReportNotice)
+        ReportNotice(QStringLiteral("Settings will not be saved: %1").arg(Reason));
 }
 
 void TMainForm::ReportOnce(const QString& Message)
@@ -233,8 +240,8 @@ bool TMainForm::StartUp()
     TNameTexts names;
     for (int p = 1; p <= MaxPlayers; ++p)
         names[p] = PlayerName[p]->text();
-    std::unique_ptr<QSettings> settings = OpenSettings();
-    const TSettingsLoad loaded = LoadSettings(State, *settings, names);
+    const TSettingsFileLoad loaded = LoadSettingsFile(State, SettingsFilePath(), names);
+    SettingsNotSaved(loaded.NotSaved);
     if (!loaded.ThemeLoaded) {
         ReportOnce(loaded.ThemeError);
         return false;
@@ -290,8 +297,9 @@ void TMainForm::ShutDown()
         TNameTexts names;
         for (int p = 1; p <= MaxPlayers; ++p)
             names[p] = PlayerName[p]->text();
-        std::unique_ptr<QSettings> settings = OpenSettings();
-        SaveSettings(State, *settings, names);
+        QString problem;
+        if (!SaveSettingsFile(State, SettingsFilePath(), names, &problem))
+            SettingsNotSaved(problem);
     }
     for (auto& die : State.Dice)
         die.reset();

@@ -14,7 +14,6 @@
 #include <optional>
 
 class QLineEdit;
-class QSettings;
 class TImageButton;
 class TPushButton;
 class TDropSound;
@@ -36,6 +35,9 @@ public:
     // Where failures the player must know of go. By default an error box and
     // standard error; tests catch them instead.
     std::function<void(const QString&)> ReportError;
+    // Where notices go that need no answer (the settings will not be saved,
+    // and why). By default standard error; tests catch them instead.
+    std::function<void(const QString&)> ReportNotice;
     // Where the settings live; empty means the current user's settings file.
     QString SettingsPath;
     // Where the pictures and music were looked for (State.DataDir is the
@@ -113,7 +115,8 @@ private:
     void ShowMenuControls();
     void SyncTimer(QTimer& Timer, const TTimerSlot& Slot);
     void ReportOnce(const QString& Message);
-    std::unique_ptr<QSettings> OpenSettings() const;
+    QString SettingsFilePath() const;
+    void SettingsNotSaved(const QString& Reason);
 
     bool FBorderless = false;
     bool FStartUpDone = false;
@@ -122,6 +125,7 @@ private:
     int FShutDownCount = 0;
     bool FFocusMarksShown = false;
     QImage FFocusRing;
+    bool FSettingsNoticeGiven = false;
     std::unique_ptr<TMusicPlayer> MusicPlayer;
     std::unique_ptr<TDropSound> DropSound;
     std::unique_ptr<TSoundAndMusic> Sounds;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/Settings.h"
+
+#include <QString>
+
+// The settings read from and written to one INI file, without ever blocking:
+// a path that is not a regular file is never opened, and the lock QSettings
+// takes while writing is waited for at most SettingsLockWaitMs.
+
+struct TSettingsFileLoad : TSettingsLoad {
+    // Why the settings will not be saved at exit; empty when they can be.
+    QString NotSaved;
+};
+
+// LoadSettings on the file at Path when it is a regular file; otherwise the
+// first-run values, as for a file that holds nothing.
+TSettingsFileLoad LoadSettingsFile(TGameState& State, const QString& Path, TNameTexts& NameTexts);
+
+// SaveSettings into the file at Path. False, with the reason in Problem, when
+// the file cannot be written, its lock stays held, or the write fails.
+bool SaveSettingsFile(const TGameState& State, const QString& Path, const TNameTexts& NameTexts, QString* Problem);

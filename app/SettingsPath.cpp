@@ -1,0 +1,92 @@
+#include "app/SettingsPath.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace {
+
+// QSettings' own name for the lock beside the file it writes.
+QString LockPath(const QString& Path) { return Path + QStringLiteral(".lock"); }
+
+QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
+
+// The nearest folder of Path that exists (or whatever stands in its place),
+// since writing creates the missing ones below it.
+QFileInfo NearestExistingFolder(const QString& Path)
+{
+    QFileInfo folder(QFileInfo(Path).absolutePath());
+    while (!folder.exists() && !folder.isSymLink() && !folder.isRoot()) {
+        const QString parent = folder.absolutePath();
+        if (parent == folder.absoluteFilePath())
+            break;
+        folder = QFileInfo(parent);
+    }
+    return folder;
+}
+
+QString WhyNotWritable(const QString& Path)
+{
+    if (Path.isEmpty())
+        return QStringLiteral("there is no configuration folder");
+    const QFileInfo file(Path);
+    if (file.isSymLink() && !file.exists())
+        return Quoted(Path) + QStringLiteral(" is a link to a file that does not exist");
+    if (file.exists() && !file.isFile())
+        return Quoted(Path) + QStringLiteral(" is not a regular file");
+    if (file.exists() && !file.isWritable())
+        return Quoted(Path) + QStringLiteral(" is read-only");
+    const QFileInfo folder = NearestExistingFolder(Path);
+    if (!folder.exists())
+        return Quoted(folder.absoluteFilePath()) + QStringLiteral(" does not exist");
+    if (!folder.isDir())
+        return Quoted(folder.absoluteFilePath()) + QStringLiteral(" is not a folder");
+    if (!folder.isWritable())
+        return QStringLiteral("the folder ") + Quoted(folder.absoluteFilePath()) + QStringLiteral(" cannot be written");
+    const QFileInfo lock(LockPath(Path));
+    if ((lock.exists() && !lock.isFile()) || (lock.isSymLink() && !lock.exists()))
+        return Quoted(lock.absoluteFilePath()) + QStringLiteral(" is in the way of the settings lock");
+    return {};
+}
+
+} // namespace
+
+QString UserSettingsPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return {};
+    return folder + QStringLiteral("/Ivel/Quintor.ini");
+}
+
+TSettingsAccess CheckSettingsAccess(const QString& Path)
+{
+    TSettingsAccess access;
+    // exists() and isFile() follow links: a link to a regular file is read.
+    const QFileInfo file(Path);
+    access.Readable = !Path.isEmpty() && file.exists() && file.isFile();
+    access.NotSaved = WhyNotWritable(Path);
+    return access;
+}
+
+bool SettingsLockFree(const QString& Path, QString* Reason)
+{
+    QLockFile lock(LockPath(Path));
+    if (lock.tryLock(SettingsLockWaitMs)) {
+        lock.unlock();
+        return true;
+    }
+    if (Reason) {
+        qint64 pid = 0;
+        QString host, application;
+        if (lock.error() == QLockFile::LockFailedError && lock.getLockInfo(&pid, &host, &application))
+            *Reason = QStringLiteral("%1 is held by process %2 (%3) on host \"%4\"")
+                          .arg(Quoted(LockPath(Path)))
+                          .arg(pid)
+                          .arg(application.isEmpty() ? QStringLiteral("unknown program") : application, host);
+        else
+            *Reason = Quoted(LockPath(Path)) + QStringLiteral(" cannot be taken");
+    }
+    return false;
+}
