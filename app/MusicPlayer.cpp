@@ -1,23 +1,11 @@
 #include "app/MusicPlayer.h"
 
+#include "app/WaveCheck.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
-
-namespace {
-
-// A RIFF file whose form type is WAVE: "RIFF", a 4-byte size, "WAVE".
-bool HasWaveHeader(const QString& Path)
-{
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(12);
-    return header.size() == 12 && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
-}
-
-} // namespace
 
 TMusicPlayer::TMusicPlayer(QObject* Parent) : QObject(Parent) {}
 
@@ -38,9 +26,14 @@ bool TMusicPlayer::Open(QString* Error)
             *Error = QStringLiteral("Cannot open music file \"%1\": the file does not exist or cannot be read").arg(CurrentFile);
         return false;
     }
-    if (!HasWaveHeader(CurrentFile)) {
+    // A piece QSoundEffect cannot finish loading would never let go of it,
+    // so whatever it cannot play is refused before it sees it.
+    QFile file(CurrentFile);
+    const QString problem = file.open(QIODevice::ReadOnly) ? WaveProblem(file) : file.errorString();
+    file.close();
+    if (!problem.isEmpty()) {
         if (Error)
-            *Error = QStringLiteral("Cannot open music file \"%1\": not a WAVE file").arg(CurrentFile);
+            *Error = QStringLiteral("Cannot open music file \"%1\": %2").arg(CurrentFile, problem);
         return false;
     }
     ++Generation;

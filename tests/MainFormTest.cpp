@@ -8,11 +8,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -115,6 +125,129 @@ TEST_F(MainFormTest, ClosingFromTheMenuStopsTimersAndWritesTheSettings)
     QSettings stored(SettingsFile(), QSettings::IniFormat);
     EXPECT_EQ(stored.value("Player2").toString(), "Zoe") << "names are kept though no game was played";
     EXPECT_EQ(stored.allKeys().size(), SettingCount);
+}
+
+// Fails the whole test run, rather than letting it hang, when the guarded
+// step has not ended within the limit.
+class TWatchdog {
+public:
+    TWatchdog(std::chrono::milliseconds Limit, const char* What)
+        : Thread([this, Limit, What] {
+              std::unique_lock lock(Mutex);
+              if (!Ended.wait_for(lock, Limit, [this] { return Done; })) {
+                  std::fprintf(stderr, "%s did not end within %lld ms\n", What, (long long)Limit.count());
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~TWatchdog()
+    {
+        {
+            std::lock_guard lock(Mutex);
+            Done = true;
+        }
+        Ended.notify_all();
+        Thread.join();
+    }
+
+private:
+    std::mutex Mutex;
+    std::condition_variable Ended;
+    bool Done = false;
+    std::thread Thread;
+};
+
+// A music piece that cannot be played is refused before the sound effect
+// sees it: a piece cut short used to keep the effect loading for ever, and
+// destroying it at exit then never returned.
+TEST_F(MainFormTest, ExitEndsWithinTwoSecondsWhateverTheMusicPiecesHold)
+{
+    QFile whole(DataDir + "1.wav");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray piece = whole.readAll();
+    whole.close();
+    const struct {
+        const char* Description;
+        QByteArray Bytes;
+    } cases[] = {
+        {"half of a piece", piece.left(piece.size() / 2)},
+        {"its first 20 bytes", piece.left(20)},
+        {"its header without sound", piece.left(44)},
+        {"one byte short", piece.left(piece.size() - 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Description);
+        Errors.clear();
+        for (const char* name : {"1.wav", "2.wav", "3.wav"}) {
+            QFile file(DataDir + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.Bytes);
+        }
+        auto form = NewForm();
+        form->FormActivate();
+        EXPECT_FALSE(form->StartUpFailed());
+        EXPECT_EQ(Errors.size(), 1) << Errors.join('\n').toStdString();
+        EXPECT_TRUE(Errors.value(0).startsWith("Cannot open music file")) << Errors.value(0).toStdString();
+        QCoreApplication::processEvents();
+
+        TWatchdog watchdog(std::chrono::seconds(2), "Exit with a damaged music piece");
+        form->show();
+        form->close();
+        form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The settings file cannot be written: start-up goes on with what it could
+// read, and the player is told once why the settings will not be saved.
+TEST_F(MainFormTest, SettingsThatCannotBeSavedAreSaidOnceWithTheReason)
+{
+    struct TCase {
+        const char* Description;
+        std::function<void(const QString& Path)> Prepare;
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"a pipe in place of the file",
+         [](const QString& Path) {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(Path).constData(), 0600), 0);
+         },
+         "is not a regular file"},
+        {"a fresh lock of another host, known only at exit",
+         [](const QString& Path) {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
+             QFile lock(Path + ".lock");
+             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+             lock.write("4242\nquintor\nanother-host.example\n");
+         },
+         "held by process 4242"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Description);
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        const QString path = config.path() + "/Ivel/Quintor.ini";
+        c.Prepare(path);
+        if (HasFatalFailure())
+            return;
+        QStringList notices;
+        auto form = NewForm();
+        form->SettingsPath = path;
+        form->ReportNotice = [&](const QString& Message) { notices << Message; };
+        form->FormActivate();
+        EXPECT_FALSE(form->StartUpFailed());
+        EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+        form->show();
+        form->close();
+        form.reset();
+        ASSERT_EQ(notices.size(), 1) << notices.join('\n').toStdString();
+        EXPECT_TRUE(notices.first().startsWith("Settings will not be saved: ")) << notices.first().toStdString();
+        EXPECT_TRUE(notices.first().contains(c.Reason)) << notices.first().toStdString();
+        EXPECT_TRUE(notices.first().contains(path)) << notices.first().toStdString();
+    }
 }
 
 TEST_F(MainFormTest, AMissingPictureStopsStartUpWithOneReportAndNoSettingsWritten)

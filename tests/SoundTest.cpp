@@ -384,13 +384,14 @@ TEST_F(RealAudio, BadMusicFilesAreReportedOnceEach)
         file.write(Bytes);
     };
     write("text.wav", "this is not a sound at all");
-    // A WAVE header followed by nonsense: only the decoder finds out.
+    // A WAVE header followed by nonsense: refused before the sound effect,
+    // which would wait for ever for the bytes its size announces.
     write("broken.wav", QByteArray("RIFF\x24\x00\x00\x00WAVEjunkjunkjunkjunk", 28));
 
     struct TCase {
         const char* File;
         bool Opens;
-    } const cases[] = {{"missing.wav", false}, {"text.wav", false}, {"broken.wav", true}};
+    } const cases[] = {{"missing.wav", false}, {"text.wav", false}, {"broken.wav", false}};
     for (const TCase& bad : cases) {
         SCOPED_TRACE(bad.File);
         TMusicPlayer player;
