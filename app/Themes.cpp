@@ -1,20 +1,48 @@
 #include "app/Themes.h"
 
+#include "app/BitmapCheck.h"
 #include "game/GameState.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
-QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Error)
+QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Error, int MaxSide)
 {
     const QString path = State.DataDir + FileName;
-    QImageReader reader(path, "bmp");
-    QImage picture = reader.read();
-    if (picture.isNull()) {
+    const auto refuse = [&](const QString& Reason) {
         if (Error)
-            *Error = QStringLiteral("Cannot read picture \"%1\": %2").arg(path, reader.errorString());
-        return picture;
+            *Error = QStringLiteral("Cannot read picture \"%1\": %2").arg(path, Reason);
+        return QImage();
+    };
+    // Opening a pipe or a device would wait for a writer that never comes.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return refuse(QStringLiteral("not a regular file"));
+    QImageReader reader(path, "bmp");
+    // The size comes from the header alone, before any pixel is read.
+    const QSize announced = reader.size();
+    if (announced.width() > MaxSide || announced.height() > MaxSide)
+        return refuse(QStringLiteral("%1 x %2 pixels is larger than the %3 x %3 allowed")
+                          .arg(announced.width())
+                          .arg(announced.height())
+                          .arg(MaxSide));
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        if (const QString problem = BitmapProblem(file); !problem.isEmpty())
+            return refuse(problem);
+        file.close();
     }
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return refuse(reader.errorString());
+    if (announced.isValid() && picture.size() != announced)
+        return refuse(QStringLiteral("it reads as %1 x %2 pixels, its header says %3 x %4")
+                          .arg(picture.width())
+                          .arg(picture.height())
+                          .arg(announced.width())
+                          .arg(announced.height()));
     // Frames are composed in RGB32; keeping every picture in it avoids a
     // conversion on every draw.
     return picture.convertToFormat(QImage::Format_RGB32);
@@ -65,7 +93,7 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
         return false;
     std::array<QImage, 7> faces;
     for (int slot = 1; slot <= 6; ++slot) {
-        faces[slot] = LoadPicture(State, Files.Faces[slot], Error);
+        faces[slot] = LoadPicture(State, Files.Faces[slot], Error, MaxTextureSide);
         if (faces[slot].isNull())
             return false;
     }
@@ -78,7 +106,7 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
         if (stone.isNull())
             return false;
     }
-    QImage wall = LoadPicture(State, Files.Wall, Error);
+    QImage wall = LoadPicture(State, Files.Wall, Error, MaxTextureSide);
     if (wall.isNull())
         return false;
 

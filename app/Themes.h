@@ -7,9 +7,18 @@
 
 struct TGameState;
 
-// Reads a picture from the data folder. On failure returns a null image and
-// puts the path and the reader's reason into Error.
-QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Error);
+// The largest pictures accepted, pixels each way. Anything larger is far
+// beyond what the game draws and would only fill memory: a die face or a wall
+// texture is mapped onto a few dozen to a few hundred pixels, a background or
+// the score sheet onto at most the client area.
+constexpr int MaxTextureSide = 1024;    // die faces, wall textures
+constexpr int MaxPictureSide = 4096;    // backgrounds, the score sheet, the stone, buttons
+
+// Reads a picture from the data folder, whole: a file that is not a regular
+// file, is cut short, is larger than MaxSide either way, or does not read as
+// the size its header gives is refused. On failure returns a null image and
+// puts the path and the reason into Error.
+QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Error, int MaxSide = MaxPictureSide);
 
 // Repeats a freshly loaded picture over the whole client area, keeping it in
 // the top-left corner.

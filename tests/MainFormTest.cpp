@@ -250,6 +250,49 @@ TEST_F(MainFormTest, SettingsThatCannotBeSavedAreSaidOnceWithTheReason)
     }
 }
 
+// A picture cut short or far too large ends start-up like a missing one.
+TEST_F(MainFormTest, ADamagedPictureStopsStartUpLikeAMissingOne)
+{
+    const struct {
+        const char* File;
+        std::function<QByteArray(const QByteArray&)> Damage;
+        const char* Reason;
+    } cases[] = {
+        {"start.bmp", [](const QByteArray& Bytes) { return Bytes.left(Bytes.size() / 2); }, "cut short"},
+        {"check.bmp", [](const QByteArray& Bytes) { return Bytes.left(Bytes.size() - 1); }, "cut short"},
+        {"13.bmp",
+         [](const QByteArray& Bytes) {
+             // The same picture claiming a height of 2000 rows.
+             QByteArray tall = Bytes;
+             tall.replace(22, 4, QByteArray("\xd0\x07\0\0", 4));
+             return tall;
+         },
+         "larger than the 1024 x 1024 allowed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        Errors.clear();
+        DataDir = WriteFixtureData(Data.path());
+        QFile file(DataDir + c.File);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray damaged = c.Damage(file.readAll());
+        ASSERT_TRUE(file.resize(0));
+        ASSERT_TRUE(file.seek(0));
+        file.write(damaged);
+        file.close();
+
+        auto form = NewForm();
+        form->FormActivate();
+        EXPECT_TRUE(form->StartUpFailed());
+        ASSERT_EQ(Errors.size(), 1);
+        EXPECT_TRUE(Errors.first().startsWith(QStringLiteral("Cannot read picture \"%1\"").arg(DataDir + c.File)))
+            << Errors.first().toStdString();
+        EXPECT_TRUE(Errors.first().contains(c.Reason)) << Errors.first().toStdString();
+        form.reset();
+        EXPECT_FALSE(QFile::exists(SettingsFile()));
+    }
+}
+
 TEST_F(MainFormTest, AMissingPictureStopsStartUpWithOneReportAndNoSettingsWritten)
 {
     QFile::remove(DataDir + "score1.bmp");

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr TColor White = 0xFFFFFF;
@@ -63,6 +65,45 @@ TEST(Shading, CachedPicturesEqualFreshlyShadedOnes)
         EXPECT_EQ(&cache.Shaded(picture, ShadeMultipliers(f, White, Grey)),
                   &cache.Shaded(picture, ShadeMultipliers(f, White, Grey)));
     }
+}
+
+// A 5000-pixel face used to fill gigabytes: every blend of it was kept. The
+// largest face the loader accepts, shaded by every blend the light can give,
+// keeps the cache within its bound, and a picture handed out stays valid
+// while later ones are shaded, up to the next fresh start of the cache.
+TEST(Shading, CacheOfALargePictureStaysWithinItsBoundInBytes)
+{
+    QImage picture(1024, 1024, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
+    TShadedPictureCache cache;
+    const QImage& first = cache.Shaded(picture, ShadeMultipliers(0.0, White, Grey));
+    QImage firstFresh = picture.copy();
+    ShadeBitmap(firstFresh, 0.0, White, Grey);
+    qsizetype largest = 0, previous = cache.KeptBytes(), shadedSince = 0;
+    int blends = 0;
+    for (int step = 1; step <= 128; ++step) {
+        const double f = step / 128.0;
+        const QImage& shaded = cache.Shaded(picture, ShadeMultipliers(f, White, Grey));
+        ASSERT_EQ(shaded.size(), picture.size());
+        ++blends;
+        // Neighbouring steps may round to the same blend, which is reused.
+        if (cache.KeptBytes() != previous)
+            shadedSince += picture.sizeInBytes();
+        previous = cache.KeptBytes();
+        largest = std::max(largest, previous);
+        if (shadedSince <= TShadedPictureCache::MaxBytes / 2)
+            EXPECT_EQ(first, firstFresh) << "after " << blends << " blends";
+    }
+    EXPECT_LE(largest, TShadedPictureCache::MaxBytes);
+    EXPECT_GT(qsizetype(blends) * picture.sizeInBytes(), 4 * TShadedPictureCache::MaxBytes)
+        << "the pictures shaded would have exceeded the bound many times over";
+
+    // What is kept is still right.
+    QImage fresh = picture.copy();
+    ShadeBitmap(fresh, 1.0, White, Grey);
+    EXPECT_EQ(cache.Shaded(picture, ShadeMultipliers(1.0, White, Grey)), fresh);
 }
 
 // A picture whose top half is red and bottom half blue shows which way up it

@@ -62,11 +62,21 @@ const QImage& TShadedPictureCache::Shaded(const QImage& Source, const TShadeMult
     auto found = Entries.find(key);
     if (found != Entries.end())
         return found->second;
-    // Theme switches bring new sources; keep the cache from growing without bound.
-    if (Entries.size() > 4096)
-        Entries.clear();
+    found = Retired.find(key);
+    if (found != Retired.end())
+        return found->second;
     QImage shaded = Source.copy();
     ShadeBitmap(shaded, M);
+    // Theme switches bring new sources and pictures may be large; keep the
+    // cache from growing without bound, in entries and in bytes. Moving the
+    // map moves its nodes whole, so pictures handed out stay where they are.
+    if (!Entries.empty() && (Entries.size() > 2048 || Bytes + shaded.sizeInBytes() > MaxBytes / 2)) {
+        Retired = std::move(Entries);
+        RetiredBytes = Bytes;
+        Entries.clear();
+        Bytes = 0;
+    }
+    Bytes += shaded.sizeInBytes();
     return Entries.emplace(key, std::move(shaded)).first->second;
 }
 
@@ -91,8 +101,9 @@ void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Poin
     if (FlipToLonger) {
         const QPoint lower = Points[2] - Points[3];
         const QPoint upper = Points[0] - Points[1];
-        const int lowerSq = lower.x() * lower.x() + lower.y() * lower.y();
-        const int upperSq = upper.x() * upper.x() + upper.y() * upper.y();
+        // 64-bit squares: far-off corners must not overflow the comparison.
+        const qint64 lowerSq = qint64(lower.x()) * lower.x() + qint64(lower.y()) * lower.y();
+        const qint64 upperSq = qint64(upper.x()) * upper.x() + qint64(upper.y()) * upper.y();
         if (lowerSq > upperSq) {
             p0 = Points[3];
             p1 = Points[2];

@@ -34,8 +34,23 @@ void ShadeBitmap(QImage& Picture, const TShadeMultipliers& M);
 // the same as shading afresh.
 class TShadedPictureCache {
 public:
+    // What the kept pictures may hold together, in bytes: room for every
+    // blend of both themes' own pictures, while a theme of huge pictures only
+    // makes the cache start over more often instead of filling memory.
+    static constexpr qsizetype MaxBytes = qsizetype(32) * 1024 * 1024;
+
+    // The picture returned stays valid until the cache has started over twice
+    // more, which takes at least half of MaxBytes of newly shaded pictures:
+    // long enough for a caller that shades a few pictures and draws them.
     const QImage& Shaded(const QImage& Source, const TShadeMultipliers& M);
-    void Clear() { Entries.clear(); }
+    void Clear()
+    {
+        Entries.clear();
+        Retired.clear();
+        Bytes = RetiredBytes = 0;
+    }
+    // The bytes of pixels kept now.
+    qsizetype KeptBytes() const { return Bytes + RetiredBytes; }
 
 private:
     struct TKey {
@@ -49,7 +64,13 @@ private:
             return std::hash<qint64>()(Key.Source) ^ (std::size_t(Key.Multipliers) * 0x9E3779B97F4A7C15ull);
         }
     };
-    std::unordered_map<TKey, QImage, TKeyHash> Entries;
+    using TEntries = std::unordered_map<TKey, QImage, TKeyHash>;
+    // The pictures shaded since the cache last started over, and the ones
+    // before, kept only so that pictures handed out just before a fresh
+    // start stay valid. Each holds at most half of MaxBytes (a single larger
+    // picture alone excepted).
+    TEntries Entries, Retired;
+    qsizetype Bytes = 0, RetiredBytes = 0;
 };
 
 // Maps the whole picture onto the parallelogram with upper-left P0,
