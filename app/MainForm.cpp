@@ -18,7 +18,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,7 +94,8 @@ void TMainForm::FormCreate(QSize ScreenSize)
     State.FirstActivation = true;
 
     const QString icon = State.DataDir + QStringLiteral("quintor.png");
-    if (QFile::exists(icon))
+    // A regular file only: reading a pipe put in its place would never end.
+    if (QFileInfo(icon).isFile())
         setWindowIcon(QIcon(icon));
 }
 

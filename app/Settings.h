@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <memory>
 
 // The per-user settings: theme, the three switches, the camera, the score
 // sheet position and the five player names. Read once at start-up, written
@@ -50,7 +49,10 @@ TSettingsLoad LoadFirstRunSettings(TGameState& State);
 // (before anything else is read). When nothing is stored, applies the
 // first-run values and leaves NameTexts as they are. A stored name that is
 // missing gives an empty text. When State.ForcedScale is non-zero the stored
-// "Scale" is not read and Scale becomes ForcedScale.
+// "Scale" is not read and Scale becomes ForcedScale. The azimuth is wrapped
+// into [0, 2 pi); an elevation, zoom or sheet position outside the range the
+// mouse keeps it in (for the client size in State) is a problem like a
+// wrong-typed value.
 TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts);
 
 // Writes all fourteen values from State and NameTexts and flushes them to
