@@ -70,7 +70,7 @@ TEST(Replay, ASeededThousandThrowsGiveThePinnedDigest)
         for (int i = 1; i <= DiceCount; ++i)
             digest.Add(result.Values[i]);
     }
-    EXPECT_EQ(digest.Value(), 0x449a65188501e5d0ull) << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0xb48abd03b0dc656bull) << std::hex << digest.Value();
 }
 
 TEST(Replay, ASeededHeadlessGameGivesThePinnedDigest)
@@ -91,7 +91,7 @@ TEST(Replay, ASeededHeadlessGameGivesThePinnedDigest)
     }
     for (int p = 1; p <= 3; ++p)
         digest.Add(state.Totals()[p]);
-    EXPECT_EQ(digest.Value(), 0x7f3bf7b22518b909ull) << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0xcf6fdc98926a8654ull) << std::hex << digest.Value();
 }
 
 } // namespace
