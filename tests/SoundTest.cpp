@@ -328,6 +328,14 @@ protected:
         Control = std::make_unique<TSoundAndMusic>(State, Player, Drop,
                                                    [this](const QString& Error) { Errors << Error; });
     }
+    // Qt's sample cache abandons a sound it is still loading when the process
+    // ends, and its reply objects then show as leaks; a test that ends within
+    // milliseconds would otherwise leave the built-in drop sound half loaded.
+    ~RealAudio() override
+    {
+        auto& output = static_cast<TQtDropSoundOutput&>(Drop.Output());
+        SpinUntil([&] { return output.Status() != QSoundEffect::Loading; }, 5000);
+    }
 
     TRecordingHost Host;
     TGameState State;
