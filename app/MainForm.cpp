@@ -12,6 +12,7 @@
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
 #include "rules/StartUpValues.h"
+#include "scene/BackBuffer.h"
 #include "scene/ControlLayout.h"
 #include "scene/FrameTick.h"
 #include "view3d/Camera.h"
@@ -233,7 +234,10 @@ bool TMainForm::LoadButtonPictures()
 
 bool TMainForm::StartUp()
 {
-    State.BackBuffer = QImage(State.ClientW, State.ClientH, QImage::Format_RGB32);
+    // The frame is composed at the screen's density, so that the window
+    // shows it pixel for pixel instead of stretched.
+    State.PixelRatio = devicePixelRatioF();
+    State.BackBuffer = NewFramePicture(State.ClientW, State.ClientH, State.PixelRatio);
     State.BackBuffer.fill(Qt::black);
     State.ShownFrame.reset();
     InitStartUpValues(State);
@@ -323,7 +327,7 @@ void TMainForm::paintEvent(QPaintEvent* Event)
     // die's old and new places, not the whole window.
     QPainter painter(this);
     for (const QRect& area : Event->region())
-        painter.drawImage(area, State.BackBuffer, area);
+        PresentFrameArea(painter, State.BackBuffer, area);
 }
 
 void TMainForm::SyncTimer(QTimer& Timer, const TTimerSlot& Slot)

@@ -2,6 +2,7 @@
 
 #include "app/BitmapCheck.h"
 #include "game/GameState.h"
+#include "scene/BackBuffer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,9 +51,11 @@ QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Er
 
 void TileBitmap(const TGameState& State, QImage& Picture)
 {
-    const int w = Picture.width();
-    const int h = Picture.height();
-    QImage tiled(State.ClientW, State.ClientH, QImage::Format_RGB32);
+    // Steps in logical pixels: a picture made for a high-density screen
+    // covers its logical size with more pixels.
+    const int w = int(Picture.deviceIndependentSize().width());
+    const int h = int(Picture.deviceIndependentSize().height());
+    QImage tiled = NewFramePicture(State.ClientW, State.ClientH, State.PixelRatio);
     tiled.fill(Qt::white);
     QPainter painter(&tiled);
     for (int y = 0; y < State.ClientH; y += h)

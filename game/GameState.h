@@ -76,6 +76,11 @@ struct TGameState {
     bool FirstActivation = false;
     QString DataDir;               // ends with a path separator
     QImage BackBuffer;
+    // Device pixels per logical pixel of every full-window picture (the back
+    // buffer, the backgrounds). The game works in ClientW x ClientH logical
+    // pixels whatever this is; a high-density screen or a larger window only
+    // makes the pictures finer.
+    double PixelRatio = 1.0;
 
     // Camera (radians; Scale in pixels per world unit)
     double Azimuth = 0.0;

@@ -85,7 +85,8 @@ void DrawResults(TGameState& State, QPainter& Canvas)
     if (!State.ResultBitmap)
         State.ResultBitmap = ComposeResultsPicture(State);
     const QImage& results = *State.ResultBitmap;
-    Canvas.drawImage((State.ClientW - results.width()) / 2, (State.ClientH - results.height()) / 2, results);
+    const QSize size = results.deviceIndependentSize().toSize();
+    Canvas.drawImage((State.ClientW - size.width()) / 2, (State.ClientH - size.height()) / 2, results);
     Canvas.setPen(ToQColor(State.TextColor));
     TextOut(Canvas, State.LineHeight, State.ClientH - 2 * State.LineHeight, QStringLiteral("Click to quit game."));
 }
@@ -161,7 +162,8 @@ void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>&
     DrawStatusLines(State, canvas);
     DrawDieNumbers(State, canvas);
     DrawRefusalLine(State, canvas);
-    Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.size()).adjusted(-2, -2, 2, 2);
+    Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.deviceIndependentSize().toSize())
+                          .adjusted(-2, -2, 2, 2);
 }
 
 void AdvanceClock(TGameState& State)

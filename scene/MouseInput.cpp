@@ -35,8 +35,8 @@ bool ItemShown(const TGameState& State, int Item)
 void UpdateHoverCategory(TGameState& State, int X, int Y)
 {
     // 64-bit sums: a sheet position and size added must not overflow.
-    const long long w = State.ScoreSheetBitmap.width();
-    const long long h = State.ScoreSheetBitmap.height();
+    const long long w = static_cast<long long>(State.ScoreSheetBitmap.deviceIndependentSize().width());
+    const long long h = static_cast<long long>(State.ScoreSheetBitmap.deviceIndependentSize().height());
     const long long left = State.ScoreX, top = State.ScoreY;
     int category = 0;
     if (X > left + ScoreSheet::RowsSideMargin && X < left + w - ScoreSheet::RowsSideMargin
@@ -100,8 +100,8 @@ bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
 
     if (State.MouseIsDown) {
         State.Dragged = true;
-        const long long w = State.ScoreSheetBitmap.width();
-        const long long h = State.ScoreSheetBitmap.height();
+        const long long w = static_cast<long long>(State.ScoreSheetBitmap.deviceIndependentSize().width());
+        const long long h = static_cast<long long>(State.ScoreSheetBitmap.deviceIndependentSize().height());
         const long long left = State.ScoreX, top = State.ScoreY;
         if (CtrlHeld) {
             ZoomBy(State, X - State.MouseX);

@@ -3,6 +3,7 @@
 #include "game/Fonts.h"
 #include "game/GameState.h"
 #include "game/ScoreSheetLayout.h"
+#include "scene/BackBuffer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -33,7 +34,16 @@ const QColor LineColor(126, 109, 26);
 // Rectangles given as left, top, right, bottom (right and bottom outside).
 QRect Edges(int Left, int Top, int Right, int Bottom) { return QRect(Left, Top, Right - Left, Bottom - Top); }
 
-void CopyPiece(QPainter& Canvas, const QImage& Sheet, QRect From, QRect To) { Canvas.drawImage(To, Sheet, From); }
+// From is in the sheet's logical pixels; a sheet made for a high-density
+// screen holds more device pixels in the same piece.
+void CopyPiece(QPainter& Canvas, const QImage& Sheet, QRect From, QRect To)
+{
+    const double ratio = Sheet.devicePixelRatio();
+    if (ratio != 1.0)
+        From = QRect(qRound(From.left() * ratio), qRound(From.top() * ratio), qRound(From.width() * ratio),
+                     qRound(From.height() * ratio));
+    Canvas.drawImage(To, Sheet, From);
+}
 
 } // namespace
 
@@ -43,7 +53,7 @@ QImage ComposeResultsPicture(const TGameState& State)
     const QFontMetrics metrics(font);
     const int LH = State.LineHeight;
     const QImage& sheet = State.ScoreSheetBitmap;
-    const int SH = sheet.height();
+    const int SH = int(sheet.deviceIndependentSize().height());
 
     int W = FixedWidth;
     for (int p = 1; p <= State.PlayerCount; ++p)
@@ -54,12 +64,15 @@ QImage ComposeResultsPicture(const TGameState& State)
     const int H = SH + bodyShift;
     auto rowTop = [&](int Row) { return ScoreSheet::RowTop(Row, LH) + bodyShift; };
 
-    QImage picture(W, H, QImage::Format_RGB32);
+    // Composed at the frame's ratio, so that its names and numbers are as
+    // sharp as the rest of the frame.
+    QImage picture = NewFramePicture(W, H, State.PixelRatio);
     picture.fill(BackgroundColor);
     QPainter canvas(&picture);
 
-    if (!State.ClassicTheme && State.StoneBitmap && State.StoneBitmap->width() > 0)
-        for (int x = 0; x < W; x += State.StoneBitmap->width())
+    const int stoneWidth = State.StoneBitmap ? int(State.StoneBitmap->deviceIndependentSize().width()) : 0;
+    if (!State.ClassicTheme && stoneWidth > 0)
+        for (int x = 0; x < W; x += stoneWidth)
             canvas.drawImage(x, 0, *State.StoneBitmap);
 
     // The sheet's body moves down by one line to make room for the names;

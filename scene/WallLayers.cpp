@@ -1,6 +1,7 @@
 #include "scene/WallLayers.h"
 
 #include "game/GameState.h"
+#include "scene/BackBuffer.h"
 #include "scene/TrayWalls.h"
 
 #include <QPainter>
@@ -34,19 +35,23 @@ QRgb UnusedColour(std::initializer_list<const QImage*> Pictures)
 // transform is the frame's own (a shifted origin would change which texel a
 // pixel samples). What they cover becomes opaque, the rest transparent.
 QImage DrawPair(const TGameState& State, TWall First, const QImage& FirstTexture, TWall Second,
-                const QImage& SecondTexture, QPoint& Origin)
+                const QImage& SecondTexture, QPointF& Origin)
 {
     const QRgb key = UnusedColour({&FirstTexture, &SecondTexture, &State.WallBitmap});
-    QImage frame(State.ClientW, State.ClientH, QImage::Format_RGB32);
+    QImage frame = NewFramePicture(State.ClientW, State.ClientH, State.PixelRatio);
     frame.fill(key);
     QPainter canvas(&frame);
     DrawTrayWall(State, canvas, First, FirstTexture);
     DrawTrayWall(State, canvas, Second, SecondTexture);
     canvas.end();
 
-    const QRect bounds = WallBounds(State, First).united(WallBounds(State, Second)).intersected(frame.rect());
-    Origin = bounds.topLeft();
+    // The layer is cut on whole device pixels, so that it lands on the
+    // frame's pixels one for one at any ratio.
+    const QRect logical = WallBounds(State, First).united(WallBounds(State, Second));
+    const QRect bounds = DeviceRect(logical, State.PixelRatio).intersected(frame.rect());
+    Origin = QPointF(bounds.left() / State.PixelRatio, bounds.top() / State.PixelRatio);
     QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(State.PixelRatio);
     for (int y = 0; y < bounds.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(frame.constScanLine(bounds.top() + y)) + bounds.left();
         auto* to = reinterpret_cast<QRgb*>(layer.scanLine(y));
@@ -61,7 +66,7 @@ QImage DrawPair(const TGameState& State, TWall First, const QImage& FirstTexture
 TWallLayerCache::TKey TWallLayerCache::KeyOf(const TGameState& State)
 {
     return {State.Azimuth, State.Elevation, State.Scale, State.ClientW, State.ClientH,
-            State.WallBitmap.cacheKey(), State.LightColor, State.AmbientColor,
+            State.PixelRatio, State.WallBitmap.cacheKey(), State.LightColor, State.AmbientColor,
             {State.FloorLevel, State.WallHeight, State.WallThickness, State.TrayMinX, State.TrayMaxX,
              State.TrayMinZ, State.TrayMaxZ, 0}};
 }

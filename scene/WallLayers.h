@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
+#include <QPointF>
 #include <array>
 #include <cstdint>
 
@@ -14,7 +14,7 @@ struct TGameState;
 // gives the very pixels that drawing the walls there would.
 struct TWallLayers {
     QImage Far, Near;          // premultiplied ARGB; opaque where a wall is
-    QPoint FarOrigin, NearOrigin;
+    QPointF FarOrigin, NearOrigin;   // logical
 };
 
 class TWallLayerCache {
@@ -30,6 +30,7 @@ private:
     struct TKey {
         double Azimuth = -1, Elevation = 0, Scale = 0;
         int ClientW = 0, ClientH = 0;
+        double PixelRatio = 1;
         qint64 Wall = 0;
         std::uint32_t LightColor = 0, AmbientColor = 0;
         std::array<int, 8> Tray{};

@@ -82,8 +82,10 @@ const QImage& TShadedPictureCache::Shaded(const QImage& Source, const TShadeMult
 
 void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPoint P0, QPoint P1, QPoint P3)
 {
-    const double w = Picture.width();
-    const double h = Picture.height();
+    // Logical size: a picture with more pixels for a high-density screen
+    // covers the same parallelogram.
+    const double w = Picture.deviceIndependentSize().width();
+    const double h = Picture.deviceIndependentSize().height();
     if (w <= 0 || h <= 0)
         return;
     const QTransform map((P1.x() - P0.x()) / w, (P1.y() - P0.y()) / w,

@@ -1,0 +1,244 @@
+#include "app/Themes.h"
+#include "dice/Dice.h"
+#include "rules/GameFlow.h"
+#include "scene/BackBuffer.h"
+#include "scene/ControlLayout.h"
+#include "scene/FrameTick.h"
+#include "scene/MenuClick.h"
+#include "scene/MenuScreens.h"
+#include "scene/MouseInput.h"
+#include "support/TestState.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+// Frames composed for a high-density screen or a larger window: more device
+// pixels, the same logical picture, the same answers to the mouse.
+
+namespace {
+
+// A game as the window starts it, its full-window pictures at Ratio.
+void StartAt(TGameState& Game, TRecordingHost& Host, double Ratio, std::uint32_t Seed = 4242)
+{
+    InitTestState(Game, &Host, Seed);
+    Game.PixelRatio = Ratio;
+    Game.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
+    QString error;
+    ASSERT_TRUE(LoadClassicTheme(Game, &error)) << qPrintable(error);
+    Game.MenuBackground = Game.BackgroundBitmap;
+    Game.BackBuffer = NewFramePicture(800, 600, Ratio);
+    Game.LastTick = 1000;
+}
+
+// A logical area of a frame scaled up pixel by pixel to Ratio 2: what the
+// window showed when it stretched an 800 x 600 frame.
+QImage StretchedTwice(const QImage& Frame, const QRect& Area)
+{
+    return Frame.copy(Area).scaled(Area.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// How wide, in pixels, the soft edges of dark text on a light ground are:
+// the mean length of the runs of pixels that are neither ground nor ink,
+// along the rows of Picture.
+double MeanEdgeWidth(const QImage& Picture, int Ground, int Ink)
+{
+    long runs = 0, pixels = 0;
+    for (int y = 0; y < Picture.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < Picture.width(); ++x) {
+            const int g = qGreen(Picture.pixel(x, y));
+            const bool between = g != Ground && g != Ink;
+            if (between) {
+                ++run;
+            } else if (run > 0) {
+                ++runs;
+                pixels += run;
+                run = 0;
+            }
+        }
+    }
+    return runs == 0 ? 0.0 : double(pixels) / double(runs);
+}
+
+TEST(HighDensityFrame, AFrameAtRatioTwoHasTwiceThePixelsEachWay)
+{
+    TRecordingHost host;
+    TGameState game;
+    StartAt(game, host, 2.0);
+    TGameSetup setup;
+    StartGame(game, setup);
+    host.Now += 10;
+    GameTimerTimer(game);
+    EXPECT_EQ(game.BackBuffer.size(), QSize(1600, 1200));
+    EXPECT_EQ(game.BackBuffer.deviceIndependentSize(), QSizeF(800, 600));
+    EXPECT_EQ(game.BackBuffer.format(), QImage::Format_RGB32);
+
+    DrawMenuScreen(game);
+    EXPECT_EQ(game.BackBuffer.size(), QSize(1600, 1200));
+}
+
+TEST(HighDensityFrame, TextAtRatioTwoIsSharperThanTheStretchedFrame)
+{
+    // Maroon captions on a plain white ground, so that every pixel of the
+    // caption's cell is ground, ink or the soft edge between them.
+    TRecordingHost host1, host2;
+    TGameState one, two;
+    StartAt(one, host1, 1.0);
+    StartAt(two, host2, 2.0);
+    for (TGameState* game : {&one, &two}) {
+        QImage white(8, 8, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        TileBitmap(*game, white);
+        game->MenuBackground = white;
+        game->MenuScreen = msOptions;
+        DrawMenuScreen(*game);
+    }
+    const QRect caption(Layout::SoundBtn.left() + Layout::CaptionGap, Layout::SoundBtn.top(), 140, 24);
+    const QImage stretched = StretchedTwice(one.BackBuffer, caption);
+    const QImage sharp = two.BackBuffer.copy(DeviceRect(caption, 2.0));
+    ASSERT_EQ(sharp.size(), stretched.size());
+
+    constexpr int White = 255, Maroon = 0;
+    const double stretchedEdge = MeanEdgeWidth(stretched, White, Maroon);
+    const double sharpEdge = MeanEdgeWidth(sharp, White, Maroon);
+    EXPECT_GE(stretchedEdge, 2.0) << "a stretched soft pixel is two pixels wide";
+    // Text drawn at the device's density has soft edges as wide in device
+    // pixels as the 1x frame's in its own: about half the stretched width.
+    EXPECT_LT(sharpEdge, 0.6 * stretchedEdge) << "stretched " << stretchedEdge << ", sharp " << sharpEdge;
+    EXPECT_FALSE(sharp == stretched);
+}
+
+// The mouse is read in logical pixels: the ratio the frame is drawn at must
+// not change what lies under a logical point.
+TEST(HighDensityFrame, MenuItemsHoverRowsAndDiceAnswerAlikeAtRatioOneAndTwo)
+{
+    TRecordingHost host1, host2;
+    TGameState one, two;
+    StartAt(one, host1, 1.0, 99);
+    StartAt(two, host2, 2.0, 99);
+    auto both = [&](auto Action) {
+        Action(one);
+        Action(two);
+    };
+
+    for (int screen = msMain; screen <= msAbout; ++screen) {
+        both([&](TGameState& G) {
+            G.MenuScreen = std::uint8_t(screen);
+            DrawMenuScreen(G);
+        });
+        for (int item = 1; item <= MenuItemCount; ++item) {
+            const TRect& a = one.MenuRects[item];
+            const TRect& b = two.MenuRects[item];
+            EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom)
+                << "screen " << screen << " item " << item;
+        }
+        for (int y = 0; y < 600; y += 3)
+            for (int x = 0; x < 800; x += 3)
+                ASSERT_EQ(MenuClick(one, x, y), MenuClick(two, x, y)) << screen << " at " << x << "," << y;
+    }
+
+    TGameSetup setup;
+    setup.HighestPlayerDown = 2;
+    both([&](TGameState& G) {
+        G.MenuScreen = msMain;
+        StartGame(G, setup);
+        FormMouseMove(G, false, 400, 300);
+        GameClick(G);
+    });
+    for (int tick = 0; tick < 3000 && !one.DiceAtRest; ++tick) {
+        host1.Now += 10;
+        host2.Now += 10;
+        GameTimerTimer(one);
+        GameTimerTimer(two);
+    }
+    ASSERT_TRUE(one.DiceAtRest && two.DiceAtRest);
+
+    for (int y = 0; y < 600; y += 2) {
+        for (int x = 0; x < 800; x += 2) {
+            both([&](TGameState& G) { FormMouseMove(G, false, x, y); });
+            ASSERT_EQ(one.HoverCategory, two.HoverCategory) << x << "," << y;
+        }
+    }
+    int diePoints = 0;
+    for (int i = 1; i <= DiceCount; ++i)
+        for (int y = 0; y < 600; y += 2)
+            for (int x = 0; x < 800; x += 2) {
+                const bool hit = one.Dice[i]->HitTest(one, x, y);
+                ASSERT_EQ(hit, two.Dice[i]->HitTest(two, x, y)) << "die " << i << " at " << x << "," << y;
+                diePoints += hit ? 1 : 0;
+            }
+    EXPECT_GT(diePoints, 0) << "the dice lie somewhere on the screen";
+}
+
+// What a window at Ratio shows, painted from the regions the ticks return,
+// is the frame drawn from scratch every tick.
+class QuietFrameAtRatio : public ::testing::TestWithParam<double> {};
+
+TEST_P(QuietFrameAtRatio, TheWindowShowsTheFullFrameAfterEveryTick)
+{
+    const double ratio = GetParam();
+    TRecordingHost quietHost, fullHost;
+    TGameState quiet, full;
+    StartAt(quiet, quietHost, ratio);
+    StartAt(full, fullHost, ratio);
+    QImage screen = NewFramePicture(800, 600, ratio);
+    screen.fill(Qt::black);
+    auto present = [&](const QRegion& Changed) {
+        QPainter painter(&screen);
+        for (const QRect& area : Changed)
+            PresentFrameArea(painter, quiet.BackBuffer, area);
+    };
+    int ticks = 0;
+    auto tick = [&](int Count) {
+        for (int n = 0; n < Count; ++n) {
+            quietHost.Now += 10;
+            fullHost.Now += 10;
+            present(GameTimerTimer(quiet));
+            full.ShownFrame.reset();
+            GameTimerTimer(full);
+            ++ticks;
+            ASSERT_TRUE(screen == full.BackBuffer) << "tick " << ticks;
+        }
+    };
+    auto both = [&](auto Action) {
+        Action(quiet);
+        Action(full);
+    };
+
+    TGameSetup setup;
+    setup.HighestPlayerDown = 2;
+    both([&](TGameState& G) { StartGame(G, setup); });
+    tick(3);
+    both([](TGameState& G) {
+        FormMouseMove(G, false, 400, 300);
+        GameClick(G);
+    });
+    tick(60);
+    // Turn the camera, then hover the sheet's rows.
+    both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
+    for (int step = 1; step <= 4; ++step) {
+        both([&](TGameState& G) { FormMouseMove(G, false, 700 - 7 * step, 500 - 3 * step); });
+        tick(1);
+    }
+    both([](TGameState& G) { FormMouseUp(G); });
+    tick(200);
+    for (int row = 1; row <= 12; ++row) {
+        both([&](TGameState& G) { FormMouseMove(G, false, G.ScoreX + 100, G.ScoreY + 7 + 21 * row + 10); });
+        tick(1);
+    }
+    both([](TGameState& G) { EndGameClick(G); });
+    tick(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, QuietFrameAtRatio, ::testing::Values(1.5, 2.0));
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
