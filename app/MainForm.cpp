@@ -4,6 +4,7 @@
 #include "app/SettingsPath.h"
 #include "app/SoundAndMusic.h"
 #include "app/Themes.h"
+#include "app/WindowSize.h"
 #include "app/WindowSizing.h"
 #include "controls/ImageButton.h"
 #include "controls/PushButton.h"
@@ -151,6 +152,10 @@ void TMainForm::CreateControls()
     connect(ShadowBtn, &TImageButton::clicked, this, &TMainForm::ShadowBtnClick);
     connect(MusicBtn, &TImageButton::clicked, this, &TMainForm::MusicBtnClick);
     connect(SoundBtn, &TImageButton::clicked, this, &TMainForm::SoundBtnClick);
+    for (int choice = 0; choice < WindowSizeCount; ++choice) {
+        WindowSizeBtn[choice] = NewImageButton(Layout::WindowSizeBtn(choice), Layout::WindowSizeGroup, false);
+        connect(WindowSizeBtn[choice], &TImageButton::clicked, this, &TMainForm::WindowSizeBtnClick);
+    }
 
     RollAgain = new TPushButton(QStringLiteral("Roll Again"), this);
     RollAgain->setGeometry(Layout::RollAgain);
@@ -251,8 +256,13 @@ bool TMainForm::StartUp()
         ReportOnce(loaded.ThemeError);
         return false;
     }
-    if (!loaded.Problems.isEmpty())
-        ReportOnce(loaded.Problems.join('\n'));
+    QStringList problems = loaded.Problems;
+    const TWindowSizeLoad windowSize = LoadWindowSizeFile(SettingsFilePath());
+    State.WindowSizePercent = windowSize.Percent;
+    if (!windowSize.Problem.isEmpty())
+        problems << windowSize.Problem;
+    if (!problems.isEmpty())
+        ReportOnce(problems.join('\n'));
     for (int p = 1; p <= MaxPlayers; ++p)
         PlayerName[p]->setText(names[p]);
 
@@ -280,12 +290,44 @@ bool TMainForm::StartUp()
     SoundBtn->SetDown(State.SoundOn);
     MusicBtn->SetDown(State.MusicOn);
     ShadowBtn->SetDown(State.DrawShadows);
+    OfferWindowSizes();
     EndGame->move(Layout::EndGameLeft, State.ClientH - Layout::EndGameAboveBottom);
 
     State.ScrTimer.Enabled = true;
     FStartUpDone = true;
     SyncWithState();
     return true;
+}
+
+// The sizes that fit the screen are offered, the chosen one is down. A
+// stored size too large for this screen (another monitor) goes back to
+// 100 % from the next start on.
+void TMainForm::OfferWindowSizes()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize();
+    // The frame the window system puts around the client, as far as it is
+    // known yet.
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    State.WindowSizeOffered = State.ForcedScale != 0.0 ? std::array<bool, WindowSizeCount>{}
+                                                       : WindowSizesThatFit(available, frame, AppliedWindowPercent);
+    int chosen = 0;
+    for (int choice = 0; choice < WindowSizeCount; ++choice)
+        if (WindowSizePercents[choice] == State.WindowSizePercent)
+            chosen = choice;
+    if (!State.WindowSizeOffered[chosen])
+        chosen = 0;
+    State.WindowSizePercent = WindowSizePercents[chosen];
+    WindowSizeBtn[chosen]->SetDown(true);
+}
+
+void TMainForm::WindowSizeBtnClick()
+{
+    for (int choice = 0; choice < WindowSizeCount; ++choice)
+        if (WindowSizeBtn[choice]->Down())
+            State.WindowSizePercent = WindowSizePercents[choice];
 }
 
 void TMainForm::ShutDown()
@@ -303,7 +345,8 @@ void TMainForm::ShutDown()
         for (int p = 1; p <= MaxPlayers; ++p)
             names[p] = PlayerName[p]->text();
         QString problem;
-        if (!SaveSettingsFile(State, SettingsFilePath(), names, &problem))
+        if (!SaveSettingsFile(State, SettingsFilePath(), names, &problem)
+            || !SaveWindowSizeFile(SettingsFilePath(), State.WindowSizePercent, &problem))
             SettingsNotSaved(problem);
     }
     for (auto& die : State.Dice)

@@ -46,6 +46,9 @@ public:
     QString HelpPage;
     // Reads the pictures and music from Folder alone; before the start-up.
     void UseDataFolder(const QString& Folder);
+    // The window size (percent) the application was started at; the program
+    // entry sets it when it scales the application (ApplyWindowSize).
+    int AppliedWindowPercent = 100;
 
     bool Borderless() const { return FBorderless; }
     bool StartUpFailed() const { return FStartUpFailed; }
@@ -60,6 +63,7 @@ public:
     TImageButton* MusicBtn = nullptr;
     TImageButton* SoundBtn = nullptr;
     TImageButton* ShadowBtn = nullptr;
+    std::array<TImageButton*, WindowSizeCount> WindowSizeBtn{};
     TPushButton* RollAgain = nullptr;
     TPushButton* EndGame = nullptr;
     QTimer GameTimer, ScrTimer, DelayTimer;
@@ -80,6 +84,7 @@ public:
     void ShadowBtnClick();
     void SoundBtnClick();
     void MusicBtnClick();
+    void WindowSizeBtnClick();
 
     // IGameHost
     void PlayDropSound() override;
@@ -104,6 +109,7 @@ private:
     void CreateControls();
     TImageButton* NewImageButton(const QRect& Geometry, int GroupIndex, bool AllowAllUp);
     bool LoadButtonPictures();
+    void OfferWindowSizes();
     void StartGameFromSetup();
     // Does what a click on a menu item asks; false when the window has left
     // the menu (a game started, or the window closed) and the click is over.

@@ -112,6 +112,9 @@ void TMainForm::ShowMenuControls()
     const bool options = screen == msOptions;
     for (TImageButton* button : {Theme1Btn, Theme2Btn, SoundBtn, MusicBtn, ShadowBtn})
         button->setVisible(options);
+    const bool sizes = options && WindowSizeRowShown(State);
+    for (int choice = 0; choice < WindowSizeCount; ++choice)
+        WindowSizeBtn[choice]->setVisible(sizes && State.WindowSizeOffered[choice]);
 }
 
 void TMainForm::ScrTimerTimer()

@@ -1,6 +1,8 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
+#include "app/SettingsPath.h"
+#include "app/WindowSize.h"
 #include "game/Fonts.h"
 
 #include <QApplication>
@@ -43,6 +45,11 @@ int main(int argc, char* argv[])
         break;
     }
 
+    // The chosen window size scales the whole application, which Qt allows
+    // only before the application object exists.
+    const int windowPercent = LoadWindowSizeFile(UserSettingsPath()).Percent;
+    ApplyWindowSize(windowPercent);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintor"));
     QApplication::setOrganizationName(QStringLiteral("Ivel"));
@@ -50,6 +57,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
     InstallFontSubstitutes();
     TMainForm form;
+    form.AppliedWindowPercent = windowPercent;
     if (!command.DataDir.isEmpty())
         form.UseDataFolder(command.DataDir);
     if (!command.Screenshot.isEmpty()) {

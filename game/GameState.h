@@ -27,6 +27,11 @@ constexpr int TotalsRow = 13;     // the score card's totals follow the twelve c
 constexpr int EmptyCell = -100;   // a category not yet recorded (0 and -5 are real scores)
 constexpr int MenuItemCount = 10;
 
+// The sizes the window can be made, in percent of its 800 x 600 client. The
+// game goes on working in 800 x 600 logical pixels at every size.
+constexpr int WindowSizeCount = 3;
+constexpr std::array<int, WindowSizeCount> WindowSizePercents{100, 150, 200};
+
 enum TCategory : int {
     catOnes = 1, catTwos, catThrees, catFours, catFives, catSixes,
     catStraight, catThreeOfAKind, catFourOfAKind, catFullHouse, catBonus, catFiveOfAKind
@@ -137,6 +142,11 @@ struct TGameState {
     bool SoundOn = false;
     bool MusicOn = false;
     bool DrawShadows = false;
+    // The window size chosen on the options screen, one of WindowSizePercents;
+    // the window takes it when the game next starts. Offered: which of the
+    // sizes fit the screen.
+    int WindowSizePercent = 100;
+    std::array<bool, WindowSizeCount> WindowSizeOffered{};
 
     // Texts
     QString HintText;

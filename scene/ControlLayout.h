@@ -15,6 +15,9 @@ constexpr QRect Theme2Btn(376, 272, CheckSize, CheckSize);
 constexpr QRect SoundBtn(304, 312, CheckSize, CheckSize);
 constexpr QRect MusicBtn(304, 352, CheckSize, CheckSize);
 constexpr QRect ShadowBtn(304, 392, CheckSize, CheckSize);
+// The window sizes stand in one row under the switches, 0 the smallest.
+constexpr int WindowSizePitch = 90;   // room for a box and its caption "100 %"
+constexpr QRect WindowSizeBtn(int Choice) { return QRect(304 + WindowSizePitch * Choice, 432, CheckSize, CheckSize); }
 constexpr QRect RollAgain(16, 112, 105, 33);
 constexpr int EndGameLeft = 16;
 constexpr int EndGameAboveBottom = 110;   // the End Game button's top is this far above the client's bottom
@@ -29,4 +32,5 @@ constexpr int ThemeGroup = 11;
 constexpr int SoundGroup = 12;
 constexpr int MusicGroup = 13;
 constexpr int ShadowGroup = 14;
+constexpr int WindowSizeGroup = 15;
 }

@@ -9,6 +9,7 @@
 #include "scene/TextOut.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +78,18 @@ void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
     }
 }
 
+// The window sizes' captions: "Window size" before the row, as "Theme"
+// stands before its pair, and the percentage beside each box.
+void DrawWindowSizeCaptions(const TGameState& State, QPainter& Canvas)
+{
+    const QString label = QStringLiteral("Window size");
+    const QRect first = Layout::WindowSizeBtn(0);
+    TextOut(Canvas, first.left() - Canvas.fontMetrics().horizontalAdvance(label) - 10, first.top(), label);
+    for (int choice = 0; choice < WindowSizeCount; ++choice)
+        if (State.WindowSizeOffered[choice])
+            Caption(Canvas, Layout::WindowSizeBtn(choice), QStringLiteral("%1 %").arg(WindowSizePercents[choice]));
+}
+
 void DrawOptionCaptions(QPainter& Canvas)
 {
     Canvas.setFont(GameFont(CaptionSize));
@@ -130,9 +143,17 @@ TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Tex
     return TRect{x, y, x + width, y + height};
 }
 
+bool WindowSizeRowShown(const TGameState& State)
+{
+    // A choice of one is no choice: on a screen with room for the smallest
+    // window only, the options screen stays as it was.
+    return std::count(State.WindowSizeOffered.begin(), State.WindowSizeOffered.end(), true) > 1;
+}
+
 bool TMenuFrameCache::Restore(TGameState& State) const
 {
-    if (Screen != State.MenuScreen || Background != State.MenuBackground.cacheKey())
+    if (Screen != State.MenuScreen || Background != State.MenuBackground.cacheKey()
+        || Offered != State.WindowSizeOffered)
         return false;
     CopyIntoBackBuffer(State.BackBuffer, Frame);
     State.MenuRects = Rects;
@@ -143,6 +164,7 @@ void TMenuFrameCache::Store(const TGameState& State)
 {
     Screen = State.MenuScreen;
     Background = State.MenuBackground.cacheKey();
+    Offered = State.WindowSizeOffered;
     Frame = State.BackBuffer.copy();
     Rects = State.MenuRects;
 }
@@ -192,6 +214,8 @@ bool DrawMenuScreen(TGameState& State)
     if (screen == msOptions) {
         canvas.setPen(CaptionColour);
         DrawOptionCaptions(canvas);
+        if (WindowSizeRowShown(State))
+            DrawWindowSizeCaptions(State, canvas);
     }
     if (screen == msAbout)
         DrawAbout(State, canvas);

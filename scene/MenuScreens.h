@@ -14,6 +14,10 @@ class QPainter;
 TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
                    int Offset);
 
+// Whether the options screen offers window sizes: only when more than one
+// fits the screen.
+bool WindowSizeRowShown(const TGameState& State);
+
 // A menu screen does not change while it is shown: its frame and item
 // rectangles are kept and reused until another screen or background comes.
 class TMenuFrameCache {
@@ -25,6 +29,7 @@ public:
 private:
     int Screen = -1;
     qint64 Background = 0;
+    std::array<bool, WindowSizeCount> Offered{};
     QImage Frame;
     std::array<TRect, MenuItemCount + 1> Rects;
 };

@@ -1,0 +1,99 @@
+#include "app/WindowSize.h"
+
+#include "app/SettingsPath.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <algorithm>
+
+namespace {
+
+// The client the design draws in, at 100 %.
+constexpr int LogicalClientW = 800;
+constexpr int LogicalClientH = 600;
+
+bool IsWindowSize(int Percent)
+{
+    return std::find(WindowSizePercents.begin(), WindowSizePercents.end(), Percent) != WindowSizePercents.end();
+}
+
+} // namespace
+
+TWindowSizeLoad ReadWindowSize(QSettings& Settings)
+{
+    TWindowSizeLoad load;
+    const QString name = QLatin1String(WindowSizeSetting);
+    if (!Settings.contains(name))
+        return load;
+    // The INI file keeps numbers as text; a value this process wrote is
+    // still an integer.
+    bool ok = false;
+    const int percent = Settings.value(name).toString().trimmed().toInt(&ok);
+    if (!ok)
+        load.Problem = QStringLiteral("Invalid data type for '%1'").arg(name);
+    else if (!IsWindowSize(percent))
+        load.Problem = QStringLiteral("Unsupported window size %1 % for '%2'; the window keeps 100 %").arg(percent).arg(name);
+    else
+        load.Percent = percent;
+    return load;
+}
+
+void WriteWindowSize(QSettings& Settings, int Percent)
+{
+    // 100 % is what a missing value means; storing nothing for it keeps the
+    // settings of a player who never chose a size as they always were.
+    if (Percent == 100)
+        Settings.remove(QLatin1String(WindowSizeSetting));
+    else
+        Settings.setValue(QLatin1String(WindowSizeSetting), Percent);
+}
+
+TWindowSizeLoad LoadWindowSizeFile(const QString& Path)
+{
+    if (!CheckSettingsAccess(Path).Readable)
+        return {};
+    QSettings settings(Path, QSettings::IniFormat);
+    return ReadWindowSize(settings);
+}
+
+bool SaveWindowSizeFile(const QString& Path, int Percent, QString* Problem)
+{
+    QString reason = CheckSettingsAccess(Path).NotSaved;
+    if (reason.isEmpty())
+        SettingsLockFree(Path, &reason);
+    if (reason.isEmpty()) {
+        QSettings settings(Path, QSettings::IniFormat);
+        WriteWindowSize(settings, Percent);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            reason = QStringLiteral("\"%1\" could not be written").arg(Path);
+    }
+    if (Problem)
+        *Problem = reason;
+    return reason.isEmpty();
+}
+
+double ApplyWindowSize(int Percent)
+{
+    const double factor = IsWindowSize(Percent) ? Percent / 100.0 : 1.0;
+    if (factor == 1.0)
+        return factor;
+    bool ok = false;
+    const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(ok && desktop > 0 ? desktop * factor : factor));
+    return factor;
+}
+
+std::array<bool, WindowSizeCount> WindowSizesThatFit(QSize Available, QMargins Frame, int Applied)
+{
+    std::array<bool, WindowSizeCount> fits{};
+    for (int choice = 0; choice < WindowSizeCount; ++choice) {
+        // Logical pixels of the running application are Applied % device
+        // pixels; a window of another size is measured in them.
+        const double scale = double(WindowSizePercents[choice]) / Applied;
+        const double w = LogicalClientW * scale + Frame.left() + Frame.right();
+        const double h = LogicalClientH * scale + Frame.top() + Frame.bottom();
+        fits[choice] = w <= Available.width() && h <= Available.height();
+    }
+    return fits;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/GameState.h"
+
+#include <QMargins>
+#include <QSettings>
+#include <QSize>
+#include <QString>
+
+// The window size the player chose on the options screen, kept with the
+// other settings as "WindowSize", a number: the percentage of the 800 x 600
+// client, one of WindowSizePercents.
+//
+// Qt scales a whole application by one factor chosen before it starts
+// (QT_SCALE_FACTOR): the window, its controls, its text and the mouse then
+// grow together while every coordinate the game sees stays logical. So a
+// new size is taken when the game next starts.
+
+inline constexpr const char* WindowSizeSetting = "WindowSize";
+
+struct TWindowSizeLoad {
+    int Percent = 100;
+    // A stored value that is not a number or not one of the sizes; the
+    // window then keeps its 100 %.
+    QString Problem;
+};
+
+// A missing value is 100 % (and no problem): a settings file from before the
+// choice existed, or a player who keeps the usual size, for whom nothing is
+// stored.
+TWindowSizeLoad ReadWindowSize(QSettings& Settings);
+void WriteWindowSize(QSettings& Settings, int Percent);
+
+// The same on the settings file at Path, with the care of the other
+// settings: a path that is not a regular file reads as nothing stored, and
+// nothing is written while the file's lock stays held (false, with the
+// reason in Problem).
+TWindowSizeLoad LoadWindowSizeFile(const QString& Path);
+bool SaveWindowSizeFile(const QString& Path, int Percent, QString* Problem);
+
+// Sets the application's scale factor for a window of Percent, on top of any
+// factor the desktop already asks for. Call before the application object
+// exists; returns the factor now applied for the window size alone.
+double ApplyWindowSize(int Percent);
+
+// Which window sizes fit a screen's available area (in the application's
+// logical pixels, while the window size Applied is in force), with room for
+// the window's frame.
+std::array<bool, WindowSizeCount> WindowSizesThatFit(QSize Available, QMargins Frame, int Applied);

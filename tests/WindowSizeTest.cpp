@@ -1,0 +1,213 @@
+#include "app/MainForm.h"
+#include "app/WindowSize.h"
+#include "controls/ImageButton.h"
+#include "scene/ControlLayout.h"
+#include "scene/MenuScreens.h"
+#include "support/FixtureData.h"
+#include "support/TestState.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class WindowSizeSettings : public ::testing::Test {
+protected:
+    QTemporaryDir Folder;
+    QString File() const { return Folder.filePath("Quintor.ini"); }
+};
+
+TEST_F(WindowSizeSettings, ReadsTheSizesItKnowsAndReportsAnythingElse)
+{
+    static const struct {
+        const char* Stored;   // nullptr: no value
+        int Percent;
+        bool Problem;
+    } cases[] = {
+        {nullptr, 100, false}, {"100", 100, false}, {"150", 150, false}, {"200", 200, false},
+        {" 150 ", 150, false}, {"120", 100, true},  {"0", 100, true},    {"-200", 100, true},
+        {"big", 100, true},    {"", 100, true},     {"1.5", 100, true},
+    };
+    for (const auto& c : cases) {
+        QSettings settings(File(), QSettings::IniFormat);
+        settings.clear();
+        if (c.Stored)
+            settings.setValue(WindowSizeSetting, QString::fromLatin1(c.Stored));
+        settings.sync();
+        QSettings reread(File(), QSettings::IniFormat);
+        const TWindowSizeLoad load = ReadWindowSize(reread);
+        EXPECT_EQ(load.Percent, c.Percent) << (c.Stored ? c.Stored : "(none)");
+        EXPECT_EQ(!load.Problem.isEmpty(), c.Problem) << (c.Stored ? c.Stored : "(none)");
+        if (c.Problem)
+            EXPECT_TRUE(load.Problem.contains(WindowSizeSetting)) << qPrintable(load.Problem);
+    }
+}
+
+TEST_F(WindowSizeSettings, AChosenSizeIsStoredAndTheUsualOneLeavesNothing)
+{
+    for (int percent : WindowSizePercents) {
+        {
+            QSettings settings(File(), QSettings::IniFormat);
+            WriteWindowSize(settings, percent);
+        }
+        QSettings reread(File(), QSettings::IniFormat);
+        EXPECT_EQ(ReadWindowSize(reread).Percent, percent);
+        EXPECT_EQ(reread.contains(WindowSizeSetting), percent != 100) << percent;
+    }
+}
+
+TEST(WindowSizeFit, OffersTheSizesThatFitTheAvailableArea)
+{
+    const QMargins caption(1, 30, 1, 1);
+    static const struct {
+        QSize Available;
+        int Applied;
+        std::array<bool, WindowSizeCount> Fits;
+    } cases[] = {
+        {{2560, 1560}, 100, {true, true, true}},
+        {{1920, 1050}, 100, {true, true, false}},    // 1600 x 1200 is too tall
+        {{1280, 770}, 100, {true, false, false}},
+        {{1024, 738}, 100, {true, false, false}},
+        {{800, 600}, 100, {false, false, false}},    // no room for the frame
+        // Measured in the logical pixels of a game already at 200 %.
+        {{1280, 780}, 200, {true, true, true}},
+        {{960, 525}, 200, {true, true, false}},
+        // At 150 %: 2560 x 1440 device pixels, then 1920 x 1080.
+        {{1706, 940}, 150, {true, true, true}},
+        {{1280, 700}, 150, {true, true, false}},     // 1920 x 1080 device pixels
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowSizesThatFit(c.Available, caption, c.Applied), c.Fits)
+            << c.Available.width() << "x" << c.Available.height() << " at " << c.Applied;
+}
+
+TEST(WindowSizeRow, IsOfferedOnlyWhenThereIsAChoice)
+{
+    TGameState state;
+    InitTestState(state);
+    EXPECT_FALSE(WindowSizeRowShown(state));
+    state.WindowSizeOffered = {true, false, false};
+    EXPECT_FALSE(WindowSizeRowShown(state));
+    state.WindowSizeOffered = {true, true, false};
+    EXPECT_TRUE(WindowSizeRowShown(state));
+}
+
+TEST(WindowSizeRow, CaptionsTheSizesOnTheOptionsScreenOnly)
+{
+    auto draw = [](std::array<bool, WindowSizeCount> Offered, int Screen) {
+        TGameState state;
+        InitTestState(state);
+        state.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
+        state.MenuBackground.fill(Qt::white);
+        state.WindowSizeOffered = Offered;
+        state.MenuScreen = std::uint8_t(Screen);
+        DrawMenuScreen(state);
+        return state.BackBuffer;
+    };
+    const std::array<bool, WindowSizeCount> none{}, one{true, false, false}, two{true, true, false};
+    // Qt draws a glyph a little differently the first time it meets it:
+    // meet them all before comparing.
+    for (int screen = msMain; screen <= msAbout; ++screen) {
+        draw(none, screen);
+        draw(two, screen);
+    }
+    const QImage plain = draw(none, msOptions);
+    EXPECT_TRUE(draw(one, msOptions) == plain) << "one size is no choice: the screen stays as it was";
+    const QImage offered = draw(two, msOptions);
+    EXPECT_FALSE(offered == plain);
+    // The captions stand in the row of the boxes, and nowhere else.
+    const QRect row(0, Layout::WindowSizeBtn(0).top(), 800, Layout::CheckSize);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (offered.pixel(x, y) != plain.pixel(x, y))
+                ASSERT_TRUE(row.contains(x, y)) << x << "," << y;
+    const QRect third = Layout::WindowSizeBtn(2).translated(Layout::CaptionGap, 0).adjusted(0, 0, 40, 0);
+    EXPECT_TRUE(offered.copy(third) == plain.copy(third)) << "200 % was not offered";
+    for (int screen : {msMain, msClassicSetup, msAbout})
+        EXPECT_TRUE(draw(two, screen) == draw(none, screen)) << "screen " << screen;
+}
+
+class WindowSizeForm : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Folder.isValid() && Data.isValid()); }
+    QTemporaryDir Folder, Data;
+    std::unique_ptr<TMainForm> NewForm()
+    {
+        auto form = std::make_unique<TMainForm>(QSize(1024, 768));
+        form->SettingsPath = Folder.filePath("Quintor.ini");
+        form->State.DataDir = WriteFixtureData(Data.path());
+        form->ReportError = [this](const QString& Message) { Reports << Message; };
+        return form;
+    }
+    QStringList Reports;
+};
+
+TEST_F(WindowSizeForm, TheOptionsScreenShowsTheOfferedSizesAndKeepsTheChoice)
+{
+    auto form = NewForm();
+    form->FormActivate();
+    ASSERT_FALSE(form->StartUpFailed());
+    form->State.WindowSizeOffered = {true, true, false};
+    form->State.MenuScreen = msOptions;
+    form->ScrTimerTimer();
+    EXPECT_TRUE(form->WindowSizeBtn[0]->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->WindowSizeBtn[1]->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->WindowSizeBtn[2]->isVisibleTo(form.get())) << "200 % does not fit";
+    EXPECT_TRUE(form->WindowSizeBtn[0]->Down());
+
+    form->WindowSizeBtn[1]->Click();
+    EXPECT_EQ(form->State.WindowSizePercent, 150);
+    EXPECT_FALSE(form->WindowSizeBtn[0]->Down()) << "one size at a time";
+    form->close();
+    QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+    EXPECT_EQ(stored.value(WindowSizeSetting).toInt(), 150);
+    EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
+}
+
+TEST_F(WindowSizeForm, AStoredSizeTheScreenCannotHoldGoesBackToTheUsualOne)
+{
+    {
+        QSettings settings(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+        settings.setValue(WindowSizeSetting, 200);
+    }
+    // The offscreen screen is 800 x 800: only 100 % would fit.
+    auto form = NewForm();
+    form->FormActivate();
+    ASSERT_FALSE(form->StartUpFailed());
+    EXPECT_EQ(form->State.WindowSizePercent, 100);
+    EXPECT_TRUE(form->WindowSizeBtn[0]->Down());
+    form->State.MenuScreen = msOptions;
+    form->ScrTimerTimer();
+    for (TImageButton* button : form->WindowSizeBtn)
+        EXPECT_FALSE(button->isVisibleTo(form.get()));
+    form->close();
+    QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+    EXPECT_FALSE(stored.contains(WindowSizeSetting));
+    EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
+}
+
+TEST_F(WindowSizeForm, AMalformedStoredSizeIsReportedAndTheWindowKeepsItsSize)
+{
+    {
+        QSettings settings(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+        settings.setValue(WindowSizeSetting, "huge");
+    }
+    auto form = NewForm();
+    form->FormActivate();
+    ASSERT_FALSE(form->StartUpFailed());
+    EXPECT_EQ(form->State.WindowSizePercent, 100);
+    ASSERT_EQ(Reports.size(), 1);
+    EXPECT_TRUE(Reports[0].contains(WindowSizeSetting)) << qPrintable(Reports[0]);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
