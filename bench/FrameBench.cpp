@@ -28,11 +28,12 @@ struct TFrameScene {
     std::array<TDice, DiceCount + 1> InFlight;
     bool Ready = false;
 
-    explicit TFrameScene(bool Classic)
+    explicit TFrameScene(bool Classic, double Ratio = 1.0)
     {
         State.ClientW = 800;
         State.ClientH = 600;
         InitStartUpValues(State);
+        State.PixelRatio = Ratio;
         State.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
         State.Host = &Host;
         State.Random.Seed(7);
@@ -63,9 +64,9 @@ struct TFrameScene {
     }
 };
 
-void RunFrame(benchmark::State& Bench, bool Classic)
+void RunFrame(benchmark::State& Bench, bool Classic, double Ratio = 1.0)
 {
-    TFrameScene scene(Classic);
+    TFrameScene scene(Classic, Ratio);
     if (!scene.Ready) {
         Bench.SkipWithError("theme pictures missing from Data/");
         return;
@@ -147,12 +148,80 @@ void BM_MenuFrame(benchmark::State& Bench)
     }
 }
 
+// The same scenes on a high-density screen or in a larger window: the
+// argument is the device pixel ratio in percent, so 200 composes 1600 x 1200
+// device pixels, four times the pixels of 100.
+double RatioOf(const benchmark::State& Bench) { return Bench.range(0) / 100.0; }
+
+void CountDevicePixels(benchmark::State& Bench)
+{
+    const double ratio = RatioOf(Bench);
+    Bench.counters["device_pixels"] = std::ceil(800 * ratio) * std::ceil(600 * ratio);
+}
+
+void BM_PlainFrameCopyAtRatio(benchmark::State& Bench)
+{
+    QImage source = NewFramePicture(800, 600, RatioOf(Bench));
+    source.fill(Qt::darkGreen);
+    QImage target = NewFramePicture(800, 600, RatioOf(Bench));
+    for (auto _ : Bench) {
+        CopyIntoBackBuffer(target, source);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    CountDevicePixels(Bench);
+}
+
+void BM_PlayFrameClassicAtRatio(benchmark::State& Bench)
+{
+    RunFrame(Bench, true, RatioOf(Bench));
+    CountDevicePixels(Bench);
+}
+
+void BM_PlayFrameTurningCameraAtRatio(benchmark::State& Bench)
+{
+    TFrameScene scene(true, RatioOf(Bench));
+    if (!scene.Ready) {
+        Bench.SkipWithError("theme pictures missing from Data/");
+        return;
+    }
+    for (auto _ : Bench) {
+        scene.RestoreDice();
+        scene.State.Azimuth = std::fmod(scene.State.Azimuth + 0.01, 6.28);
+        UpdateLight(scene.State);
+        GameTimerTimer(scene.State);
+        benchmark::DoNotOptimize(scene.State.BackBuffer.constBits());
+    }
+    CountDevicePixels(Bench);
+}
+
+void BM_MenuFrameAtRatio(benchmark::State& Bench)
+{
+    TGameState state;
+    state.ClientW = 800;
+    state.ClientH = 600;
+    InitStartUpValues(state);
+    state.PixelRatio = RatioOf(Bench);
+    state.MenuBackground = NewFramePicture(800, 600, state.PixelRatio);
+    state.MenuBackground.fill(Qt::gray);
+    for (auto _ : Bench) {
+        state.ShownFrame.reset();   // as when the screen is shown anew
+        state.MenuFrameCache.reset();
+        DrawMenuScreen(state);
+        benchmark::DoNotOptimize(state.BackBuffer.constBits());
+    }
+    CountDevicePixels(Bench);
+}
+
 BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameClassic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameStone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameTurningCamera)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayTickNothingToDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainFrameCopyAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameClassicAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameTurningCameraAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrameAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
