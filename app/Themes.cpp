@@ -1,6 +1,7 @@
 #include "app/Themes.h"
 
 #include "app/BitmapCheck.h"
+#include "app/PictureChoice.h"
 #include "game/GameState.h"
 #include "scene/BackBuffer.h"
 
@@ -11,7 +12,8 @@
 
 QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Error, int MaxSide)
 {
-    const QString path = State.DataDir + FileName;
+    const TPictureSource source = ChoosePictureSource(State.DataDir, FileName, State.PixelRatio);
+    const QString path = source.Path;
     const auto refuse = [&](const QString& Reason) {
         if (Error)
             *Error = QStringLiteral("Cannot read picture \"%1\": %2").arg(path, Reason);
@@ -46,7 +48,9 @@ QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Er
                           .arg(announced.height()));
     // Frames are composed in RGB32; keeping every picture in it avoids a
     // conversion on every draw.
-    return picture.convertToFormat(QImage::Format_RGB32);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(source.PixelRatio);
+    return picture;
 }
 
 void TileBitmap(const TGameState& State, QImage& Picture)

@@ -157,7 +157,12 @@ void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>&
                          .united(WallBounds(State, NearZWall(State.Azimuth)))
                          .united(WallBounds(State, NearXWall(State.Azimuth)));
 
+    // A sheet with more pixels than the frame (a 2x sheet in a 1.5x frame)
+    // is reduced smoothly; at equal ratios it is copied pixel for pixel.
+    const bool reduced = State.ScoreSheetBitmap.devicePixelRatio() > State.PixelRatio;
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, reduced);
     canvas.drawImage(State.ScoreX, State.ScoreY, State.ScoreSheetBitmap);
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
     DrawScoreNumbers(State, canvas);
     DrawStatusLines(State, canvas);
     DrawDieNumbers(State, canvas);

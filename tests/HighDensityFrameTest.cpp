@@ -1,3 +1,4 @@
+#include "app/PictureChoice.h"
 #include "app/Themes.h"
 #include "dice/Dice.h"
 #include "rules/GameFlow.h"
@@ -170,6 +171,63 @@ TEST(HighDensityFrame, MenuItemsHoverRowsAndDiceAnswerAlikeAtRatioOneAndTwo)
                 diePoints += hit ? 1 : 0;
             }
     EXPECT_GT(diePoints, 0) << "the dice lie somewhere on the screen";
+}
+
+TEST(HighDensityPictures, AFrameAboveRatioOneTakesTheTwiceAsDensePictureWhereThereIsOne)
+{
+    const QString data = QCoreApplication::applicationDirPath() + "/Data/";
+    static const struct {
+        const char* File;
+        double Ratio;
+        const char* Read;
+        double ReadRatio;
+    } cases[] = {
+        {"score1.bmp", 1.0, "score1.bmp", 1.0},    {"score1.bmp", 1.5, "score1@2x.bmp", 2.0},
+        {"score2.bmp", 2.0, "score2@2x.bmp", 2.0}, {"back0.bmp", 2.0, "back0.bmp", 1.0},
+        {"11.bmp", 1.0, "11.bmp", 1.0},
+    };
+    for (const auto& c : cases) {
+        const TPictureSource source = ChoosePictureSource(data, c.File, c.Ratio);
+        EXPECT_EQ(source.Path, data + c.Read) << c.File << " at " << c.Ratio;
+        EXPECT_EQ(source.PixelRatio, c.ReadRatio) << c.File << " at " << c.Ratio;
+    }
+
+    for (double ratio : {1.0, 2.0}) {
+        TRecordingHost host;
+        TGameState game;
+        StartAt(game, host, ratio);
+        const QImage& sheet = game.ScoreSheetBitmap;
+        EXPECT_EQ(sheet.deviceIndependentSize(), QSizeF(208, 333)) << ratio;
+        EXPECT_EQ(sheet.size(), QSize(208, 333) * ratio) << ratio;
+        EXPECT_EQ(sheet.devicePixelRatio(), ratio);
+    }
+}
+
+// The game lays its numbers and hover rows on the sheet's rows, and the
+// results cut it at fixed places: the dense sheet is the plain one pixel for
+// pixel everywhere but in its lettering.
+TEST(HighDensityPictures, TheDenseSheetsAreThePlainOnesButForTheLettering)
+{
+    const QString data = QCoreApplication::applicationDirPath() + "/Data/";
+    const QRect labels(36, 27, 100, 13 * 21);   // the label column
+    const QRect title(36, 0, 62, 25);           // "Score" in the header bar
+    for (const char* name : {"score1", "score2"}) {
+        const QImage plain = QImage(data + name + ".bmp").convertToFormat(QImage::Format_RGB32);
+        const QImage dense = QImage(data + name + "@2x.bmp").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(dense.size(), plain.size() * 2) << name;
+        int differing = 0;
+        for (int y = 0; y < dense.height(); ++y)
+            for (int x = 0; x < dense.width(); ++x) {
+                const QPoint at(x / 2, y / 2);
+                if (labels.contains(at) || title.contains(at))
+                    continue;
+                differing += dense.pixel(x, y) != plain.pixel(at) ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0) << name;
+        EXPECT_FALSE(dense.copy(QRect(labels.topLeft() * 2, labels.size() * 2))
+                     == plain.copy(labels).scaled(labels.size() * 2))
+            << name << ": the lettering is drawn anew, not stretched";
+    }
 }
 
 // What a window at Ratio shows, painted from the regions the ticks return,

@@ -17,8 +17,10 @@ QImage StoneFloor();              // back1.bmp: slate flagstones around the tray
 // Die faces: Theme 1 ivory with inked pips, theme 2 carved rose granite.
 QImage DieFace(int Theme, int Pips);
 
-QImage ClassicScoreSheet();       // score1.bmp, 208 x 333
-QImage StoneScoreSheet();         // score2.bmp, 208 x 333
+// Scale 2 draws the sheet for high-density screens (score1@2x.bmp,
+// 416 x 666): the same sheet with its lettering at twice the resolution.
+QImage ClassicScoreSheet(int Scale = 1);   // score1.bmp, 208 x 333
+QImage StoneScoreSheet(int Scale = 1);     // score2.bmp, 208 x 333
 
 QImage WoodWall();                // border1.bmp
 QImage StoneWall();               // border2.bmp

@@ -88,6 +88,19 @@ void WriteLabels(QImage& Sheet, const QColor& Ink, int Dx, int Dy)
     }
 }
 
+// A sheet for a screen with Scale device pixels to each of the game's: the
+// paper, frame and ruling are the plain sheet's, every pixel made Scale x
+// Scale, so that the rows and the pieces the results table cuts stay where
+// they are; the lettering is then written afresh at the finer resolution.
+QImage Denser(const QImage& Sheet, int Scale)
+{
+    if (Scale == 1)
+        return Sheet;
+    QImage dense = Sheet.scaled(Sheet.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    dense.setDevicePixelRatio(Scale);
+    return dense;
+}
+
 // ---- Classic: golden card, red ink, a gilt frame --------------------------
 
 const QColor Paper(220, 195, 74);             // the results table's own background
@@ -130,7 +143,7 @@ QColor ClassicHeader(int Y)
 
 } // namespace
 
-QImage ClassicScoreSheet()
+QImage ClassicScoreSheet(int Scale)
 {
     QImage sheet = NewPicture(SheetWidth, SheetHeight);
     for (int y = 0; y < SheetHeight; ++y)
@@ -171,6 +184,7 @@ QImage ClassicScoreSheet()
     for (int y = 30; y < RowTop(Rows) + RowPitch; ++y)
         sheet.setPixel(Separator, y, Rule.rgb());
 
+    sheet = Denser(sheet, Scale);
     WriteLabels(sheet, QColor(112, 28, 14), 0, 0);
 
     // The title sits left of x = 100, whose column the results stretch.
@@ -214,7 +228,7 @@ QColor PilasterTexel(int Depth, int Y)
 
 } // namespace
 
-QImage StoneScoreSheet()
+QImage StoneScoreSheet(int Scale)
 {
     QImage sheet = NewPicture(SheetWidth, SheetHeight);
     for (int y = 0; y < SheetHeight; ++y)
@@ -260,6 +274,7 @@ QImage StoneScoreSheet()
     }
 
     // Carved letters: the lit lower-right wall first, the dark cut over it.
+    sheet = Denser(sheet, Scale);
     WriteLabels(sheet, QColor(196, 193, 184), 1, 1);
     WriteLabels(sheet, QColor(54, 50, 46), 0, 0);
     return sheet;

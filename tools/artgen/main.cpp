@@ -42,6 +42,9 @@ std::vector<TPictureFile> AllPictures()
         {"score1.bmp", ClassicScoreSheet()}, {"score2.bmp", StoneScoreSheet()}, {"border1.bmp", WoodWall()},
         {"border2.bmp", StoneWall()},      {"stone.bmp", StoneStrip()},         {"check.bmp", CheckBox(true)},
         {"uncheck.bmp", CheckBox(false)},
+        // The sheets carry lettering, which a high-density screen shows best
+        // drawn at its own resolution (Qt's @2x naming).
+        {"score1@2x.bmp", ClassicScoreSheet(2)}, {"score2@2x.bmp", StoneScoreSheet(2)},
     };
     for (int theme = 1; theme <= 2; ++theme)
         for (int pips = 1; pips <= 6; ++pips)
