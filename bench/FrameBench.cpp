@@ -104,9 +104,9 @@ void BM_PlayTickNothingToDraw(benchmark::State& Bench)
 void BM_PlayFrameClassic(benchmark::State& Bench) { RunFrame(Bench, true); }
 
 // While the player drags the camera every frame redraws the walls afresh.
-void BM_PlayFrameTurningCamera(benchmark::State& Bench)
+void RunTurningFrames(benchmark::State& Bench, double Ratio)
 {
-    TFrameScene scene(true);
+    TFrameScene scene(true, Ratio);
     if (!scene.Ready) {
         Bench.SkipWithError("theme pictures missing from Data/");
         return;
@@ -119,6 +119,8 @@ void BM_PlayFrameTurningCamera(benchmark::State& Bench)
         benchmark::DoNotOptimize(scene.State.BackBuffer.constBits());
     }
 }
+
+void BM_PlayFrameTurningCamera(benchmark::State& Bench) { RunTurningFrames(Bench, 1.0); }
 void BM_PlayFrameStone(benchmark::State& Bench) { RunFrame(Bench, false); }
 
 // The floor under any frame: one plain copy of an 800 x 600 picture.
@@ -179,18 +181,7 @@ void BM_PlayFrameClassicAtRatio(benchmark::State& Bench)
 
 void BM_PlayFrameTurningCameraAtRatio(benchmark::State& Bench)
 {
-    TFrameScene scene(true, RatioOf(Bench));
-    if (!scene.Ready) {
-        Bench.SkipWithError("theme pictures missing from Data/");
-        return;
-    }
-    for (auto _ : Bench) {
-        scene.RestoreDice();
-        scene.State.Azimuth = std::fmod(scene.State.Azimuth + 0.01, 6.28);
-        UpdateLight(scene.State);
-        GameTimerTimer(scene.State);
-        benchmark::DoNotOptimize(scene.State.BackBuffer.constBits());
-    }
+    RunTurningFrames(Bench, RatioOf(Bench));
     CountDevicePixels(Bench);
 }
 
