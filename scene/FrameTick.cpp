@@ -8,6 +8,7 @@
 #include "rules/Refusal.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
+#include "scene/FrameArea.h"
 #include "scene/RefusalLine.h"
 #include "scene/ResultsPicture.h"
 #include "scene/ShownFrame.h"
@@ -91,22 +92,120 @@ void DrawResults(TGameState& State, QPainter& Canvas)
     TextOut(Canvas, State.LineHeight, State.ClientH - 2 * State.LineHeight, QStringLiteral("Click to quit game."));
 }
 
-// The tray frame in the design's order: floor, shadows, far walls, dice far
-// to near, near walls, held dice, the sheet and the texts. Notes in Frame
-// where each die, its shadow and the sheet landed.
-void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>& Before,
-                      const std::array<int, DiceCount + 1>& Order, TShownFrame::TTrayFrame& Frame);
+// Where a tray frame's parts land on screen, noted before it is composed, so
+// that a frame changing a little is composed only where it changes.
+struct TFrameParts {
+    // The shadows are those of where the dice were before the tick's step.
+    std::array<std::optional<TShadowFill>, DiceCount + 1> Shadows;
+    // The walls are mapped straight into the frame while the camera moves,
+    // and copied from layers kept for a still camera otherwise.
+    const TWallLayers* WallLayers = nullptr;
+    // A sheet with more pixels than the frame (a 2x sheet in a 1.5x frame)
+    // is reduced smoothly; at equal ratios it is copied pixel for pixel.
+    bool SheetReduced = false;
+};
+
+TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount + 1>& Before,
+                           TShownFrame::TTrayFrame& Frame)
+{
+    TFrameParts parts;
+    for (int i = 1; i <= DiceCount; ++i) {
+        if (State.DrawShadows && (parts.Shadows[i] = ShadowFill(State, Before[i])))
+            Frame.ShadowRects[i] = parts.Shadows[i]->Region.boundingRect();
+        Frame.DieRects[i] = State.Dice[i]->ScreenBounds(State);
+    }
+    Frame.TrayRect = WallBounds(State, FarZWall(State.Azimuth))
+                         .united(WallBounds(State, FarXWall(State.Azimuth)))
+                         .united(WallBounds(State, NearZWall(State.Azimuth)))
+                         .united(WallBounds(State, NearXWall(State.Azimuth)));
+    Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.deviceIndependentSize().toSize())
+                          .adjusted(-2, -2, 2, 2);
+    parts.WallLayers = CacheOf(State.WallLayerCache).SettledLayers(State);
+    parts.SheetReduced = State.ScoreSheetBitmap.devicePixelRatio() > State.PixelRatio;
+    return parts;
+}
+
+// The area a frame is composed in: the whole client, or only Changed grown
+// over each mapped picture it meets (see FrameArea.h). Within a part, plain
+// pictures and fills are drawn rectangle by rectangle of the area, and only
+// the polygon fill and the texts under the area as a clip: Qt takes a slow
+// path for pictures and rectangles under a clip of many rectangles.
+class TComposeArea {
+public:
+    TComposeArea() = default;
+    TComposeArea(const QRegion& Changed, const TFrameParts& Parts, const TShownFrame::TTrayFrame& Frame)
+        : InPart(true)
+    {
+        std::vector<QRect> mapped(Frame.DieRects.begin() + 1, Frame.DieRects.end());
+        if (!Parts.WallLayers)
+            mapped.push_back(Frame.TrayRect);
+        if (Parts.SheetReduced)
+            mapped.push_back(Frame.SheetRect);
+        Area = AreaWithWholePictures(Changed, mapped);
+    }
+    bool Whole() const { return !InPart; }
+    bool Meets(const QRect& Rect) const { return !InPart || Area.intersects(Rect); }
+    bool Meets(const QRegion& Region) const { return !InPart || Area.intersects(Region); }
+
+    void CopyBackground(QImage& Frame, const QImage& Background) const
+    {
+        if (InPart)
+            CopyAreaIntoBackBuffer(Frame, Background, Area);
+        else
+            CopyIntoBackBuffer(Frame, Background);
+    }
+
+    // An unmapped picture with its top left at Origin.
+    void DrawPicture(QPainter& Canvas, const QPointF& Origin, const QImage& Picture) const
+    {
+        if (!InPart) {
+            Canvas.drawImage(Origin, Picture);
+            return;
+        }
+        const double ratio = Picture.devicePixelRatio();
+        const QRectF bounds(Origin, Picture.deviceIndependentSize());
+        for (const QRect& part : Area.intersected(bounds.toAlignedRect())) {
+            const QRectF within = QRectF(part).intersected(bounds);
+            const QRectF source((within.topLeft() - Origin) * ratio, within.size() * ratio);
+            Canvas.drawImage(within, Picture, source);
+        }
+    }
+
+    void FillRegion(QPainter& Canvas, const QRegion& Region, const QColor& Colour) const
+    {
+        for (const QRect& band : InPart ? Region.intersected(Area) : Region)
+            Canvas.fillRect(band, Colour);
+    }
+
+    // Draws under the area as a clip.
+    template <typename TDraw>
+    void Clipped(QPainter& Canvas, TDraw Draw) const
+    {
+        if (InPart) {
+            Canvas.save();
+            Canvas.setClipRegion(Area);
+        }
+        Draw();
+        if (InPart)
+            Canvas.restore();
+    }
+
+private:
+    bool InPart = false;
+    QRegion Area;
+};
 
 enum class TWallPair { Far, Near };
 
-// A pair of walls, from the layers kept for a still camera, or drawn
-// straight into the frame with Textures while it turns.
+// A pair of walls, from the layers kept for a still camera, or mapped
+// straight into the frame with Textures while it turns (the area then holds
+// the whole tray).
 void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* Layers,
-                  const std::optional<TWallTextures>& Textures, TWallPair Pair)
+                  const std::optional<TWallTextures>& Textures, TWallPair Pair, const TComposeArea& Area)
 {
     const bool far = Pair == TWallPair::Far;
     if (Layers) {
-        Canvas.drawImage(far ? Layers->FarOrigin : Layers->NearOrigin, far ? Layers->Far : Layers->Near);
+        Area.DrawPicture(Canvas, far ? Layers->FarOrigin : Layers->NearOrigin, far ? Layers->Far : Layers->Near);
         return;
     }
     const TWallTextures& textures = *Textures;
@@ -114,61 +213,66 @@ void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* 
     DrawTrayWall(State, Canvas, far ? FarXWall(State.Azimuth) : NearXWall(State.Azimuth), textures.X);
 }
 
-// The dice in the tray, or those held on the rim, far to near.
-void DrawDice(const TGameState& State, QPainter& Canvas, const std::array<int, DiceCount + 1>& Order, bool Held)
+// The dice in the tray, or those held on the rim, far to near; each die
+// the area meets is drawn whole, the others stand.
+void DrawDice(const TGameState& State, QPainter& Canvas, const std::array<int, DiceCount + 1>& Order, bool Held,
+              const TShownFrame::TTrayFrame& Frame, const TComposeArea& Area)
 {
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int i = 1; i <= DiceCount; ++i)
-        if (State.Dice[Order[i]]->Held == Held)
-            State.Dice[Order[i]]->Draw(State, Canvas);
+    for (int i = 1; i <= DiceCount; ++i) {
+        const int die = Order[i];
+        if (State.Dice[die]->Held == Held && Area.Meets(Frame.DieRects[die]))
+            State.Dice[die]->Draw(State, Canvas);
+    }
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>& Before,
-                      const std::array<int, DiceCount + 1>& Order, TShownFrame::TTrayFrame& Frame)
+// The tray frame in the design's order: floor, shadows, far walls, dice far
+// to near, near walls, held dice, the sheet and the texts, within Area.
+void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::array<int, DiceCount + 1>& Order,
+                      const TShownFrame::TTrayFrame& Frame, const TComposeArea& Area)
 {
-    CopyIntoBackBuffer(State.BackBuffer, State.BackgroundBitmap);
+    Area.CopyBackground(State.BackBuffer, State.BackgroundBitmap);
     QPainter canvas(&State.BackBuffer);
     canvas.setFont(GameFont(16));
 
-    DrawFloor(State, canvas);
-    if (State.DrawShadows) {
-        for (int i = 1; i <= DiceCount; ++i) {
-            if (const std::optional<TShadowFill> shadow = ShadowFill(State, Before[i])) {
-                PaintShadow(canvas, *shadow);
-                Frame.ShadowRects[i] = shadow->Region.boundingRect();
-            }
-        }
-    }
-
-    const TWallLayers* layers = CacheOf(State.WallLayerCache).SettledLayers(State);
-    std::optional<TWallTextures> textures;
-    if (!layers)
-        textures = ShadedWallTextures(State);   // once for both pairs
-    DrawWallPair(State, canvas, layers, textures, TWallPair::Far);
-    DrawDice(State, canvas, Order, false);
-    DrawWallPair(State, canvas, layers, textures, TWallPair::Near);
-    // Held dice stand on the rim, in front of whichever walls are near.
-    DrawDice(State, canvas, Order, true);
+    const bool trayMet = Area.Meets(Frame.TrayRect);
+    if (trayMet)
+        Area.Clipped(canvas, [&] { DrawFloor(State, canvas); });
     for (int i = 1; i <= DiceCount; ++i)
-        Frame.DieRects[i] = State.Dice[i]->ScreenBounds(State);
-    Frame.TrayRect = WallBounds(State, FarZWall(State.Azimuth))
-                         .united(WallBounds(State, FarXWall(State.Azimuth)))
-                         .united(WallBounds(State, NearZWall(State.Azimuth)))
-                         .united(WallBounds(State, NearXWall(State.Azimuth)));
+        if (Parts.Shadows[i] && Area.Meets(Frame.ShadowRects[i]))
+            Area.FillRegion(canvas, Parts.Shadows[i]->Region, Parts.Shadows[i]->Colour);
 
-    // A sheet with more pixels than the frame (a 2x sheet in a 1.5x frame)
-    // is reduced smoothly; at equal ratios it is copied pixel for pixel.
-    const bool reduced = State.ScoreSheetBitmap.devicePixelRatio() > State.PixelRatio;
-    canvas.setRenderHint(QPainter::SmoothPixmapTransform, reduced);
-    canvas.drawImage(State.ScoreX, State.ScoreY, State.ScoreSheetBitmap);
-    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    DrawScoreNumbers(State, canvas);
-    DrawStatusLines(State, canvas);
-    DrawDieNumbers(State, canvas);
-    DrawRefusalLine(State, canvas);
-    Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.deviceIndependentSize().toSize())
-                          .adjusted(-2, -2, 2, 2);
+    std::optional<TWallTextures> textures;
+    if (!Parts.WallLayers && trayMet)
+        textures = ShadedWallTextures(State);   // once for both pairs
+    if (trayMet)
+        DrawWallPair(State, canvas, Parts.WallLayers, textures, TWallPair::Far, Area);
+    DrawDice(State, canvas, Order, false, Frame, Area);
+    if (trayMet)
+        DrawWallPair(State, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
+    // Held dice stand on the rim, in front of whichever walls are near.
+    DrawDice(State, canvas, Order, true, Frame, Area);
+
+    if (Area.Meets(Frame.SheetRect)) {
+        const QPoint sheetAt(State.ScoreX, State.ScoreY);
+        if (Parts.SheetReduced) {
+            // Reduced smoothly: a mapped picture, drawn whole.
+            canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+            canvas.drawImage(sheetAt, State.ScoreSheetBitmap);
+            canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        } else {
+            Area.DrawPicture(canvas, sheetAt, State.ScoreSheetBitmap);
+        }
+        Area.Clipped(canvas, [&] { DrawScoreNumbers(State, canvas); });
+    }
+    Area.Clipped(canvas, [&] {
+        if (Area.Meets(TextBands(State.ClientW, State.ClientH, State.LineHeight))) {
+            DrawStatusLines(State, canvas);
+            DrawRefusalLine(State, canvas);
+        }
+        DrawDieNumbers(State, canvas);
+    });
 }
 
 void AdvanceClock(TGameState& State)
@@ -231,8 +335,14 @@ QRegion GameTimerTimer(TGameState& State)
     QRegion changed;
     const TShownFrame::TTrayFrame* onScreen = shown.Tray();
     if (!onScreen || !SamePicture(*onScreen, next)) {
-        ComposeTrayFrame(State, before, DepthOrder(depth), next);
+        const TFrameParts parts = NoteFrameParts(State, before, next);
         changed = ChangedArea(onScreen, next, State.LineHeight);
+        // A frame that changes a little is composed only there, over the
+        // frame before it still in the back buffer.
+        const bool inPart = onScreen && changed != QRegion(client)
+                            && CanComposeInPart(State.BackBuffer, State.BackgroundBitmap);
+        ComposeTrayFrame(State, parts, DepthOrder(depth), next,
+                         inPart ? TComposeArea(changed, parts, next) : TComposeArea());
         shown.SetTray(std::move(next));
     }
     AdvanceClock(State);

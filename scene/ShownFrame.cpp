@@ -4,15 +4,13 @@ namespace {
 
 bool SameVector(const TVector3& A, const TVector3& B) { return A.X == B.X && A.Y == B.Y && A.Z == B.Z; }
 
-// The status lines run along the bottom, the player lines along the top;
-// each band is as wide as the client and holds its text cells whole.
+} // namespace
+
 QRegion TextBands(int ClientW, int ClientH, int LineHeight)
 {
     QRegion bands(0, 0, ClientW, 4 * LineHeight);
     return bands.united(QRect(0, ClientH - 4 * LineHeight, ClientW, 4 * LineHeight));
 }
-
-} // namespace
 
 bool operator==(const TDieLook& A, const TDieLook& B)
 {

@@ -99,6 +99,11 @@ private:
     TTrayFrame Frame;
 };
 
+// Where the status lines (along the bottom) and the player lines and the
+// refusal line (along the top) are written: bands as wide as the client,
+// each holding its text cells whole.
+QRegion TextBands(int ClientW, int ClientH, int LineHeight);
+
 // The part of the window a new tray frame changes against the one shown:
 // the tray's old and new places with every die and shadow when only the
 // camera moved; the whole window when the theme or anything but the dice, the
