@@ -24,20 +24,6 @@
 
 namespace {
 
-void DrawFloor(const TGameState& State, QPainter& Canvas)
-{
-    const double f = State.FloorLevel;
-    const QPoint corners[4] = {ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMaxZ),
-                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMaxZ),
-                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMinZ),
-                               ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMinZ)};
-    const QColor floor = ToQColor(State.FloorColor);
-    Canvas.setPen(floor);
-    Canvas.setBrush(floor);
-    Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
-    Canvas.setBrush(Qt::NoBrush);
-}
-
 int ScoreRowY(const TGameState& State, int Row) { return State.ScoreY + ScoreSheet::RowTop(Row, State.LineHeight); }
 
 void DrawScoreNumbers(const TGameState& State, QPainter& Canvas)
@@ -95,8 +81,6 @@ void DrawResults(TGameState& State, QPainter& Canvas)
 // Where a tray frame's parts land on screen, noted before it is composed, so
 // that a frame changing a little is composed only where it changes.
 struct TFrameParts {
-    // The shadows are those of where the dice were before the tick's step.
-    std::array<std::optional<TShadowFill>, DiceCount + 1> Shadows;
     // The walls are mapped straight into the frame while the camera moves,
     // and copied from layers kept for a still camera otherwise.
     const TWallLayers* WallLayers = nullptr;
@@ -105,13 +89,21 @@ struct TFrameParts {
     bool SheetReduced = false;
 };
 
+// The shadows are those of where the dice were before the tick's step
+// (Before); one that stands where the frame on screen has it is taken from
+// that frame.
 TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount + 1>& Before,
-                           TShownFrame::TTrayFrame& Frame)
+                           const TShownFrame::TTrayFrame* OnScreen, TShownFrame::TTrayFrame& Frame)
 {
     TFrameParts parts;
+    const bool sameScene = OnScreen && OnScreen->Scene == Frame.Scene;
     for (int i = 1; i <= DiceCount; ++i) {
-        if (State.DrawShadows && (parts.Shadows[i] = ShadowFill(State, Before[i])))
-            Frame.ShadowRects[i] = parts.Shadows[i]->Region.boundingRect();
+        if (sameScene && OnScreen->ShadowLooks[i] == Frame.ShadowLooks[i]) {
+            Frame.Shadows[i] = OnScreen->Shadows[i];
+            Frame.ShadowRects[i] = OnScreen->ShadowRects[i];
+        } else if (State.DrawShadows && (Frame.Shadows[i] = ShadowFill(State, Before[i]))) {
+            Frame.ShadowRects[i] = Frame.Shadows[i]->Region.boundingRect();
+        }
         Frame.DieRects[i] = State.Dice[i]->ScreenBounds(State);
     }
     Frame.TrayRect = WallBounds(State, FarZWall(State.Azimuth))
@@ -146,6 +138,7 @@ public:
     bool Whole() const { return !InPart; }
     bool Meets(const QRect& Rect) const { return !InPart || Area.intersects(Rect); }
     bool Meets(const QRegion& Region) const { return !InPart || Area.intersects(Region); }
+    bool Holds(const QRect& Rect) const { return !InPart || QRegion(Rect).subtracted(Area).isEmpty(); }
 
     void CopyBackground(QImage& Frame, const QImage& Background) const
     {
@@ -237,11 +230,15 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
     canvas.setFont(GameFont(16));
 
     const bool trayMet = Area.Meets(Frame.TrayRect);
-    if (trayMet)
-        Area.Clipped(canvas, [&] { DrawFloor(State, canvas); });
+    if (Area.Holds(Frame.TrayRect))
+        DrawTrayFloor(State, canvas);
+    else if (trayMet && Parts.WallLayers)
+        Area.DrawPicture(canvas, Parts.WallLayers->FloorOrigin, Parts.WallLayers->Floor);
+    else if (trayMet)
+        Area.Clipped(canvas, [&] { DrawTrayFloor(State, canvas); });
     for (int i = 1; i <= DiceCount; ++i)
-        if (Parts.Shadows[i] && Area.Meets(Frame.ShadowRects[i]))
-            Area.FillRegion(canvas, Parts.Shadows[i]->Region, Parts.Shadows[i]->Colour);
+        if (Frame.Shadows[i] && Area.Meets(Frame.ShadowRects[i]))
+            Area.FillRegion(canvas, Frame.Shadows[i]->Region, Frame.Shadows[i]->Colour);
 
     std::optional<TWallTextures> textures;
     if (!Parts.WallLayers && trayMet)
@@ -335,7 +332,7 @@ QRegion GameTimerTimer(TGameState& State)
     QRegion changed;
     const TShownFrame::TTrayFrame* onScreen = shown.Tray();
     if (!onScreen || !SamePicture(*onScreen, next)) {
-        const TFrameParts parts = NoteFrameParts(State, before, next);
+        const TFrameParts parts = NoteFrameParts(State, before, onScreen, next);
         changed = ChangedArea(onScreen, next, State.LineHeight);
         // A frame that changes a little is composed only there, over the
         // frame before it still in the back buffer.

@@ -85,6 +85,9 @@ public:
         std::array<TDieLook, DiceCount + 1> ShadowLooks, DieLooks;
         // Where each die and its shadow lie on screen; empty where none.
         std::array<QRect, DiceCount + 1> DieRects, ShadowRects;
+        // The shadows' fills, kept so that a shadow that stands where it
+        // stood is not worked out again.
+        std::array<std::optional<TShadowFill>, DiceCount + 1> Shadows;
         QRect SheetRect;
         QRect TrayRect;   // the floor and the four walls
     };

@@ -104,6 +104,20 @@ TWallTextures ShadedWallTextures(const TGameState& State)
     return {x, z};
 }
 
+void DrawTrayFloor(const TGameState& State, QPainter& Canvas)
+{
+    const double f = State.FloorLevel;
+    const QPoint corners[4] = {ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMaxZ),
+                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMaxZ),
+                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMinZ),
+                               ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMinZ)};
+    const QColor floor = ToQColor(State.FloorColor);
+    Canvas.setPen(floor);
+    Canvas.setBrush(floor);
+    Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
+    Canvas.setBrush(Qt::NoBrush);
+}
+
 void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture)
 {
     const TWallGeometry geometry = WallGeometry(State, Wall);

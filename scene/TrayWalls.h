@@ -39,6 +39,9 @@ struct TWallTextures {
 };
 TWallTextures ShadedWallTextures(const TGameState& State);
 
+// Fills the tray's floor, outline and all, in the floor colour.
+void DrawTrayFloor(const TGameState& State, QPainter& Canvas);
+
 // Draws one wall: its face with the shaded texture, then its rim, a
 // trapezoid, with the unshaded picture clipped to it.
 void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture);

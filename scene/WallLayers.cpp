@@ -31,34 +31,59 @@ QRgb UnusedColour(std::initializer_list<const QImage*> Pictures)
     }
 }
 
-// The walls are drawn onto a frame of the client's size, so that every
-// transform is the frame's own (a shifted origin would change which texel a
-// pixel samples). What they cover becomes opaque, the rest transparent.
-QImage DrawPair(const TGameState& State, TWall First, const QImage& FirstTexture, TWall Second,
-                const QImage& SecondTexture, QPointF& Origin)
+// Cuts the logical bounds of a frame drawn over Key into a layer, on whole
+// device pixels, so that it lands on the frame's pixels one for one at any
+// ratio.
+QImage CutLayer(const TGameState& State, const QImage& Frame, QRgb Key, const QRect& Logical, QPointF& Origin)
 {
-    const QRgb key = UnusedColour({&FirstTexture, &SecondTexture, &State.WallBitmap});
-    QImage frame = NewFramePicture(State.ClientW, State.ClientH, State.PixelRatio);
-    frame.fill(key);
-    QPainter canvas(&frame);
-    DrawTrayWall(State, canvas, First, FirstTexture);
-    DrawTrayWall(State, canvas, Second, SecondTexture);
-    canvas.end();
-
-    // The layer is cut on whole device pixels, so that it lands on the
-    // frame's pixels one for one at any ratio.
-    const QRect logical = WallBounds(State, First).united(WallBounds(State, Second));
-    const QRect bounds = DeviceRect(logical, State.PixelRatio).intersected(frame.rect());
+    const QRect bounds = DeviceRect(Logical, State.PixelRatio).intersected(Frame.rect());
     Origin = QPointF(bounds.left() / State.PixelRatio, bounds.top() / State.PixelRatio);
     QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(State.PixelRatio);
     for (int y = 0; y < bounds.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(frame.constScanLine(bounds.top() + y)) + bounds.left();
+        const auto* from = reinterpret_cast<const QRgb*>(Frame.constScanLine(bounds.top() + y)) + bounds.left();
         auto* to = reinterpret_cast<QRgb*>(layer.scanLine(y));
         for (int x = 0; x < bounds.width(); ++x)
-            to[x] = from[x] == key ? 0u : (from[x] | 0xFF000000u);
+            to[x] = from[x] == Key ? 0u : (from[x] | 0xFF000000u);
     }
     return layer;
+}
+
+// A layer is drawn onto a frame of the client's size, so that every
+// transform is the frame's own (a shifted origin would change which texel a
+// pixel samples), filled first with a colour the drawing cannot leave. What
+// the drawing covers becomes opaque, the rest transparent.
+template <typename TDraw>
+QImage DrawLayer(const TGameState& State, QRgb Key, const QRect& Logical, QPointF& Origin, TDraw Draw)
+{
+    QImage frame = NewFramePicture(State.ClientW, State.ClientH, State.PixelRatio);
+    frame.fill(Key);
+    QPainter canvas(&frame);
+    Draw(canvas);
+    canvas.end();
+    return CutLayer(State, frame, Key, Logical, Origin);
+}
+
+QImage DrawPair(const TGameState& State, TWall First, const QImage& FirstTexture, TWall Second,
+                const QImage& SecondTexture, QPointF& Origin)
+{
+    const QRgb key = UnusedColour({&FirstTexture, &SecondTexture, &State.WallBitmap});
+    return DrawLayer(State, key, WallBounds(State, First).united(WallBounds(State, Second)), Origin,
+                     [&](QPainter& Canvas) {
+                         DrawTrayWall(State, Canvas, First, FirstTexture);
+                         DrawTrayWall(State, Canvas, Second, SecondTexture);
+                     });
+}
+
+QImage DrawFloorLayer(const TGameState& State, QPointF& Origin)
+{
+    // The floor is one opaque colour; any other colour shows what it covers.
+    const QRgb key = 0xFF000000u | (~ToQColor(State.FloorColor).rgb() & 0xFFFFFFu);
+    // Its corners are the walls' inner corners at floor level.
+    QRect logical;
+    for (TWall wall : {FarZWall(State.Azimuth), FarXWall(State.Azimuth), NearZWall(State.Azimuth), NearXWall(State.Azimuth)})
+        logical = logical.united(WallBounds(State, wall));
+    return DrawLayer(State, key, logical, Origin, [&](QPainter& Canvas) { DrawTrayFloor(State, Canvas); });
 }
 
 } // namespace
@@ -66,7 +91,7 @@ QImage DrawPair(const TGameState& State, TWall First, const QImage& FirstTexture
 TWallLayerCache::TKey TWallLayerCache::KeyOf(const TGameState& State)
 {
     return {State.Azimuth, State.Elevation, State.Scale, State.ClientW, State.ClientH,
-            State.PixelRatio, State.WallBitmap.cacheKey(), State.LightColor, State.AmbientColor,
+            State.PixelRatio, State.WallBitmap.cacheKey(), State.LightColor, State.AmbientColor, State.FloorColor,
             {State.FloorLevel, State.WallHeight, State.WallThickness, State.TrayMinX, State.TrayMaxX,
              State.TrayMinZ, State.TrayMaxZ, 0}};
 }
@@ -93,5 +118,6 @@ const TWallLayers& TWallLayerCache::Layers(const TGameState& State)
                           Cached.FarOrigin);
     Cached.Near = DrawPair(State, NearZWall(State.Azimuth), textures.Z, NearXWall(State.Azimuth), textures.X,
                            Cached.NearOrigin);
+    Cached.Floor = DrawFloorLayer(State, Cached.FloorOrigin);
     return Cached;
 }

@@ -12,9 +12,13 @@ struct TGameState;
 // stay the same. Mapping the wall pictures is most of a frame's work, and the
 // camera only moves while the player drags; a layer composited onto the frame
 // gives the very pixels that drawing the walls there would.
+//
+// The floor has a layer too, so that a frame composed in part copies the
+// floor's pixels within the part instead of filling the whole polygon under
+// a clip of many rectangles.
 struct TWallLayers {
-    QImage Far, Near;          // premultiplied ARGB; opaque where a wall is
-    QPointF FarOrigin, NearOrigin;   // logical
+    QImage Far, Near, Floor;   // premultiplied ARGB; opaque where a wall or the floor is
+    QPointF FarOrigin, NearOrigin, FloorOrigin;   // logical
 };
 
 class TWallLayerCache {
@@ -32,7 +36,7 @@ private:
         int ClientW = 0, ClientH = 0;
         double PixelRatio = 1;
         qint64 Wall = 0;
-        std::uint32_t LightColor = 0, AmbientColor = 0;
+        std::uint32_t LightColor = 0, AmbientColor = 0, FloorColor = 0;
         std::array<int, 8> Tray{};
         bool operator==(const TKey&) const = default;
     };
