@@ -8,9 +8,14 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The device rows of a rim mapped at once: Qt shares out a fill of 96 rows
+// or more among its threads.
+constexpr int RimBandDeviceRows = 64;
 
 // The quadrant bounds at extended precision, so that the choice of walls is
 // never ambiguous.
@@ -125,9 +130,22 @@ void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const Q
 
     // The rim is a trapezoid but the mapped picture a parallelogram: clip it.
     const TQuad rim = Project(State, geometry.Rim);
+    const QRegion rimArea(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill);
     Canvas.save();
-    Canvas.setClipRegion(QRegion(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill));
-    DrawTexturedQuad(Canvas, State.WallBitmap, rim, true);
+    Canvas.setClipRegion(rimArea);
+    OutlineTexturedQuad(Canvas, State.WallBitmap, rim);
+    // Mapped a band of rows at a time. Qt hands a fill of more rows to its
+    // thread pool and waits for it, which on a thin rim costs more than the
+    // fill; a band never cuts a row, so every pixel samples the same texel.
+    // (With a ratio that is not a whole number a band's edge could fall
+    // inside a device row: there the rim is mapped at once.)
+    const QRect bounds = rimArea.boundingRect();
+    const double ratio = Canvas.device()->devicePixelRatio();
+    const int bandRows = ratio == std::floor(ratio) ? std::max(1, int(RimBandDeviceRows / ratio)) : bounds.height();
+    for (int top = bounds.top(); top <= bounds.bottom(); top += bandRows) {
+        Canvas.setClipRegion(rimArea.intersected(QRect(bounds.left(), top, bounds.width(), bandRows)));
+        MapOntoQuad(Canvas, State.WallBitmap, rim, true);
+    }
     Canvas.restore();
 }
 

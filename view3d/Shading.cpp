@@ -97,7 +97,15 @@ void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPoint P0, Q
     Canvas.restore();
 }
 
-void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger)
+void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points)
+{
+    if (Picture.isNull())
+        return;
+    Canvas.setPen(QColor::fromRgb(Picture.pixel(0, 0)));
+    Canvas.drawPolyline(Points.data(), int(Points.size()));
+}
+
+void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger)
 {
     QPoint p0 = Points[0], p1 = Points[1], p3 = Points[3];
     if (FlipToLonger) {
@@ -114,7 +122,11 @@ void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Poin
     }
     if (Picture.isNull())
         return;
-    Canvas.setPen(QColor::fromRgb(Picture.pixel(0, 0)));
-    Canvas.drawPolyline(Points.data(), int(Points.size()));
     BlitOntoParallelogram(Canvas, Picture, p0, p1, p3);
+}
+
+void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger)
+{
+    OutlineTexturedQuad(Canvas, Picture, Points);
+    MapOntoQuad(Canvas, Picture, Points, FlipToLonger);
 }

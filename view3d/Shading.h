@@ -82,3 +82,8 @@ void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPoint P0, Q
 // overlap. With FlipToLonger the picture's upper edge goes onto the longer of
 // the edges P0-P1 and P2-P3 (strictly longer P2-P3 flips it).
 void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger);
+
+// The two steps of DrawTexturedQuad, for a caller that maps the picture in
+// parts: the outline, and the picture mapped as DrawTexturedQuad maps it.
+void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points);
+void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger);
