@@ -56,12 +56,20 @@ void DrawScoreNumbers(const TGameState& State, QPainter& Canvas)
     }
 }
 
+// The prompt and the hint, along the bottom.
 void DrawStatusLines(const TGameState& State, QPainter& Canvas)
 {
     const int line = State.LineHeight;
     Canvas.setPen(ToQColor(State.TextColor));
     TextOut(Canvas, line, State.ClientH - 2 * line, State.PromptText);
     TextOut(Canvas, line, State.ClientH - (State.PromptText.isEmpty() ? 2 : 3) * line, State.HintText);
+}
+
+// Whose turn it is and who plays, along the top.
+void DrawPlayerLines(const TGameState& State, QPainter& Canvas)
+{
+    const int line = State.LineHeight;
+    Canvas.setPen(ToQColor(State.TextColor));
     TextOut(Canvas, line, line, State.PlayerNames[State.CurrentPlayer]);
     TextOut(Canvas, line, 2 * line, State.IsComputer[State.CurrentPlayer] ? QStringLiteral("Computer")
                                                                           : QStringLiteral("Human"));
@@ -264,8 +272,10 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         Area.Clipped(canvas, [&] { DrawScoreNumbers(State, canvas); });
     }
     Area.Clipped(canvas, [&] {
-        if (Area.Meets(TextBands(State.ClientW, State.ClientH, State.LineHeight))) {
+        if (Area.Meets(StatusLinesBand(State.ClientW, State.ClientH, State.LineHeight)))
             DrawStatusLines(State, canvas);
+        if (Area.Meets(PlayerLinesBand(State.ClientW, State.LineHeight))) {
+            DrawPlayerLines(State, canvas);
             DrawRefusalLine(State, canvas);
         }
         DrawDieNumbers(State, canvas);

@@ -6,10 +6,16 @@ bool SameVector(const TVector3& A, const TVector3& B) { return A.X == B.X && A.Y
 
 } // namespace
 
+QRect StatusLinesBand(int ClientW, int ClientH, int LineHeight)
+{
+    return QRect(0, ClientH - 4 * LineHeight, ClientW, 4 * LineHeight);
+}
+
+QRect PlayerLinesBand(int ClientW, int LineHeight) { return QRect(0, 0, ClientW, 4 * LineHeight); }
+
 QRegion TextBands(int ClientW, int ClientH, int LineHeight)
 {
-    QRegion bands(0, 0, ClientW, 4 * LineHeight);
-    return bands.united(QRect(0, ClientH - 4 * LineHeight, ClientW, 4 * LineHeight));
+    return QRegion(PlayerLinesBand(ClientW, LineHeight)).united(StatusLinesBand(ClientW, ClientH, LineHeight));
 }
 
 bool operator==(const TDieLook& A, const TDieLook& B)

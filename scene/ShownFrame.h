@@ -102,9 +102,11 @@ private:
     TTrayFrame Frame;
 };
 
-// Where the status lines (along the bottom) and the player lines and the
-// refusal line (along the top) are written: bands as wide as the client,
-// each holding its text cells whole.
+// Where the texts are written: the status lines along the bottom, and the
+// player lines and the refusal line along the top; bands as wide as the
+// client, each holding its text cells whole.
+QRect StatusLinesBand(int ClientW, int ClientH, int LineHeight);
+QRect PlayerLinesBand(int ClientW, int LineHeight);
 QRegion TextBands(int ClientW, int ClientH, int LineHeight);
 
 // The part of the window a new tray frame changes against the one shown:
