@@ -1,6 +1,7 @@
 #include "dice/Dice.h"
 #include "game/GameState.h"
 #include "view3d/Camera.h"
+#include "view3d/QuadArea.h"
 #include "view3d/Shading.h"
 
 #include <QPainter>
@@ -114,15 +115,14 @@ std::optional<QRegion> TDice::ShadowRegion(const TGameState& State) const
         s[k] = ProjectPoint(CameraView(State), onFloor.X, State.FloorLevel, onFloor.Z);
     }
     // The shadow of every face, whichever way it is turned.
-    QRegion region;
+    std::vector<std::array<QPoint, 5>> faces;
     for (int pair = 1; pair <= 3; ++pair) {
         for (const TFaceInfo& face : DieFaces[pair]) {
             const TFaceCorners& c = face.Corners;
-            const QPolygon polygon({s[c[0]], s[c[1]], s[c[2]], s[c[3]], s[c[0]]});
-            region = region.united(QRegion(polygon, Qt::OddEvenFill));
+            faces.push_back({s[c[0]], s[c[1]], s[c[2]], s[c[3]], s[c[0]]});
         }
     }
-    return region;
+    return QuadsArea(faces);
 }
 
 std::optional<TShadowFill> ShadowFill(const TGameState& State, const TDice& Die)

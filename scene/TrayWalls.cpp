@@ -3,6 +3,7 @@
 #include "game/Angles.h"
 #include "game/GameState.h"
 #include "view3d/Camera.h"
+#include "view3d/QuadArea.h"
 #include "view3d/Shading.h"
 
 #include <QPainter>
@@ -130,7 +131,7 @@ void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const Q
 
     // The rim is a trapezoid but the mapped picture a parallelogram: clip it.
     const TQuad rim = Project(State, geometry.Rim);
-    const QRegion rimArea(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill);
+    const QRegion rimArea = QuadArea(rim);
     Canvas.save();
     Canvas.setClipRegion(rimArea);
     OutlineTexturedQuad(Canvas, State.WallBitmap, rim);
