@@ -10,6 +10,8 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
+#include <climits>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -17,6 +19,32 @@ namespace {
 // The device rows of a rim mapped at once: Qt shares out a fill of 96 rows
 // or more among its threads.
 constexpr int RimBandDeviceRows = 64;
+
+// Area cut into bands of Rows rows, top to bottom. The rectangles come
+// sorted band by band, so each is cut where it crosses a band's edge.
+std::vector<QRegion> RowBands(const QRegion& Area, int Rows)
+{
+    std::vector<QRegion> bands;
+    if (Area.isEmpty())
+        return bands;
+    const QRect bounds = Area.boundingRect();
+    if (Rows >= bounds.height())
+        return {Area};
+    std::vector<QRect> inBand;
+    for (int top = bounds.top(); top <= bounds.bottom(); top += Rows) {
+        const int bottom = top + Rows - 1;
+        inBand.clear();
+        for (const QRect& rect : Area)
+            if (rect.bottom() >= top && rect.top() <= bottom)
+                inBand.emplace_back(QPoint(rect.left(), std::max(rect.top(), top)),
+                                    QPoint(rect.right(), std::min(rect.bottom(), bottom)));
+        if (!inBand.empty()) {
+            bands.emplace_back();
+            bands.back().setRects(inBand.data(), int(inBand.size()));
+        }
+    }
+    return bands;
+}
 
 // The quadrant bounds at extended precision, so that the choice of walls is
 // never ambiguous.
@@ -140,11 +168,10 @@ void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const Q
     // fill; a band never cuts a row, so every pixel samples the same texel.
     // (With a ratio that is not a whole number a band's edge could fall
     // inside a device row: there the rim is mapped at once.)
-    const QRect bounds = rimArea.boundingRect();
     const double ratio = Canvas.device()->devicePixelRatio();
-    const int bandRows = ratio == std::floor(ratio) ? std::max(1, int(RimBandDeviceRows / ratio)) : bounds.height();
-    for (int top = bounds.top(); top <= bounds.bottom(); top += bandRows) {
-        Canvas.setClipRegion(rimArea.intersected(QRect(bounds.left(), top, bounds.width(), bandRows)));
+    const int bandRows = ratio == std::floor(ratio) ? std::max(1, int(RimBandDeviceRows / ratio)) : INT_MAX;
+    for (const QRegion& band : RowBands(rimArea, bandRows)) {
+        Canvas.setClipRegion(band);
         MapOntoQuad(Canvas, State.WallBitmap, rim, true);
     }
     Canvas.restore();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,7 @@ struct TEdgeWalk {
     int Step = 0, BigStep = 0;
     long long BigIncrement = 0, Increment = 0;
 
+    TEdgeWalk() = default;
     TEdgeWalk(QPoint A, QPoint B)
     {
         const QPoint upper = A.y() > B.y() ? B : A;
@@ -62,91 +64,81 @@ bool Convex(const std::array<QPoint, 5>& Corners)
     return (turnsLeft == 0) != (turnsRight == 0);
 }
 
-// The runs of each row, [first, last) pairs, from RowTop down.
-struct TRows {
-    int RowTop = INT_MAX;
-    std::vector<std::vector<std::pair<int, int>>> Runs;
-
-    void Add(const std::array<QPoint, 5>& Corners)
-    {
-        std::vector<TEdgeWalk> edges;
-        int top = INT_MAX, bottom = INT_MIN;
-        for (int i = 0; i < 4; ++i) {
-            const QPoint from = Corners[i], to = Corners[(i + 1) % 4];
-            if (from.y() == to.y())
-                continue;   // a level edge starts or ends no run
-            edges.emplace_back(from, to);
-            top = std::min(top, edges.back().Top);
-            bottom = std::max(bottom, edges.back().Bottom);
-        }
-        if (edges.empty())
-            return;
-        Reserve(top, bottom);
-        std::vector<int> xs;
-        for (int y = top; y < bottom; ++y) {
-            xs.clear();
-            for (TEdgeWalk& edge : edges)
-                if (y >= edge.Top && y < edge.Bottom)
-                    xs.push_back(edge.X);
-            std::sort(xs.begin(), xs.end());
-            for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-                if (xs[i] != xs[i + 1])
-                    Runs[std::size_t(y - RowTop)].emplace_back(xs[i], xs[i + 1]);
-            for (TEdgeWalk& edge : edges)
-                if (y >= edge.Top && y < edge.Bottom)
-                    edge.NextRow();
-        }
-    }
-
-    void Reserve(int Top, int Bottom)
-    {
-        if (Runs.empty()) {
-            RowTop = Top;
-            Runs.resize(std::size_t(Bottom - Top));
-            return;
-        }
-        if (Top < RowTop) {
-            Runs.insert(Runs.begin(), std::size_t(RowTop - Top), {});
-            RowTop = Top;
-        }
-        if (Bottom - RowTop > int(Runs.size()))
-            Runs.resize(std::size_t(Bottom - RowTop));
-    }
-
-    // Rows with the same runs make one band; runs that overlap or touch
-    // make one rectangle, as a region keeps them.
-    QRegion Region()
-    {
-        std::vector<QRect> rects;
-        std::vector<std::pair<int, int>> previous;   // the runs of the row above
-        std::size_t bandStart = 0;
-        for (std::size_t row = 0; row < Runs.size(); ++row) {
-            std::vector<std::pair<int, int>>& runs = Runs[row];
-            std::sort(runs.begin(), runs.end());
-            std::vector<std::pair<int, int>> merged;
-            for (const auto& run : runs) {
-                if (!merged.empty() && run.first <= merged.back().second)
-                    merged.back().second = std::max(merged.back().second, run.second);
-                else
-                    merged.push_back(run);
-            }
-            const int y = RowTop + int(row);
-            if (!merged.empty() && merged == previous) {
-                for (std::size_t i = bandStart; i < rects.size(); ++i)
-                    rects[i].setBottom(y);
-                continue;
-            }
-            bandStart = rects.size();
-            for (const auto& run : merged)
-                rects.emplace_back(QPoint(run.first, y), QPoint(run.second - 1, y));
-            previous = std::move(merged);
-        }
-        QRegion region;
-        if (!rects.empty())
-            region.setRects(rects.data(), int(rects.size()));
-        return region;
-    }
+// A run of pixels on one row, [First, Last).
+struct TRun {
+    int Y, First, Last;
 };
+
+// Appends the runs of a convex quadrilateral, row by row.
+void AddRuns(const std::array<QPoint, 5>& Corners, std::vector<TRun>& Runs)
+{
+    std::array<TEdgeWalk, 4> edges;
+    int count = 0, top = INT_MAX, bottom = INT_MIN;
+    for (int i = 0; i < 4; ++i) {
+        const QPoint from = Corners[i], to = Corners[(i + 1) % 4];
+        if (from.y() == to.y())
+            continue;   // a level edge starts or ends no run
+        edges[count] = TEdgeWalk(from, to);
+        top = std::min(top, edges[count].Top);
+        bottom = std::max(bottom, edges[count].Bottom);
+        ++count;
+    }
+    std::array<int, 4> xs;
+    for (int y = top; y < bottom; ++y) {
+        int active = 0;
+        for (int e = 0; e < count; ++e)
+            if (y >= edges[e].Top && y < edges[e].Bottom) {
+                xs[active++] = edges[e].X;
+                edges[e].NextRow();
+            }
+        for (int k = 1; k < active; ++k)   // at most four: an insertion sort
+            for (int j = k; j > 0 && xs[j - 1] > xs[j]; --j)
+                std::swap(xs[j - 1], xs[j]);
+        for (int i = 0; i + 1 < active; i += 2)
+            if (xs[i] != xs[i + 1])
+                Runs.push_back({y, xs[i], xs[i + 1]});
+    }
+}
+
+// The region of runs: on each row, runs that overlap or touch make one
+// rectangle, and rows with the same runs make one band, as a region keeps
+// them.
+QRegion RegionOfRuns(std::vector<TRun>& Runs)
+{
+    std::sort(Runs.begin(), Runs.end(),
+              [](const TRun& A, const TRun& B) { return A.Y != B.Y ? A.Y < B.Y : A.First < B.First; });
+    std::vector<QRect> rects;
+    rects.reserve(Runs.size());
+    std::size_t bandStart = 0, bandSize = 0;   // the band the rows above went into
+    for (std::size_t i = 0; i < Runs.size();) {
+        const int y = Runs[i].Y;
+        const std::size_t rowStart = rects.size();
+        for (; i < Runs.size() && Runs[i].Y == y; ++i) {
+            if (rects.size() > rowStart && Runs[i].First <= rects.back().right() + 1)
+                rects.back().setRight(std::max(rects.back().right(), Runs[i].Last - 1));
+            else
+                rects.emplace_back(QPoint(Runs[i].First, y), QPoint(Runs[i].Last - 1, y));
+        }
+        const std::size_t rowSize = rects.size() - rowStart;
+        bool sameAsBand = bandSize == rowSize && rowStart == bandStart + bandSize
+                          && rects[bandStart].bottom() == y - 1;
+        for (std::size_t k = 0; sameAsBand && k < rowSize; ++k)
+            sameAsBand = rects[bandStart + k].left() == rects[rowStart + k].left()
+                         && rects[bandStart + k].right() == rects[rowStart + k].right();
+        if (sameAsBand) {
+            for (std::size_t k = 0; k < bandSize; ++k)
+                rects[bandStart + k].setBottom(y);
+            rects.resize(rowStart);
+        } else {
+            bandStart = rowStart;
+            bandSize = rowSize;
+        }
+    }
+    QRegion region;
+    if (!rects.empty())
+        region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
 
 QRegion QtQuadArea(const std::array<QPoint, 5>& Corners)
 {
@@ -159,20 +151,20 @@ QRegion QuadArea(const std::array<QPoint, 5>& Corners)
 {
     if (!Convex(Corners))
         return QtQuadArea(Corners);
-    TRows rows;
-    rows.Add(Corners);
-    return rows.Region();
+    std::vector<TRun> runs;
+    AddRuns(Corners, runs);
+    return RegionOfRuns(runs);
 }
 
 QRegion QuadsArea(const std::vector<std::array<QPoint, 5>>& Quads)
 {
-    TRows rows;
+    std::vector<TRun> runs;
     QRegion others;
     for (const auto& quad : Quads) {
         if (Convex(quad))
-            rows.Add(quad);
+            AddRuns(quad, runs);
         else
             others = others.united(QtQuadArea(quad));
     }
-    return others.isEmpty() ? rows.Region() : rows.Region().united(others);
+    return others.isEmpty() ? RegionOfRuns(runs) : RegionOfRuns(runs).united(others);
 }
