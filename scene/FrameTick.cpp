@@ -26,14 +26,23 @@ namespace {
 void DrawFloor(const TGameState& State, QPainter& Canvas)
 {
     const double f = State.FloorLevel;
-    const QPoint corners[4] = {ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMaxZ),
-                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMaxZ),
-                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMinZ),
-                               ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMinZ)};
+    const double xs[4] = {double(State.TrayMaxX), double(State.TrayMinX), double(State.TrayMinX), double(State.TrayMaxX)};
+    const double zs[4] = {double(State.TrayMaxZ), double(State.TrayMaxZ), double(State.TrayMinZ), double(State.TrayMinZ)};
     const QColor floor = ToQColor(State.FloorColor);
     Canvas.setPen(floor);
     Canvas.setBrush(floor);
-    Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
+    if (State.PixelRatio == 1.0) {
+        QPoint corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = ProjectPoint(CameraView(State), xs[i], f, zs[i]);
+        Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
+    } else {
+        // A denser frame places the corners at its own pixels, as the walls'.
+        QPointF corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = ProjectPointAt(CameraView(State), xs[i], f, zs[i], State.PixelRatio);
+        Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
+    }
     Canvas.setBrush(Qt::NoBrush);
 }
 
@@ -136,7 +145,7 @@ void ComposeTrayFrame(TGameState& State, const std::array<TDice, DiceCount + 1>&
         for (int i = 1; i <= DiceCount; ++i) {
             if (const std::optional<TShadowFill> shadow = ShadowFill(State, Before[i])) {
                 PaintShadow(canvas, *shadow);
-                Frame.ShadowRects[i] = shadow->Region.boundingRect();
+                Frame.ShadowRects[i] = shadow->Bounds();
             }
         }
     }

@@ -6,6 +6,8 @@
 #include "view3d/Shading.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QPolygon>
 #include <QRegion>
 #include <cmath>
@@ -84,6 +86,42 @@ TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
     return points;
 }
 
+// The corners as drawn on a frame with more than one device pixel to each
+// client pixel.
+TQuadF ProjectAt(const TGameState& State, const std::array<TVector3, 4>& Corners)
+{
+    TQuadF points;
+    for (int i = 0; i < 4; ++i)
+        points[i] = ProjectPointAt(CameraView(State), Corners[i].X, Corners[i].Y, Corners[i].Z, State.PixelRatio);
+    points[4] = points[0];
+    return points;
+}
+
+// The rim is a trapezoid but the mapped picture a parallelogram: clip it.
+void ClipTo(QPainter& Canvas, const TQuad& Rim)
+{
+    Canvas.setClipRegion(QRegion(QPolygon(QList<QPoint>(Rim.begin(), Rim.end())), Qt::OddEvenFill));
+}
+
+void ClipTo(QPainter& Canvas, const TQuadF& Rim)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(Rim.begin(), Rim.end())));
+    path.setFillRule(Qt::OddEvenFill);
+    Canvas.setClipPath(path);
+}
+
+template <class TQuadType>
+void DrawWallQuads(QPainter& Canvas, const QImage& FaceTexture, const QImage& RimTexture, const TQuadType& Face,
+                   const TQuadType& Rim)
+{
+    DrawTexturedQuad(Canvas, FaceTexture, Face, false);
+    Canvas.save();
+    ClipTo(Canvas, Rim);
+    DrawTexturedQuad(Canvas, RimTexture, Rim, true);
+    Canvas.restore();
+}
+
 } // namespace
 
 TWallTextures ShadedWallTextures(const TGameState& State)
@@ -107,14 +145,14 @@ TWallTextures ShadedWallTextures(const TGameState& State)
 void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture)
 {
     const TWallGeometry geometry = WallGeometry(State, Wall);
-    DrawTexturedQuad(Canvas, FaceTexture, Project(State, geometry.Face), false);
-
-    // The rim is a trapezoid but the mapped picture a parallelogram: clip it.
-    const TQuad rim = Project(State, geometry.Rim);
-    Canvas.save();
-    Canvas.setClipRegion(QRegion(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill));
-    DrawTexturedQuad(Canvas, State.WallBitmap, rim, true);
-    Canvas.restore();
+    // At one device pixel to a client pixel the corners are the client
+    // pixels the game works with; a denser frame places them finer.
+    if (State.PixelRatio == 1.0)
+        DrawWallQuads(Canvas, FaceTexture, State.WallBitmap, Project(State, geometry.Face),
+                      Project(State, geometry.Rim));
+    else
+        DrawWallQuads(Canvas, FaceTexture, State.WallBitmap, ProjectAt(State, geometry.Face),
+                      ProjectAt(State, geometry.Rim));
 }
 
 QRect WallBounds(const TGameState& State, TWall Wall)
