@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <cstdio>
 
 TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget(Parent)
@@ -186,6 +187,8 @@ bool TMainForm::event(QEvent* Event)
         FormActivate();
     else if (Event->type() == QEvent::Show && State.FirstActivation)
         QTimer::singleShot(0, this, &TMainForm::FormActivate);
+    else if (Event->type() == QEvent::ScreenChangeInternal)
+        ScreenChanged();
     return QWidget::event(Event);
 }
 
@@ -296,6 +299,10 @@ bool TMainForm::StartUp()
     State.MenuScreen = FirstScreen;
     State.ScrTimer.Enabled = true;
     FStartUpDone = true;
+    // Qt also tells the window through QEvent::ScreenChangeInternal (see
+    // event()); whichever comes first does the work.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &TMainForm::ScreenChanged, Qt::UniqueConnection);
     SyncWithState();
     return true;
 }

@@ -101,6 +101,13 @@ public:
     // real ones; runs after every event the window handles.
     void SyncWithState();
 
+    // The window moved to a screen of another density (Qt sends the window
+    // and its controls QEvent::ScreenChangeInternal): the frame, the
+    // backgrounds, the wall layers and the pictures are made again at the
+    // new device pixel ratio and the whole window is repainted.
+    void ScreenChanged();
+    void RecomposeAtRatio(double Ratio);
+
 protected:
     bool event(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
