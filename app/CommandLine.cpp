@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/BuildInfo.h"
+#include "app/Restart.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -30,9 +31,11 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
                                                     "installed ones."),
                                      QStringLiteral("folder"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Starts, draws the main menu into <file> (PNG) and exits."),
+                                        QStringLiteral("Starts, draws the first screen into <file> (PNG) and exits."),
                                         QStringLiteral("file"));
-    parser.addOptions({help, version, dataDir, screenshot});
+    const QCommandLineOption optionsScreen(QString::fromLatin1(OptionsScreenOption),
+                                           QStringLiteral("Opens on the options screen instead of the main menu."));
+    parser.addOptions({help, version, dataDir, screenshot, optionsScreen});
     for (const char* name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -67,6 +70,7 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
     } else {
         result.DataDir = parser.value(dataDir);
         result.Screenshot = parser.value(screenshot);
+        result.OptionsScreen = parser.isSet(optionsScreen);
     }
     return result;
 }

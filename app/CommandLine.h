@@ -22,6 +22,7 @@ struct TCommandLine {
     QString Text;
     QString DataDir;       // --data-dir: read pictures and music from here only
     QString Screenshot;    // --screenshot: draw the main menu into this file and quit
+    bool OptionsScreen = false;   // --options-screen: open on the options screen
 };
 
 // Arguments as the process received them, the program's path first.

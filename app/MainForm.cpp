@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <cstdio>
 
 TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget(Parent)
@@ -186,6 +187,8 @@ bool TMainForm::event(QEvent* Event)
         FormActivate();
     else if (Event->type() == QEvent::Show && State.FirstActivation)
         QTimer::singleShot(0, this, &TMainForm::FormActivate);
+    else if (Event->type() == QEvent::ScreenChangeInternal)
+        ScreenChanged();
     return QWidget::event(Event);
 }
 
@@ -293,8 +296,13 @@ bool TMainForm::StartUp()
     OfferWindowSizes();
     EndGame->move(Layout::EndGameLeft, State.ClientH - Layout::EndGameAboveBottom);
 
+    State.MenuScreen = FirstScreen;
     State.ScrTimer.Enabled = true;
     FStartUpDone = true;
+    // Qt also tells the window through QEvent::ScreenChangeInternal (see
+    // event()); whichever comes first does the work.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &TMainForm::ScreenChanged, Qt::UniqueConnection);
     SyncWithState();
     return true;
 }
@@ -328,6 +336,33 @@ void TMainForm::WindowSizeBtnClick()
     for (int choice = 0; choice < WindowSizeCount; ++choice)
         if (WindowSizeBtn[choice]->Down())
             State.WindowSizePercent = WindowSizePercents[choice];
+    // The boxes are shown on the options screen only, where no game is in
+    // progress: nothing is lost when the game starts again.
+    const bool onOptions = State.ScrTimer.Enabled && State.MenuScreen == msOptions;
+    if (RestartAvailable && onOptions && State.WindowSizePercent != AppliedWindowPercent)
+        RestartAtChosenSize();
+}
+
+void TMainForm::RestartAtChosenSize()
+{
+    // The game that starts reads the new size from the settings: without
+    // them written it would start at the old size.
+    QString problem;
+    if (!SaveAllSettings(&problem)) {
+        ReportOnce(QStringLiteral("The window cannot take the new size now: %1").arg(problem));
+        return;
+    }
+    FRestartRequested = true;
+    close();
+}
+
+bool TMainForm::SaveAllSettings(QString* Problem)
+{
+    TNameTexts names;
+    for (int p = 1; p <= MaxPlayers; ++p)
+        names[p] = PlayerName[p]->text();
+    return SaveSettingsFile(State, SettingsFilePath(), names, Problem)
+           && SaveWindowSizeFile(SettingsFilePath(), State.WindowSizePercent, Problem);
 }
 
 void TMainForm::ShutDown()
@@ -341,12 +376,8 @@ void TMainForm::ShutDown()
     DelayTimer.stop();
     Sounds->CloseMusic();
     if (FStartUpDone) {
-        TNameTexts names;
-        for (int p = 1; p <= MaxPlayers; ++p)
-            names[p] = PlayerName[p]->text();
         QString problem;
-        if (!SaveSettingsFile(State, SettingsFilePath(), names, &problem)
-            || !SaveWindowSizeFile(SettingsFilePath(), State.WindowSizePercent, &problem))
+        if (!SaveAllSettings(&problem))
             SettingsNotSaved(problem);
     }
     for (auto& die : State.Dice)

@@ -49,6 +49,13 @@ public:
     // The window size (percent) the application was started at; the program
     // entry sets it when it scales the application (ApplyWindowSize).
     int AppliedWindowPercent = 100;
+    // Whether the program entry can start the game again when the window
+    // closes; when it can, choosing another window size saves the settings
+    // and closes the window, and the program starts again at the new size.
+    bool RestartAvailable = false;
+    bool RestartRequested() const { return FRestartRequested; }
+    // The first screen after the start-up: the main menu or the options.
+    TMenuScreen FirstScreen = msMain;
 
     bool Borderless() const { return FBorderless; }
     bool StartUpFailed() const { return FStartUpFailed; }
@@ -94,6 +101,13 @@ public:
     // real ones; runs after every event the window handles.
     void SyncWithState();
 
+    // The window moved to a screen of another density (Qt sends the window
+    // and its controls QEvent::ScreenChangeInternal): the frame, the
+    // backgrounds, the wall layers and the pictures are made again at the
+    // new device pixel ratio and the whole window is repainted.
+    void ScreenChanged();
+    void RecomposeAtRatio(double Ratio);
+
 protected:
     bool event(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
@@ -118,9 +132,13 @@ private:
     bool ForwardKey(TGameKey Key, bool AutoRepeat);
     // The focus ring on the check boxes follows whether keys are in use.
     void ShowFocusMarks();
+    void FocusLitWindowSize();
     void ShowMenuControls();
     void SyncTimer(QTimer& Timer, const TTimerSlot& Slot);
     void ReportOnce(const QString& Message);
+    // Writes every setting and the window size; false with the reason.
+    bool SaveAllSettings(QString* Problem);
+    void RestartAtChosenSize();
     QString SettingsFilePath() const;
     void SettingsNotSaved(const QString& Reason);
 
@@ -132,6 +150,7 @@ private:
     bool FFocusMarksShown = false;
     QImage FFocusRing;
     bool FSettingsNoticeGiven = false;
+    bool FRestartRequested = false;
     std::unique_ptr<TMusicPlayer> MusicPlayer;
     std::unique_ptr<TDropSound> DropSound;
     std::unique_ptr<TSoundAndMusic> Sounds;

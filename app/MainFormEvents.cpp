@@ -78,6 +78,10 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
     case TMenuCommand::OpenEmail:
         QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AboutEmailAddress)));
         break;
+    case TMenuCommand::ChooseWindowSize:
+        // As a click on the box: it goes down, and its handler takes the size.
+        WindowSizeBtn[Click.WindowSize]->Click();
+        break;
     }
     return true;
 }

@@ -65,10 +65,24 @@ bool TMainForm::ForwardKey(TGameKey Key, bool AutoRepeat)
 {
     const TKeyPress press = KeyPress(State, Key, AutoRepeat);
     ShowFocusMarks();
+    FocusLitWindowSize();
     if (!CarryOutMenuClick(press.Menu))
         return true;
     SyncWithState();
     return press.Used;
+}
+
+// A window size lit by the keys is a check box: the focus goes to it, and its
+// focus ring is the light. When the light moves on, the focus leaves it.
+void TMainForm::FocusLitWindowSize()
+{
+    if (State.KeysInUse && IsWindowSizeItem(State.KeyMenuItem)) {
+        WindowSizeBtn[State.KeyMenuItem - miWindowSize100]->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    for (TImageButton* button : WindowSizeBtn)
+        if (focusWidget() == button)
+            setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::ShowFocusMarks()

@@ -1,11 +1,13 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
+#include "app/Restart.h"
 #include "app/SettingsPath.h"
 #include "app/WindowSize.h"
 #include "game/Fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -46,7 +48,11 @@ int main(int argc, char* argv[])
     }
 
     // The chosen window size scales the whole application, which Qt allows
-    // only before the application object exists.
+    // only before the application object exists. The desktop's own factor is
+    // kept for a restart at another size.
+    std::optional<QByteArray> desktopScale;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        desktopScale = qgetenv("QT_SCALE_FACTOR");
     const int windowPercent = LoadWindowSizeFile(UserSettingsPath()).Percent;
     ApplyWindowSize(windowPercent);
 
@@ -58,6 +64,10 @@ int main(int argc, char* argv[])
     InstallFontSubstitutes();
     TMainForm form;
     form.AppliedWindowPercent = windowPercent;
+    if (command.OptionsScreen)
+        form.FirstScreen = msOptions;
+    // A screenshot run takes no clicks, and never starts again.
+    form.RestartAvailable = command.Screenshot.isEmpty();
     if (!command.DataDir.isEmpty())
         form.UseDataFolder(command.DataDir);
     if (!command.Screenshot.isEmpty()) {
@@ -67,5 +77,17 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &form, [&form, &command] { TakeScreenshot(form, command.Screenshot); });
     }
     form.show();
-    return app.exec();
+    const int result = app.exec();
+    if (!form.RestartRequested())
+        return result;
+    // The window is closed and the settings written: the game that starts
+    // now reads the new size.
+    const TRestart restart{QCoreApplication::applicationFilePath(), RestartArguments(arguments.mid(1)),
+                           QDir::currentPath(), RestartEnvironment(QProcessEnvironment::systemEnvironment(), desktopScale)};
+    if (!StartRestart(restart)) {
+        std::fprintf(stderr, "Quintor: cannot start \"%s\" again at the new window size; it applies at the next start\n",
+                     qPrintable(restart.Program));
+        return 1;
+    }
+    return result;
 }

@@ -105,8 +105,13 @@ void TImageButton::Recompose()
     const QRgb clear = OpaqueRgb(FTransparentColor);
 
     // Wherever no picture covers the button the transparent colour remains,
-    // so those pixels fall outside the shape and are never drawn.
-    QImage work(size(), QImage::Format_RGB32);
+    // so those pixels fall outside the shape and are never drawn. On a
+    // high-density screen the face is composed at the screen's pixels, so
+    // that a picture made for it shows pixel for pixel.
+    const qreal ratio = devicePixelRatioF();
+    QImage work = ratio == 1.0 ? QImage(size(), QImage::Format_RGB32)
+                               : QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    work.setDevicePixelRatio(ratio);
     if (!work.isNull()) {
         work.fill(clear);
         QPainter painter(&work);
@@ -136,10 +141,15 @@ void TImageButton::UpdateShape(const QImage& Work)
 
     QRegion shape;
     if (!Work.isNull()) {
+        // The shape is in the widget's own pixels: a face composed at a
+        // higher density is sampled at one pixel per widget pixel.
+        const QImage logical = Work.devicePixelRatio() == 1.0
+                                   ? Work
+                                   : Work.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         // One pass over the pixels: the mask paints the transparent colour
         // white and every other pixel black, and a bitmap region holds the
         // black pixels.
-        const QImage opaque = Work.createMaskFromColor(OpaqueRgb(FTransparentColor), Qt::MaskInColor);
+        const QImage opaque = logical.createMaskFromColor(OpaqueRgb(FTransparentColor), Qt::MaskInColor);
         shape = QRegion(QBitmap::fromImage(opaque));
     }
     // A button with no opaque pixel keeps its full rectangle.
@@ -176,6 +186,11 @@ bool TImageButton::event(QEvent* Event)
     const bool result = QWidget::event(Event);
     if (Event->type() == QEvent::ParentChange)
         UpdateDialogKeyWatch();
+    // On a screen of another density the face is composed again at its pixels.
+    if (Event->type() == QEvent::ScreenChangeInternal) {
+        FShapeLook = NoShape;
+        Recompose();
+    }
     return result;
 }
 

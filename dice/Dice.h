@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRegion>
 #include <array>
@@ -29,6 +30,9 @@ extern const std::array<std::array<TFaceInfo, 2>, 4> DieFaces;   // [pair 1..3][
 // One visible face of a die as the camera sees it.
 struct TVisibleFace {
     std::array<QPoint, 5> Polygon;   // four projected corners and the first again
+    // The same corners as drawn at the frame's density (ProjectPointAt); the
+    // hit test keeps to Polygon.
+    std::array<QPointF, 5> Drawn;
     double Shade = 0.0;              // light factor 0..1
     int Slot = 0;                    // picture slot in FaceBitmaps
 };
@@ -60,6 +64,9 @@ public:
     void Launch();
     int Value() const;
     QPoint ProjectCorner(const TGameState& State, TVector3 C) const;
+    // The corner as drawn on a frame of State.PixelRatio device pixels to a
+    // client pixel.
+    QPointF DrawnCorner(const TGameState& State, TVector3 C) const;
 
     // Physics
     void Step(TGameState& State, double Now);
@@ -83,7 +90,9 @@ public:
     bool HitTest(const TGameState& State, int X, int Y);
     // The pixels the drawn die may touch.
     QRect ScreenBounds(const TGameState& State) const;
-    std::optional<QRegion> ShadowRegion(const TGameState& State) const;
+    // The floor the die's shadow covers, in the pixels of a frame of Ratio
+    // device pixels to a client pixel (client pixels at ratio 1).
+    std::optional<QRegion> ShadowRegion(const TGameState& State, double Ratio = 1.0) const;
 };
 
 // Where the ray from P along the light meets the floor.
@@ -92,8 +101,11 @@ TVector3 ShadowPoint(const TGameState& State, TVector3 P);
 // for a held die, a die whose centre's shadow misses the floor, or a light
 // parallel to the floor.
 struct TShadowFill {
-    QRegion Region;
+    QRegion Region;        // in device pixels of the frame at Ratio
     QColor Colour;
+    double Ratio = 1.0;
+    // The client pixels the shadow touches.
+    QRect Bounds() const;
 };
 std::optional<TShadowFill> ShadowFill(const TGameState& State, const TDice& Die);
 void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow);

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <cmath>
 
 namespace {
 
@@ -46,9 +47,12 @@ TVisibleFaces TDice::BuildFaces(const TGameState& State, int K)
         const bool first = FirstFaceFacesCamera(pair, K);
         const TFaceInfo& face = DieFaces[pair][first ? 0 : 1];
         TVisibleFace& visible = faces[pair];
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             visible.Polygon[i] = ProjectCorner(State, Corners[face.Corners[i]]);
+            visible.Drawn[i] = DrawnCorner(State, Corners[face.Corners[i]]);
+        }
         visible.Polygon[4] = visible.Polygon[0];
+        visible.Drawn[4] = visible.Drawn[0];
         visible.Shade = FaceLightFactor(Corners[face.Corners[0]], Corners[face.Corners[1]],
                                         Corners[face.Corners[2]], State.LightDirection);
         visible.Slot = face.Slot;
@@ -67,7 +71,12 @@ void TDice::Draw(const TGameState& State, QPainter& Canvas)
             continue;
         const QImage& shaded = CacheOf(State.ShadeCache).Shaded(
             picture, ShadeMultipliers(face.Shade, State.LightColor, State.AmbientColor));
-        DrawTexturedQuad(Canvas, shaded, face.Polygon, false);
+        // At one device pixel to a client pixel the corners are the game's
+        // own pixels; a denser frame places them finer.
+        if (State.PixelRatio == 1.0)
+            DrawTexturedQuad(Canvas, shaded, face.Polygon, false);
+        else
+            DrawTexturedQuad(Canvas, shaded, face.Drawn, false);
     }
 }
 
@@ -97,7 +106,7 @@ TVector3 ShadowPoint(const TGameState& State, TVector3 P)
     return {P.X + t * light.X, double(State.FloorLevel), P.Z + t * light.Z};
 }
 
-std::optional<QRegion> TDice::ShadowRegion(const TGameState& State) const
+std::optional<QRegion> TDice::ShadowRegion(const TGameState& State, double Ratio) const
 {
     if (State.LightDirection.Y == 0.0)
         return std::nullopt;
@@ -112,7 +121,14 @@ std::optional<QRegion> TDice::ShadowRegion(const TGameState& State) const
     for (int k = 1; k <= 8; ++k) {
         const TVector3 corner = VectorAdd(Position, VectorScale(Corners[k], State.DieHalfSize));
         const TVector3 onFloor = ShadowPoint(State, corner);
-        s[k] = ProjectPoint(CameraView(State), onFloor.X, State.FloorLevel, onFloor.Z);
+        if (Ratio == 1.0) {
+            s[k] = ProjectPoint(CameraView(State), onFloor.X, State.FloorLevel, onFloor.Z);
+        } else {
+            // The point's own device pixel: ProjectPointAt gives whole
+            // multiples of 1 / Ratio.
+            const QPointF at = ProjectPointAt(CameraView(State), onFloor.X, State.FloorLevel, onFloor.Z, Ratio);
+            s[k] = QPoint(RoundHalfEven(at.x() * Ratio), RoundHalfEven(at.y() * Ratio));
+        }
     }
     // The shadow of every face, whichever way it is turned.
     std::vector<std::array<QPoint, 5>> faces;
@@ -134,17 +150,42 @@ std::optional<TShadowFill> ShadowFill(const TGameState& State, const TDice& Die)
         return std::nullopt;
     // The higher the die, the paler its shadow.
     const double factor = die.Position.Y / 600.0 + 0.8;
-    std::optional<QRegion> region = die.ShadowRegion(State);
+    // Made at the frame's own pixels, so that a dense frame has its edges
+    // as fine as the dice's.
+    std::optional<QRegion> region = die.ShadowRegion(State, State.PixelRatio);
     if (!region)
         return std::nullopt;
     return TShadowFill{std::move(*region),
-                       ToQColor(ShadeColor(State.FloorColor, factor, State.LightColor, State.AmbientColor))};
+                       ToQColor(ShadeColor(State.FloorColor, factor, State.LightColor, State.AmbientColor)),
+                       State.PixelRatio};
+}
+
+QRect TShadowFill::Bounds() const
+{
+    const QRect device = Region.boundingRect();
+    if (Ratio == 1.0 || device.isEmpty())
+        return device;
+    const int left = int(std::floor(device.left() / Ratio));
+    const int top = int(std::floor(device.top() / Ratio));
+    const int right = int(std::ceil((device.right() + 1) / Ratio));
+    const int bottom = int(std::ceil((device.bottom() + 1) / Ratio));
+    return QRect(left, top, right - left, bottom - top);
 }
 
 void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow)
 {
+    if (Shadow.Ratio == 1.0) {
+        for (const QRect& band : Shadow.Region)
+            Canvas.fillRect(band, Shadow.Colour);
+        return;
+    }
+    // The bands are device pixels of the frame; the painter works in client
+    // pixels, so they are handed over at 1 / Ratio.
+    Canvas.save();
+    Canvas.scale(1.0 / Shadow.Ratio, 1.0 / Shadow.Ratio);
     for (const QRect& band : Shadow.Region)
         Canvas.fillRect(band, Shadow.Colour);
+    Canvas.restore();
 }
 
 void DrawShadow(const TGameState& State, QPainter& Canvas, int N)

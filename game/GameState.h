@@ -25,7 +25,7 @@ constexpr int MaxPlayers = 5;
 constexpr int CategoryCount = 12;
 constexpr int TotalsRow = 13;     // the score card's totals follow the twelve categories
 constexpr int EmptyCell = -100;   // a category not yet recorded (0 and -5 are real scores)
-constexpr int MenuItemCount = 10;
+constexpr int MenuItemCount = 13;
 
 // The sizes the window can be made, in percent of its 800 x 600 client. The
 // game goes on working in 800 x 600 logical pixels at every size.
@@ -47,10 +47,15 @@ enum TMenuScreen : std::uint8_t {
 constexpr int FrameIntervalMs = 10;
 constexpr double TickClock = 0.1;
 
+// The window sizes' check boxes count as items too, so that the keys reach
+// them as they reach the drawn items: miWindowSize100 + choice.
 enum TMenuItem : int {
     miBack = 1, miStartGame, miClassicGame, miProfessionalGame, miOptions,
-    miHelp, miAbout, miExit, miEmail, miWeb
+    miHelp, miAbout, miExit, miEmail, miWeb,
+    miWindowSize100, miWindowSize150, miWindowSize200
 };
+constexpr TMenuItem WindowSizeItem(int Choice) { return TMenuItem(miWindowSize100 + Choice); }
+constexpr bool IsWindowSizeItem(int Item) { return Item >= miWindowSize100 && Item < miWindowSize100 + WindowSizeCount; }
 
 // A rectangle whose left and top edges are inside and right and bottom edges
 // outside, as menu items are hit-tested.
@@ -173,10 +178,11 @@ struct TGameState {
 
     // Menu screens
     std::uint8_t MenuScreen = msMain;   // TMenuScreen
-    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..10], TMenuItem order
+    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..13], TMenuItem order
     bool BackShown = false, StartShown = false, ClassicShown = false,
          ProfessionalShown = false, OptionsShown = false, HelpShown = false,
          AboutShown = false, ExitShown = false, EmailShown = false, WebShown = false;
+    std::array<bool, WindowSizeCount> WindowSizeShown{};   // the size boxes on the options screen
 
     // Turn state
     std::uint8_t CurrentPlayer = 0;

@@ -19,6 +19,7 @@
 #include "view3d/Shading.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <optional>
 #include <cmath>
 
@@ -110,7 +111,7 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
             Frame.Shadows[i] = OnScreen->Shadows[i];
             Frame.ShadowRects[i] = OnScreen->ShadowRects[i];
         } else if (State.DrawShadows && (Frame.Shadows[i] = ShadowFill(State, Before[i]))) {
-            Frame.ShadowRects[i] = Frame.Shadows[i]->Region.boundingRect();
+            Frame.ShadowRects[i] = Frame.Shadows[i]->Bounds();
         }
         Frame.DieRects[i] = State.Dice[i]->ScreenBounds(State);
     }
@@ -172,10 +173,16 @@ public:
         }
     }
 
-    void FillRegion(QPainter& Canvas, const QRegion& Region, const QColor& Colour) const
+    // A shadow, whose bands are the frame's device pixels.
+    void PaintShadowWithin(QPainter& Canvas, const TShadowFill& Shadow) const
     {
-        for (const QRect& band : InPart ? Region.intersected(Area) : Region)
-            Canvas.fillRect(band, Colour);
+        if (!InPart) {
+            PaintShadow(Canvas, Shadow);
+            return;
+        }
+        // The area in device pixels: exact, as the ratio is a whole number.
+        const QRegion area = Shadow.Ratio == 1.0 ? Area : QTransform::fromScale(Shadow.Ratio, Shadow.Ratio).map(Area);
+        PaintShadow(Canvas, TShadowFill{Shadow.Region.intersected(area), Shadow.Colour, Shadow.Ratio});
     }
 
     // Draws under the area as a clip.
@@ -246,7 +253,7 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         Area.Clipped(canvas, [&] { DrawTrayFloor(State, canvas); });
     for (int i = 1; i <= DiceCount; ++i)
         if (Frame.Shadows[i] && Area.Meets(Frame.ShadowRects[i]))
-            Area.FillRegion(canvas, Frame.Shadows[i]->Region, Frame.Shadows[i]->Colour);
+            Area.PaintShadowWithin(canvas, *Frame.Shadows[i]);
 
     std::optional<TWallTextures> textures;
     if (!Parts.WallLayers && trayMet)

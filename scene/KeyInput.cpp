@@ -19,7 +19,7 @@ bool PlayMode(const TGameState& State) { return !State.ScrTimer.Enabled && State
 std::vector<int> ItemsInScreenOrder(const TGameState& State)
 {
     std::vector<int> items;
-    for (int item = miBack; item <= miWeb; ++item) {
+    for (int item = miBack; item <= MenuItemCount; ++item) {
         const TRect& r = State.MenuRects[item];
         if (MenuItemHit(State, item, r.Left, r.Top))
             items.push_back(item);

@@ -20,7 +20,11 @@ TMenuClick MenuClick(const TGameState& State, int X, int Y)
         {miExit, {TMenuCommand::Exit}},
         {miWeb, {TMenuCommand::OpenWeb}},
         {miEmail, {TMenuCommand::OpenEmail}},
+        {miWindowSize100, {TMenuCommand::ChooseWindowSize, msOptions, 0}},
+        {miWindowSize150, {TMenuCommand::ChooseWindowSize, msOptions, 1}},
+        {miWindowSize200, {TMenuCommand::ChooseWindowSize, msOptions, 2}},
     };
+    static_assert(WindowSizeCount == 3, "one command per window size");
     for (const TItemCommand& command : Commands)
         if (MenuItemHit(State, command.Item, X, Y))
             return command.Click;

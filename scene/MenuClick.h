@@ -12,11 +12,13 @@ enum class TMenuCommand {
     Exit,
     OpenWeb,
     OpenEmail,
+    ChooseWindowSize,   // the window size WindowSize (a choice, 0 the smallest)
 };
 
 struct TMenuClick {
     TMenuCommand Command = TMenuCommand::None;
     TMenuScreen Screen = msMain;   // for ShowScreen
+    int WindowSize = 0;            // for ChooseWindowSize
     bool operator==(const TMenuClick&) const = default;
 };
 

@@ -38,6 +38,8 @@ const TItemLook ItemLooks[MenuItemCount + 1] = {
     {"Back", ItemSize},    {"Start Game", ItemSize}, {"Classic Game", ItemSize}, {"Professional Game", ItemSize},
     {"Options", ItemSize}, {"Help", ItemSize},       {"About", ItemSize},        {"Exit", ItemSize},
     {AboutEmailLine, AboutSize}, {AboutWebLine, AboutSize},
+    // The window sizes are check boxes; their focus ring marks the lit one.
+    {"", 0}, {"", 0}, {"", 0},
 };
 
 QString ItemText(int Item) { return QString::fromUtf8(ItemLooks[Item].Text); }
@@ -61,7 +63,7 @@ void DrawLitItem(TGameState& State)
 {
     const int item = State.KeyMenuItem;
     const TRect& r = State.MenuRects[item];
-    if (!State.KeysInUse || item == 0 || !MenuItemHit(State, item, r.Left, r.Top))
+    if (!State.KeysInUse || item == 0 || IsWindowSizeItem(item) || !MenuItemHit(State, item, r.Left, r.Top))
         return;
     QPainter canvas(&State.BackBuffer);
     canvas.setFont(GameFont(ItemLooks[item].Size));
@@ -177,6 +179,14 @@ bool DrawMenuScreen(TGameState& State)
     State.HelpShown = State.AboutShown = State.ExitShown = screen == msMain;
     State.StartShown = screen == msClassicSetup || screen == msProfessionalSetup;
     State.EmailShown = State.WebShown = screen == msAbout;
+    // The boxes themselves are the window's; as items they stand where the
+    // window puts them.
+    for (int choice = 0; choice < WindowSizeCount; ++choice) {
+        State.WindowSizeShown[choice] =
+            screen == msOptions && WindowSizeRowShown(State) && State.WindowSizeOffered[choice];
+        const QRect box = Layout::WindowSizeBtn(choice);
+        State.MenuRects[WindowSizeItem(choice)] = TRect{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    }
     // The lit item comes and goes over the kept frame of the screen.
     const int lit = State.KeysInUse ? State.KeyMenuItem : 0;
     TShownFrame& shown = CacheOf(State.ShownFrame);

@@ -29,6 +29,8 @@ bool ItemShown(const TGameState& State, int Item)
     case miEmail: return State.EmailShown;
     case miWeb: return State.WebShown;
     }
+    if (IsWindowSizeItem(Item))
+        return State.WindowSizeShown[Item - miWindowSize100];
     return false;
 }
 
@@ -92,7 +94,7 @@ void FormMouseUp(TGameState& State)
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
 {
     bool hand = false;
-    for (int item = miBack; item <= miWeb; ++item)
+    for (int item = miBack; item <= MenuItemCount; ++item)
         if (MenuItemHit(State, item, X, Y))
             hand = true;
 

@@ -7,6 +7,8 @@
 #include "view3d/Shading.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
@@ -16,9 +18,9 @@
 
 namespace {
 
-// The device rows of a rim mapped at once: Qt shares out a fill of 96 rows
-// or more among its threads.
-constexpr int RimBandDeviceRows = 64;
+// The rows of a rim mapped at once: Qt shares out a fill of 96 rows or more
+// among its threads.
+constexpr int RimBandRows = 64;
 
 // Area cut into bands of Rows rows, top to bottom. The rectangles come
 // sorted band by band, so each is cut where it crosses a band's edge.
@@ -118,6 +120,52 @@ TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
     return points;
 }
 
+// The corners as drawn on a frame with more than one device pixel to each
+// client pixel.
+TQuadF ProjectAt(const TGameState& State, const std::array<TVector3, 4>& Corners)
+{
+    TQuadF points;
+    for (int i = 0; i < 4; ++i)
+        points[i] = ProjectPointAt(CameraView(State), Corners[i].X, Corners[i].Y, Corners[i].Z, State.PixelRatio);
+    points[4] = points[0];
+    return points;
+}
+
+// A wall whose corners are client pixels. The rim is a trapezoid but the
+// mapped picture a parallelogram: it is clipped to the rim, and mapped a
+// band of rows at a time. Qt hands a fill of more rows to its thread pool
+// and waits for it, which on a thin rim costs more than the fill; a band
+// never cuts a row, so every pixel samples the same texel.
+void DrawWallOnClientPixels(QPainter& Canvas, const QImage& FaceTexture, const QImage& RimTexture, const TQuad& Face,
+                            const TQuad& Rim)
+{
+    DrawTexturedQuad(Canvas, FaceTexture, Face, false);
+    const QRegion rimArea = QuadArea(Rim);
+    Canvas.save();
+    Canvas.setClipRegion(rimArea);
+    OutlineTexturedQuad(Canvas, RimTexture, Rim);
+    for (const QRegion& band : RowBands(rimArea, RimBandRows)) {
+        Canvas.setClipRegion(band);
+        MapOntoQuad(Canvas, RimTexture, Rim, true);
+    }
+    Canvas.restore();
+}
+
+// A wall whose corners lie between client pixels, on a denser frame: the
+// rim is clipped to its outline as a path.
+void DrawWallQuads(QPainter& Canvas, const QImage& FaceTexture, const QImage& RimTexture, const TQuadF& Face,
+                   const TQuadF& Rim)
+{
+    DrawTexturedQuad(Canvas, FaceTexture, Face, false);
+    Canvas.save();
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(Rim.begin(), Rim.end())));
+    path.setFillRule(Qt::OddEvenFill);
+    Canvas.setClipPath(path);
+    DrawTexturedQuad(Canvas, RimTexture, Rim, true);
+    Canvas.restore();
+}
+
 } // namespace
 
 TWallTextures ShadedWallTextures(const TGameState& State)
@@ -141,40 +189,37 @@ TWallTextures ShadedWallTextures(const TGameState& State)
 void DrawTrayFloor(const TGameState& State, QPainter& Canvas)
 {
     const double f = State.FloorLevel;
-    const QPoint corners[4] = {ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMaxZ),
-                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMaxZ),
-                               ProjectPoint(CameraView(State), State.TrayMinX, f, State.TrayMinZ),
-                               ProjectPoint(CameraView(State), State.TrayMaxX, f, State.TrayMinZ)};
+    const double xs[4] = {double(State.TrayMaxX), double(State.TrayMinX), double(State.TrayMinX), double(State.TrayMaxX)};
+    const double zs[4] = {double(State.TrayMaxZ), double(State.TrayMaxZ), double(State.TrayMinZ), double(State.TrayMinZ)};
     const QColor floor = ToQColor(State.FloorColor);
     Canvas.setPen(floor);
     Canvas.setBrush(floor);
-    Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
+    if (State.PixelRatio == 1.0) {
+        QPoint corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = ProjectPoint(CameraView(State), xs[i], f, zs[i]);
+        Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
+    } else {
+        // A denser frame places the corners at its own pixels, as the walls'.
+        QPointF corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = ProjectPointAt(CameraView(State), xs[i], f, zs[i], State.PixelRatio);
+        Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
+    }
     Canvas.setBrush(Qt::NoBrush);
 }
 
 void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture)
 {
     const TWallGeometry geometry = WallGeometry(State, Wall);
-    DrawTexturedQuad(Canvas, FaceTexture, Project(State, geometry.Face), false);
-
-    // The rim is a trapezoid but the mapped picture a parallelogram: clip it.
-    const TQuad rim = Project(State, geometry.Rim);
-    const QRegion rimArea = QuadArea(rim);
-    Canvas.save();
-    Canvas.setClipRegion(rimArea);
-    OutlineTexturedQuad(Canvas, State.WallBitmap, rim);
-    // Mapped a band of rows at a time. Qt hands a fill of more rows to its
-    // thread pool and waits for it, which on a thin rim costs more than the
-    // fill; a band never cuts a row, so every pixel samples the same texel.
-    // (With a ratio that is not a whole number a band's edge could fall
-    // inside a device row: there the rim is mapped at once.)
-    const double ratio = Canvas.device()->devicePixelRatio();
-    const int bandRows = ratio == std::floor(ratio) ? std::max(1, int(RimBandDeviceRows / ratio)) : INT_MAX;
-    for (const QRegion& band : RowBands(rimArea, bandRows)) {
-        Canvas.setClipRegion(band);
-        MapOntoQuad(Canvas, State.WallBitmap, rim, true);
-    }
-    Canvas.restore();
+    // At one device pixel to a client pixel the corners are the client
+    // pixels the game works with; a denser frame places them finer.
+    if (State.PixelRatio == 1.0)
+        DrawWallOnClientPixels(Canvas, FaceTexture, State.WallBitmap, Project(State, geometry.Face),
+                               Project(State, geometry.Rim));
+    else
+        DrawWallQuads(Canvas, FaceTexture, State.WallBitmap, ProjectAt(State, geometry.Face),
+                      ProjectAt(State, geometry.Rim));
 }
 
 QRect WallBounds(const TGameState& State, TWall Wall)

@@ -13,6 +13,7 @@ struct TLineCase {
     TCommandAction Action;
     const char* DataDir;
     const char* Screenshot;
+    bool OptionsScreen = false;
 };
 
 TEST(CommandLine, OptionsChooseWhatTheProgramDoes)
@@ -23,6 +24,9 @@ TEST(CommandLine, OptionsChooseWhatTheProgramDoes)
         {{"--data-dir", "/pics"}, A::Play, "/pics", ""},
         {{"--data-dir=/pics"}, A::Play, "/pics", ""},
         {{"--screenshot", "menu.png", "--data-dir", "d"}, A::Play, "d", "menu.png"},
+        {{"--options-screen"}, A::Play, "", "", true},
+        {{"--data-dir", "d", "--options-screen", "--screenshot", "o.png"}, A::Play, "d", "o.png", true},
+        {{"--options-screen=yes"}, A::Refuse, "", ""},
         {{"--help"}, A::ShowHelp, "", ""},
         {{"-h"}, A::ShowHelp, "", ""},
         {{"--version"}, A::ShowVersion, "", ""},
@@ -43,6 +47,7 @@ TEST(CommandLine, OptionsChooseWhatTheProgramDoes)
         EXPECT_EQ(int(line.Action), int(c.Action));
         EXPECT_EQ(line.DataDir, QString(c.DataDir));
         EXPECT_EQ(line.Screenshot, QString(c.Screenshot));
+        EXPECT_EQ(line.OptionsScreen, c.OptionsScreen);
     }
 }
 
@@ -50,7 +55,7 @@ TEST(CommandLine, HelpNamesTheProgramAndEveryOptionButQtsOwn)
 {
     const TCommandLine help = ParseCommandLine({"/usr/games/quintor", "--help"});
     EXPECT_TRUE(help.Text.startsWith("Usage: quintor [options]")) << help.Text.toStdString();
-    for (const char* option : {"--help", "--version", "--data-dir <folder>", "--screenshot <file>"})
+    for (const char* option : {"--help", "--version", "--data-dir <folder>", "--screenshot <file>", "--options-screen"})
         EXPECT_TRUE(help.Text.contains(option)) << option;
     for (const char* hidden : {"platform", "style", "reverse"})
         EXPECT_FALSE(help.Text.contains(hidden)) << hidden;

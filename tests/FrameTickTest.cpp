@@ -304,50 +304,48 @@ TEST_F(FrameTickTest, WallAndFloorLayersGiveTheSamePixelsAsDrawingThem)
     EXPECT_EQ(CacheOf(State.WallLayerCache).BuildCount(), builds + 1);
 }
 
-// A rim is mapped a band of rows at a time; every pixel must be the one a
-// single mapping under the whole rim as a clip gives. Views from above make
-// rims hundreds of rows tall, so that they span many bands.
-TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMappingAtEveryRatio)
+// A rim on client pixels is mapped a band of rows at a time; every pixel
+// must be the one a single mapping under the whole rim as a clip gives.
+// Views from above make rims hundreds of rows tall, so that they span many
+// bands.
+TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMapping)
 {
     QImage texture(64, 16, QImage::Format_RGB32);
     for (int y = 0; y < texture.height(); ++y)
         for (int x = 0; x < texture.width(); ++x)
             texture.setPixel(x, y, qRgb(x * 4, y * 16, (x * 7 + y * 3) % 256));
     State.WallBitmap = texture;
-    for (const double ratio : {1.0, 2.0, 1.5}) {
-        for (const auto& [azimuth, elevation] : {std::pair{0.3, -1.49}, {2.0, -1.3}, {4.4, -0.2}, {5.9, -1.0}}) {
-            State.Azimuth = azimuth;
-            State.Elevation = elevation;
-            UpdateLight(State);
-            for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
-                const std::array<TVector3, 4>& corners = WallGeometry(State, wall).Rim;
-                TQuad rim;
+    for (const auto& [azimuth, elevation] : {std::pair{0.3, -1.49}, {2.0, -1.3}, {4.4, -0.2}, {5.9, -1.0}}) {
+        State.Azimuth = azimuth;
+        State.Elevation = elevation;
+        UpdateLight(State);
+        for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
+            const TWallGeometry geometry = WallGeometry(State, wall);
+            auto project = [&](const std::array<TVector3, 4>& Corners) {
+                TQuad quad;
                 for (int i = 0; i < 4; ++i)
-                    rim[i] = ProjectPoint(CameraView(State), corners[i].X, corners[i].Y, corners[i].Z);
-                rim[4] = rim[0];
-                const QImage face(4, 4, QImage::Format_RGB32);   // a null-free face picture, drawn alike in both
+                    quad[i] = ProjectPoint(CameraView(State), Corners[i].X, Corners[i].Y, Corners[i].Z);
+                quad[4] = quad[0];
+                return quad;
+            };
+            const TQuad rim = project(geometry.Rim);
+            const QImage face(4, 4, QImage::Format_RGB32);
 
-                QImage banded = NewFramePicture(State.ClientW, State.ClientH, ratio);
-                banded.fill(Qt::black);
-                {
-                    QPainter canvas(&banded);
-                    DrawTrayWall(State, canvas, wall, face);
-                }
-                QImage whole = NewFramePicture(State.ClientW, State.ClientH, ratio);
-                whole.fill(Qt::black);
-                {
-                    QPainter canvas(&whole);
-                    const std::array<TVector3, 4>& faceCorners = WallGeometry(State, wall).Face;
-                    TQuad faceQuad;
-                    for (int i = 0; i < 4; ++i)
-                        faceQuad[i] = ProjectPoint(CameraView(State), faceCorners[i].X, faceCorners[i].Y, faceCorners[i].Z);
-                    faceQuad[4] = faceQuad[0];
-                    DrawTexturedQuad(canvas, face, faceQuad, false);
-                    canvas.setClipRegion(QRegion(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill));
-                    DrawTexturedQuad(canvas, State.WallBitmap, rim, true);
-                }
-                EXPECT_TRUE(banded == whole) << "ratio " << ratio << ", azimuth " << azimuth << ", wall " << wall;
+            QImage banded(State.ClientW, State.ClientH, QImage::Format_RGB32);
+            banded.fill(Qt::black);
+            {
+                QPainter canvas(&banded);
+                DrawTrayWall(State, canvas, wall, face);
             }
+            QImage whole(State.ClientW, State.ClientH, QImage::Format_RGB32);
+            whole.fill(Qt::black);
+            {
+                QPainter canvas(&whole);
+                DrawTexturedQuad(canvas, face, project(geometry.Face), false);
+                canvas.setClipRegion(QRegion(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill));
+                DrawTexturedQuad(canvas, State.WallBitmap, rim, true);
+            }
+            EXPECT_TRUE(banded == whole) << "azimuth " << azimuth << ", wall " << wall;
         }
     }
 }

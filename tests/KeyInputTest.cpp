@@ -397,6 +397,7 @@ TEST_F(MenuKeysTest, UpAndDownWalkTheShownItemsInScreenOrderAndEnterClicksTheLit
     struct Case {
         TMenuScreen Screen;
         std::vector<TMenuItem> Order;   // what Down lights, one after the other
+        std::array<bool, WindowSizeCount> Offered = {true, false, false};   // the window sizes that fit
     };
     const Case cases[] = {
         {msMain, {miClassicGame, miProfessionalGame, miOptions, miHelp, miAbout, miExit}},
@@ -404,10 +405,17 @@ TEST_F(MenuKeysTest, UpAndDownWalkTheShownItemsInScreenOrderAndEnterClicksTheLit
         {msProfessionalSetup, {miBack, miStartGame}},
         {msOptions, {miBack}},
         {msAbout, {miEmail, miWeb, miBack}},
+        // The window sizes on offer come before Back, left to right; with
+        // only the usual size there is no choice and no row.
+        {msOptions, {miWindowSize100, miWindowSize150, miWindowSize200, miBack}, {true, true, true}},
+        {msOptions, {miWindowSize100, miWindowSize150, miBack}, {true, true, false}},
+        {msMain, {miClassicGame, miProfessionalGame, miOptions, miHelp, miAbout, miExit}, {true, true, true}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "screen " << int(c.Screen));
+        SCOPED_TRACE(testing::Message() << "screen " << int(c.Screen) << ", sizes offered " << c.Offered[1]
+                                        << c.Offered[2]);
         SetUp();
+        State.WindowSizeOffered = c.Offered;
         Show(c.Screen);
         for (TMenuItem item : c.Order) {
             EXPECT_TRUE(KeyPress(State, K::Down).Used);
@@ -425,6 +433,29 @@ TEST_F(MenuKeysTest, UpAndDownWalkTheShownItemsInScreenOrderAndEnterClicksTheLit
         KeyPress(State, K::Up);
         EXPECT_EQ(State.KeyMenuItem, c.Order.back());
     }
+}
+
+TEST_F(MenuKeysTest, EnterOnALitWindowSizeChoosesThatSize)
+{
+    State.WindowSizeOffered = {true, true, true};
+    Show(msOptions);
+    for (int choice = 0; choice < WindowSizeCount; ++choice) {
+        KeyPress(State, K::Down);
+        ASSERT_EQ(State.KeyMenuItem, WindowSizeItem(choice));
+        EXPECT_TRUE(MenuTakesKey(State, K::Enter)) << "not left to the focused box";
+        const TKeyPress enter = KeyPress(State, K::Enter);
+        EXPECT_TRUE(enter.Used);
+        EXPECT_EQ(enter.Menu.Command, TMenuCommand::ChooseWindowSize);
+        EXPECT_EQ(enter.Menu.WindowSize, choice);
+        EXPECT_EQ(State.KeyMenuItem, WindowSizeItem(choice)) << "the light stays on the screen it is on";
+    }
+    // Lit by keys, a size draws nothing into the frame: its box shows the focus.
+    ASSERT_TRUE(State.KeysInUse);
+    DrawMenuScreen(State);
+    const QImage lit = State.BackBuffer.copy();
+    MouseTakesOver(State);
+    DrawMenuScreen(State);
+    EXPECT_TRUE(State.BackBuffer == lit);
 }
 
 TEST_F(MenuKeysTest, EscapeIsBackAndEnterWithNothingLitIsLeftToTheFocusedBox)

@@ -1,9 +1,11 @@
 #include "app/MainForm.h"
+#include "controls/ImageButton.h"
 #include "controls/PushButton.h"
 #include "rules/GameFlow.h"
 #include "support/FixtureData.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -76,6 +78,50 @@ TEST_F(ScaledWindow, ShowsTheFramePixelForPixel)
         }
     }
     EXPECT_TRUE(shown == frame) << "the tray";
+}
+
+// A check box on a dense screen composes its face at the screen's pixels
+// from a dense picture, while its shape, like every coordinate of the
+// window, stays in widget pixels.
+TEST(ScaledCheckBox, ShowsItsDensePicturePixelForPixelAndKeepsItsShapeInWidgetPixels)
+{
+    const QString data = QCoreApplication::applicationDirPath() + "/Data/";
+    const QImage plain = QImage(data + "uncheck.bmp").convertToFormat(QImage::Format_RGB32);
+    QImage dense = QImage(data + "uncheck@2x.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(dense.size(), QSize(50, 50));
+    dense.setDevicePixelRatio(2.0);
+    const QRgb cutOut = qRgb(255, 0, 255);
+
+    QWidget window;
+    window.resize(100, 100);
+    auto* box = new TImageButton(&window);
+    box->setGeometry(10, 10, 25, 25);
+    box->SetTransparentColor(RGB(255, 0, 255));
+    box->SetNoneBitmap(dense);
+    box->SetUpBitmap(dense);
+    window.show();
+    ASSERT_DOUBLE_EQ(box->devicePixelRatioF(), 2.0);
+
+    const QImage face = box->ComposedImage();
+    ASSERT_EQ(face.size(), QSize(50, 50));
+    int shown = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x)
+            if ((dense.pixel(x, y) | 0xFF000000u) != cutOut) {
+                ASSERT_EQ(face.pixel(x, y), dense.pixel(x, y) | 0xFF000000u) << x << "," << y;
+                ++shown;
+            }
+    EXPECT_GT(shown, 50 * 50 / 2);
+
+    // The shape of the plain box, up to its cut edge.
+    const QRegion plainShape(QBitmap::fromImage(plain.createMaskFromColor(cutOut, Qt::MaskInColor)));
+    const QRegion shape = box->mask();
+    EXPECT_TRUE(QRect(0, 0, 25, 25).contains(shape.boundingRect()));
+    long differing = 0;
+    for (const QRect& r : shape.xored(plainShape))
+        differing += long(r.width()) * r.height();
+    EXPECT_LT(differing, 25 * 25 / 10);
+    EXPECT_GT(shape.rectCount(), 0);
 }
 
 } // namespace

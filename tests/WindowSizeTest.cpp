@@ -1,12 +1,16 @@
 #include "app/MainForm.h"
 #include "app/WindowSize.h"
 #include "controls/ImageButton.h"
+#include "rules/GameFlow.h"
 #include "scene/ControlLayout.h"
 #include "scene/MenuScreens.h"
 #include "support/FixtureData.h"
 #include "support/TestState.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -165,6 +169,93 @@ TEST_F(WindowSizeForm, TheOptionsScreenShowsTheOfferedSizesAndKeepsTheChoice)
     QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
     EXPECT_EQ(stored.value(WindowSizeSetting).toInt(), 150);
     EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
+}
+
+// The options screen of a started window on a screen with room for every size.
+std::unique_ptr<TMainForm> OnOptionsScreen(std::unique_ptr<TMainForm> Form)
+{
+    Form->RestartAvailable = true;
+    Form->show();
+    Form->FormActivate();
+    EXPECT_FALSE(Form->StartUpFailed());
+    Form->State.WindowSizeOffered = {true, true, true};
+    Form->State.MenuScreen = msOptions;
+    Form->ScrTimerTimer();
+    return Form;
+}
+
+void PressKey(QWidget* Target, int Key)
+{
+    QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier);
+    QApplication::sendEvent(Target, &press);
+}
+
+TEST_F(WindowSizeForm, AnotherSizeSavesTheSettingsAndClosesTheWindowForTheRestartAtThatSize)
+{
+    auto form = OnOptionsScreen(NewForm());
+    form->PlayerName[2]->setText("Bob");
+    form->WindowSizeBtn[2]->Click();
+    EXPECT_TRUE(form->RestartRequested());
+    EXPECT_FALSE(form->isVisible()) << "the window closes; the program entry starts the game again";
+    EXPECT_FALSE(form->GameTimer.isActive() || form->ScrTimer.isActive());
+    QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+    EXPECT_EQ(stored.value(WindowSizeSetting).toInt(), 200);
+    EXPECT_EQ(stored.value("Player2").toString(), "Bob") << "every setting is written before the restart";
+    EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
+}
+
+TEST_F(WindowSizeForm, TheSizeItRunsAtOrNoWayToRestartLeavesTheWindowOpen)
+{
+    struct Case {
+        const char* What;
+        int Applied;         // the size the application was started at
+        bool Available;      // the program entry can start it again
+        bool InPlay;         // a game runs (the boxes are hidden then)
+        int Choice;
+    };
+    const Case cases[] = {
+        {"the size it runs at", 100, true, false, 0},
+        {"the size it runs at, 150 %", 150, true, false, 1},
+        {"no restart (a screenshot run)", 100, false, false, 1},
+        {"a game in progress", 100, true, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto form = NewForm();
+        form->AppliedWindowPercent = c.Applied;
+        form = OnOptionsScreen(std::move(form));
+        form->RestartAvailable = c.Available;
+        if (c.InPlay)
+            StartGame(form->State, TGameSetup{});
+        form->WindowSizeBtn[c.Choice]->Click();
+        EXPECT_EQ(form->State.WindowSizePercent, WindowSizePercents[c.Choice]);
+        EXPECT_FALSE(form->RestartRequested());
+        EXPECT_TRUE(form->isVisible());
+        form->close();
+    }
+}
+
+TEST_F(WindowSizeForm, TheKeysWalkTheSizesWithTheFocusAndEnterChoosesOne)
+{
+    auto form = OnOptionsScreen(NewForm());
+    PressKey(form.get(), Qt::Key_Down);
+    EXPECT_EQ(form->State.KeyMenuItem, miWindowSize100);
+    EXPECT_TRUE(form->focusWidget() == form->WindowSizeBtn[0]) << "its focus ring is the light";
+    // The box has the focus now; the menu keys still reach the window.
+    PressKey(form->WindowSizeBtn[0], Qt::Key_Down);
+    EXPECT_EQ(form->State.KeyMenuItem, miWindowSize150);
+    EXPECT_TRUE(form->focusWidget() == form->WindowSizeBtn[1]);
+    PressKey(form->WindowSizeBtn[1], Qt::Key_Down);
+    PressKey(form->WindowSizeBtn[2], Qt::Key_Down);
+    EXPECT_EQ(form->State.KeyMenuItem, miBack);
+    EXPECT_FALSE(form->focusWidget() == form->WindowSizeBtn[2]) << "the light moved on to Back";
+    PressKey(form.get(), Qt::Key_Up);
+    ASSERT_TRUE(form->focusWidget() == form->WindowSizeBtn[2]);
+
+    PressKey(form->WindowSizeBtn[2], Qt::Key_Return);
+    EXPECT_TRUE(form->WindowSizeBtn[2]->Down());
+    EXPECT_EQ(form->State.WindowSizePercent, 200);
+    EXPECT_TRUE(form->RestartRequested());
 }
 
 TEST_F(WindowSizeForm, AStoredSizeTheScreenCannotHoldGoesBackToTheUsualOne)

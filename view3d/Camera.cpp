@@ -37,7 +37,10 @@ int RoundHalfEven(double Value)
     return int(std::nearbyint(Value));
 }
 
-QPoint ProjectPoint(const TCameraView& Camera, double X, double Y, double Z)
+namespace {
+
+// The projected point before it is placed on a pixel.
+QPointF ProjectExactly(const TCameraView& Camera, double X, double Y, double Z)
 {
     const double x1 = X * std::cos(Camera.Azimuth) - Z * std::sin(Camera.Azimuth);
     const double z1 = X * std::sin(Camera.Azimuth) + Z * std::cos(Camera.Azimuth);
@@ -46,7 +49,23 @@ QPoint ProjectPoint(const TCameraView& Camera, double X, double Y, double Z)
     // middle a little below it; the window's y grows downward.
     const double px = x1 * Camera.Scale + Camera.ClientW / 2.0 + 100.0;
     const double py = (Camera.ClientH + Camera.FloorLevel) / 2.0 - y1 * Camera.Scale + 120.0;
-    return QPoint(RoundHalfEven(px), RoundHalfEven(py));
+    return QPointF(px, py);
+}
+
+} // namespace
+
+QPoint ProjectPoint(const TCameraView& Camera, double X, double Y, double Z)
+{
+    const QPointF p = ProjectExactly(Camera, X, Y, Z);
+    return QPoint(RoundHalfEven(p.x()), RoundHalfEven(p.y()));
+}
+
+QPointF ProjectPointAt(const TCameraView& Camera, double X, double Y, double Z, double Ratio)
+{
+    if (Ratio == 1.0)
+        return ProjectPoint(Camera, X, Y, Z);
+    const QPointF p = ProjectExactly(Camera, X, Y, Z);
+    return QPointF(RoundHalfEven(p.x() * Ratio) / Ratio, RoundHalfEven(p.y() * Ratio) / Ratio);
 }
 
 TVector3 LightInWorld(const TCameraView& Camera, TVector3 CameraLight)

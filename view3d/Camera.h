@@ -4,6 +4,7 @@
 #include "game/Vector3.h"
 
 #include <QPoint>
+#include <QPointF>
 
 // The three elementary turns, in place, by A radians. RotateAboutX and
 // RotateAboutY turn against the right-hand rule for a positive angle;
@@ -19,6 +20,12 @@ TVector3 ToViewSpace(const TCameraView& Camera, TVector3 V);
 // Orthographic projection of a world point to a client pixel; reals become
 // pixels by rounding to nearest with halves to even.
 QPoint ProjectPoint(const TCameraView& Camera, double X, double Y, double Z);
+
+// The same point as drawing places it on a frame of Ratio device pixels to
+// each client pixel: on the nearest device pixel (halves to even), in client
+// coordinates. At ratio 1 it is ProjectPoint's pixel. The game's own answers
+// (hit tests, bounds, the dice numbers) keep to ProjectPoint.
+QPointF ProjectPointAt(const TCameraView& Camera, double X, double Y, double Z, double Ratio);
 
 // A direction fixed to the camera (the light) carried into world space.
 TVector3 LightInWorld(const TCameraView& Camera, TVector3 CameraLight);

@@ -80,7 +80,7 @@ const QImage& TShadedPictureCache::Shaded(const QImage& Source, const TShadeMult
     return Entries.emplace(key, std::move(shaded)).first->second;
 }
 
-void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPoint P0, QPoint P1, QPoint P3)
+void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPointF P0, QPointF P1, QPointF P3)
 {
     // Logical size: a picture with more pixels for a high-density screen
     // covers the same parallelogram.
@@ -97,7 +97,14 @@ void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPoint P0, Q
     Canvas.restore();
 }
 
-void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points)
+namespace {
+
+// 64-bit squares: far-off corners must not overflow the comparison.
+qint64 LengthSquared(QPoint V) { return qint64(V.x()) * V.x() + qint64(V.y()) * V.y(); }
+double LengthSquared(QPointF V) { return V.x() * V.x() + V.y() * V.y(); }
+
+template <class TPoint>
+void OutlineQuad(QPainter& Canvas, const QImage& Picture, const std::array<TPoint, 5>& Points)
 {
     if (Picture.isNull())
         return;
@@ -105,28 +112,40 @@ void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& P
     Canvas.drawPolyline(Points.data(), int(Points.size()));
 }
 
-void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger)
+template <class TPoint>
+void MapOnto(QPainter& Canvas, const QImage& Picture, const std::array<TPoint, 5>& Points, bool FlipToLonger)
 {
-    QPoint p0 = Points[0], p1 = Points[1], p3 = Points[3];
-    if (FlipToLonger) {
-        const QPoint lower = Points[2] - Points[3];
-        const QPoint upper = Points[0] - Points[1];
-        // 64-bit squares: far-off corners must not overflow the comparison.
-        const qint64 lowerSq = qint64(lower.x()) * lower.x() + qint64(lower.y()) * lower.y();
-        const qint64 upperSq = qint64(upper.x()) * upper.x() + qint64(upper.y()) * upper.y();
-        if (lowerSq > upperSq) {
-            p0 = Points[3];
-            p1 = Points[2];
-            p3 = Points[0];
-        }
+    TPoint p0 = Points[0], p1 = Points[1], p3 = Points[3];
+    if (FlipToLonger && LengthSquared(Points[2] - Points[3]) > LengthSquared(Points[0] - Points[1])) {
+        p0 = Points[3];
+        p1 = Points[2];
+        p3 = Points[0];
     }
     if (Picture.isNull())
         return;
     BlitOntoParallelogram(Canvas, Picture, p0, p1, p3);
 }
 
+} // namespace
+
+void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points)
+{
+    OutlineQuad(Canvas, Picture, Points);
+}
+
+void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger)
+{
+    MapOnto(Canvas, Picture, Points, FlipToLonger);
+}
+
 void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger)
 {
-    OutlineTexturedQuad(Canvas, Picture, Points);
-    MapOntoQuad(Canvas, Picture, Points, FlipToLonger);
+    OutlineQuad(Canvas, Picture, Points);
+    MapOnto(Canvas, Picture, Points, FlipToLonger);
+}
+
+void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Points, bool FlipToLonger)
+{
+    OutlineQuad(Canvas, Picture, Points);
+    MapOnto(Canvas, Picture, Points, FlipToLonger);
 }

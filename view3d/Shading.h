@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -13,6 +14,9 @@ class QPainter;
 // A quadrilateral as drawn: four corners in order around it and the first
 // again, so that its outline closes.
 using TQuad = std::array<QPoint, 5>;
+// The same with corners between client pixels: a frame with more than one
+// device pixel to each client pixel places edges at its own pixels.
+using TQuadF = std::array<QPointF, 5>;
 
 // Per-channel multipliers of the light blend: Ambient + F * |Light - Ambient|,
 // rounded half to even. F is clamped to 0..1: a die high above the floor
@@ -75,13 +79,16 @@ private:
 
 // Maps the whole picture onto the parallelogram with upper-left P0,
 // upper-right P1 and lower-left P3 (P2 follows from the orthographic view).
-void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPoint P0, QPoint P1, QPoint P3);
+// A picture with more pixels than its logical size (a "@2x" picture) covers
+// the same parallelogram.
+void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPointF P0, QPointF P1, QPointF P3);
 
 // Outlines the quadrilateral in the colour of the picture's top-left pixel,
 // then maps the picture onto it; the picture covers the outline where both
 // overlap. With FlipToLonger the picture's upper edge goes onto the longer of
 // the edges P0-P1 and P2-P3 (strictly longer P2-P3 flips it).
 void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger);
+void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Points, bool FlipToLonger);
 
 // The two steps of DrawTexturedQuad, for a caller that maps the picture in
 // parts: the outline, and the picture mapped as DrawTexturedQuad maps it.

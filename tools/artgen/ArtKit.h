@@ -46,6 +46,15 @@ QColor Mix(const QColor& A, const QColor& B, double T);
 QColor Scaled(const QColor& C, double Factor);       // brightness multiplier
 QRgb Pack(double R, double G, double B);
 
+// Pictures for high-density screens are drawn at Scale device pixels to each
+// pixel of the plain picture, from the same patterns rather than enlarged. A
+// device pixel X samples the smooth patterns (noise, grain, gradients) at its
+// own centre in the plain picture's coordinates, and takes the sharp features
+// (joints, rims, arrises) of the plain pixel it lies in, so they keep their
+// width. At Scale 1 both are X itself, and the plain pictures are as before.
+inline double SampleAt(int X, int Scale) { return (X + 0.5) / Scale - 0.5; }
+inline int PlainPixel(int X, int Scale) { return X / Scale; }
+
 // A fresh 24-bit picture filled with Fill.
 QImage NewPicture(int Width, int Height, const QColor& Fill = Qt::black);
 

@@ -67,16 +67,19 @@ struct TFaceStyle {
     std::uint32_t Seed;
 };
 
-QImage RenderFace(const TFaceStyle& Style, const std::function<QRgb(double, double)>& Sample)
+// Scale device pixels to each of the plain face's: the same face in face
+// units, sampled as finely per device pixel.
+QImage RenderFace(const TFaceStyle& Style, int Scale, const std::function<QRgb(double, double)>& Sample)
 {
-    QImage picture = NewPicture(FaceSize, FaceSize);
-    for (int y = 0; y < FaceSize; ++y)
-        for (int x = 0; x < FaceSize; ++x) {
+    const int side = FaceSize * Scale;
+    QImage picture = NewPicture(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
             double r = 0, g = 0, b = 0;
             for (int sy = 0; sy < Supersample; ++sy)
                 for (int sx = 0; sx < Supersample; ++sx) {
-                    const double u = (x + (sx + 0.5) / Supersample) / FaceSize;
-                    const double v = (y + (sy + 0.5) / Supersample) / FaceSize;
+                    const double u = (x + (sx + 0.5) / Supersample) / side;
+                    const double v = (y + (sy + 0.5) / Supersample) / side;
                     const QRgb c = Sample(u, v);
                     r += qRed(c);
                     g += qGreen(c);
@@ -85,16 +88,19 @@ QImage RenderFace(const TFaceStyle& Style, const std::function<QRgb(double, doub
             constexpr double N = Supersample * Supersample;
             picture.setPixel(x, y, Pack(r / N, g / N, b / N));
         }
-    // A one-pixel rim in the edge colour: it is also what the outline takes.
-    for (int i = 0; i < FaceSize; ++i) {
-        for (auto [x, y] : {std::pair{i, 0}, std::pair{i, FaceSize - 1}, std::pair{0, i}, std::pair{FaceSize - 1, i}})
-            picture.setPixel(x, y, Mix(picture.pixelColor(x, y), Style.Edge, 0.75).rgb());
-    }
-    picture.setPixel(0, 0, Style.Edge.rgb());
+    // A rim one plain pixel wide in the edge colour: it is also what the
+    // outline takes. Corners lie on two sides and are mixed twice.
+    for (int i = 0; i < side; ++i)
+        for (int t = 0; t < Scale; ++t)
+            for (auto [x, y] : {std::pair{i, t}, std::pair{i, side - 1 - t}, std::pair{t, i}, std::pair{side - 1 - t, i}})
+                picture.setPixel(x, y, Mix(picture.pixelColor(x, y), Style.Edge, 0.75).rgb());
+    for (int y = 0; y < Scale; ++y)
+        for (int x = 0; x < Scale; ++x)
+            picture.setPixel(x, y, Style.Edge.rgb());
     return picture;
 }
 
-QImage IvoryFace(int Pips)
+QImage IvoryFace(int Pips, int Scale)
 {
     const TFaceStyle style{Ivory::Edge, 700u + std::uint32_t(Pips)};
     const QColor ivory = Ivory::Body, warm = Ivory::Warm;
@@ -102,7 +108,7 @@ QImage IvoryFace(int Pips)
     const QColor ink = single ? Ivory::SingleInk : Ivory::Ink;
     const auto pips = IvoryPips(Pips);
 
-    return RenderFace(style, [&](double u, double v) -> QRgb {
+    return RenderFace(style, Scale, [&](double u, double v) -> QRgb {
         const double cloud = Fbm(u * 3, v * 3, 0, 0, 3, style.Seed);
         QColor c = Mix(warm, ivory, 0.55 + 0.5 * (cloud - 0.5) + 0.25 * (1 - u - v) * 0.5);
         double shade = EdgeShade(u, v, 8.5, 0.34);
@@ -127,7 +133,7 @@ QImage IvoryFace(int Pips)
     });
 }
 
-QImage GraniteFace(int Pips)
+QImage GraniteFace(int Pips, int Scale)
 {
     const TFaceStyle style{QColor(84, 64, 58), 900u + std::uint32_t(Pips)};
     const QColor rose(194, 164, 150), pale(222, 208, 196), black(48, 42, 44);
@@ -145,7 +151,7 @@ QImage GraniteFace(int Pips)
         return c;
     };
 
-    return RenderFace(style, [&](double u, double v) -> QRgb {
+    return RenderFace(style, Scale, [&](double u, double v) -> QRgb {
         QColor c = granite(u, v);
         double shade = EdgeShade(u, v, 9, 0.42);
         double dx = 0, dy = 0;
@@ -174,9 +180,9 @@ QImage GraniteFace(int Pips)
 
 std::vector<TPip> IvoryPips(int Pips) { return PipLayout(Pips, Pips == 1 ? 0.15 : 0.092); }
 
-QImage DieFace(int Theme, int Pips)
+QImage DieFace(int Theme, int Pips, int Scale)
 {
-    return Theme == 1 ? IvoryFace(Pips) : GraniteFace(Pips);
+    return Theme == 1 ? IvoryFace(Pips, Scale) : GraniteFace(Pips, Scale);
 }
 
 } // namespace Art

@@ -10,23 +10,28 @@
 
 namespace Art {
 
-QImage MenuBackground();          // start.bmp: seamless tile behind the menus
-QImage ClassicTable();            // back0.bmp: walnut planks around the tray
-QImage StoneFloor();              // back1.bmp: slate flagstones around the tray
+// Every picture but the strip and the icon can be drawn for a high-density
+// screen: Scale 2 gives twice the pixels in each direction (Qt's "@2x"
+// files), drawn afresh at that resolution rather than enlarged, so that it
+// covers the same ground as the plain picture more finely.
+QImage MenuBackground(int Scale = 1);   // start.bmp: seamless tile behind the menus
+QImage ClassicTable(int Scale = 1);     // back0.bmp: walnut planks around the tray
+QImage StoneFloor(int Scale = 1);       // back1.bmp: slate flagstones around the tray
 
 // Die faces: Theme 1 ivory with inked pips, theme 2 carved rose granite.
-QImage DieFace(int Theme, int Pips);
+QImage DieFace(int Theme, int Pips, int Scale = 1);
 
 // Scale 2 draws the sheet for high-density screens (score1@2x.bmp,
 // 416 x 666): the same sheet with its lettering at twice the resolution.
 QImage ClassicScoreSheet(int Scale = 1);   // score1.bmp, 208 x 333
 QImage StoneScoreSheet(int Scale = 1);     // score2.bmp, 208 x 333
 
-QImage WoodWall();                // border1.bmp
-QImage StoneWall();               // border2.bmp
+QImage WoodWall(int Scale = 1);   // border1.bmp
+QImage StoneWall(int Scale = 1);  // border2.bmp
 QImage StoneStrip();              // stone.bmp: cornice along the results' top
 
-QImage CheckBox(bool Checked);    // check.bmp / uncheck.bmp, fuchsia outside
+// check.bmp / uncheck.bmp, fuchsia outside
+QImage CheckBox(bool Checked, int Scale = 1);
 
 // The program's icon, a die seen from above a corner, with alpha: quintor.png
 // is the 64-pixel one; the desktop's icon theme takes several sizes.

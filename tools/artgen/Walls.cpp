@@ -27,17 +27,27 @@ double BevelShade(int X, int Y)
     return shade;
 }
 
+// The picture's top-left pixel gives the colour of the outline drawn around
+// every wall; a denser picture holds it in the whole top-left plain pixel.
+void SetOutlineColour(QImage& Picture, int Scale, QRgb Colour)
+{
+    for (int y = 0; y < Scale; ++y)
+        for (int x = 0; x < Scale; ++x)
+            Picture.setPixel(x, y, Colour);
+}
+
 } // namespace
 
-QImage WoodWall()
+QImage WoodWall(int Scale)
 {
     // Polished cherry, lighter and redder than the walnut table so that the
     // tray stands out, with broad, soft grain that survives being squeezed
     // onto the narrow rim.
-    QImage picture = NewPicture(WallWidth, WallHeight);
+    QImage picture = NewPicture(WallWidth * Scale, WallHeight * Scale);
     const QColor dark(100, 44, 22), mid(152, 74, 38), light(196, 112, 60);
-    for (int y = 0; y < WallHeight; ++y)
-        for (int x = 0; x < WallWidth; ++x) {
+    for (int py = 0; py < WallHeight * Scale; ++py)
+        for (int px = 0; px < WallWidth * Scale; ++px) {
+            const double x = SampleAt(px, Scale), y = SampleAt(py, Scale);
             const double warp = 16 * Fbm(x / 140.0, y / 26.0, 0, 0, 3, 501);
             const double phase = (y + 6 * std::sin(x / 110.0) + warp) / 10.0;
             const double ring = phase - std::floor(phase);
@@ -46,27 +56,30 @@ QImage WoodWall()
             const double t = 0.6 + 0.4 * (figure - 0.5) - 0.3 * late;
             QColor c = t < 0.5 ? Mix(dark, mid, Clamp01(t * 2)) : Mix(mid, light, Clamp01(t * 2 - 1));
             // A broad soft highlight along the length, like lacquer.
-            const double shade = BevelShade(x, y) * (1 + 0.12 * std::exp(-std::pow((y - 18) / 10.0, 2)));
-            picture.setPixel(x, y, Pack(c.red() * shade, c.green() * shade, c.blue() * shade));
+            const double shade = BevelShade(PlainPixel(px, Scale), PlainPixel(py, Scale))
+                                 * (1 + 0.12 * std::exp(-std::pow((y - 18) / 10.0, 2)));
+            picture.setPixel(px, py, Pack(c.red() * shade, c.green() * shade, c.blue() * shade));
         }
-    picture.setPixel(0, 0, qRgb(62, 26, 12));   // the outline colour
+    SetOutlineColour(picture, Scale, qRgb(62, 26, 12));
     return picture;
 }
 
-QImage StoneWall()
+QImage StoneWall(int Scale)
 {
     // Pale limestone ashlar, four blocks to a wall, with chisel-dressed faces.
     constexpr int Block = 128, Joint = 3;
-    QImage picture = NewPicture(WallWidth, WallHeight);
+    QImage picture = NewPicture(WallWidth * Scale, WallHeight * Scale);
     const QColor stone(176, 170, 160), mortar(96, 92, 86);
-    for (int y = 0; y < WallHeight; ++y)
-        for (int x = 0; x < WallWidth; ++x) {
+    for (int py = 0; py < WallHeight * Scale; ++py)
+        for (int px = 0; px < WallWidth * Scale; ++px) {
+            const int x = PlainPixel(px, Scale), y = PlainPixel(py, Scale);
+            const double fx = SampleAt(px, Scale), fy = SampleAt(py, Scale);
             const int block = x / Block;
             const int lx = x % Block;
             const double tone = 0.92 + 0.14 * Lattice(block, 0, 601);
-            const double cloud = Fbm(x / 40.0, y / 40.0, 0, 0, 5, 602);
-            const double grain = ValueNoise(x / 1.3, y / 1.3, 0, 0, 603) - 0.5;
-            const double pit = ValueNoise(x / 4.0, y / 4.0, 0, 0, 604);
+            const double cloud = Fbm(fx / 40.0, fy / 40.0, 0, 0, 5, 602);
+            const double grain = ValueNoise(fx / 1.3, fy / 1.3, 0, 0, 603) - 0.5;
+            const double pit = ValueNoise(fx / 4.0, fy / 4.0, 0, 0, 604);
             double shade = tone * (0.86 + 0.26 * cloud) + 0.04 * grain - 0.1 * SmoothStep(0.8, 0.95, pit);
             QColor c = Scaled(stone, shade * BevelShade(x, y));
             if (lx < Joint)
@@ -75,9 +88,9 @@ QImage StoneWall()
                 c = Scaled(c, 1.12);
             else if (lx >= Block - 2)
                 c = Scaled(c, 0.8);
-            picture.setPixel(x, y, c.rgb());
+            picture.setPixel(px, py, c.rgb());
         }
-    picture.setPixel(0, 0, qRgb(70, 66, 60));   // the outline colour
+    SetOutlineColour(picture, Scale, qRgb(70, 66, 60));
     return picture;
 }
 

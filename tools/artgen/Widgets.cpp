@@ -20,21 +20,24 @@ const QColor MenuTone(206, 197, 178);         // average of the menu background
 // Draws at four times the size, then keeps a pixel only where the drawing
 // covers at least half of it; kept edge pixels are blended toward the menu's
 // own colour so that no pink fringe survives the cut-out.
-QImage CutOut(const std::function<void(QPainter&)>& Draw)
+// Scale gives the box's pixels per plain pixel: a denser box is the same
+// drawing at a finer resolution.
+QImage CutOut(int Scale, const std::function<void(QPainter&)>& Draw)
 {
-    QImage big(BoxSize * Oversample, BoxSize * Oversample, QImage::Format_ARGB32_Premultiplied);
+    const int side = BoxSize * Scale;
+    QImage big(side * Oversample, side * Oversample, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     {
         QPainter painter(&big);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(Oversample, Oversample);
+        painter.scale(Oversample * Scale, Oversample * Scale);
         Draw(painter);
     }
-    const QImage small = big.scaled(BoxSize, BoxSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QImage small = big.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
-    QImage picture = NewPicture(BoxSize, BoxSize, Fuchsia);
-    for (int y = 0; y < BoxSize; ++y)
-        for (int x = 0; x < BoxSize; ++x) {
+    QImage picture = NewPicture(side, side, Fuchsia);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
             const QRgb p = small.pixel(x, y);
             const double a = qAlpha(p) / 255.0;
             if (a < 0.5)
@@ -80,9 +83,9 @@ void DrawTick(QPainter& Painter)
 
 } // namespace
 
-QImage CheckBox(bool Checked)
+QImage CheckBox(bool Checked, int Scale)
 {
-    return CutOut([Checked](QPainter& painter) {
+    return CutOut(Scale, [Checked](QPainter& painter) {
         DrawBox(painter);
         if (Checked)
             DrawTick(painter);

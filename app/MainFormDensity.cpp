@@ -1,0 +1,66 @@
+#include "app/MainForm.h"
+#include "app/Themes.h"
+#include "scene/BackBuffer.h"
+#include "scene/FrameTick.h"
+
+#include <QPainter>
+
+namespace {
+
+// A full-window picture made again at Ratio from the one there is, for when
+// its file can no longer be read: the window still shows every pixel it has.
+QImage AtRatio(const QImage& Picture, int Width, int Height, double Ratio)
+{
+    QImage result = NewFramePicture(Width, Height, Ratio);
+    result.fill(Qt::black);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, Width, Height), Picture);
+    return result;
+}
+
+} // namespace
+
+void TMainForm::ScreenChanged()
+{
+    const double ratio = devicePixelRatioF();
+    // Before the start-up the start-up itself takes the ratio; after the
+    // shut-down nothing is drawn any more.
+    if (!FStartUpDone || FShutDownCount > 0 || ratio == State.PixelRatio)
+        return;
+    RecomposeAtRatio(ratio);
+}
+
+void TMainForm::RecomposeAtRatio(double Ratio)
+{
+    State.PixelRatio = Ratio;
+    State.BackBuffer = NewFramePicture(State.ClientW, State.ClientH, Ratio);
+    State.BackBuffer.fill(Qt::black);
+    // Nothing shown so far is kept: the next frame is drawn whole.
+    State.ShownFrame.reset();
+    State.ResultBitmap.reset();
+
+    // The pictures again, the dense ones above ratio 1; the walls' layers
+    // follow the ratio by themselves.
+    QString error;
+    const bool themeRead = State.ClassicTheme ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error);
+    if (!themeRead) {
+        ReportOnce(error);
+        State.BackgroundBitmap = AtRatio(State.BackgroundBitmap, State.ClientW, State.ClientH, Ratio);
+    }
+    QImage menu = LoadPicture(State, QStringLiteral("start.bmp"), &error);
+    if (menu.isNull()) {
+        ReportOnce(error);
+        menu = AtRatio(State.MenuBackground, State.ClientW, State.ClientH, Ratio);
+    } else {
+        TileBitmap(State, menu);
+    }
+    State.MenuBackground = menu;
+    LoadButtonPictures();
+
+    if (State.ScrTimer.Enabled)
+        ScrTimerTimer();
+    else if (State.GameTimer.Enabled)
+        GameTimerTimer();
+    update();
+}
