@@ -20,7 +20,7 @@ namespace {
 
 // The rows of a rim mapped at once: Qt shares out a fill of 96 rows or more
 // among its threads.
-constexpr int RimBandRows = 64;
+constexpr int RimBandRows = 95;
 
 // Area cut into bands of Rows rows, top to bottom. The rectangles come
 // sorted band by band, so each is cut where it crosses a band's edge.
