@@ -18,6 +18,7 @@
 #include "view3d/Camera.h"
 #include "view3d/Shading.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTransform>
 #include <optional>
@@ -57,23 +58,39 @@ void DrawScoreNumbers(const TGameState& State, QPainter& Canvas)
     }
 }
 
-// The prompt and the hint, along the bottom.
-void DrawStatusLines(const TGameState& State, QPainter& Canvas)
+// A line of the frame's texts: the top left of its text cell, and the text.
+struct TTextLine {
+    QPoint At;
+    QString Text;
+};
+
+// The prompt and the hint along the bottom, whose turn it is and who plays
+// along the top.
+std::array<TTextLine, 4> StatusAndPlayerLines(const TGameState& State)
 {
     const int line = State.LineHeight;
-    Canvas.setPen(ToQColor(State.TextColor));
-    TextOut(Canvas, line, State.ClientH - 2 * line, State.PromptText);
-    TextOut(Canvas, line, State.ClientH - (State.PromptText.isEmpty() ? 2 : 3) * line, State.HintText);
+    return {{{QPoint(line, State.ClientH - 2 * line), State.PromptText},
+             {QPoint(line, State.ClientH - (State.PromptText.isEmpty() ? 2 : 3) * line), State.HintText},
+             {QPoint(line, line), State.PlayerNames[State.CurrentPlayer]},
+             {QPoint(line, 2 * line),
+              State.IsComputer[State.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human")}}};
 }
 
-// Whose turn it is and who plays, along the top.
-void DrawPlayerLines(const TGameState& State, QPainter& Canvas)
+// The pixels each line can cover: Qt's bounding rectangle of a text covers
+// every pixel it draws, and a margin takes in the smoothed edges.
+std::array<QRect, 4> StatusAndPlayerRects(const TGameState& State)
 {
-    const int line = State.LineHeight;
-    Canvas.setPen(ToQColor(State.TextColor));
-    TextOut(Canvas, line, line, State.PlayerNames[State.CurrentPlayer]);
-    TextOut(Canvas, line, 2 * line, State.IsComputer[State.CurrentPlayer] ? QStringLiteral("Computer")
-                                                                          : QStringLiteral("Human"));
+    const QFont font = GameFont(16);
+    const QFontMetrics metrics = State.BackgroundBitmap.isNull() ? QFontMetrics(font)
+                                                                 : QFontMetrics(font, &State.BackgroundBitmap);
+    const std::array<TTextLine, 4> lines = StatusAndPlayerLines(State);
+    std::array<QRect, 4> rects;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].Text.isEmpty())
+            rects[i] = metrics.boundingRect(lines[i].Text)
+                           .translated(lines[i].At.x(), lines[i].At.y() + metrics.ascent())
+                           .adjusted(-2, -2, 2, 2);
+    return rects;
 }
 
 void DrawResults(TGameState& State, QPainter& Canvas)
@@ -121,6 +138,9 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
                          .united(WallBounds(State, NearXWall(State.Azimuth)));
     Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.deviceIndependentSize().toSize())
                           .adjusted(-2, -2, 2, 2);
+    const bool sameTexts = OnScreen && OnScreen->Texts == Frame.Texts && OnScreen->Scene.ClientW == Frame.Scene.ClientW
+                           && OnScreen->Scene.ClientH == Frame.Scene.ClientH;
+    Frame.TextRects = sameTexts ? OnScreen->TextRects : StatusAndPlayerRects(State);
     parts.WallLayers = CacheOf(State.WallLayerCache).SettledLayers(State);
     parts.SheetReduced = State.ScoreSheetBitmap.devicePixelRatio() > State.PixelRatio;
     return parts;
@@ -279,12 +299,13 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         Area.Clipped(canvas, [&] { DrawScoreNumbers(State, canvas); });
     }
     Area.Clipped(canvas, [&] {
-        if (Area.Meets(StatusLinesBand(State.ClientW, State.ClientH, State.LineHeight)))
-            DrawStatusLines(State, canvas);
-        if (Area.Meets(PlayerLinesBand(State.ClientW, State.LineHeight))) {
-            DrawPlayerLines(State, canvas);
+        canvas.setPen(ToQColor(State.TextColor));
+        const std::array<TTextLine, 4> lines = StatusAndPlayerLines(State);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (Area.Meets(Frame.TextRects[i]))
+                TextOut(canvas, lines[i].At.x(), lines[i].At.y(), lines[i].Text);
+        if (Area.Meets(PlayerLinesBand(State.ClientW, State.LineHeight)))
             DrawRefusalLine(State, canvas);
-        }
         DrawDieNumbers(State, canvas);
     });
 }

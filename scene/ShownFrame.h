@@ -89,6 +89,9 @@ public:
         // stood is not worked out again.
         std::array<std::optional<TShadowFill>, DiceCount + 1> Shadows;
         QRect SheetRect;
+        // Where the prompt, the hint and the two player lines are written,
+        // kept while those texts stay the same.
+        std::array<QRect, 4> TextRects;
         QRect TrayRect;   // the floor and the four walls
     };
     const TTrayFrame* Tray() const { return Kind == TKind::Tray ? &Frame : nullptr; }
