@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 
-QRegion AreaWithWholePictures(QRegion Area, const std::vector<QRect>& MappedPictures)
+QRegion AreaWithWholePictures(QRegion Area, const std::vector<QRegion>& MappedPictures)
 {
     // Each pass takes in at least one more picture whole, so it ends.
     for (bool grown = true; grown;) {
         grown = false;
-        for (const QRect& picture : MappedPictures) {
-            if (picture.isEmpty() || !Area.intersects(picture) || QRegion(picture).subtracted(Area).isEmpty())
+        for (const QRegion& picture : MappedPictures) {
+            if (picture.isEmpty() || !Area.intersects(picture) || picture.subtracted(Area).isEmpty())
                 continue;
             Area = Area.united(picture);
             grown = true;

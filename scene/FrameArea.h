@@ -17,7 +17,7 @@
 
 // Area grown by the bounds of each mapped picture that meets it, until none
 // lies partly outside it.
-QRegion AreaWithWholePictures(QRegion Area, const std::vector<QRect>& MappedPictures);
+QRegion AreaWithWholePictures(QRegion Area, const std::vector<QRegion>& MappedPictures);
 
 // Whether Target can be composed in part over what it holds: it has
 // Source's size, format and ratio, and the ratio is a whole number, so that

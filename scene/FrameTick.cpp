@@ -132,10 +132,7 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
         }
         Frame.DieRects[i] = State.Dice[i]->ScreenBounds(State);
     }
-    Frame.TrayRect = WallBounds(State, FarZWall(State.Azimuth))
-                         .united(WallBounds(State, FarXWall(State.Azimuth)))
-                         .united(WallBounds(State, NearZWall(State.Azimuth)))
-                         .united(WallBounds(State, NearXWall(State.Azimuth)));
+    Frame.TrayArea = TrayArea(State);
     Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.deviceIndependentSize().toSize())
                           .adjusted(-2, -2, 2, 2);
     const bool sameTexts = OnScreen && OnScreen->Texts == Frame.Texts && OnScreen->Scene.ClientW == Frame.Scene.ClientW
@@ -157,9 +154,9 @@ public:
     TComposeArea(const QRegion& Changed, const TFrameParts& Parts, const TShownFrame::TTrayFrame& Frame)
         : InPart(true)
     {
-        std::vector<QRect> mapped(Frame.DieRects.begin() + 1, Frame.DieRects.end());
+        std::vector<QRegion> mapped(Frame.DieRects.begin() + 1, Frame.DieRects.end());
         if (!Parts.WallLayers)
-            mapped.push_back(Frame.TrayRect);
+            mapped.push_back(Frame.TrayArea);
         if (Parts.SheetReduced)
             mapped.push_back(Frame.SheetRect);
         Area = AreaWithWholePictures(Changed, mapped);
@@ -167,7 +164,7 @@ public:
     bool Whole() const { return !InPart; }
     bool Meets(const QRect& Rect) const { return !InPart || Area.intersects(Rect); }
     bool Meets(const QRegion& Region) const { return !InPart || Area.intersects(Region); }
-    bool Holds(const QRect& Rect) const { return !InPart || QRegion(Rect).subtracted(Area).isEmpty(); }
+    bool Holds(const QRegion& Region) const { return !InPart || Region.subtracted(Area).isEmpty(); }
 
     void CopyBackground(QImage& Frame, const QImage& Background) const
     {
@@ -264,8 +261,8 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
     QPainter canvas(&State.BackBuffer);
     canvas.setFont(GameFont(16));
 
-    const bool trayMet = Area.Meets(Frame.TrayRect);
-    if (Area.Holds(Frame.TrayRect))
+    const bool trayMet = Area.Meets(Frame.TrayArea);
+    if (Area.Holds(Frame.TrayArea))
         DrawTrayFloor(State, canvas);
     else if (trayMet && Parts.WallLayers)
         Area.DrawPicture(canvas, Parts.WallLayers->FloorOrigin, Parts.WallLayers->Floor);

@@ -124,7 +124,7 @@ QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTr
     if (cameraMoved) {
         // The whole tray turns: its old and new places, with every die and
         // shadow wherever they stood, on the rim or not.
-        changed = changed.united(Shown->TrayRect).united(Next.TrayRect);
+        changed = changed.united(Shown->TrayArea).united(Next.TrayArea);
         for (int i = 1; i <= DiceCount; ++i)
             changed = changed.united(Shown->DieRects[i]).united(Next.DieRects[i])
                           .united(Shown->ShadowRects[i]).united(Next.ShadowRects[i]);

@@ -92,7 +92,7 @@ public:
         // Where the prompt, the hint and the two player lines are written,
         // kept while those texts stay the same.
         std::array<QRect, 4> TextRects;
-        QRect TrayRect;   // the floor and the four walls
+        QRegion TrayArea;   // the floor and the four walls (TrayArea in TrayWalls.h)
     };
     const TTrayFrame* Tray() const { return Kind == TKind::Tray ? &Frame : nullptr; }
     void SetTray(TTrayFrame Shown);

@@ -12,6 +12,8 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <climits>
 #include <vector>
 #include <cmath>
@@ -231,4 +233,88 @@ QRect WallBounds(const TGameState& State, TWall Wall)
     bounds = bounds.united(QPolygon(QList<QPoint>(rim.begin(), rim.end())).boundingRect());
     // The outline pen and the picture's edge pixels may reach a pixel past the corners.
     return bounds.adjusted(-2, -2, 2, 2);
+}
+
+namespace {
+
+// The convex hull of Points, corners in order round it (Andrew's monotone chain).
+std::vector<QPoint> ConvexHull(std::vector<QPoint> Points)
+{
+    std::sort(Points.begin(), Points.end(),
+              [](QPoint A, QPoint B) { return A.x() != B.x() ? A.x() < B.x() : A.y() < B.y(); });
+    Points.erase(std::unique(Points.begin(), Points.end()), Points.end());
+    if (Points.size() < 3)
+        return Points;
+    auto turn = [](QPoint O, QPoint A, QPoint B) {
+        return (long long)(A.x() - O.x()) * (B.y() - O.y()) - (long long)(A.y() - O.y()) * (B.x() - O.x());
+    };
+    std::vector<QPoint> hull(2 * Points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < Points.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], Points[i]) <= 0)
+            --k;
+        hull[k++] = Points[i];
+    }
+    for (std::size_t i = Points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], Points[i - 1]) <= 0)
+            --k;
+        hull[k++] = Points[i - 1];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// The least and greatest x of a convex polygon over the heights [Top, Bottom].
+std::pair<double, double> ExtentWithin(const std::vector<QPoint>& Hull, double Top, double Bottom)
+{
+    double least = std::numeric_limits<double>::max(), greatest = std::numeric_limits<double>::lowest();
+    auto take = [&](double X) {
+        least = std::min(least, X);
+        greatest = std::max(greatest, X);
+    };
+    for (std::size_t i = 0; i < Hull.size(); ++i) {
+        const QPointF a = Hull[i], b = Hull[(i + 1) % Hull.size()];
+        if (a.y() >= Top && a.y() <= Bottom)
+            take(a.x());
+        for (const double y : {Top, Bottom})
+            if ((a.y() < y && b.y() > y) || (a.y() > y && b.y() < y))
+                take(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()));
+    }
+    return {least, greatest};
+}
+
+} // namespace
+
+QRegion TrayArea(const TGameState& State)
+{
+    std::vector<QPoint> corners;
+    for (const TWall wall : {FarZWall(State.Azimuth), FarXWall(State.Azimuth), NearZWall(State.Azimuth),
+                             NearXWall(State.Azimuth)}) {
+        const TWallGeometry geometry = WallGeometry(State, wall);
+        for (const TQuad& quad : {Project(State, geometry.Face), Project(State, geometry.Rim)})
+            corners.insert(corners.end(), quad.begin(), quad.begin() + 4);
+    }
+    // The floor's corners are the far walls' lower ones, inside the outline.
+    const std::vector<QPoint> hull = ConvexHull(corners);
+    const QRect bounds = QPolygon(QList<QPoint>(hull.begin(), hull.end())).boundingRect().adjusted(0, -2, 0, 2);
+    constexpr int Bands = 12, Margin = 2;
+    const int rows = std::max(1, (bounds.height() + Bands - 1) / Bands);
+    std::vector<QRect> bands;
+    for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
+        const int bottom = std::min(top + rows - 1, bounds.bottom());
+        // A pixel row y covers the heights [y, y + 1); the margin reaches past both.
+        const auto [least, greatest] = ExtentWithin(hull, top - Margin, bottom + 1 + Margin);
+        if (least > greatest)
+            continue;
+        const int left = int(std::floor(least)) - Margin, right = int(std::ceil(greatest)) + Margin;
+        if (!bands.empty() && bands.back().left() == left && bands.back().right() == right
+            && bands.back().bottom() == top - 1)
+            bands.back().setBottom(bottom);
+        else
+            bands.emplace_back(QPoint(left, top), QPoint(right, bottom));
+    }
+    QRegion area;
+    if (!bands.empty())
+        area.setRects(bands.data(), int(bands.size()));
+    return area;
 }

@@ -48,3 +48,9 @@ void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const Q
 
 // The window rectangle a wall's drawing can touch.
 QRect WallBounds(const TGameState& State, TWall Wall);
+
+// The part of the window the floor and the four walls can touch: the tray's
+// outline cut into bands of rows, each as wide as the outline is within it,
+// with the margin of WallBounds. Beside a turned tray this leaves out the
+// corners of its bounding rectangle, where the texts often stand.
+QRegion TrayArea(const TGameState& State);

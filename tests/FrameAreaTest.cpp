@@ -9,7 +9,7 @@ namespace {
 struct TGrowthCase {
     const char* Name;
     QRegion Changed;
-    std::vector<QRect> Pictures;
+    std::vector<QRegion> Pictures;
     QRegion Expected;
 };
 
@@ -23,7 +23,10 @@ TEST(FrameArea, GrowsOverEveryMappedPictureItMeets)
         // Taking in a picture may reach the next one, whichever order they come in.
         {"growth chains from picture to picture", QRect(95, 95, 10, 10), {c, b, a},
          QRegion(QRect(95, 95, 10, 10)).united(a).united(b).united(c)},
-        {"an empty picture is skipped", QRect(0, 0, 10, 10), {QRect()}, QRect(0, 0, 10, 10)},
+        {"an empty picture is skipped", QRect(0, 0, 10, 10), {QRegion()}, QRect(0, 0, 10, 10)},
+        // A picture of several rectangles is taken whole, also the ones the area missed.
+        {"every rectangle of a picture", QRect(0, 0, 10, 10), {QRegion(5, 5, 10, 10).united(QRect(40, 0, 5, 5))},
+         QRegion(0, 0, 10, 10).united(QRect(5, 5, 10, 10)).united(QRect(40, 0, 5, 5))},
     };
     for (const TGrowthCase& test : cases)
         EXPECT_TRUE(AreaWithWholePictures(test.Changed, test.Pictures).xored(test.Expected).isEmpty()) << test.Name;

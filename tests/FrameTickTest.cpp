@@ -350,6 +350,40 @@ TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMapping)
     }
 }
 
+// The tray's area holds every pixel its floor and walls draw, from any
+// camera, and leaves out the empty corners of its bounding rectangle when
+// the tray is turned.
+TEST_F(FrameTickTest, TrayAreaHoldsTheFloorAndWallsAndLeavesCornersOut)
+{
+    const QRgb key = qRgb(255, 0, 255);
+    for (const auto& [azimuth, elevation] : {std::pair{0.0, -1.49}, {0.7, -1.2}, {2.0, -0.6}, {3.9, -0.2},
+                                             {4.4, -1.0}, {5.9, -0.4}}) {
+        State.Azimuth = azimuth;
+        State.Elevation = elevation;
+        UpdateLight(State);
+        QImage drawn(State.ClientW, State.ClientH, QImage::Format_RGB32);
+        drawn.fill(key);
+        {
+            QPainter canvas(&drawn);
+            DrawTrayFloor(State, canvas);
+            const TWallTextures textures = ShadedWallTextures(State);
+            for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)})
+                DrawTrayWall(State, canvas, wall, wall == FarZWall(azimuth) || wall == NearZWall(azimuth) ? textures.Z
+                                                                                                         : textures.X);
+        }
+        const QRegion area = TrayArea(State);
+        int outside = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                outside += drawn.pixel(x, y) != key && !area.contains(QPoint(x, y));
+        EXPECT_EQ(outside, 0) << "azimuth " << azimuth << ", elevation " << elevation;
+        if (std::fmod(azimuth, M_PI / 2) > 0.3) {
+            const QRect box = area.boundingRect();
+            EXPECT_FALSE(QRegion(box).subtracted(area).isEmpty()) << "a turned tray leaves corners out, azimuth " << azimuth;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
