@@ -2,6 +2,7 @@
 
 #include "scene/BackBuffer.h"
 
+#include <QTransform>
 #include <cmath>
 #include <cstring>
 
@@ -40,4 +41,38 @@ void CopyAreaIntoBackBuffer(QImage& Target, const QImage& Source, const QRegion&
                         Source.constScanLine(y) + device.left() * bytesPerPixel,
                         std::size_t(device.width()) * bytesPerPixel);
     }
+}
+
+void TComposeArea::CopyBackground(QImage& Frame, const QImage& Background) const
+{
+    if (InPart)
+        CopyAreaIntoBackBuffer(Frame, Background, Area);
+    else
+        CopyIntoBackBuffer(Frame, Background);
+}
+
+void TComposeArea::DrawPicture(QPainter& Canvas, const QPointF& Origin, const QImage& Picture) const
+{
+    if (!InPart) {
+        Canvas.drawImage(Origin, Picture);
+        return;
+    }
+    const double ratio = Picture.devicePixelRatio();
+    const QRectF bounds(Origin, Picture.deviceIndependentSize());
+    for (const QRect& part : Area.intersected(bounds.toAlignedRect())) {
+        const QRectF within = QRectF(part).intersected(bounds);
+        const QRectF source((within.topLeft() - Origin) * ratio, within.size() * ratio);
+        Canvas.drawImage(within, Picture, source);
+    }
+}
+
+void TComposeArea::PaintShadowWithin(QPainter& Canvas, const TShadowFill& Shadow) const
+{
+    if (!InPart) {
+        PaintShadow(Canvas, Shadow);
+        return;
+    }
+    // The part in device pixels: exact, as the ratio is a whole number.
+    const QRegion area = Shadow.Ratio == 1.0 ? Area : QTransform::fromScale(Shadow.Ratio, Shadow.Ratio).map(Area);
+    PaintShadow(Canvas, TShadowFill{Shadow.Region.intersected(area), Shadow.Colour, Shadow.Ratio});
 }

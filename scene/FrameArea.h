@@ -1,8 +1,12 @@
 #pragma once
 
+#include "dice/Dice.h"
+
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
+#include <utility>
 #include <vector>
 
 // A frame composed in part: only the pixels inside an area are drawn again,
@@ -27,3 +31,41 @@ bool CanComposeInPart(const QImage& Target, const QImage& Source);
 
 // Copies the logical Area of Source into Target (CanComposeInPart holds).
 void CopyAreaIntoBackBuffer(QImage& Target, const QImage& Source, const QRegion& Area);
+
+// Where a frame is composed: the whole client, or a part of it. Within a
+// part, plain pictures and fills are drawn rectangle by rectangle of the
+// part, and only polygon fills and texts under the part as a clip: Qt takes
+// a slow path for pictures and rectangles under a clip of many rectangles.
+class TComposeArea {
+public:
+    TComposeArea() = default;   // the whole client
+    explicit TComposeArea(QRegion Part) : InPart(true), Area(std::move(Part)) {}
+
+    bool Whole() const { return !InPart; }
+    bool Meets(const QRect& Rect) const { return !InPart || Area.intersects(Rect); }
+    bool Meets(const QRegion& Region) const { return !InPart || Area.intersects(Region); }
+    bool Holds(const QRegion& Region) const { return !InPart || Region.subtracted(Area).isEmpty(); }
+
+    void CopyBackground(QImage& Frame, const QImage& Background) const;
+    // An unmapped picture with its top left at Origin.
+    void DrawPicture(QPainter& Canvas, const QPointF& Origin, const QImage& Picture) const;
+    // A shadow, whose bands are the frame's device pixels.
+    void PaintShadowWithin(QPainter& Canvas, const TShadowFill& Shadow) const;
+
+    // Draws under the area as a clip.
+    template <typename TDraw>
+    void Clipped(QPainter& Canvas, TDraw Draw) const
+    {
+        if (InPart) {
+            Canvas.save();
+            Canvas.setClipRegion(Area);
+        }
+        Draw();
+        if (InPart)
+            Canvas.restore();
+    }
+
+private:
+    bool InPart = false;
+    QRegion Area;
+};

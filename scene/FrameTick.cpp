@@ -20,7 +20,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTransform>
 #include <optional>
 #include <cmath>
 
@@ -144,81 +143,16 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
 }
 
 // The area a frame is composed in: the whole client, or only Changed grown
-// over each mapped picture it meets (see FrameArea.h). Within a part, plain
-// pictures and fills are drawn rectangle by rectangle of the area, and only
-// the polygon fill and the texts under the area as a clip: Qt takes a slow
-// path for pictures and rectangles under a clip of many rectangles.
-class TComposeArea {
-public:
-    TComposeArea() = default;
-    TComposeArea(const QRegion& Changed, const TFrameParts& Parts, const TShownFrame::TTrayFrame& Frame)
-        : InPart(true)
-    {
-        std::vector<QRegion> mapped(Frame.DieRects.begin() + 1, Frame.DieRects.end());
-        if (!Parts.WallLayers)
-            mapped.push_back(Frame.TrayArea);
-        if (Parts.SheetReduced)
-            mapped.push_back(Frame.SheetRect);
-        Area = AreaWithWholePictures(Changed, mapped);
-    }
-    bool Whole() const { return !InPart; }
-    bool Meets(const QRect& Rect) const { return !InPart || Area.intersects(Rect); }
-    bool Meets(const QRegion& Region) const { return !InPart || Area.intersects(Region); }
-    bool Holds(const QRegion& Region) const { return !InPart || Region.subtracted(Area).isEmpty(); }
-
-    void CopyBackground(QImage& Frame, const QImage& Background) const
-    {
-        if (InPart)
-            CopyAreaIntoBackBuffer(Frame, Background, Area);
-        else
-            CopyIntoBackBuffer(Frame, Background);
-    }
-
-    // An unmapped picture with its top left at Origin.
-    void DrawPicture(QPainter& Canvas, const QPointF& Origin, const QImage& Picture) const
-    {
-        if (!InPart) {
-            Canvas.drawImage(Origin, Picture);
-            return;
-        }
-        const double ratio = Picture.devicePixelRatio();
-        const QRectF bounds(Origin, Picture.deviceIndependentSize());
-        for (const QRect& part : Area.intersected(bounds.toAlignedRect())) {
-            const QRectF within = QRectF(part).intersected(bounds);
-            const QRectF source((within.topLeft() - Origin) * ratio, within.size() * ratio);
-            Canvas.drawImage(within, Picture, source);
-        }
-    }
-
-    // A shadow, whose bands are the frame's device pixels.
-    void PaintShadowWithin(QPainter& Canvas, const TShadowFill& Shadow) const
-    {
-        if (!InPart) {
-            PaintShadow(Canvas, Shadow);
-            return;
-        }
-        // The area in device pixels: exact, as the ratio is a whole number.
-        const QRegion area = Shadow.Ratio == 1.0 ? Area : QTransform::fromScale(Shadow.Ratio, Shadow.Ratio).map(Area);
-        PaintShadow(Canvas, TShadowFill{Shadow.Region.intersected(area), Shadow.Colour, Shadow.Ratio});
-    }
-
-    // Draws under the area as a clip.
-    template <typename TDraw>
-    void Clipped(QPainter& Canvas, TDraw Draw) const
-    {
-        if (InPart) {
-            Canvas.save();
-            Canvas.setClipRegion(Area);
-        }
-        Draw();
-        if (InPart)
-            Canvas.restore();
-    }
-
-private:
-    bool InPart = false;
-    QRegion Area;
-};
+// over each mapped picture it meets.
+TComposeArea ComposeAreaOf(const QRegion& Changed, const TFrameParts& Parts, const TShownFrame::TTrayFrame& Frame)
+{
+    std::vector<QRegion> mapped(Frame.DieRects.begin() + 1, Frame.DieRects.end());
+    if (!Parts.WallLayers)
+        mapped.push_back(Frame.TrayArea);
+    if (Parts.SheetReduced)
+        mapped.push_back(Frame.SheetRect);
+    return TComposeArea(AreaWithWholePictures(Changed, mapped));
+}
 
 enum class TWallPair { Far, Near };
 
@@ -374,7 +308,7 @@ QRegion GameTimerTimer(TGameState& State)
         const bool inPart = onScreen && changed != QRegion(client)
                             && CanComposeInPart(State.BackBuffer, State.BackgroundBitmap);
         ComposeTrayFrame(State, parts, DepthOrder(depth), next,
-                         inPart ? TComposeArea(changed, parts, next) : TComposeArea());
+                         inPart ? ComposeAreaOf(changed, parts, next) : TComposeArea());
         shown.SetTray(std::move(next));
     }
     AdvanceClock(State);
