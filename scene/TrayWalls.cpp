@@ -164,7 +164,19 @@ void DrawWallQuads(QPainter& Canvas, const QImage& FaceTexture, const QImage& Ri
     path.addPolygon(QPolygonF(QList<QPointF>(Rim.begin(), Rim.end())));
     path.setFillRule(Qt::OddEvenFill);
     Canvas.setClipPath(path);
-    DrawTexturedQuad(Canvas, RimTexture, Rim, true);
+    OutlineTexturedQuad(Canvas, RimTexture, Rim);
+    // Mapped a band of device rows at a time, as on client pixels; each
+    // band's edges lie between device rows, so no row is cut.
+    const double ratio = Canvas.device()->devicePixelRatio();
+    const QRectF bounds = path.boundingRect();
+    const int firstRow = int(std::floor(bounds.top() * ratio)), lastRow = int(std::ceil(bounds.bottom() * ratio));
+    for (int row = firstRow; row < lastRow; row += RimBandRows) {
+        Canvas.save();
+        Canvas.setClipRect(QRectF(bounds.left() - 1, row / ratio, bounds.width() + 2, RimBandRows / ratio),
+                           Qt::IntersectClip);
+        MapOntoQuad(Canvas, RimTexture, Rim, true);
+        Canvas.restore();
+    }
     Canvas.restore();
 }
 

@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -380,6 +381,57 @@ TEST_F(FrameTickTest, TrayAreaHoldsTheFloorAndWallsAndLeavesCornersOut)
         if (std::fmod(azimuth, M_PI / 2) > 0.3) {
             const QRect box = area.boundingRect();
             EXPECT_FALSE(QRegion(box).subtracted(area).isEmpty()) << "a turned tray leaves corners out, azimuth " << azimuth;
+        }
+    }
+}
+
+// On a denser frame a rim's corners lie between client pixels and it is
+// clipped to its outline as a path; mapped band by band it must give the
+// pixels of one mapping under the whole path.
+TEST_F(FrameTickTest, DenseRimsMappedInBandsMatchOneMapping)
+{
+    QImage texture(128, 32, QImage::Format_RGB32);
+    for (int y = 0; y < texture.height(); ++y)
+        for (int x = 0; x < texture.width(); ++x)
+            texture.setPixel(x, y, qRgb(x * 2, y * 8, (x * 7 + y * 3) % 256));
+    texture.setDevicePixelRatio(2);
+    State.WallBitmap = texture;
+    for (const double ratio : {2.0, 1.5, 3.0}) {
+        State.PixelRatio = ratio;
+        for (const auto& [azimuth, elevation] : {std::pair{0.3, -1.49}, {2.0, -1.3}, {4.4, -0.2}}) {
+            State.Azimuth = azimuth;
+            State.Elevation = elevation;
+            UpdateLight(State);
+            for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
+                const TWallGeometry geometry = WallGeometry(State, wall);
+                auto project = [&](const std::array<TVector3, 4>& Corners) {
+                    TQuadF quad;
+                    for (int i = 0; i < 4; ++i)
+                        quad[i] = ProjectPointAt(CameraView(State), Corners[i].X, Corners[i].Y, Corners[i].Z, ratio);
+                    quad[4] = quad[0];
+                    return quad;
+                };
+                const TQuadF rim = project(geometry.Rim);
+                const QImage face(4, 4, QImage::Format_RGB32);
+                QImage banded = NewFramePicture(State.ClientW, State.ClientH, ratio);
+                banded.fill(Qt::black);
+                {
+                    QPainter canvas(&banded);
+                    DrawTrayWall(State, canvas, wall, face);
+                }
+                QImage whole = NewFramePicture(State.ClientW, State.ClientH, ratio);
+                whole.fill(Qt::black);
+                {
+                    QPainter canvas(&whole);
+                    DrawTexturedQuad(canvas, face, project(geometry.Face), false);
+                    QPainterPath path;
+                    path.addPolygon(QPolygonF(QList<QPointF>(rim.begin(), rim.end())));
+                    path.setFillRule(Qt::OddEvenFill);
+                    canvas.setClipPath(path);
+                    DrawTexturedQuad(canvas, State.WallBitmap, rim, true);
+                }
+                EXPECT_TRUE(banded == whole) << "ratio " << ratio << ", azimuth " << azimuth << ", wall " << wall;
+            }
         }
     }
 }

@@ -138,6 +138,16 @@ void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, b
     MapOnto(Canvas, Picture, Points, FlipToLonger);
 }
 
+void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Points)
+{
+    OutlineQuad(Canvas, Picture, Points);
+}
+
+void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Points, bool FlipToLonger)
+{
+    MapOnto(Canvas, Picture, Points, FlipToLonger);
+}
+
 void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger)
 {
     OutlineQuad(Canvas, Picture, Points);

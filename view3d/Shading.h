@@ -94,3 +94,5 @@ void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Poi
 // parts: the outline, and the picture mapped as DrawTexturedQuad maps it.
 void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points);
 void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger);
+void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Points);
+void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Points, bool FlipToLonger);
