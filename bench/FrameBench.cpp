@@ -103,6 +103,26 @@ void BM_PlayTickNothingToDraw(benchmark::State& Bench)
 
 void BM_PlayFrameClassic(benchmark::State& Bench) { RunFrame(Bench, true); }
 
+// A tick of a throw as the game runs it: the dice move on from where the
+// tick before left them, and the frame is composed only where they moved.
+// A new throw starts, untimed, whenever the dice settle.
+void BM_PlayTickDiceInFlight(benchmark::State& Bench)
+{
+    TFrameScene scene(true);
+    if (!scene.Ready) {
+        Bench.SkipWithError("theme pictures missing from Data/");
+        return;
+    }
+    for (auto _ : Bench) {
+        if (scene.State.DiceAtRest) {
+            Bench.PauseTiming();
+            LaunchThrow(scene.State);
+            Bench.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(GameTimerTimer(scene.State));
+    }
+}
+
 // While the player drags the camera every frame redraws the walls afresh.
 void RunTurningFrames(benchmark::State& Bench, double Ratio)
 {
@@ -205,6 +225,7 @@ void BM_MenuFrameAtRatio(benchmark::State& Bench)
 
 BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameClassic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayTickDiceInFlight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameStone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameTurningCamera)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayTickNothingToDraw)->Unit(benchmark::kMicrosecond);
