@@ -116,7 +116,7 @@ struct TFrameParts {
 
 // The shadows are those of where the dice were before the tick's step
 // (Before); one that stands where the frame on screen has it is taken from
-// that frame.
+// that frame, as is the tray's area while the camera stands.
 TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount + 1>& Before,
                            const TShownFrame::TTrayFrame* OnScreen, TShownFrame::TTrayFrame& Frame)
 {
@@ -131,7 +131,7 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
         }
         Frame.DieRects[i] = State.Dice[i]->ScreenBounds(State);
     }
-    Frame.TrayArea = TrayArea(State);
+    Frame.TrayArea = sameScene ? OnScreen->TrayArea : TrayArea(State);
     Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.deviceIndependentSize().toSize())
                           .adjusted(-2, -2, 2, 2);
     const bool sameTexts = OnScreen && OnScreen->Texts == Frame.Texts && OnScreen->Scene.ClientW == Frame.Scene.ClientW
