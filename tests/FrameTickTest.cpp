@@ -305,17 +305,24 @@ TEST_F(FrameTickTest, WallAndFloorLayersGiveTheSamePixelsAsDrawingThem)
     EXPECT_EQ(CacheOf(State.WallLayerCache).BuildCount(), builds + 1);
 }
 
+// A picture whose every texel differs from its neighbours, so that a rim
+// mapped with one texel off shows it.
+QImage RimPicture(int Width, int Height)
+{
+    QImage picture(Width, Height, QImage::Format_RGB32);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            picture.setPixel(x, y, qRgb(x * 256 / Width, y * 256 / Height, (x * 7 + y * 3) % 256));
+    return picture;
+}
+
 // A rim on client pixels is mapped a band of rows at a time; every pixel
 // must be the one a single mapping under the whole rim as a clip gives.
 // Views from above make rims hundreds of rows tall, so that they span many
 // bands.
 TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMapping)
 {
-    QImage texture(64, 16, QImage::Format_RGB32);
-    for (int y = 0; y < texture.height(); ++y)
-        for (int x = 0; x < texture.width(); ++x)
-            texture.setPixel(x, y, qRgb(x * 4, y * 16, (x * 7 + y * 3) % 256));
-    State.WallBitmap = texture;
+    State.WallBitmap = RimPicture(64, 16);
     for (const auto& [azimuth, elevation] : {std::pair{0.3, -1.49}, {2.0, -1.3}, {4.4, -0.2}, {5.9, -1.0}}) {
         State.Azimuth = azimuth;
         State.Elevation = elevation;
@@ -390,10 +397,7 @@ TEST_F(FrameTickTest, TrayAreaHoldsTheFloorAndWallsAndLeavesCornersOut)
 // pixels of one mapping under the whole path.
 TEST_F(FrameTickTest, DenseRimsMappedInBandsMatchOneMapping)
 {
-    QImage texture(128, 32, QImage::Format_RGB32);
-    for (int y = 0; y < texture.height(); ++y)
-        for (int x = 0; x < texture.width(); ++x)
-            texture.setPixel(x, y, qRgb(x * 2, y * 8, (x * 7 + y * 3) % 256));
+    QImage texture = RimPicture(128, 32);
     texture.setDevicePixelRatio(2);
     State.WallBitmap = texture;
     for (const double ratio : {2.0, 1.5, 3.0}) {
