@@ -17,7 +17,8 @@
 // turning tray are drawn this way on every frame.
 //
 // Handles an opaque 32-bit picture, a 32-bit target, a sheared Map and an
-// Area holding one run of pixels on each row (any convex area does); returns false, drawing nothing, for anything else, and also
-// when a check at first use finds that this Qt draws such a case otherwise.
-// The caller then draws with QPainter.
+// Area holding one run of pixels on each row (any convex area does).
+// Returns false, drawing nothing, for anything else, and also when a check
+// at first use finds that this Qt draws such a case otherwise; the caller
+// then draws with QPainter.
 bool MapPictureWithinArea(QImage& Target, const QImage& Picture, const QTransform& Map, const QRegion& Area);
