@@ -159,7 +159,24 @@ bool RunStepsInRange(const TTexelStep& Step, const TRun& Run)
     return low >= std::numeric_limits<int>::min() && high <= std::numeric_limits<int>::max();
 }
 
-[[gnu::noinline]] void FillRun(QImage& Target, const QImage& Picture, const TTexelStep& Step, const TRun& Run)
+// The steps I (from 0) at which Start + I * Step lies within 0..Size-1 in
+// 16.16, an interval as the coordinate moves one way; empty when Low > High.
+struct TStepRange {
+    std::int64_t Low = 0, High = 0;
+};
+
+TStepRange StepsWithin(std::int64_t Start, std::int64_t Step, int Size)
+{
+    const std::int64_t last = std::int64_t(Size) * FixedOne - 1;
+    constexpr std::int64_t Unbounded = std::numeric_limits<int>::max();
+    if (Step == 0)
+        return Start >= 0 && Start <= last ? TStepRange{0, Unbounded} : TStepRange{1, 0};
+    if (Step > 0)
+        return {Start >= 0 ? 0 : (-Start + Step - 1) / Step, Start > last ? -1 : (last - Start) / Step};
+    return {Start <= last ? 0 : (Start - last - Step - 1) / -Step, Start < 0 ? -1 : Start / -Step};
+}
+
+void FillRun(QImage& Target, const QImage& Picture, const TTexelStep& Step, const TRun& Run)
 {
     const double cx = Run.X + 0.5, cy = Run.Y + 0.5;
     const int fdx = int(Step.M11 * FixedScale);
@@ -173,13 +190,24 @@ bool RunStepsInRange(const TTexelStep& Step, const TRun& Run)
     // target that happens to be shared.
     auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(Target.constScanLine(Run.Y))) + Run.X;
     const int length = Run.Length;
-    for (int i = 0; i < length; ++i) {
-        const int column = std::clamp(fx >> FixedShift, 0, lastColumn);
-        const int row = std::clamp(fy >> FixedShift, 0, lastRow);
-        line[i] = reinterpret_cast<const QRgb*>(texels + row * texelLine)[column];
-        fx += fdx;
-        fy += fdy;
-    }
+    // Texels past the picture's edge repeat its edge; between the steps
+    // where either coordinate leaves the picture none needs holding back.
+    const TStepRange columns = StepsWithin(fx, fdx, Picture.width());
+    const TStepRange rows = StepsWithin(fy, fdy, Picture.height());
+    const int insideFrom = int(std::clamp<std::int64_t>(std::max(columns.Low, rows.Low), 0, length));
+    const int insideTo =
+        std::max(insideFrom, int(std::clamp<std::int64_t>(std::min(columns.High, rows.High) + 1, 0, length)));
+    auto heldTexel = [&](int Column, int Row) {
+        return reinterpret_cast<const QRgb*>(texels + std::clamp(Row, 0, lastRow) * texelLine)[std::clamp(
+            Column, 0, lastColumn)];
+    };
+    int i = 0;
+    for (; i < insideFrom; ++i, fx += fdx, fy += fdy)
+        line[i] = heldTexel(fx >> FixedShift, fy >> FixedShift);
+    for (; i < insideTo; ++i, fx += fdx, fy += fdy)
+        line[i] = reinterpret_cast<const QRgb*>(texels + (fy >> FixedShift) * texelLine)[fx >> FixedShift];
+    for (; i < length; ++i, fx += fdx, fy += fdy)
+        line[i] = heldTexel(fx >> FixedShift, fy >> FixedShift);
 }
 
 bool MapWithoutCheck(QImage& Target, const QImage& Picture, const QTransform& Map, const QRegion& Area)
