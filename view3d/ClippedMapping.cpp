@@ -11,10 +11,6 @@
 #include <utility>
 #include <vector>
 
-// Every floating-point step below must round as Qt's own build rounds it:
-// a fused multiply-add would change the texel a pixel samples.
-#pragma GCC optimize("fp-contract=off")
-
 namespace {
 
 // Qt walks the outline in 16.16 fixed point, from corners in 26.6.
