@@ -63,8 +63,10 @@ public:
         }
         const double slope = double(BX - AX) / double(BY - AY);
         const TFixed slopeFP = TFixed(slope * FixedScale);
-        const TFixed xFP =
-            aFP + TFixed((slopeFP * (FixedFromInt(top) + FixedOne / 2 - FixedFrom26Dot6(AY))) >> FixedShift);
+        // Multiplied with wrap-around, as Qt's 64-bit product wraps for an
+        // edge so flat that it overflows, rather than being undefined.
+        const TFixed offset = FixedFromInt(top) + FixedOne / 2 - FixedFrom26Dot6(AY);
+        const TFixed xFP = aFP + (TFixed(std::uint64_t(slopeFP) * std::uint64_t(offset)) >> FixedShift);
         Edges.push_back({xFP, slopeFP, top, bottom, winding});
     }
 
