@@ -3,7 +3,6 @@
 #include "game/Angles.h"
 #include "game/GameState.h"
 #include "view3d/Camera.h"
-#include "view3d/ClippedMapping.h"
 #include "view3d/QuadArea.h"
 #include "view3d/Shading.h"
 
@@ -14,7 +13,6 @@
 #include <QRegion>
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <utility>
 #include <climits>
 #include <vector>
@@ -135,27 +133,11 @@ TQuadF ProjectAt(const TGameState& State, const std::array<TVector3, 4>& Corners
     return points;
 }
 
-// The picture the painter draws on, when it draws with no transform,
-// smoothing, opacity or blending of its own: the rims are then mapped
-// straight into it, with the pixels the painter would draw.
-QImage* PlainlyPaintedImage(QPainter& Canvas)
-{
-    QPaintDevice* device = Canvas.device();
-    const bool plain = device && device->devType() == QInternal::Image &&
-                       Canvas.combinedTransform().type() == QTransform::TxNone && Canvas.opacity() == 1.0 &&
-                       Canvas.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                       !Canvas.testRenderHint(QPainter::Antialiasing) &&
-                       !Canvas.testRenderHint(QPainter::SmoothPixmapTransform);
-    return plain ? static_cast<QImage*>(device) : nullptr;
-}
-
 // A wall whose corners are client pixels. The rim is a trapezoid but the
 // mapped picture a parallelogram: it is clipped to the rim, and mapped a
 // band of rows at a time. Qt hands a fill of more rows to its thread pool
 // and waits for it, which on a thin rim costs more than the fill; a band
-// never cuts a row, so every pixel samples the same texel. On a plainly
-// painted picture each band is mapped straight into it, with the pixels Qt
-// would draw there.
+// never cuts a row, so every pixel samples the same texel.
 void DrawWallOnClientPixels(QPainter& Canvas, const QImage& FaceTexture, const QImage& RimTexture, const TQuad& Face,
                             const TQuad& Rim)
 {
@@ -164,11 +146,7 @@ void DrawWallOnClientPixels(QPainter& Canvas, const QImage& FaceTexture, const Q
     Canvas.save();
     Canvas.setClipRegion(rimArea);
     OutlineTexturedQuad(Canvas, RimTexture, Rim);
-    QImage* target = PlainlyPaintedImage(Canvas);
-    const std::optional<QTransform> rimMap = QuadMap(RimTexture, Rim, true);
     for (const QRegion& band : RowBands(rimArea, RimBandRows)) {
-        if (target && rimMap && MapPictureWithinArea(*target, RimTexture, *rimMap, band))
-            continue;
         Canvas.setClipRegion(band);
         MapOntoQuad(Canvas, RimTexture, Rim, true);
     }

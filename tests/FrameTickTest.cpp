@@ -316,9 +316,8 @@ QImage RimPicture(int Width, int Height)
     return picture;
 }
 
-// A rim on client pixels is mapped a band of rows at a time, straight into
-// the frame; every pixel must be the one Qt's single mapping under the
-// whole rim as a clip gives.
+// A rim on client pixels is mapped a band of rows at a time; every pixel
+// must be the one a single mapping under the whole rim as a clip gives.
 // Views from above make rims hundreds of rows tall, so that they span many
 // bands.
 TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMapping)

@@ -80,25 +80,19 @@ const QImage& TShadedPictureCache::Shaded(const QImage& Source, const TShadeMult
     return Entries.emplace(key, std::move(shaded)).first->second;
 }
 
-std::optional<QTransform> ParallelogramMap(const QImage& Picture, QPointF P0, QPointF P1, QPointF P3)
+void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPointF P0, QPointF P1, QPointF P3)
 {
     // Logical size: a picture with more pixels for a high-density screen
     // covers the same parallelogram.
     const double w = Picture.deviceIndependentSize().width();
     const double h = Picture.deviceIndependentSize().height();
     if (w <= 0 || h <= 0)
-        return std::nullopt;
-    return QTransform((P1.x() - P0.x()) / w, (P1.y() - P0.y()) / w, (P3.x() - P0.x()) / h, (P3.y() - P0.y()) / h,
-                      P0.x(), P0.y());
-}
-
-void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPointF P0, QPointF P1, QPointF P3)
-{
-    const std::optional<QTransform> map = ParallelogramMap(Picture, P0, P1, P3);
-    if (!map)
         return;
+    const QTransform map((P1.x() - P0.x()) / w, (P1.y() - P0.y()) / w,
+                         (P3.x() - P0.x()) / h, (P3.y() - P0.y()) / h,
+                         P0.x(), P0.y());
     Canvas.save();
-    Canvas.setTransform(*map, true);
+    Canvas.setTransform(map, true);
     Canvas.drawImage(0, 0, Picture);
     Canvas.restore();
 }
@@ -118,33 +112,21 @@ void OutlineQuad(QPainter& Canvas, const QImage& Picture, const std::array<TPoin
     Canvas.drawPolyline(Points.data(), int(Points.size()));
 }
 
-// The corners the picture's upper-left, upper-right and lower-left go to.
-template <class TPoint>
-std::array<TPoint, 3> PictureCorners(const std::array<TPoint, 5>& Points, bool FlipToLonger)
-{
-    if (FlipToLonger && LengthSquared(Points[2] - Points[3]) > LengthSquared(Points[0] - Points[1]))
-        return {Points[3], Points[2], Points[0]};
-    return {Points[0], Points[1], Points[3]};
-}
-
 template <class TPoint>
 void MapOnto(QPainter& Canvas, const QImage& Picture, const std::array<TPoint, 5>& Points, bool FlipToLonger)
 {
-    const std::array<TPoint, 3> corners = PictureCorners(Points, FlipToLonger);
+    TPoint p0 = Points[0], p1 = Points[1], p3 = Points[3];
+    if (FlipToLonger && LengthSquared(Points[2] - Points[3]) > LengthSquared(Points[0] - Points[1])) {
+        p0 = Points[3];
+        p1 = Points[2];
+        p3 = Points[0];
+    }
     if (Picture.isNull())
         return;
-    BlitOntoParallelogram(Canvas, Picture, corners[0], corners[1], corners[2]);
+    BlitOntoParallelogram(Canvas, Picture, p0, p1, p3);
 }
 
 } // namespace
-
-std::optional<QTransform> QuadMap(const QImage& Picture, const TQuad& Points, bool FlipToLonger)
-{
-    if (Picture.isNull())
-        return std::nullopt;
-    const std::array<QPoint, 3> corners = PictureCorners(Points, FlipToLonger);
-    return ParallelogramMap(Picture, corners[0], corners[1], corners[2]);
-}
 
 void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points)
 {

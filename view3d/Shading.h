@@ -5,10 +5,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
-#include <QTransform>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 
 class QPainter;
@@ -84,8 +82,6 @@ private:
 // A picture with more pixels than its logical size (a "@2x" picture) covers
 // the same parallelogram.
 void BlitOntoParallelogram(QPainter& Canvas, const QImage& Picture, QPointF P0, QPointF P1, QPointF P3);
-// The transform that maps the picture so; none for an empty picture.
-std::optional<QTransform> ParallelogramMap(const QImage& Picture, QPointF P0, QPointF P1, QPointF P3);
 
 // Outlines the quadrilateral in the colour of the picture's top-left pixel,
 // then maps the picture onto it; the picture covers the outline where both
@@ -98,7 +94,5 @@ void DrawTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Poi
 // parts: the outline, and the picture mapped as DrawTexturedQuad maps it.
 void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points);
 void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuad& Points, bool FlipToLonger);
-// The transform MapOntoQuad draws the picture through; none for an empty one.
-std::optional<QTransform> QuadMap(const QImage& Picture, const TQuad& Points, bool FlipToLonger);
 void OutlineTexturedQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Points);
 void MapOntoQuad(QPainter& Canvas, const QImage& Picture, const TQuadF& Points, bool FlipToLonger);
