@@ -7,6 +7,7 @@
 #include "scene/BackBuffer.h"
 #include "scene/FrameTick.h"
 #include "scene/MenuScreens.h"
+#include "scene/MouseInput.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -141,6 +142,35 @@ void RunTurningFrames(benchmark::State& Bench, double Ratio)
 }
 
 void BM_PlayFrameTurningCamera(benchmark::State& Bench) { RunTurningFrames(Bench, 1.0); }
+
+// A tick while the player drags the camera over dice at rest, as the game
+// runs it and as tools/loadprobe drives it: the mouse moves a pixel or so
+// each tick, the camera follows and the tray is composed afresh.
+void BM_PlayTickCameraDragged(benchmark::State& Bench)
+{
+    TFrameScene scene(true);
+    if (!scene.Ready) {
+        Bench.SkipWithError("theme pictures missing from Data/");
+        return;
+    }
+    for (int tick = 0; tick < 3000 && !scene.State.DiceAtRest; ++tick)
+        GameTimerTimer(scene.State);
+    const QPoint pressedAt(700, 450);
+    FormMouseDown(scene.State, true, pressedAt.x(), pressedAt.y());
+    const double azimuthBefore = scene.State.Azimuth;
+    FormMouseMove(scene.State, false, pressedAt.x() - 1, pressedAt.y());
+    GameTimerTimer(scene.State);
+    if (scene.State.Azimuth == azimuthBefore) {
+        Bench.SkipWithError("the drag did not turn the camera");
+        return;
+    }
+    int step = 1;
+    for (auto _ : Bench) {
+        ++step;
+        FormMouseMove(scene.State, false, pressedAt.x() - step % 200, pressedAt.y() - step % 40);
+        benchmark::DoNotOptimize(GameTimerTimer(scene.State));
+    }
+}
 void BM_PlayFrameStone(benchmark::State& Bench) { RunFrame(Bench, false); }
 
 // The floor under any frame: one plain copy of an 800 x 600 picture.
@@ -228,6 +258,7 @@ BENCHMARK(BM_PlayFrameClassic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayTickDiceInFlight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameStone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFrameTurningCamera)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayTickCameraDragged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayTickNothingToDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFrameCopyAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
