@@ -82,6 +82,18 @@ void RunFrame(benchmark::State& Bench, bool Classic, double Ratio = 1.0)
     }
 }
 
+// Runs the scene's throw until the dice rest and one more tick has shown
+// them; false, with the benchmark skipped, if they never settle.
+bool SettleDice(TFrameScene& Scene, benchmark::State& Bench)
+{
+    for (int tick = 0; tick < 3000 && !Scene.State.DiceAtRest; ++tick)
+        GameTimerTimer(Scene.State);
+    GameTimerTimer(Scene.State);
+    if (!Scene.State.DiceAtRest)
+        Bench.SkipWithError("the dice did not come to rest");
+    return Scene.State.DiceAtRest;
+}
+
 // A tick of dice at rest with nothing else changing: the logic runs, the
 // frame already on screen stands.
 void BM_PlayTickNothingToDraw(benchmark::State& Bench)
@@ -91,13 +103,8 @@ void BM_PlayTickNothingToDraw(benchmark::State& Bench)
         Bench.SkipWithError("theme pictures missing from Data/");
         return;
     }
-    for (int tick = 0; tick < 3000 && !scene.State.DiceAtRest; ++tick)
-        GameTimerTimer(scene.State);
-    GameTimerTimer(scene.State);
-    if (!scene.State.DiceAtRest) {
-        Bench.SkipWithError("the dice did not come to rest");
+    if (!SettleDice(scene, Bench))
         return;
-    }
     for (auto _ : Bench)
         benchmark::DoNotOptimize(GameTimerTimer(scene.State));
 }
@@ -142,6 +149,7 @@ void RunTurningFrames(benchmark::State& Bench, double Ratio)
 }
 
 void BM_PlayFrameTurningCamera(benchmark::State& Bench) { RunTurningFrames(Bench, 1.0); }
+void BM_PlayFrameStone(benchmark::State& Bench) { RunFrame(Bench, false); }
 
 // A tick while the player drags the camera over dice at rest, as the game
 // runs it and as tools/loadprobe drives it: the mouse moves a pixel or so
@@ -153,8 +161,8 @@ void BM_PlayTickCameraDragged(benchmark::State& Bench)
         Bench.SkipWithError("theme pictures missing from Data/");
         return;
     }
-    for (int tick = 0; tick < 3000 && !scene.State.DiceAtRest; ++tick)
-        GameTimerTimer(scene.State);
+    if (!SettleDice(scene, Bench))
+        return;
     const QPoint pressedAt(700, 450);
     FormMouseDown(scene.State, true, pressedAt.x(), pressedAt.y());
     const double azimuthBefore = scene.State.Azimuth;
@@ -171,7 +179,6 @@ void BM_PlayTickCameraDragged(benchmark::State& Bench)
         benchmark::DoNotOptimize(GameTimerTimer(scene.State));
     }
 }
-void BM_PlayFrameStone(benchmark::State& Bench) { RunFrame(Bench, false); }
 
 // The floor under any frame: one plain copy of an 800 x 600 picture.
 void BM_PlainFrameCopy(benchmark::State& Bench)
