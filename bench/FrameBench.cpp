@@ -83,9 +83,14 @@ void RunFrame(benchmark::State& Bench, bool Classic, double Ratio = 1.0)
 }
 
 // Runs the scene's throw until the dice rest and one more tick has shown
-// them; false, with the benchmark skipped, if they never settle.
+// them; false, with the benchmark skipped, if the scene could not be set up
+// or the dice never settle.
 bool SettleDice(TFrameScene& Scene, benchmark::State& Bench)
 {
+    if (!Scene.Ready) {
+        Bench.SkipWithError("theme pictures missing from Data/");
+        return false;
+    }
     for (int tick = 0; tick < 3000 && !Scene.State.DiceAtRest; ++tick)
         GameTimerTimer(Scene.State);
     GameTimerTimer(Scene.State);
@@ -99,10 +104,6 @@ bool SettleDice(TFrameScene& Scene, benchmark::State& Bench)
 void BM_PlayTickNothingToDraw(benchmark::State& Bench)
 {
     TFrameScene scene(true);
-    if (!scene.Ready) {
-        Bench.SkipWithError("theme pictures missing from Data/");
-        return;
-    }
     if (!SettleDice(scene, Bench))
         return;
     for (auto _ : Bench)
@@ -157,10 +158,6 @@ void BM_PlayFrameStone(benchmark::State& Bench) { RunFrame(Bench, false); }
 void BM_PlayTickCameraDragged(benchmark::State& Bench)
 {
     TFrameScene scene(true);
-    if (!scene.Ready) {
-        Bench.SkipWithError("theme pictures missing from Data/");
-        return;
-    }
     if (!SettleDice(scene, Bench))
         return;
     const QPoint pressedAt(700, 450);
