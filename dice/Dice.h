@@ -82,6 +82,10 @@ public:
     void BounceWallX(TGameState& State);
     void BounceWallZ(TGameState& State);
     void RotateBySpin(double Dt);
+    // Brings a die that will not come to rest by itself to rest at once: it
+    // stops, is turned onto the face nearest to lying flat, and a die in the
+    // tray is set down on the floor where it is. A held die stays on the rim.
+    void SettleWhereItLies(const TGameState& State);
 
     // Drawing, hit test and shadow
     int NearestCorner(const TGameState& State) const;

@@ -74,11 +74,14 @@ void TDice::Step(TGameState& State, double Now)
 {
     // Collisions with the dice numbered after this one: each pair is looked at
     // once per tick, by its lower-numbered die. Dice are treated as spheres
-    // and simply swap velocities; held and resting dice take part too.
+    // and simply swap velocities; resting dice take part too, so a flying die
+    // can knock one awake. Held dice stand aside on the rim and take no part:
+    // a held die is never stepped, so one knocked into motion would never
+    // come to rest again and the turn could not end.
     const double collisionDistance = 2.0 * State.DieHalfSize;
-    for (int j = Index + 1; j <= DiceCount; ++j) {
+    for (int j = Index + 1; j <= DiceCount && !Held; ++j) {
         TDice* other = State.Dice[j].get();
-        if (!other)
+        if (!other || other->Held)
             continue;
         if (VectorLength(Minus(other->Position, Position)) < collisionDistance) {
             std::swap(Velocity, other->Velocity);

@@ -197,20 +197,20 @@ TEST_P(DieCollision, CloserThanAnEdgeSwapsVelocitiesAndDoublesTheDistance)
     const TVector3 start2 = VectorAdd(start1, c.Offset);
     const TVector3 velocity1{1, 2, 3};
     const TVector3 velocity2{-4, 5, -6};
-    // Die 1 is held so that nothing but the collision test moves it; held
-    // and resting dice take part in collisions all the same.
+    // Die 1 rests and is stepped at the clock of its last step, so a
+    // collision wakes it for a step of zero length: it moves nothing and
+    // only damps the velocity it took over.
     TDice& die1 = PlaceDie(1, start1);
-    die1.Held = true;
     die1.Velocity = velocity1;
     TDice& die2 = PlaceDie(2, start2);
     die2.Velocity = velocity2;
 
-    die1.Step(State, 1.0);
+    die1.Step(State, die1.LastTime);
 
-    const TVector3 expected1 = c.Collides ? velocity2 : velocity1;
+    const TVector3 expected1 = c.Collides ? VectorScale(velocity2, 0.99) : velocity1;
     const TVector3 expected2 = c.Collides ? velocity1 : velocity2;
-    EXPECT_EQ(die1.Velocity.X, expected1.X);
-    EXPECT_EQ(die1.Velocity.Z, expected1.Z);
+    EXPECT_DOUBLE_EQ(die1.Velocity.X, expected1.X);
+    EXPECT_DOUBLE_EQ(die1.Velocity.Z, expected1.Z);
     EXPECT_EQ(die2.Velocity.X, expected2.X);
     EXPECT_EQ(die2.Velocity.Y, expected2.Y);
     EXPECT_EQ(die1.Moving, c.Collides);
@@ -235,13 +235,59 @@ INSTANTIATE_TEST_SUITE_P(Distances, DieCollision, testing::ValuesIn(CollisionCas
 TEST_F(DicePhysics, ACollisionAt29Point9EndsTheCentres59Point8Apart)
 {
     TDice& die1 = PlaceDie(1, {0, 0, 0});
-    die1.Held = true;
     TDice& die2 = PlaceDie(2, {29.9, 0, 0});
 
-    die1.Step(State, 0.0);
+    die1.Step(State, die1.LastTime);
 
     EXPECT_NEAR(die2.Position.X - die1.Position.X, 59.8, Tolerance);
 }
+
+// A held die stands aside on the rim and is never stepped: one knocked into
+// motion would never rest again and the turn could not end. It must neither
+// be woken nor trade velocity, whichever die of the pair looks at it.
+struct THeldReachCase {
+    const char* Name;
+    int HeldIndex;
+    int FlyingIndex;
+};
+void PrintTo(const THeldReachCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+const THeldReachCase HeldReachCases[] = {
+    {"HeldDieNumberedFirst", 1, 2},
+    {"HeldDieNumberedLast", 2, 1},
+};
+
+class HeldDieInReach : public DicePhysics, public testing::WithParamInterface<THeldReachCase> {};
+
+TEST_P(HeldDieInReach, IsNeitherKnockedAwakeNorTradesVelocity)
+{
+    const THeldReachCase& c = GetParam();
+    // In mid-air, clear of the floor and the walls, so that the flying die's
+    // zero-length step changes nothing but by damping.
+    const TVector3 heldAt{0, -100, 0};
+    TDice& held = PlaceDie(c.HeldIndex, heldAt);
+    held.Held = true;
+    TDice& flying = PlaceDie(c.FlyingIndex, {0, -100, 20});   // 20 apart
+    flying.Moving = true;
+    flying.Velocity = {3, 1, -8};
+    flying.LastTime = 1.0;
+
+    State.SimTime = 1.0;
+    StepDiceTick(State);
+
+    EXPECT_FALSE(held.Moving);
+    EXPECT_EQ(held.Velocity.X, 0.0);
+    EXPECT_EQ(held.Velocity.Z, 0.0);
+    EXPECT_EQ(held.Position.X, heldAt.X);
+    EXPECT_EQ(held.Position.Y, heldAt.Y);
+    EXPECT_EQ(held.Position.Z, heldAt.Z);
+    // The flying die kept its own velocity (damped by the step) and flew on.
+    EXPECT_DOUBLE_EQ(flying.Velocity.X, 3 * 0.99);
+    EXPECT_DOUBLE_EQ(flying.Velocity.Z, -8 * 0.99);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, HeldDieInReach, testing::ValuesIn(HeldReachCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TWakeCase {
     const char* Name;
@@ -465,6 +511,76 @@ TEST_F(DicePhysics, AFlatDieThatJustLandedRestsOnlyAfterTheSettlingTime)
     ASSERT_GT(TickUntilRest(), 0);
     EXPECT_GT(die.LastTime, 5.0);
 }
+
+// A die that a fault keeps moving is stopped in place: flat on the face
+// nearest to up, on the floor where it is, or on the rim when held.
+struct TSettleCase {
+    const char* Name;
+    TVector3 Angles;   // turns about X, Z and Y, as a launch applies them
+};
+void PrintTo(const TSettleCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+const TSettleCase SettleCases[] = {
+    {"AlreadyFlat", {0, 0, 0}},
+    {"AFewDegreesOffFlat", {0.1, -0.05, 0.7}},
+    {"BalancedOnAnEdgeTippedTowardOne", {QuarterTurn / 2 + 0.1, 0, 0}},
+    {"StandingOnACorner", {0.6155, QuarterTurn / 2, 0.3}},
+    {"UpsideDownAndSkewed", {2 * QuarterTurn - 0.2, 0.15, 1.0}},
+};
+
+// The pips of the face whose middle stands highest: the face nearest to up.
+int HighestFace(const TDice& Die)
+{
+    int pips = 0;
+    double highest = -10;
+    for (int pair = 1; pair <= 3; ++pair) {
+        for (const TFaceInfo& face : DieFaces[pair]) {
+            double middle = 0;
+            for (const int k : face.Corners)
+                middle += Die.Corners[k].Y / 4;
+            if (middle > highest) {
+                highest = middle;
+                pips = face.Pips;
+            }
+        }
+    }
+    return pips;
+}
+
+class DieSettle : public DicePhysics, public testing::WithParamInterface<TSettleCase> {};
+
+TEST_P(DieSettle, LiesFlatOnTheFaceNearestToUpWhereItWas)
+{
+    const TSettleCase& c = GetParam();
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "in the tray");
+        TDice& die = PlaceDie(1, {40, -120, -60});
+        die.StartAngles = c.Angles;
+        die.Launch();
+        die.Velocity = {5, -3, 2};
+        die.Spin = {1, 2, 3};
+        die.Held = held;
+        const int faceUp = HighestFace(die);
+
+        die.SettleWhereItLies(State);
+
+        EXPECT_FALSE(die.Moving);
+        EXPECT_EQ(VectorLength(die.Velocity), 0.0);
+        EXPECT_NEAR(HeightExtent(State, die), 2 * State.DieHalfSize, Tolerance);
+        EXPECT_EQ(die.Value(), faceUp);
+        EXPECT_EQ(die.Position.X, 40);
+        EXPECT_EQ(die.Position.Z, -60);
+        if (held)
+            EXPECT_EQ(die.Position.Y, -120);
+        else
+            EXPECT_NEAR(die.LowestY(State), State.FloorLevel + 0.01, Tolerance);
+        // Still a whole cube: opposite corners an edge's diagonal apart.
+        EXPECT_NEAR(Distance(die.Corners[1], die.Corners[7]), 2 * std::sqrt(3.0), Tolerance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, DieSettle, testing::ValuesIn(SettleCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // ---- Whole throws ------------------------------------------------------------
 

@@ -94,6 +94,39 @@ TEST(Replay, ASeededHeadlessGameGivesThePinnedDigest)
     EXPECT_EQ(digest.Value(), 0xcf6fdc98926a8654ull) << std::hex << digest.Value();
 }
 
+// A five-player game whose dice rested, were knocked awake by two of them
+// lying too close, and were decided on while they moved: the computer held a
+// die still rolling, which then could never rest, and the game stopped for
+// good. Games like it end now, and so do a few hundred more of that size.
+class FivePlayerGames : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        State.ClientW = 800;
+        State.ClientH = 600;
+        InitStartUpValues(State);
+    }
+
+    TGameState State;
+};
+
+TEST_F(FivePlayerGames, TheSeedThatOnceHungAGameFinishesIt)
+{
+    const THeadlessGame game = PlayHeadlessGame(State, 5, false, 20253806);
+    EXPECT_TRUE(game.Finished);
+    EXPECT_EQ(game.Turns.size(), std::size_t(5 * CategoryCount));
+}
+
+TEST_F(FivePlayerGames, HundredsInARowAllFinish)
+{
+    constexpr std::uint32_t FirstSeed = 20253600;
+    constexpr int Games = 300;
+    for (std::uint32_t seed = FirstSeed; seed < FirstSeed + Games; ++seed) {
+        const THeadlessGame game = PlayHeadlessGame(State, 5, false, seed);
+        ASSERT_TRUE(game.Finished) << "seed " << seed;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)

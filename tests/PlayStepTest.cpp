@@ -1,0 +1,130 @@
+#include "rules/PlayStep.h"
+
+#include "dice/Dice.h"
+#include "rules/ComputerPlayer.h"
+#include "rules/GameFlow.h"
+#include "rules/HeadlessTick.h"
+#include "rules/Scoring.h"
+#include "support/DiceFixtures.h"
+#include "support/TestState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// What the play step does when dice that rested move again, and when dice
+// never come to rest at all: in both the turn must go on with the dice as
+// they finally lie.
+
+namespace {
+
+class PlayStep : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitTestState(State, &Host);
+        State.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+    }
+
+    void Start(bool Computer)
+    {
+        TGameSetup setup;
+        setup.HighestPlayerDown = 1;
+        setup.AutoDown[1] = Computer;
+        setup.Names[1] = "Player 1";
+        State.MenuScreen = msClassicSetup;
+        StartGame(State, setup);
+    }
+
+    // Ticks until the dice rest or Limit ticks have run; returns the ticks.
+    int TickUntilRest(int Limit)
+    {
+        int ticks = 0;
+        do {
+            HeadlessTick(State);
+            ++ticks;
+        } while (!State.DiceAtRest && ticks < Limit);
+        return ticks;
+    }
+
+    // The valuation as it would be made of the dice lying now.
+    std::array<int, CategoryCount + 1> FreshValuation()
+    {
+        const auto kept = State.Potential;
+        State.ScoresEvaluated = false;
+        EvaluateDice(State);
+        const auto fresh = State.Potential;
+        State.Potential = kept;
+        State.ScoresEvaluated = true;
+        return fresh;
+    }
+
+    TRecordingHost Host;
+    TGameState State;
+};
+
+TEST_F(PlayStep, DiceKnockedAwakeAfterTheirValuationAreValuedAgainAndTheComputerWaitsForThem)
+{
+    Start(true);
+    DelayTimerTimer(State);   // the computer's throw
+    ASSERT_LT(TickUntilRest(10000), 10000);
+    ASSERT_TRUE(State.ScoresEvaluated);
+    ASSERT_TRUE(State.DelayTimer.Enabled);   // its decision is due in a second
+
+    // Two resting dice found lying closer than an edge push each other away.
+    TDice& first = *State.Dice[1];
+    State.Dice[2]->SetPosition(VectorAdd(first.Position, MakeVector(first.Position.X > 0 ? -20 : 20, 0, 0)));
+    HeadlessTick(State);
+
+    EXPECT_FALSE(State.DiceAtRest);
+    EXPECT_FALSE(State.ScoresEvaluated);
+    EXPECT_FALSE(State.DelayTimer.Enabled);
+
+    ASSERT_LT(TickUntilRest(10000), 10000);
+    EXPECT_TRUE(State.ScoresEvaluated);
+    EXPECT_TRUE(State.DelayTimer.Enabled);
+    EXPECT_EQ(State.Potential, FreshValuation());
+}
+
+TEST_F(PlayStep, DiceThatNeverRestAreStoppedAtTheDeadlineAndTheTurnGoesOn)
+{
+    Start(false);
+    GameClick(State);   // the throw
+    // A held die marked moving is never stepped, so it could never rest by
+    // itself: the state a fault once left a game in for good.
+    TDice& stuck = *State.Dice[5];
+    stuck.Held = true;
+    stuck.SetPosition(HoldSlot(State, 5));
+    const TVector3 rim = stuck.Position;
+
+    testing::internal::CaptureStderr();
+    const int ticks = TickUntilRest(int(2 * RestDeadline / TickClock));
+    const std::string told = testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(State.DiceAtRest);
+    EXPECT_GT(State.SimTime, RestDeadline);
+    EXPECT_LT(ticks, int(RestDeadline / TickClock) + 2);
+    EXPECT_NE(told.find("Quintor: the dice were still moving"), std::string::npos) << told;
+    EXPECT_EQ(told.find('\n'), told.size() - 1) << "told more than once: " << told;
+    EXPECT_EQ(stuck.Position.X, rim.X);
+    EXPECT_EQ(stuck.Position.Z, rim.Z);
+    for (int i = 1; i <= DiceCount; ++i) {
+        EXPECT_FALSE(State.Dice[i]->Moving) << "die " << i;
+        EXPECT_GE(State.Dice[i]->Value(), 1) << "die " << i;
+    }
+    ASSERT_TRUE(State.ScoresEvaluated);
+
+    // The player records, and the next turn begins.
+    State.HoverCategory = catBonus;
+    GameClick(State);
+    EXPECT_NE(State.ScoreTable[catBonus][1], EmptyCell);
+    EXPECT_TRUE(State.ThrowPending);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
