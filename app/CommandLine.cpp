@@ -58,6 +58,12 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().join(' '));
+    // An empty file or folder ("--screenshot=") is no value at all: taken as
+    // none, a screenshot run would open the game and a script waiting for
+    // its picture would wait for ever.
+    for (const QCommandLineOption* option : {&screenshot, &dataDir})
+        if (error.isEmpty() && parser.isSet(*option) && parser.value(*option).isEmpty())
+            error = QStringLiteral("Missing value after '--%1'.").arg(option->names().first());
     if (!error.isEmpty()) {
         result.Action = TCommandAction::Refuse;
         result.Text = QStringLiteral("%1: %2\n\n%3").arg(program, error, usage());

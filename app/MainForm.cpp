@@ -253,6 +253,9 @@ bool TMainForm::StartUp()
     TNameTexts names;
     for (int p = 1; p <= MaxPlayers; ++p)
         names[p] = PlayerName[p]->text();
+    // A game killed while it wrote the settings may have left its copy.
+    if (WritesSettings)
+        RemoveSettingsLeftovers(SettingsFilePath());
     const TSettingsFileLoad loaded = LoadSettingsFile(State, SettingsFilePath(), names);
     SettingsNotSaved(loaded.NotSaved);
     if (!loaded.ThemeLoaded) {
@@ -308,8 +311,10 @@ bool TMainForm::StartUp()
 }
 
 // The sizes that fit the screen are offered, the chosen one is down. A
-// stored size too large for this screen (another monitor) goes back to
-// 100 % from the next start on.
+// stored size too large for this screen (another monitor) gives way to the
+// size the window was started at, which the program entry chose to fit, and
+// which is offered whatever the frame turned out to be: it is the one in
+// force.
 void TMainForm::OfferWindowSizes()
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -321,12 +326,17 @@ void TMainForm::OfferWindowSizes()
                          outer.bottom() - inner.bottom());
     State.WindowSizeOffered = State.ForcedScale != 0.0 ? std::array<bool, WindowSizeCount>{}
                                                        : WindowSizesThatFit(available, frame, AppliedWindowPercent);
-    int chosen = 0;
-    for (int choice = 0; choice < WindowSizeCount; ++choice)
+    int chosen = 0, applied = 0;
+    for (int choice = 0; choice < WindowSizeCount; ++choice) {
         if (WindowSizePercents[choice] == State.WindowSizePercent)
             chosen = choice;
+        if (WindowSizePercents[choice] == AppliedWindowPercent)
+            applied = choice;
+    }
+    if (State.ForcedScale == 0.0)
+        State.WindowSizeOffered[applied] = true;
     if (!State.WindowSizeOffered[chosen])
-        chosen = 0;
+        chosen = State.WindowSizeOffered[applied] ? applied : 0;
     State.WindowSizePercent = WindowSizePercents[chosen];
     WindowSizeBtn[chosen]->SetDown(true);
 }
@@ -352,6 +362,18 @@ void TMainForm::RestartAtChosenSize()
         ReportOnce(QStringLiteral("The window cannot take the new size now: %1").arg(problem));
         return;
     }
+    // Started before this window closes: a program that cannot be started
+    // (moved, replaced, not executable) leaves the player in a window that
+    // says so, not in none at all.
+    if (StartAgain) {
+        QString why;
+        if (!StartAgain(&why)) {
+            ReportOnce(QStringLiteral("Quintor cannot start again at the new window size: %1\n"
+                                      "The new size takes effect the next time Quintor starts.")
+                           .arg(why));
+            return;
+        }
+    }
     FRestartRequested = true;
     close();
 }
@@ -375,7 +397,7 @@ void TMainForm::ShutDown()
     ScrTimer.stop();
     DelayTimer.stop();
     Sounds->CloseMusic();
-    if (FStartUpDone) {
+    if (FStartUpDone && WritesSettings) {
         QString problem;
         if (!SaveAllSettings(&problem))
             SettingsNotSaved(problem);

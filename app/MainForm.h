@@ -54,6 +54,12 @@ public:
     // and closes the window, and the program starts again at the new size.
     bool RestartAvailable = false;
     bool RestartRequested() const { return FRestartRequested; }
+    // Starts the game that replaces this one; false, with the reason, when
+    // it could not be started. None: the program entry starts it itself.
+    std::function<bool(QString* Problem)> StartAgain;
+    // Whether closing the window writes the settings; a run that only takes
+    // a picture leaves them as they were.
+    bool WritesSettings = true;
     // The first screen after the start-up: the main menu or the options.
     TMenuScreen FirstScreen = msMain;
 

@@ -30,7 +30,7 @@ QProcessEnvironment RestartEnvironment(QProcessEnvironment Environment, const st
     return Environment;
 }
 
-bool StartRestart(const TRestart& Restart)
+bool StartRestart(const TRestart& Restart, QString* Problem)
 {
     QProcess process;
     process.setProgram(Restart.Program);
@@ -39,5 +39,9 @@ bool StartRestart(const TRestart& Restart)
     process.setProcessEnvironment(Restart.Environment);
     // Its output goes where this game's went.
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    return process.startDetached();
+    if (process.startDetached())
+        return true;
+    if (Problem)
+        *Problem = QStringLiteral("\"%1\": %2").arg(Restart.Program, process.errorString());
+    return false;
 }

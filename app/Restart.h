@@ -37,6 +37,6 @@ QStringList RestartArguments(const QStringList& Arguments);
 // the new size to the desktop's factor and not to the old size.
 QProcessEnvironment RestartEnvironment(QProcessEnvironment Environment, const std::optional<QByteArray>& DesktopScale);
 
-// Starts the game that replaces this one, detached; false when it could not
-// be started.
-bool StartRestart(const TRestart& Restart);
+// Starts the game that replaces this one, detached; false, with the reason
+// in Problem, when it could not be started.
+bool StartRestart(const TRestart& Restart, QString* Problem = nullptr);

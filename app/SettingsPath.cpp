@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -89,4 +90,25 @@ bool SettingsLockFree(const QString& Path, QString* Reason)
             *Reason = Quoted(LockPath(Path)) + QStringLiteral(" cannot be taken");
     }
     return false;
+}
+
+QStringList RemoveSettingsLeftovers(const QString& Path)
+{
+    QStringList removed;
+    if (Path.isEmpty())
+        return removed;
+    QLockFile lock(LockPath(Path));
+    if (!lock.tryLock(0))
+        return removed;
+    const QFileInfo file(Path);
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder = file.absoluteDir();
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.isSymLink() || !leftover.match(entry.fileName()).hasMatch())
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            removed << entry.fileName();
+    }
+    return removed;
 }

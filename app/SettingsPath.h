@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the settings file lives and whether it can be used without blocking.
 // QSettings opens its file as soon as it is made and waits, without limit,
@@ -32,3 +33,10 @@ constexpr int SettingsLockWaitMs = 1000;
 // SettingsLockWaitMs. The probe releases the lock again at once. False, with
 // the reason, when the lock stays held or cannot be made.
 bool SettingsLockFree(const QString& Path, QString* Reason);
+
+// Removes what a writer killed at the wrong moment leaves beside the file:
+// the temporary copy (Path and six letters or digits) QSettings writes
+// before it replaces the file. Only while the settings lock is free at once,
+// so that a copy another running game is writing now is never touched.
+// Returns the names removed.
+QStringList RemoveSettingsLeftovers(const QString& Path);

@@ -97,3 +97,13 @@ std::array<bool, WindowSizeCount> WindowSizesThatFit(QSize Available, QMargins F
     }
     return fits;
 }
+
+int FittingWindowSize(int Stored, QSize Available, QMargins Frame)
+{
+    const std::array<bool, WindowSizeCount> fits = WindowSizesThatFit(Available, Frame, 100);
+    int chosen = WindowSizePercents[0];
+    for (int choice = 0; choice < WindowSizeCount; ++choice)
+        if (fits[choice] && WindowSizePercents[choice] <= Stored)
+            chosen = WindowSizePercents[choice];
+    return chosen;
+}

@@ -47,3 +47,14 @@ double ApplyWindowSize(int Percent);
 // logical pixels, while the window size Applied is in force), with room for
 // the window's frame.
 std::array<bool, WindowSizeCount> WindowSizesThatFit(QSize Available, QMargins Frame, int Applied);
+
+// The window size to start at: Stored when its window fits Available (the
+// screen's free area in the desktop's own logical pixels) with room for
+// Frame, else the largest size below it that does, else 100 %. A size stored
+// on a larger screen would otherwise give a window cut off by this one.
+int FittingWindowSize(int Stored, QSize Available, QMargins Frame);
+
+// The frame a window system usually puts around a window: a title bar and
+// thin borders. The real one is known only once a window is shown, too late
+// to choose the scale of the whole application.
+inline constexpr QMargins UsualWindowFrame{2, 32, 2, 2};

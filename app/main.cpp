@@ -7,9 +7,12 @@
 #include "game/Fonts.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,24 @@ void TakeScreenshot(TMainForm& Form, const QString& File)
     if (!saved)
         std::fprintf(stderr, "Quintor: cannot write the screenshot \"%s\"\n", qPrintable(File));
     QCoreApplication::exit(saved ? 0 : 1);
+}
+
+// The window size to start at, for a stored size larger than the usual one:
+// a look at the screen first, through an application object of its own
+// that is gone again before the real one is made with the chosen scale.
+int WindowSizeForScreen(int Stored, int argc, char* argv[])
+{
+    if (Stored <= 100)
+        return Stored;
+    // The application object takes Qt's own options off the command line;
+    // the real one must still see them.
+    std::vector<char*> arguments(argv, argv + argc);
+    int count = argc;
+    const QGuiApplication probe(count, arguments.data());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return Stored;
+    return FittingWindowSize(Stored, screen->availableGeometry().size(), UsualWindowFrame);
 }
 
 } // namespace
@@ -53,7 +74,9 @@ int main(int argc, char* argv[])
     std::optional<QByteArray> desktopScale;
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         desktopScale = qgetenv("QT_SCALE_FACTOR");
-    const int windowPercent = LoadWindowSizeFile(UserSettingsPath()).Percent;
+    const int windowPercent =
+        command.Screenshot.isEmpty() ? WindowSizeForScreen(LoadWindowSizeFile(UserSettingsPath()).Percent, argc, argv)
+                                     : LoadWindowSizeFile(UserSettingsPath()).Percent;
     ApplyWindowSize(windowPercent);
 
     QApplication app(argc, argv);
@@ -66,8 +89,18 @@ int main(int argc, char* argv[])
     form.AppliedWindowPercent = windowPercent;
     if (command.OptionsScreen)
         form.FirstScreen = msOptions;
-    // A screenshot run takes no clicks, and never starts again.
+    // A screenshot run takes no clicks, never starts again, and leaves the
+    // settings as they were.
     form.RestartAvailable = command.Screenshot.isEmpty();
+    form.WritesSettings = command.Screenshot.isEmpty();
+    // The game that replaces this one at a new window size is started while
+    // this window is still open, so that a failure can be said in it.
+    form.StartAgain = [&arguments, &desktopScale](QString* Problem) {
+        const TRestart restart{QCoreApplication::applicationFilePath(), RestartArguments(arguments.mid(1)),
+                               QDir::currentPath(),
+                               RestartEnvironment(QProcessEnvironment::systemEnvironment(), desktopScale)};
+        return StartRestart(restart, Problem);
+    };
     if (!command.DataDir.isEmpty())
         form.UseDataFolder(command.DataDir);
     if (!command.Screenshot.isEmpty()) {
@@ -77,17 +110,5 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &form, [&form, &command] { TakeScreenshot(form, command.Screenshot); });
     }
     form.show();
-    const int result = app.exec();
-    if (!form.RestartRequested())
-        return result;
-    // The window is closed and the settings written: the game that starts
-    // now reads the new size.
-    const TRestart restart{QCoreApplication::applicationFilePath(), RestartArguments(arguments.mid(1)),
-                           QDir::currentPath(), RestartEnvironment(QProcessEnvironment::systemEnvironment(), desktopScale)};
-    if (!StartRestart(restart)) {
-        std::fprintf(stderr, "Quintor: cannot start \"%s\" again at the new window size; it applies at the next start\n",
-                     qPrintable(restart.Program));
-        return 1;
-    }
-    return result;
+    return app.exec();
 }

@@ -37,6 +37,10 @@ TEST(CommandLine, OptionsChooseWhatTheProgramDoes)
         {{"--bogus"}, A::Refuse, "", ""},
         {{"--help", "--bogus"}, A::Refuse, "", ""},
         {{"--data-dir"}, A::Refuse, "", ""},
+        {{"--screenshot"}, A::Refuse, "", ""},
+        {{"--screenshot="}, A::Refuse, "", ""},
+        {{"--screenshot", ""}, A::Refuse, "", ""},
+        {{"--data-dir="}, A::Refuse, "", ""},
         {{"stray"}, A::Refuse, "", ""},
         {{"--help-all"}, A::Refuse, "", ""},
     };

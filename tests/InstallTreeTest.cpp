@@ -286,7 +286,8 @@ TEST_F(InstallTree, InstalledProgramShowsItsMenuFromTheInstalledData)
     ASSERT_FALSE(background.isNull());
     for (const QPoint at : {QPoint(0, 0), QPoint(background.width() - 1, background.height() - 1)})
         EXPECT_EQ(menu.pixel(at), background.pixel(at)) << at.x() << "," << at.y();
-    EXPECT_TRUE(QFileInfo(home.path() + "/config/Ivel/Quintor.ini").isFile()) << "settings are written per user";
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/config/Ivel/Quintor.ini"))
+        << "a run that only takes a picture writes no settings";
 }
 
 TEST_F(InstallTree, AProgramWithoutItsDataNamesTheFoldersItTried)

@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 #include "app/Settings.h"
+#include "app/SettingsPath.h"
 #include "app/WindowSizing.h"
 #include "controls/ImageButton.h"
 #include "controls/PushButton.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -125,6 +127,57 @@ TEST_F(MainFormTest, ClosingFromTheMenuStopsTimersAndWritesTheSettings)
     QSettings stored(SettingsFile(), QSettings::IniFormat);
     EXPECT_EQ(stored.value("Player2").toString(), "Zoe") << "names are kept though no game was played";
     EXPECT_EQ(stored.allKeys().size(), SettingCount);
+}
+
+TEST_F(MainFormTest, ARunThatOnlyTakesAPictureWritesNoSettings)
+{
+    auto form = NewForm();
+    form->WritesSettings = false;
+    form->FormActivate();
+    ASSERT_FALSE(form->StartUpFailed());
+    form->PlayerName[2]->setText("Zoe");
+    form->show();
+    form->close();
+    form.reset();
+    EXPECT_FALSE(QFile::exists(SettingsFile()));
+}
+
+// QSettings writes a copy beside the file and renames it over the file; a
+// game killed in between leaves the copy behind.
+TEST_F(MainFormTest, StartUpClearsTheCopyAKilledWriterLeftAndNothingElse)
+{
+    ASSERT_TRUE(QDir().mkpath(Config.path() + "/Ivel"));
+    const QString folder = Config.path() + "/Ivel/";
+    const QStringList leftovers{"Quintor.ini.aB3xYz", "Quintor.ini.000000"};
+    const QStringList others{"Quintor.ini.bak", "Quintor.ini.backup1", "Other.ini.aB3xYz", "Quintor.ini.lock2"};
+    for (const QString& name : leftovers + others) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    auto form = NewForm();
+    form->FormActivate();
+    ASSERT_FALSE(form->StartUpFailed());
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(folder + name)) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFile::exists(folder + name)) << name.toStdString();
+}
+
+TEST_F(MainFormTest, ACopyIsLeftAloneWhileAnotherGameHoldsTheSettingsLock)
+{
+    ASSERT_TRUE(QDir().mkpath(Config.path() + "/Ivel"));
+    const QString copy = SettingsFile() + ".aB3xYz";
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QLockFile writing(SettingsFile() + ".lock");
+    ASSERT_TRUE(writing.tryLock(0));
+
+    EXPECT_TRUE(RemoveSettingsLeftovers(SettingsFile()).isEmpty());
+    EXPECT_TRUE(QFile::exists(copy));
+    writing.unlock();
+    EXPECT_EQ(RemoveSettingsLeftovers(SettingsFile()), QStringList{"Quintor.ini.aB3xYz"});
 }
 
 // Fails the whole test run, rather than letting it hang, when the guarded

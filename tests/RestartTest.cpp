@@ -70,7 +70,15 @@ TEST(Restart, StartsTheProgramWithItsArgumentsFolderAndEnvironment)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the program never ran";
     EXPECT_EQ(QString::fromLocal8Bit(file.readAll()), "1.25|" + folder.path() + "|--options-screen");
 
-    EXPECT_FALSE(StartRestart({folder.filePath("no-such-program"), {}, folder.path(), environment}));
+    QString problem;
+    EXPECT_FALSE(StartRestart({folder.filePath("no-such-program"), {}, folder.path(), environment}, &problem));
+    EXPECT_TRUE(problem.contains("no-such-program")) << problem.toStdString();
+    // Replaced by something that is no program at all.
+    QFile notAProgram(folder.filePath("quintor"));
+    ASSERT_TRUE(notAProgram.open(QIODevice::WriteOnly));
+    notAProgram.write("not a program");
+    notAProgram.close();
+    EXPECT_FALSE(StartRestart({notAProgram.fileName(), {}, folder.path(), environment}, &problem));
 }
 
 } // namespace

@@ -88,6 +88,26 @@ TEST(WindowSizeFit, OffersTheSizesThatFitTheAvailableArea)
             << c.Available.width() << "x" << c.Available.height() << " at " << c.Applied;
 }
 
+TEST(WindowSizeFit, AStoredSizeTheScreenCannotHoldStartsAtTheLargestThatFits)
+{
+    static const struct {
+        int Stored;
+        QSize Available;
+        int Started;
+    } cases[] = {
+        {200, {2560, 1400}, 200},
+        {200, {1920, 1050}, 150},   // stored on a larger monitor
+        {200, {1024, 738}, 100},
+        {150, {1024, 738}, 100},
+        {150, {2560, 1400}, 150},   // never larger than the choice
+        {100, {2560, 1400}, 100},
+        {200, {640, 480}, 100},     // nothing fits: the usual size, shrunk as ever
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FittingWindowSize(c.Stored, c.Available, UsualWindowFrame), c.Started)
+            << c.Stored << " % on " << c.Available.width() << "x" << c.Available.height();
+}
+
 TEST(WindowSizeRow, IsOfferedOnlyWhenThereIsAChoice)
 {
     TGameState state;
@@ -204,6 +224,48 @@ TEST_F(WindowSizeForm, AnotherSizeSavesTheSettingsAndClosesTheWindowForTheRestar
     EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
 }
 
+TEST_F(WindowSizeForm, AGameThatCannotStartAgainKeepsTheWindowOpenAndSaysWhy)
+{
+    auto form = OnOptionsScreen(NewForm());
+    int starts = 0;
+    form->StartAgain = [&starts](QString* Problem) {
+        ++starts;
+        *Problem = "\"/usr/games/quintor\": No such file or directory";
+        return false;
+    };
+    form->WindowSizeBtn[1]->Click();
+
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(form->RestartRequested());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ScrTimer.isActive()) << "the menu goes on";
+    ASSERT_EQ(Reports.size(), 1);
+    EXPECT_TRUE(Reports[0].contains("No such file or directory")) << qPrintable(Reports[0]);
+    EXPECT_TRUE(Reports[0].contains("next time")) << qPrintable(Reports[0]);
+    QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+    EXPECT_EQ(stored.value(WindowSizeSetting).toInt(), 150) << "the choice holds from the next start";
+    form->close();
+}
+
+TEST_F(WindowSizeForm, TheGameThatReplacesThisOneStartsBeforeTheWindowCloses)
+{
+    auto form = OnOptionsScreen(NewForm());
+    bool openAtStart = false;
+    QString storedAtStart;
+    form->StartAgain = [&](QString*) {
+        openAtStart = form->isVisible();
+        storedAtStart = QSettings(Folder.filePath("Quintor.ini"), QSettings::IniFormat).value(WindowSizeSetting).toString();
+        return true;
+    };
+    form->WindowSizeBtn[2]->Click();
+
+    EXPECT_TRUE(openAtStart);
+    EXPECT_EQ(storedAtStart, "200") << "it reads the new size when it starts";
+    EXPECT_TRUE(form->RestartRequested());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
+}
+
 TEST_F(WindowSizeForm, TheSizeItRunsAtOrNoWayToRestartLeavesTheWindowOpen)
 {
     struct Case {
@@ -278,6 +340,27 @@ TEST_F(WindowSizeForm, AStoredSizeTheScreenCannotHoldGoesBackToTheUsualOne)
     QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
     EXPECT_FALSE(stored.contains(WindowSizeSetting));
     EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
+}
+
+TEST_F(WindowSizeForm, AStoredSizeThatGaveWayShowsTheSizeTheWindowRunsAt)
+{
+    {
+        QSettings settings(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+        settings.setValue(WindowSizeSetting, 200);
+    }
+    // The program entry found 200 % too large for the screen and started
+    // at 150 %; on the 800 x 800 offscreen screen that is 800 x 600.
+    auto form = NewForm();
+    form->AppliedWindowPercent = 150;
+    form->FormActivate();
+    ASSERT_FALSE(form->StartUpFailed());
+    EXPECT_EQ(form->State.WindowSizePercent, 150);
+    EXPECT_TRUE(form->WindowSizeBtn[1]->Down());
+    EXPECT_FALSE(form->WindowSizeBtn[2]->Down());
+    EXPECT_EQ(form->State.WindowSizeOffered, (std::array<bool, WindowSizeCount>{true, true, false}));
+    form->close();
+    QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+    EXPECT_EQ(stored.value(WindowSizeSetting).toInt(), 150);
 }
 
 TEST_F(WindowSizeForm, AMalformedStoredSizeIsReportedAndTheWindowKeepsItsSize)
