@@ -224,6 +224,8 @@ TEST_F(InstallTree, MetainfoAgreesWithTheProgramAndItsDesktopEntry)
                                 QString("<release version=\"%1\"").arg(AppVersion),
                                 QString("<update_contact>%1</update_contact>").arg(AboutEmailAddress),
                                 QString("<binary>quintor</binary>"), QString("<content_rating"),
+                                QString("<metadata_license>CC0-1.0</metadata_license>"),
+                                QString("<project_license>GPL-3.0-or-later</project_license>"),
                                 QString("<screenshot type=\"default\">")})
         EXPECT_TRUE(meta.contains(part)) << part.toStdString();
 }
