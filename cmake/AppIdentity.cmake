@@ -5,11 +5,9 @@
 # window system so that a window is matched with its launcher.
 set(QUINTOR_APP_ID org.example.quintor)
 
-# Where an installed game keeps its data, and the way there from the program,
-# which finds its data relative to itself so that a moved prefix still works.
-include(GNUInstallDirs)
-set(QUINTOR_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/quintor)
-file(RELATIVE_PATH QUINTOR_DATA_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/quintor)
+# The way from the installed program to its data (QUINTOR_DATA_FROM_PROGRAM)
+# comes from the install layout.
+include(${CMAKE_CURRENT_LIST_DIR}/InstallLayout.cmake)
 
 set(QUINTOR_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_SOURCE_DIR}/app/BuildInfo.h.in ${QUINTOR_GENERATED_DIR}/app/BuildInfo.h @ONLY)

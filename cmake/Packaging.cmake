@@ -1,10 +1,13 @@
 # The installed program and the Debian package made from the install tree
-# (`cpack -G DEB` in the build folder). The data, the desktop files and the
-# manual page are installed by data/. The headless player and the dice
-# statistics are tools for developing the game, not for playing it, and stay
-# out of the install tree.
+# (`cpack -G DEB` in the build folder). The data, the desktop files, the
+# manual page, the copyright and the changelog are installed by data/. The
+# headless player and the dice statistics are tools for developing the game,
+# not for playing it, and stay out of the install tree.
 
-install(TARGETS quintor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# /usr/games in the package, bin/ under any other prefix: the folder is picked
+# by the install script (cmake/InstallLayout.cmake), so its name is read there
+# and not now.
+install(TARGETS quintor RUNTIME DESTINATION "\${QUINTOR_PROGRAM_DIR}")
 
 set(CPACK_PACKAGE_NAME quintor)
 set(CPACK_PACKAGE_VENDOR "Ivel Games")

@@ -1,17 +1,21 @@
 // Installs the build into a temporary DESTDIR with the prefix a package uses,
 // then checks the tree and runs the installed program from it. The program
-// finds its data relative to itself, so the tree works where it lies.
+// finds its data relative to itself, so the tree works where it lies. A
+// second install, under a prefix of one user's, keeps the program in bin/.
 
 #include "app/BuildInfo.h"
 #include "game/AboutTexts.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -24,6 +28,7 @@
 namespace {
 
 const QString Prefix = "/usr";
+const QString UserPrefix = "/home/player/.local";
 const QString App = QString::fromLatin1(AppId);
 const QStringList IconSizes{"48x48", "64x64", "128x128", "256x256"};
 
@@ -58,6 +63,29 @@ QString ReadText(const QString& Path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The text of a gzipped file, empty when gzip cannot read it.
+QString ReadGzippedText(const QString& Path)
+{
+    const TRun run = RunProgram("gzip", {"-dc", Path}, QProcessEnvironment::systemEnvironment());
+    return run.ExitCode == 0 ? run.Out : QString();
+}
+
+// Runs an installed program without a window system and checks that its menu
+// shows the start.bmp of DataFolder, tiled from the corner.
+void ExpectMenuFromData(const QString& Program, const QString& DataFolder, const QProcessEnvironment& Environment,
+                        const QString& Shot)
+{
+    const TRun run = RunProgram(Program, {"--screenshot", Shot}, Environment);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_FALSE(run.Err.contains("Cannot")) << run.Err.toStdString();
+    const QImage menu(Shot);
+    ASSERT_EQ(menu.size(), QSize(800, 600));
+    const QImage background(DataFolder + "/start.bmp");
+    ASSERT_FALSE(background.isNull());
+    for (const QPoint at : {QPoint(0, 0), QPoint(background.width() - 1, background.height() - 1)})
+        EXPECT_EQ(menu.pixel(at), background.pixel(at)) << at.x() << "," << at.y();
+}
+
 class InstallTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -66,16 +94,23 @@ protected:
         ASSERT_TRUE(Dest->isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DESTDIR", Dest->path());
-        const TRun install = RunProgram(QUINTOR_CMAKE_COMMAND, {"--install", QUINTOR_BUILD_DIR, "--prefix", Prefix}, env);
-        InstallLog = install.Out + install.Err;
-        Installed = install.ExitCode == 0;
+        Installed = true;
+        for (const QString& prefix : {Prefix, UserPrefix}) {
+            const TRun install = RunProgram(QUINTOR_CMAKE_COMMAND, {"--install", QUINTOR_BUILD_DIR, "--prefix", prefix}, env);
+            InstallLog += install.Out + install.Err;
+            Installed = Installed && install.ExitCode == 0;
+        }
     }
     static void TearDownTestSuite() { Dest.reset(); }
 
     void SetUp() override { ASSERT_TRUE(Installed) << InstallLog.toStdString(); }
 
+    // The package's tree, where Debian keeps games in /usr/games.
     static QString Root() { return Dest->path() + Prefix; }
-    static QString Program() { return Root() + "/bin/quintor"; }
+    static QString Program() { return Root() + "/games/quintor"; }
+    static QString Doc() { return Root() + "/share/doc/quintor/"; }
+    // One user's tree, with the program in bin/ on that user's PATH.
+    static QString UserRoot() { return Dest->path() + UserPrefix; }
 
     // Nothing of the machine's own settings, data or display: the program
     // must make do with the tree it lies in.
@@ -105,10 +140,12 @@ QString InstallTree::InstallLog;
 
 TEST_F(InstallTree, PutsEveryFileWhereTheDesktopLooksForIt)
 {
-    QStringList expected{"bin/quintor",
+    QStringList expected{"games/quintor",
                          "share/applications/" + App + ".desktop",
                          "share/metainfo/" + App + ".metainfo.xml",
-                         "share/man/man6/quintor.6",
+                         "share/man/man6/quintor.6.gz",
+                         "share/doc/quintor/copyright",
+                         "share/doc/quintor/changelog.gz",
                          "share/icons/hicolor/scalable/apps/" + App + ".svg",
                          "share/quintor/quintorhelp.html"};
     for (const QString& size : IconSizes)
@@ -133,9 +170,28 @@ TEST_F(InstallTree, InstallsEveryDataFileOfTheBuildFolder)
 TEST_F(InstallTree, InstallsOnlyTheGameAmongThePrograms)
 {
     // The headless player and the dice statistics are development tools.
-    EXPECT_EQ(QDir(Root() + "/bin").entryList(QDir::Files), QStringList{"quintor"});
+    EXPECT_EQ(QDir(Root() + "/games").entryList(QDir::Files), QStringList{"quintor"});
     QStringList top = QDir(Root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    EXPECT_EQ(top, QStringList({"bin", "share"}));
+    EXPECT_EQ(top, QStringList({"games", "share"}));
+}
+
+TEST_F(InstallTree, APrefixOfOneUsersKeepsTheProgramInBinAndItFindsItsData)
+{
+    EXPECT_EQ(QDir(UserRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"bin", "share"}));
+    EXPECT_EQ(QDir(UserRoot() + "/bin").entryList(QDir::Files), QStringList{"quintor"});
+    // Everything but the program lies as in the package.
+    QStringList shared, userShared;
+    for (auto [root, files] : {std::pair{Root(), &shared}, std::pair{UserRoot(), &userShared}}) {
+        QDirIterator it(root + "/share", QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            *files += it.next().mid(root.size());
+        files->sort();
+    }
+    EXPECT_EQ(userShared, shared);
+
+    QTemporaryDir home;
+    ExpectMenuFromData(UserRoot() + "/bin/quintor", UserRoot() + "/share/quintor", IsolatedEnvironment(home),
+                       home.path() + "/menu.png");
 }
 
 TEST_F(InstallTree, IconPicturesHaveTheSizeOfTheirFolder)
@@ -190,9 +246,10 @@ TEST_F(InstallTree, DesktopEntryStartsTheInstalledProgramWithItsIcon)
     EXPECT_EQ(value("Icon"), App);
     EXPECT_FALSE(value("Comment").isEmpty());
     EXPECT_FALSE(value("Keywords").isEmpty());
-    // The Exec line names a program found on PATH in the installed bin.
+    // The Exec line names a program found on PATH in the installed games
+    // folder, which Debian's PATH holds.
     const QString exec = value("Exec");
-    EXPECT_TRUE(QFileInfo(Root() + "/bin/" + exec.section(' ', 0, 0)).isExecutable()) << exec.toStdString();
+    EXPECT_TRUE(QFileInfo(Root() + "/games/" + exec.section(' ', 0, 0)).isExecutable()) << exec.toStdString();
 }
 
 TEST_F(InstallTree, DesktopEntryPassesTheValidator)
@@ -224,13 +281,15 @@ TEST_F(InstallTree, MetainfoAgreesWithTheProgramAndItsDesktopEntry)
                                 QString("<release version=\"%1\"").arg(AppVersion),
                                 QString("<update_contact>%1</update_contact>").arg(AboutEmailAddress),
                                 QString("<binary>quintor</binary>"), QString("<content_rating"),
+                                QString("<metadata_license>CC0-1.0</metadata_license>"),
+                                QString("<project_license>GPL-3.0-or-later</project_license>"),
                                 QString("<screenshot type=\"default\">")})
         EXPECT_TRUE(meta.contains(part)) << part.toStdString();
 }
 
 TEST_F(InstallTree, ManualPageIsInSectionSixAndDocumentsEveryOption)
 {
-    const QString page = ReadText(Root() + "/share/man/man6/quintor.6");
+    const QString page = ReadGzippedText(Root() + "/share/man/man6/quintor.6.gz");
     EXPECT_TRUE(page.startsWith(".TH QUINTOR 6 ")) << page.left(40).toStdString();
     EXPECT_TRUE(page.contains(QString("Quintor %1").arg(AppVersion)));
     for (const char* option : {"\\-\\-help", "\\-\\-version", "\\-\\-data\\-dir", "\\-\\-screenshot"})
@@ -239,10 +298,130 @@ TEST_F(InstallTree, ManualPageIsInSectionSixAndDocumentsEveryOption)
     const QString groff = QStandardPaths::findExecutable("groff");
     if (groff.isEmpty())
         return;   // the text checks above still ran
-    const TRun run = RunProgram(groff, {"-man", "-Tutf8", "-ww", "-z", Root() + "/share/man/man6/quintor.6"},
+    QTemporaryDir plain;
+    QFile source(plain.filePath("quintor.6"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(page.toUtf8());
+    source.close();
+    const TRun run = RunProgram(groff, {"-man", "-Tutf8", "-ww", "-z", source.fileName()},
                          QProcessEnvironment::systemEnvironment());
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+}
+
+// ---- The package's documents ------------------------------------------------
+
+// The paragraphs of a Debian control-style file (the copyright), each field's
+// value with its continuation lines joined by newlines.
+using TParagraph = QMap<QString, QString>;
+
+QList<TParagraph> ReadParagraphs(const QString& Text)
+{
+    QList<TParagraph> paragraphs(1);
+    QString field;
+    for (const QString& line : Text.split('\n')) {
+        if (line.trimmed().isEmpty()) {
+            if (!paragraphs.last().isEmpty())
+                paragraphs.append(TParagraph());
+        } else if (line.startsWith(' ') || line.startsWith('\t')) {
+            paragraphs.last()[field] += '\n' + line.mid(1);
+        } else {
+            field = line.section(':', 0, 0);
+            paragraphs.last()[field] = line.section(':', 1).trimmed();
+        }
+    }
+    if (paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    return paragraphs;
+}
+
+TEST_F(InstallTree, CopyrightIsMachineReadableAndPutsTheGameUnderTheGplThreeOrLater)
+{
+    const QList<TParagraph> paragraphs = ReadParagraphs(ReadText(Doc() + "copyright"));
+    ASSERT_GE(paragraphs.size(), 3);
+    const TParagraph& header = paragraphs.first();
+    EXPECT_EQ(header.value("Format"), "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+    EXPECT_EQ(header.value("Upstream-Name"), "Quintor");
+    EXPECT_TRUE(header.value("Upstream-Contact").contains(AboutEmailAddress));
+
+    // Every file falls under the first Files paragraph, whose holder and year
+    // are those of the About screen.
+    QList<TParagraph> files, licences;
+    for (const TParagraph& paragraph : paragraphs.mid(1))
+        (paragraph.contains("Files") ? files : licences) += paragraph;
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_EQ(files.first().value("Files"), "*");
+    EXPECT_EQ(files.first().value("License"), "GPL-3+");
+    EXPECT_EQ("Copyright \u00A9 " + files.first().value("Copyright"), QString::fromUtf8(AboutCopyrightLine));
+
+    // Each licence a Files paragraph names has a paragraph of its own with its
+    // text, which points at the full text Debian keeps.
+    QMap<QString, QString> texts;
+    for (const TParagraph& licence : licences)
+        texts[licence.value("License").section('\n', 0, 0)] = licence.value("License").section('\n', 1);
+    for (const TParagraph& paragraph : files) {
+        const QString name = paragraph.value("License");
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(paragraph.value("Copyright").isEmpty());
+        EXPECT_TRUE(texts.value(name).contains("/usr/share/common-licenses/" + name.chopped(name.endsWith('+'))))
+            << texts.value(name).toStdString();
+    }
+    const QString gpl = texts.value("GPL-3+").simplified();
+    EXPECT_TRUE(gpl.contains("either version 3 of the License, or (at your option) any later version")) << gpl.toStdString();
+}
+
+TEST_F(InstallTree, CopyingHoldsTheTextTheCopyrightPointsAt)
+{
+    const QString system = "/usr/share/common-licenses/GPL-3";
+    if (!QFileInfo::exists(system))
+        GTEST_SKIP() << system.toStdString() << " is only on Debian systems";
+    const QString copying = ReadText(QUINTOR_SOURCE_DIR "/COPYING");
+    EXPECT_TRUE(copying.startsWith("                    GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
+    EXPECT_EQ(copying, ReadText(system));
+}
+
+TEST_F(InstallTree, ChangelogOpensWithAnEntryForThisVersionOnTheDayOfItsRelease)
+{
+    const QString changelog = ReadGzippedText(Doc() + "changelog.gz");
+    const QString newest = changelog.section("\n\n", 0, 1);
+    const QRegularExpression heading("^quintor \\((.+)\\) [a-z-]+; urgency=(low|medium|high|emergency|critical)\n");
+    const QRegularExpressionMatch head = heading.match(newest);
+    ASSERT_TRUE(head.hasMatch()) << newest.toStdString();
+    EXPECT_EQ(head.captured(1), AppVersion);
+    EXPECT_TRUE(newest.contains("\n  * ")) << "the changes are listed";
+
+    const QRegularExpression trailer("\n\n -- (.+) <(.+)>  (.+)$");
+    const QRegularExpressionMatch tail = trailer.match(changelog.section("\n\n", 0, 2).trimmed());
+    ASSERT_TRUE(tail.hasMatch()) << changelog.toStdString();
+    EXPECT_EQ(tail.captured(2), AboutEmailAddress);
+    // The date as Debian writes it, its weekday right, and the day the
+    // metadata gives for this version's release.
+    const QString date = tail.captured(3);
+    const QDateTime released = QDateTime::fromString(date, Qt::RFC2822Date);
+    ASSERT_TRUE(released.isValid()) << date.toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\w{3}, \\d{2} \\w{3} \\d{4} \\d{2}:\\d{2}:\\d{2} [+-]\\d{4}$").match(date).hasMatch())
+        << date.toStdString();
+    EXPECT_EQ(QLocale::c().toString(released.date(), "ddd, dd MMM yyyy"), date.section(' ', 0, 3));
+    const QString meta = ReadText(Root() + "/share/metainfo/" + App + ".metainfo.xml");
+    EXPECT_TRUE(meta.contains(QString("<release version=\"%1\" date=\"%2\"").arg(AppVersion, released.toString("yyyy-MM-dd"))));
+}
+
+TEST_F(InstallTree, GzippedDocumentsAreBestCompressedWithoutNameOrTime)
+{
+    // Two builds of the same sources must give the same bytes: no file name
+    // or time in the header, which gzip -n leaves out.
+    for (const QString& file : {Root() + "/share/man/man6/quintor.6.gz", Doc() + "changelog.gz"}) {
+        SCOPED_TRACE(file.toStdString());
+        QFile gz(file);
+        ASSERT_TRUE(gz.open(QIODevice::ReadOnly));
+        const QByteArray header = gz.read(10);
+        ASSERT_EQ(header.size(), 10);
+        EXPECT_EQ(header.left(3), QByteArray("\x1f\x8b\x08")) << "gzip, deflated";
+        EXPECT_EQ(header[3] & 0x08, 0) << "no file name";
+        EXPECT_EQ(header.mid(4, 4), QByteArray(4, '\0')) << "no time";
+        EXPECT_EQ(header[8], 2) << "best compression";
+        EXPECT_FALSE(ReadGzippedText(file).isEmpty());
+    }
 }
 
 // ---- The installed program ----------------------------------------------------
@@ -275,17 +454,7 @@ TEST_F(InstallTree, InstalledProgramRefusesAnUnknownOptionWithTheUsageOnStandard
 TEST_F(InstallTree, InstalledProgramShowsItsMenuFromTheInstalledData)
 {
     QTemporaryDir home;
-    const QString shot = home.path() + "/menu.png";
-    const TRun run = RunProgram(Program(), {"--screenshot", shot}, IsolatedEnvironment(home));
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
-    EXPECT_FALSE(run.Err.contains("Cannot")) << run.Err.toStdString();
-    const QImage menu(shot);
-    ASSERT_EQ(menu.size(), QSize(800, 600));
-    // The menu background is the installed start.bmp, tiled from the corner.
-    const QImage background(Root() + "/share/quintor/start.bmp");
-    ASSERT_FALSE(background.isNull());
-    for (const QPoint at : {QPoint(0, 0), QPoint(background.width() - 1, background.height() - 1)})
-        EXPECT_EQ(menu.pixel(at), background.pixel(at)) << at.x() << "," << at.y();
+    ExpectMenuFromData(Program(), Root() + "/share/quintor", IsolatedEnvironment(home), home.path() + "/menu.png");
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/config/Ivel/Quintor.ini"))
         << "a run that only takes a picture writes no settings";
 }
