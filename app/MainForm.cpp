@@ -12,6 +12,7 @@
 #include "game/Fonts.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
+#include "rules/PlayStep.h"
 #include "rules/StartUpValues.h"
 #include "scene/BackBuffer.h"
 #include "scene/ControlLayout.h"
@@ -453,13 +454,19 @@ void TMainForm::SyncWithState()
 
 void TMainForm::GameTimerTimer()
 {
-    const QRegion changed = ::GameTimerTimer(State);
+    TPlayStep step;
+    const QRegion changed = ::GameTimerTimer(State, &step);
+    // Every floor contact asks; the player knows whether sound is on and
+    // never cuts off a drop that is still playing.
+    for (int i = 1; i <= DiceCount; ++i)
+        if (step.TouchedFloor[i])
+            Sounds->PlayDropSound();
+    if (step.StoppedAtDeadline && ReportNotice)
+        ReportNotice(StoppedDiceNotice(State));
     if (!changed.isEmpty())
         update(changed);
     SyncWithState();
 }
-
-void TMainForm::PlayDropSound() { Sounds->PlayDropSound(); }
 
 void TMainForm::DelayTimerTimer()
 {

@@ -100,7 +100,6 @@ public:
     void WindowSizeBtnClick();
 
     // IGameHost
-    void PlayDropSound() override;
     void RunMenuTick() override;
 
     // Copies what the logic decided about timers and push buttons onto the

@@ -38,6 +38,11 @@ struct TVisibleFace {
 };
 using TVisibleFaces = std::array<TVisibleFace, 4>;   // [pair 1..3]
 
+// What one step of a die did that the world outside the dice may answer.
+struct TDieStepEvents {
+    bool TouchedFloor = false;   // each floor contact asks for the drop sound
+};
+
 class TDice {
 public:
     TDice();
@@ -69,7 +74,7 @@ public:
     QPointF DrawnCorner(const TGameState& State, TVector3 C) const;
 
     // Physics
-    void Step(TGameState& State, double Now);
+    TDieStepEvents Step(const TGameState& State, double Now);
     double LowestY(const TGameState& State) const;
     double HighestY(const TGameState& State) const;
     double MinX(const TGameState& State);
@@ -78,9 +83,9 @@ public:
     double MaxZ(const TGameState& State);
     TVector3 ContactPoint() const;
     void ApplyContact(const TGameState& State, TVector3 P);
-    void BounceFloor(TGameState& State);
-    void BounceWallX(TGameState& State);
-    void BounceWallZ(TGameState& State);
+    void BounceFloor(const TGameState& State);
+    void BounceWallX(const TGameState& State);
+    void BounceWallZ(const TGameState& State);
     void RotateBySpin(double Dt);
     // Brings a die that will not come to rest by itself to rest at once: it
     // stops, is turned onto the face nearest to lying flat, and a die in the

@@ -70,8 +70,9 @@ TVector3 Minus(TVector3 A, TVector3 B) { return VectorSub(B, A); }
 
 } // namespace
 
-void TDice::Step(TGameState& State, double Now)
+TDieStepEvents TDice::Step(const TGameState& State, double Now)
 {
+    TDieStepEvents events;
     // Collisions with the dice numbered after this one: each pair is looked at
     // once per tick, by its lower-numbered die. Dice are treated as spheres
     // and simply swap velocities; resting dice take part too, so a flying die
@@ -96,7 +97,7 @@ void TDice::Step(TGameState& State, double Now)
     }
 
     if (!Moving || Held)
-        return;
+        return events;
 
     // The step is whatever time passed since this die last moved; an idle die
     // that was knocked awake integrates over its whole idle time.
@@ -112,8 +113,10 @@ void TDice::Step(TGameState& State, double Now)
     Velocity.Y += -Gravity * dt;
     Velocity = VectorScale(Velocity, Damping);
 
-    if (LowestY(State) <= State.FloorLevel)
+    if (LowestY(State) <= State.FloorLevel) {
         BounceFloor(State);
+        events.TouchedFloor = true;
+    }
     if (MaxX(State) >= State.TrayMaxX || MinX(State) <= State.TrayMinX)
         BounceWallX(State);
     if (MaxZ(State) >= State.TrayMaxZ || MinZ(State) <= State.TrayMinZ)
@@ -147,6 +150,7 @@ void TDice::Step(TGameState& State, double Now)
     }
 
     LastTime = Now;
+    return events;
 }
 
 namespace {
@@ -239,7 +243,7 @@ void TDice::ApplyContact(const TGameState& State, TVector3 P)
     Velocity.Z = -SpinRate * State.DieRadius * Spin.X * RollingGain;
 }
 
-void TDice::BounceFloor(TGameState& State)
+void TDice::BounceFloor(const TGameState& State)
 {
     ApplyContact(State, ContactPoint());
     Velocity.Y = -Velocity.Y * FloorRestitution;
@@ -247,9 +251,6 @@ void TDice::BounceFloor(TGameState& State)
     // It lies on the floor when its rebound would lift it no more than
     // RestHeight.
     OnFloor = Velocity.Y * Velocity.Y / TwiceGravity <= State.RestHeight;
-    // Every contact asks; the host knows whether sound is on and never cuts
-    // off a drop that is still playing.
-    State.Host->PlayDropSound();
 }
 
 namespace {
@@ -266,7 +267,7 @@ struct TWallAxis {
     TVector3 TDice::*Corner;
 };
 
-void BounceOffWall(TDice& Die, TGameState& State, const TWallAxis& Axis)
+void BounceOffWall(TDice& Die, const TGameState& State, const TWallAxis& Axis)
 {
     double& position = Die.Position.*Axis.Coordinate;
     const double least = (Die.*Axis.MinExtent)(State);
@@ -287,13 +288,13 @@ void BounceOffWall(TDice& Die, TGameState& State, const TWallAxis& Axis)
 
 } // namespace
 
-void TDice::BounceWallX(TGameState& State)
+void TDice::BounceWallX(const TGameState& State)
 {
     BounceOffWall(*this, State, {&TVector3::X, &TGameState::TrayMinX, &TGameState::TrayMaxX, &TDice::MinX,
                                  &TDice::MaxX, &TDice::WallCornerX});
 }
 
-void TDice::BounceWallZ(TGameState& State)
+void TDice::BounceWallZ(const TGameState& State)
 {
     BounceOffWall(*this, State, {&TVector3::Z, &TGameState::TrayMinZ, &TGameState::TrayMaxZ, &TDice::MinZ,
                                  &TDice::MaxZ, &TDice::WallCornerZ});

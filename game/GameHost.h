@@ -7,8 +7,6 @@
 class IGameHost {
 public:
     virtual ~IGameHost() = default;
-    // A die touched the floor. The host decides whether and how to make noise.
-    virtual void PlayDropSound() {}
     // The menu frame is drawn once more so that set-up controls disappear
     // before play begins.
     virtual void RunMenuTick() {}

@@ -2,10 +2,13 @@
 
 #include "rules/PlayStep.h"
 
+#include <cstdio>
+
 void HeadlessTick(TGameState& State)
 {
     if (State.GameOver)
         return;
-    StepPlay(State);
+    if (StepPlay(State).StoppedAtDeadline)
+        std::fprintf(stderr, "Quintor: %s\n", qPrintable(StoppedDiceNotice(State)));
     State.SimTime += TickClock;
 }

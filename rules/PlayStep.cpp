@@ -4,8 +4,6 @@
 #include "rules/Scoring.h"
 #include "view3d/Camera.h"
 
-#include <cstdio>
-
 namespace {
 
 // Dice at rest are valued once; a collision that wakes them again makes that
@@ -19,43 +17,55 @@ void ForgetValuation(TGameState& State)
 }
 
 // The last resort when a fault keeps a die moving: every die is brought to
-// rest where it is, so that the turn can go on, and the fault is told once.
-void SettleDiceWhereTheyLie(TGameState& State)
+// rest where it is, so that the turn can go on.
+void SettleDiceWhereTheyLie(TGameState& State, TPlayStep& Step)
 {
     for (int i = 1; i <= DiceCount; ++i) {
         TDice* die = State.Dice[i].get();
-        if (die && die->Moving)
+        if (die && die->Moving) {
             die->SettleWhereItLies(State);
+            Step.CameToRest[i] = true;
+        }
     }
-    std::fprintf(stderr, "Quintor: the dice were still moving %.0f s after the throw; they were stopped where they lay\n",
-                 State.SimTime / 10.0);
+    Step.StoppedAtDeadline = true;
 }
 
 } // namespace
 
-bool StepPlay(TGameState& State, std::array<double, DiceCount + 1>* Depth)
+TPlayStep StepPlay(TGameState& State)
 {
-    bool anyMoving = false;
+    TPlayStep step;
     bool allPresent = true;
+    std::array<bool, DiceCount + 1> movedBefore{};
+    for (int i = 1; i <= DiceCount; ++i)
+        movedBefore[i] = State.Dice[i] && State.Dice[i]->Moving;
+    const auto view = CameraView(State);
     for (int i = 1; i <= DiceCount; ++i) {
         TDice* die = State.Dice[i].get();
         if (!die) {
             allPresent = false;
             continue;
         }
-        die->Step(State, State.SimTime);
-        anyMoving = anyMoving || die->Moving;
-        if (Depth)
-            (*Depth)[i] = ToViewSpace(CameraView(State), die->Position).Z;
+        step.TouchedFloor[i] = die->Step(State, State.SimTime).TouchedFloor;
+        step.AnyMoving = step.AnyMoving || die->Moving;
+        step.Depth[i] = ToViewSpace(view, die->Position).Z;
     }
-    if (anyMoving && State.SimTime > RestDeadline) {
-        SettleDiceWhereTheyLie(State);
-        anyMoving = false;
+    for (int i = 1; i <= DiceCount; ++i)
+        step.CameToRest[i] = movedBefore[i] && !State.Dice[i]->Moving;
+    if (step.AnyMoving && State.SimTime > RestDeadline) {
+        SettleDiceWhereTheyLie(State, step);
+        step.AnyMoving = false;
     }
-    if (anyMoving && State.ScoresEvaluated)
+    if (step.AnyMoving && State.ScoresEvaluated)
         ForgetValuation(State);
-    State.DiceAtRest = !anyMoving;
+    State.DiceAtRest = !step.AnyMoving;
     if (State.DiceAtRest && allPresent)
         EvaluateDice(State);
-    return anyMoving;
+    return step;
+}
+
+QString StoppedDiceNotice(const TGameState& State)
+{
+    return QStringLiteral("the dice were still moving %1 s after the throw; they were stopped where they lay")
+        .arg(State.SimTime / 10.0, 0, 'f', 0);
 }

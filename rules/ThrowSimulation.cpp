@@ -15,11 +15,13 @@ void SetUpAndLaunchThrow(TGameState& State)
         State.Dice[i]->Launch();
 }
 
-bool StepDiceTick(TGameState& State, double TickLength)
+bool StepDiceTick(TGameState& State, double TickLength, bool* Stopped)
 {
-    const bool anyMoving = StepPlay(State);
+    const TPlayStep step = StepPlay(State);
+    if (Stopped)
+        *Stopped = *Stopped || step.StoppedAtDeadline;
     State.SimTime += TickLength;
-    return anyMoving;
+    return step.AnyMoving;
 }
 
 TThrowResult RunThrowToRest(TGameState& State, double TickLength, int TickLimit,
@@ -29,12 +31,12 @@ TThrowResult RunThrowToRest(TGameState& State, double TickLength, int TickLimit,
     SetUpAndLaunchThrow(State);
     while (result.Ticks < TickLimit) {
         const double tickTime = State.SimTime;
-        const bool anyMoving = StepDiceTick(State, TickLength);
+        const bool anyMoving = StepDiceTick(State, TickLength, &result.Stopped);
         ++result.Ticks;
         if (AfterTick)
             AfterTick(State);
         if (!anyMoving) {
-            result.CameToRest = true;
+            result.CameToRest = !result.Stopped;
             result.RestTime = tickTime;
             break;
         }

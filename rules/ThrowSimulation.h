@@ -18,6 +18,7 @@ constexpr int DefaultTickLimit = 100000;
 
 struct TThrowResult {
     bool CameToRest = false;
+    bool Stopped = false;                            // still moving at the deadline, stopped by the step
     int Ticks = 0;                                   // ticks stepped, the resting one included
     double RestTime = 0.0;                           // clock of the tick in which no die moved
     std::array<int, DiceCount + 1> Values{};        // [1..5], faces up at rest
@@ -29,8 +30,9 @@ struct TThrowResult {
 void SetUpAndLaunchThrow(TGameState& State);
 
 // One tick: the play step (StepPlay), then the clock advances by
-// TickLength. Returns whether any die is still moving.
-bool StepDiceTick(TGameState& State, double TickLength = FixedTickLength);
+// TickLength. Returns whether any die is still moving; Stopped, when given,
+// is set if the step stopped the dice at the deadline.
+bool StepDiceTick(TGameState& State, double TickLength = FixedTickLength, bool* Stopped = nullptr);
 
 // Called after every tick with the state as the tick left it.
 using TTickObserver = std::function<void(const TGameState&)>;

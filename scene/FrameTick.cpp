@@ -264,7 +264,7 @@ std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth)
     return order;
 }
 
-QRegion GameTimerTimer(TGameState& State)
+QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
 {
     ExpireRefusal(State);
     TShownFrame& shown = CacheOf(State.ShownFrame);
@@ -285,8 +285,9 @@ QRegion GameTimerTimer(TGameState& State)
     std::array<TDice, DiceCount + 1> before;
     for (int i = 1; i <= DiceCount; ++i)
         before[i] = *State.Dice[i];
-    std::array<double, DiceCount + 1> depth{};
-    StepPlay(State, &depth);
+    const TPlayStep step = StepPlay(State);
+    if (Step)
+        *Step = step;
 
     TShownFrame::TTrayFrame next;
     next.Scene = TraySceneOf(State);
@@ -307,7 +308,7 @@ QRegion GameTimerTimer(TGameState& State)
         // frame before it still in the back buffer.
         const bool inPart = onScreen && changed != QRegion(client)
                             && CanComposeInPart(State.BackBuffer, State.BackgroundBitmap);
-        ComposeTrayFrame(State, parts, DepthOrder(depth), next,
+        ComposeTrayFrame(State, parts, DepthOrder(step.Depth), next,
                          inPart ? ComposeAreaOf(changed, parts, next) : TComposeArea());
         shown.SetTray(std::move(next));
     }

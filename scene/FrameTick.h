@@ -1,6 +1,7 @@
 #pragma once
 
 struct TGameState;
+struct TPlayStep;
 
 // The longest step the simulation clock takes in one tick, in clock units
 // (100 ms). A stalled timer (a busy or sleeping machine) otherwise hands the
@@ -22,4 +23,7 @@ std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth);
 // the part of the window the caller must present again: empty when nothing
 // changed, the whole client when the camera, the theme or the screen did,
 // else the places of what moved.
-QRegion GameTimerTimer(TGameState& State);
+//
+// What the tick's play step did (sounds to play, a stop to report) goes to
+// Step when it is given; a tick that shows the results steps nothing.
+QRegion GameTimerTimer(TGameState& State, TPlayStep* Step = nullptr);

@@ -106,12 +106,12 @@ TEST_P(DieTouch, ExactContactCountsAsTouchingAndPushesTheDieClear)
     TDice& die = PlaceDie(1, c.Start);
     die.Moving = true;
 
-    die.Step(State, 0.0);   // zero length: only the contact rules can move it
+    const TDieStepEvents events = die.Step(State, 0.0);   // zero length: only the contact rules can move it
 
     EXPECT_NEAR(die.Position.X, c.Expected.X, Tolerance);
     EXPECT_NEAR(die.Position.Y, c.Expected.Y, Tolerance);
     EXPECT_NEAR(die.Position.Z, c.Expected.Z, Tolerance);
-    EXPECT_EQ(Host.DropSoundRequests, c.DropSounds);
+    EXPECT_EQ(events.TouchedFloor ? 1 : 0, c.DropSounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(FloorAndWalls, DieTouch, testing::ValuesIn(TouchCases),
@@ -119,15 +119,19 @@ INSTANTIATE_TEST_SUITE_P(FloorAndWalls, DieTouch, testing::ValuesIn(TouchCases),
 
 class DieFloorSound : public DicePhysics, public testing::WithParamInterface<bool> {};
 
-TEST_P(DieFloorSound, EveryFloorContactAsksTheHostWhateverTheSoundOption)
+TEST_P(DieFloorSound, EveryFloorContactIsToldWhateverTheSoundOption)
 {
     State.SoundOn = GetParam();
     TDice& die = PlaceDie(1, {0, -290, 0});
+    die.Moving = true;
 
-    die.BounceFloor(State);
-    die.BounceFloor(State);
+    int contacts = 0;
+    for (int step = 0; step < 2; ++step) {
+        die.Position.Y = -290;   // sunk into the floor again
+        contacts += die.Step(State, 0.0).TouchedFloor ? 1 : 0;
+    }
 
-    EXPECT_EQ(Host.DropSoundRequests, 2);
+    EXPECT_EQ(contacts, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, DieFloorSound, testing::Bool());

@@ -63,6 +63,32 @@ protected:
     TGameState State;
 };
 
+TEST_F(PlayStep, AThrowTellsEachFloorContactAndEachDieComingToRestOnce)
+{
+    Start(false);
+    GameClick(State);   // the throw
+    std::array<int, DiceCount + 1> contacts{}, rests{};
+    std::array<bool, DiceCount + 1> resting{};
+    int ticks = 0;
+    for (; ticks < 10000 && !State.DiceAtRest; ++ticks) {
+        const TPlayStep step = StepPlay(State);
+        State.SimTime += TickClock;
+        for (int i = 1; i <= DiceCount; ++i) {
+            contacts[i] += step.TouchedFloor[i] ? 1 : 0;
+            rests[i] += step.CameToRest[i] ? 1 : 0;
+            EXPECT_EQ(step.CameToRest[i], !resting[i] && !State.Dice[i]->Moving) << "die " << i;
+            resting[i] = !State.Dice[i]->Moving;
+        }
+        EXPECT_EQ(step.AnyMoving, !State.DiceAtRest);
+        EXPECT_FALSE(step.StoppedAtDeadline);
+    }
+    ASSERT_TRUE(State.DiceAtRest);
+    for (int i = 1; i <= DiceCount; ++i) {
+        EXPECT_GT(contacts[i], 1) << "die " << i << " landed and settled on the floor";
+        EXPECT_GE(rests[i], 1) << "die " << i;
+    }
+}
+
 TEST_F(PlayStep, DiceKnockedAwakeAfterTheirValuationAreValuedAgainAndTheComputerWaitsForThem)
 {
     Start(true);

@@ -9,10 +9,8 @@
 // with a fixed random seed and a host that records what the logic asks of it.
 class TRecordingHost : public IGameHost {
 public:
-    void PlayDropSound() override { ++DropSoundRequests; }
     void RunMenuTick() override { ++MenuTicks; }
     std::uint32_t TickCount() override { return Now; }
-    int DropSoundRequests = 0;
     int MenuTicks = 0;
     std::uint32_t Now = 1000;
 };

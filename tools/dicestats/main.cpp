@@ -104,7 +104,7 @@ int main(int argc, char** argv)
 
     std::printf("throws: %ld of five dice, seed %u, tick %.2f clock units (10 ms)\n",
                 throwCount, seed, FixedTickLength);
-    std::printf("came to rest: %ld, tick limit reached: %ld\n", throwCount - unfinished, unfinished);
+    std::printf("came to rest: %ld, stopped still moving: %ld\n", throwCount - unfinished, unfinished);
     if (faceCounts[0] > 0)
         std::printf("dice at rest showing no face: %ld\n", faceCounts[0]);
 
