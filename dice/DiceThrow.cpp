@@ -86,3 +86,17 @@ std::unique_ptr<TDice> SetUpThrownDie(TGameState& State, int Index)
     die->SetPosition(StartPosition(Index));
     return die;
 }
+
+void SetUpThrownDice(TGameState& State)
+{
+    for (int i = 1; i <= DiceCount; ++i)
+        if (!State.Dice[i] || !State.Dice[i]->Held)
+            State.Dice[i] = SetUpThrownDie(State, i);
+}
+
+void LaunchDice(TGameState& State)
+{
+    State.SimTime = 0.0;
+    for (int i = 1; i <= DiceCount; ++i)
+        State.Dice[i]->Launch();
+}

@@ -16,3 +16,13 @@ TVector3 StartPosition(int Index);
 // and velocity from State.Random (reseeded first, as before every die), placed
 // at its start position. The caller stores it in State.Dice[Index].
 std::unique_ptr<TDice> SetUpThrownDie(TGameState& State, int Index);
+
+// The one way a throw is set up, for the game, the headless game, the throw
+// statistics and the replays alike. Every die that is not held (or every
+// slot that is empty) gets a fresh die from SetUpThrownDie, in die order, so
+// that the random draws come in that order too.
+void SetUpThrownDice(TGameState& State);
+
+// Launches the dice set up: the clock goes back to 0 and every die that is
+// not held is turned to its start angles and set moving.
+void LaunchDice(TGameState& State);

@@ -90,9 +90,10 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
 
 void NewTurnThrow(TGameState& State)
 {
-    // Assigning the fresh die frees the old one.
-    for (int i = 1; i <= DiceCount; ++i)
-        State.Dice[i] = SetUpThrownDie(State, i);
+    // A new turn throws all five: no die of the last turn stays aside.
+    for (auto& die : State.Dice)
+        die.reset();
+    SetUpThrownDice(State);
 
     State.HeldCount = 0;
     State.ThrowPending = true;
@@ -108,9 +109,7 @@ void NewTurnThrow(TGameState& State)
 
 void RethrowDice(TGameState& State)
 {
-    for (int i = 1; i <= DiceCount; ++i)
-        if (!State.Dice[i]->Held)
-            State.Dice[i] = SetUpThrownDie(State, i);
+    SetUpThrownDice(State);
 
     State.ThrowPending = true;
     if (State.Rerolled) {
@@ -127,9 +126,7 @@ void RethrowDice(TGameState& State)
 
 void LaunchThrow(TGameState& State)
 {
-    State.SimTime = 0.0;
-    for (int i = 1; i <= DiceCount; ++i)
-        State.Dice[i]->Launch();
+    LaunchDice(State);
     State.ThrowPending = false;
     State.ScoresEvaluated = false;
     ShowHint(State, RollingHint);

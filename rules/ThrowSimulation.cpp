@@ -6,13 +6,11 @@
 
 void SetUpAndLaunchThrow(TGameState& State)
 {
-    // All five are set up before any is launched, as a new turn does, so the
-    // random draws come in die order.
-    for (int i = 1; i <= DiceCount; ++i)
-        State.Dice[i] = SetUpThrownDie(State, i);
-    State.SimTime = 0.0;
-    for (int i = 1; i <= DiceCount; ++i)
-        State.Dice[i]->Launch();
+    // All five, as a new turn throws them.
+    for (auto& die : State.Dice)
+        die.reset();
+    SetUpThrownDice(State);
+    LaunchDice(State);
 }
 
 bool StepDiceTick(TGameState& State, double TickLength, bool* Stopped)

@@ -24,9 +24,8 @@ struct TThrowResult {
     std::array<int, DiceCount + 1> Values{};        // [1..5], faces up at rest
 };
 
-// Replaces all five dice with freshly set-up ones (SetUpThrownDie) and
-// launches them: the clock goes back to 0 and every die is turned to its
-// start angles and set moving.
+// Throws all five dice as a new turn does: the game's own set-up
+// (SetUpThrownDice) and launch (LaunchDice).
 void SetUpAndLaunchThrow(TGameState& State);
 
 // One tick: the play step (StepPlay), then the clock advances by
