@@ -18,11 +18,11 @@ constexpr int EndgameFreeCells = 3;
 
 // What one decision looks at, computed once from the dice at rest.
 struct TDecision {
-    std::array<int, DiceCount + 1> D{};        // faces in die order, [1..5]
+    std::array<int, DiceCount + 1> Faces{};    // faces in die order, [1..5]
     std::array<int, DiceCount + 1> Sorted{};   // ascending, [1..5]
-    int P1 = 0, P2 = 0;                        // pair faces, higher and the one before
-    int S4 = 0;                                // face beside a 2-3-4-5 run
-    int SC = 0;                                // face to throw again for a straight
+    int HigherPair = 0, LowerPair = 0;         // faces of the pairs, the higher and the one before it
+    int RunSpare = 0;                          // face beside a 2-3-4-5 run
+    int StraightBreaker = 0;                   // face to throw again for a straight
     bool Endgame = false;
 };
 
@@ -39,29 +39,29 @@ TDecision Analyse(const TGameState& State)
 {
     TDecision d;
     for (int i = 1; i <= DiceCount; ++i)
-        d.D[i] = State.Dice[i]->Value();
-    d.Sorted = d.D;
+        d.Faces[i] = State.Dice[i]->Value();
+    d.Sorted = d.Faces;
     std::sort(d.Sorted.begin() + 1, d.Sorted.end());
     const auto& s = d.Sorted;
 
     for (int k = 1; k < DiceCount; ++k) {
         if (s[k] == s[k + 1]) {
-            d.P2 = d.P1;
-            d.P1 = s[k];
+            d.LowerPair = d.HigherPair;
+            d.HigherPair = s[k];
         }
     }
 
     if (s[1] == 2 && s[2] == 3 && s[3] == 4 && s[4] == 5)
-        d.S4 = s[5];
+        d.RunSpare = s[5];
     if (s[2] == 2 && s[3] == 3 && s[4] == 4 && s[5] == 5)
-        d.S4 = s[1];
+        d.RunSpare = s[1];
 
-    for (int k = 1; k <= DiceCount && d.SC == 0; ++k) {
+    for (int k = 1; k <= DiceCount && d.StraightBreaker == 0; ++k) {
         for (int v = 1; v <= 6; ++v) {
             auto changed = s;
             changed[k] = v;
             if (IsStraight(changed)) {
-                d.SC = s[k];
+                d.StraightBreaker = s[k];
                 break;
             }
         }
@@ -75,7 +75,8 @@ TDecision Analyse(const TGameState& State)
     return d;
 }
 
-bool A(const TGameState& State, int Category) { return CategoryFree(State, Category); }
+// Whether the current player may still record Category.
+bool Open(const TGameState& State, int Category) { return CategoryFree(State, Category); }
 bool Made(const TGameState& State, int Category) { return State.Potential[Category] > MadeThreshold; }
 
 // The hold plans.
@@ -127,20 +128,20 @@ void HoldAllExceptFirstShowing(TGameState& State, int Face)
 
 bool StageOne(TGameState& State)
 {
-    if (Made(State, catFiveOfAKind) && A(State, catFiveOfAKind))
+    if (Made(State, catFiveOfAKind) && Open(State, catFiveOfAKind))
         ComputerRecord(State, catFiveOfAKind);
-    else if (Made(State, catStraight) && A(State, catStraight))
+    else if (Made(State, catStraight) && Open(State, catStraight))
         ComputerRecord(State, catStraight);
-    else if (Made(State, catFullHouse) && A(State, catFullHouse))
+    else if (Made(State, catFullHouse) && Open(State, catFullHouse))
         ComputerRecord(State, catFullHouse);
-    else if (Made(State, catFourOfAKind) && A(State, catFiveOfAKind) && MayRethrow(State, true))
+    else if (Made(State, catFourOfAKind) && Open(State, catFiveOfAKind) && MayRethrow(State, true))
         ComputerHold(State, hpFourOfAKind);
-    else if (Made(State, catFourOfAKind) && A(State, catFourOfAKind))
+    else if (Made(State, catFourOfAKind) && Open(State, catFourOfAKind))
         ComputerRecord(State, catFourOfAKind);
-    else if (Made(State, catThreeOfAKind) && (A(State, catFullHouse) || A(State, catFourOfAKind))
+    else if (Made(State, catThreeOfAKind) && (Open(State, catFullHouse) || Open(State, catFourOfAKind))
              && MayRethrow(State, false))
         ComputerHold(State, hpThreeOfAKind);
-    else if (Made(State, catThreeOfAKind) && A(State, catThreeOfAKind))
+    else if (Made(State, catThreeOfAKind) && Open(State, catThreeOfAKind))
         ComputerRecord(State, catThreeOfAKind);
     else
         return false;
@@ -149,27 +150,27 @@ bool StageOne(TGameState& State)
 
 bool StageTwo(TGameState& State, const TDecision& d)
 {
-    const bool m0 = MayRethrow(State, false);
-    const bool m1 = MayRethrow(State, true);
-    if (d.P2 != 0 && A(State, catFullHouse) && m0)
+    const bool mayThrowAgain = MayRethrow(State, false);
+    const bool mayThrowExtra = MayRethrow(State, true);
+    if (d.LowerPair != 0 && Open(State, catFullHouse) && mayThrowAgain)
         ComputerHold(State, hpTwoPairs);
-    else if (d.P1 != 0 && !A(State, catStraight) && A(State, catThreeOfAKind) && m0)
+    else if (d.HigherPair != 0 && !Open(State, catStraight) && Open(State, catThreeOfAKind) && mayThrowAgain)
         ComputerHold(State, hpPair);
-    else if (d.S4 != 0 && A(State, catStraight) && m0)
+    else if (d.RunSpare != 0 && Open(State, catStraight) && mayThrowAgain)
         ComputerHold(State, hpRun);
-    else if (d.P1 > 2 && A(State, catThreeOfAKind) && m0)
+    else if (d.HigherPair > 2 && Open(State, catThreeOfAKind) && mayThrowAgain)
         ComputerHold(State, hpPair);
-    else if (d.SC != 0 && A(State, catStraight) && m0)
+    else if (d.StraightBreaker != 0 && Open(State, catStraight) && mayThrowAgain)
         ComputerHold(State, hpStraightGap);
-    else if (State.Potential[catBonus] >= ProfessionalBonusMinimum && A(State, catBonus))
+    else if (State.Potential[catBonus] >= ProfessionalBonusMinimum && Open(State, catBonus))
         ComputerRecord(State, catBonus);
-    else if (d.P1 != 0 && A(State, d.P1))
-        ComputerRecord(State, d.P1);
-    else if (d.P2 != 0 && A(State, d.P2))
-        ComputerRecord(State, d.P2);
-    else if (State.ExtraRollLeft[State.CurrentPlayer] && d.Endgame && d.P2 != 0 && A(State, catFullHouse) && m1)
+    else if (d.HigherPair != 0 && Open(State, d.HigherPair))
+        ComputerRecord(State, d.HigherPair);
+    else if (d.LowerPair != 0 && Open(State, d.LowerPair))
+        ComputerRecord(State, d.LowerPair);
+    else if (State.ExtraRollLeft[State.CurrentPlayer] && d.Endgame && d.LowerPair != 0 && Open(State, catFullHouse) && mayThrowExtra)
         ComputerHold(State, hpTwoPairs);
-    else if (State.ExtraRollLeft[State.CurrentPlayer] && d.Endgame && d.P1 != 0 && A(State, catFourOfAKind) && m1)
+    else if (State.ExtraRollLeft[State.CurrentPlayer] && d.Endgame && d.HigherPair != 0 && Open(State, catFourOfAKind) && mayThrowExtra)
         ComputerHold(State, hpOnePair);
     else
         return false;
@@ -180,7 +181,7 @@ bool StageTwo(TGameState& State, const TDecision& d)
 void StageThree(TGameState& State, const TDecision& d)
 {
     auto acceptable = [&](int c) {
-        return A(State, c)
+        return Open(State, c)
             && (c != catBonus || State.Potential[catBonus] >= ProfessionalBonusMinimum || !State.ProfessionalGame);
     };
     int choice = 0;
@@ -239,21 +240,21 @@ void ComputerHold(TGameState& State, int Plan)
     // Nothing moves between the decision and the hold, so the faces read
     // now are those the decision saw.
     const TDecision d = Analyse(State);
-    const auto& faces = d.D;
+    const auto& faces = d.Faces;
 
     switch (Plan) {
     case hpFourOfAKind: {
         // The four equal dice include die 2 or die 3, so one of them names the face.
-        const int face = d.D[2] == d.D[3] ? d.D[2] : d.D[1];
+        const int face = d.Faces[2] == d.Faces[3] ? d.Faces[2] : d.Faces[1];
         for (int i = 1; i <= DiceCount; ++i)
-            if (d.D[i] == face)
+            if (d.Faces[i] == face)
                 Hold(State, i);
         break;
     }
     case hpThreeOfAKind: {
         int face = 0;
         for (int v = 1; v <= 6 && face == 0; ++v)
-            if (CountOf(d.D, v) == 3)
+            if (CountOf(d.Faces, v) == 3)
                 face = v;
         // Four equal dice (Four of a kind and Five of a kind already taken,
         // Full house still free) have no face on exactly three. Keeping all
@@ -261,31 +262,31 @@ void ComputerHold(TGameState& State, int Plan)
         // three, and keeps their number category and Three of a kind at
         // their best should the throw miss.
         for (int v = 1; v <= 6 && face == 0; ++v)
-            if (CountOf(d.D, v) >= 3)
+            if (CountOf(d.Faces, v) >= 3)
                 face = v;
         for (int i = 1; i <= DiceCount; ++i)
-            if (d.D[i] == face)
+            if (d.Faces[i] == face)
                 Hold(State, i);
         break;
     }
     case hpPair: {
-        int face = d.P1;
-        if (d.P2 != 0 && !A(State, d.P1) && A(State, d.P2))
-            face = d.P2;
+        int face = d.HigherPair;
+        if (d.LowerPair != 0 && !Open(State, d.HigherPair) && Open(State, d.LowerPair))
+            face = d.LowerPair;
         for (int i = 1; i <= DiceCount; ++i)
             if (faces[i] == face)
                 Hold(State, i);
         break;
     }
     case hpRun:
-        HoldAllExceptFirstShowing(State, d.S4);
+        HoldAllExceptFirstShowing(State, d.RunSpare);
         break;
     case hpStraightGap:
-        HoldAllExceptFirstShowing(State, d.SC);
+        HoldAllExceptFirstShowing(State, d.StraightBreaker);
         break;
     case hpTwoPairs:
         for (int i = 1; i <= DiceCount; ++i) {
-            if (faces[i] == d.P1 || faces[i] == d.P2)
+            if (faces[i] == d.HigherPair || faces[i] == d.LowerPair)
                 Hold(State, i);
             else
                 Release(State, i);
@@ -293,7 +294,7 @@ void ComputerHold(TGameState& State, int Plan)
         break;
     case hpOnePair:
         for (int i = 1; i <= DiceCount; ++i) {
-            if (faces[i] == d.P1)
+            if (faces[i] == d.HigherPair)
                 Hold(State, i);
             else
                 Release(State, i);

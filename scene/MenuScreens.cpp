@@ -53,7 +53,7 @@ void DrawMainItems(TGameState& State, QPainter& Canvas)
                  {miHelp, 380},        {miAbout, 440},            {miExit, 500}};
     Canvas.setFont(GameFont(ItemSize));
     for (const auto& item : items)
-        State.MenuRects[item.Item] = DrawMenuText(State, Canvas, ItemText(item.Item), 2, 0, item.Y, 2);
+        State.MenuRects[item.Item] = DrawMenuText(State, Canvas, ItemText(item.Item), mpCentredAtY, 0, item.Y, 2);
 }
 
 // The item that Up and Down lit: its face text again, in the light of the
@@ -108,12 +108,12 @@ void DrawOptionCaptions(QPainter& Canvas)
 void DrawAbout(TGameState& State, QPainter& Canvas)
 {
     Canvas.setFont(GameFont(AboutSize));
-    DrawMenuText(State, Canvas, AboutVersionLine, 2, 0, 200, 2);
-    DrawMenuText(State, Canvas, AboutAuthorLine, 2, 0, 250, 2);
-    State.MenuRects[miEmail] = DrawMenuText(State, Canvas, ItemText(miEmail), 2, 0, 300, 2);
-    State.MenuRects[miWeb] = DrawMenuText(State, Canvas, ItemText(miWeb), 2, 0, 350, 2);
-    DrawMenuText(State, Canvas, AboutCopyrightLine, 2, 0, 400, 2);
-    DrawMenuText(State, Canvas, QStringLiteral("F1: keys and rules"), 2, 0, 450, 2);
+    DrawMenuText(State, Canvas, AboutVersionLine, mpCentredAtY, 0, 200, 2);
+    DrawMenuText(State, Canvas, AboutAuthorLine, mpCentredAtY, 0, 250, 2);
+    State.MenuRects[miEmail] = DrawMenuText(State, Canvas, ItemText(miEmail), mpCentredAtY, 0, 300, 2);
+    State.MenuRects[miWeb] = DrawMenuText(State, Canvas, ItemText(miWeb), mpCentredAtY, 0, 350, 2);
+    DrawMenuText(State, Canvas, AboutCopyrightLine, mpCentredAtY, 0, 400, 2);
+    DrawMenuText(State, Canvas, QStringLiteral("F1: keys and rules"), mpCentredAtY, 0, 450, 2);
 }
 
 } // namespace
@@ -202,11 +202,11 @@ bool DrawMenuScreen(TGameState& State)
     QPainter canvas(&State.BackBuffer);
 
     canvas.setFont(GameFont(TitleSize));
-    DrawMenuText(State, canvas, QStringLiteral("Quintor"), 2, 0, 3, 3);
+    DrawMenuText(State, canvas, QStringLiteral("Quintor"), mpCentredAtY, 0, 3, 3);
 
     if (State.BackShown) {
         canvas.setFont(GameFont(ItemSize));
-        State.MenuRects[miBack] = DrawMenuText(State, canvas, ItemText(miBack), 31, 0, 0, 2);
+        State.MenuRects[miBack] = DrawMenuText(State, canvas, ItemText(miBack), mpBottomLeft, 0, 0, 2);
     }
 
     if (screen == msMain)
@@ -218,7 +218,7 @@ bool DrawMenuScreen(TGameState& State)
         DrawSetupCaptions(State, canvas);
     if (State.StartShown) {
         canvas.setFont(GameFont(ItemSize));
-        State.MenuRects[miStartGame] = DrawMenuText(State, canvas, ItemText(miStartGame), 33, 0, 0, 2);
+        State.MenuRects[miStartGame] = DrawMenuText(State, canvas, ItemText(miStartGame), mpBottomRight, 0, 0, 2);
     }
 
     if (screen == msOptions) {

@@ -8,9 +8,18 @@
 
 class QPainter;
 
-// Draws one embossed menu text and returns the rectangle of its face text.
-// The units digit of Mode places it across (1 left, 2 centred, 3 right, else
-// X), the tens digit down (1 top, 2 middle, 3 bottom, else Y).
+// Where DrawMenuText puts a text. The units digit places it across (1 left,
+// 2 centred, 3 right, else at X), the tens digit down (1 top, 2 middle,
+// 3 bottom, else at Y); the names below are the places the screens use.
+enum TMenuPlace : int {
+    mpAtXY = 0,          // at X and Y as given
+    mpCentredAtY = 2,    // across the middle, at Y
+    mpBottomLeft = 31,   // "Back"
+    mpBottomRight = 33,  // "Start Game"
+};
+
+// Draws one embossed menu text at Mode (a TMenuPlace) and returns the
+// rectangle of its face text.
 TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
                    int Offset);
 
