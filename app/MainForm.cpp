@@ -384,8 +384,7 @@ bool TMainForm::SaveAllSettings(QString* Problem)
     TNameTexts names;
     for (int p = 1; p <= MaxPlayers; ++p)
         names[p] = PlayerName[p]->text();
-    return SaveSettingsFile(State, SettingsFilePath(), names, Problem)
-           && SaveWindowSizeFile(SettingsFilePath(), State.WindowSizePercent, Problem);
+    return SaveSettingsFile(State, SettingsFilePath(), names, Problem);
 }
 
 void TMainForm::ShutDown()

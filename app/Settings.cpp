@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include "app/Themes.h"
+#include "app/WindowSize.h"
 #include "scene/DragLimits.h"
 #include "view3d/AzimuthWrap.h"
 
@@ -227,6 +228,7 @@ bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts
     Settings.setValue(QStringLiteral("DrawShadows"), State.DrawShadows ? 1 : 0);
     for (int player = 1; player <= MaxPlayers; ++player)
         Settings.setValue(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
+    WriteWindowSize(Settings, State.WindowSizePercent);
     Settings.sync();
     // A file that was damaged when read keeps FormatError after a good write;
     // only an access error means the values did not reach the disk.

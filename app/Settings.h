@@ -55,6 +55,7 @@ TSettingsLoad LoadFirstRunSettings(TGameState& State);
 // wrong-typed value.
 TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts);
 
-// Writes all fourteen values from State and NameTexts and flushes them to
-// disk. Returns false when the file could not be written.
+// Writes all fourteen values from State and NameTexts, and the window size,
+// and flushes them to disk: one writer, one judgement of success. Returns
+// false when the file could not be written.
 bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts& NameTexts);

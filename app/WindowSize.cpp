@@ -56,23 +56,6 @@ TWindowSizeLoad LoadWindowSizeFile(const QString& Path)
     return ReadWindowSize(settings);
 }
 
-bool SaveWindowSizeFile(const QString& Path, int Percent, QString* Problem)
-{
-    QString reason = CheckSettingsAccess(Path).NotSaved;
-    if (reason.isEmpty())
-        SettingsLockFree(Path, &reason);
-    if (reason.isEmpty()) {
-        QSettings settings(Path, QSettings::IniFormat);
-        WriteWindowSize(settings, Percent);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            reason = QStringLiteral("\"%1\" could not be written").arg(Path);
-    }
-    if (Problem)
-        *Problem = reason;
-    return reason.isEmpty();
-}
-
 double ApplyWindowSize(int Percent)
 {
     const double factor = IsWindowSize(Percent) ? Percent / 100.0 : 1.0;

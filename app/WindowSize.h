@@ -32,11 +32,10 @@ TWindowSizeLoad ReadWindowSize(QSettings& Settings);
 void WriteWindowSize(QSettings& Settings, int Percent);
 
 // The same on the settings file at Path, with the care of the other
-// settings: a path that is not a regular file reads as nothing stored, and
-// nothing is written while the file's lock stays held (false, with the
-// reason in Problem).
+// settings: a path that is not a regular file reads as nothing stored. The
+// program entry needs it before anything else is read; it is written with
+// the other settings (SaveSettings).
 TWindowSizeLoad LoadWindowSizeFile(const QString& Path);
-bool SaveWindowSizeFile(const QString& Path, int Percent, QString* Problem);
 
 // Sets the application's scale factor for a window of Percent, on top of any
 // factor the desktop already asks for. Call before the application object
