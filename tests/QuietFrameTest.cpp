@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 // The window is sent only what a tick changed. These tests keep a picture of
 // what the window shows, painted from the regions the ticks return, and
 // compare it after every tick with a frame drawn in full from scratch by a
@@ -21,7 +24,22 @@
 
 namespace {
 
-class QuietFrame : public ::testing::Test {
+// The looks a frame can take: each theme has pictures and colours of its
+// own, and without shadows the floor is bare under the dice.
+struct TLook {
+    const char* Name;
+    bool Stone;
+    bool Shadows;
+};
+void PrintTo(const TLook& Look, std::ostream* Out) { *Out << Look.Name; }
+
+const TLook Looks[] = {
+    {"Classic", false, true},
+    {"Stone", true, true},
+    {"ClassicWithoutShadows", false, false},
+};
+
+class QuietFrame : public ::testing::TestWithParam<TLook> {
 protected:
     void SetUp() override
     {
@@ -29,7 +47,9 @@ protected:
             InitTestState(*game, game == &Quiet ? &QuietHost : &FullHost, 4242);
             game->DataDir = QCoreApplication::applicationDirPath() + "/Data/";
             QString error;
-            ASSERT_TRUE(LoadClassicTheme(*game, &error)) << qPrintable(error);
+            const bool loaded = GetParam().Stone ? LoadStoneTheme(*game, &error) : LoadClassicTheme(*game, &error);
+            ASSERT_TRUE(loaded) << qPrintable(error);
+            game->DrawShadows = GetParam().Shadows;
             game->MenuBackground = game->BackgroundBitmap;
             game->BackBuffer = QImage(800, 600, QImage::Format_RGB32);
             game->LastTick = 1000;
@@ -121,7 +141,7 @@ protected:
     int Repaints = 0;
 };
 
-TEST_F(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
+TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
 {
     Menu(msMain);
     Menu(msMain);
@@ -176,6 +196,21 @@ TEST_F(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     ClickAt(400, 300);
     RestDice();
 
+    // Drag the score sheet across the tray and back a little.
+    const int sheetX = Quiet.ScoreX, sheetY = Quiet.ScoreY;
+    const int grabX = sheetX + 100, grabY = sheetY + 3;
+    Both([&](TGameState& G) { FormMouseDown(G, true, grabX, grabY); });
+    for (int step = 1; step <= 5; ++step) {
+        MoveTo(grabX - 40 * step, grabY + 15 * step);
+        Tick();
+    }
+    MoveTo(grabX - 150, grabY + 60);
+    Tick(2);
+    Both([](TGameState& G) { FormMouseUp(G); });
+    Tick(2);
+    ASSERT_LT(Quiet.ScoreX, sheetX - 100) << "the sheet was dragged";
+    ASSERT_GT(Quiet.ScoreY, sheetY + 30);
+
     // Turn and tilt the camera, then zoom, a few ticks each.
     Both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
     for (int step = 1; step <= 6; ++step) {
@@ -209,7 +244,7 @@ TEST_F(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     EXPECT_LT(Repaints, Ticks) << "still ticks send nothing";
 }
 
-TEST_F(QuietFrame, AHoverChangeRepaintsTheSheetOnly)
+TEST_P(QuietFrame, AHoverChangeRepaintsTheSheetOnly)
 {
     TGameSetup setup;
     Both([&](TGameState& G) { StartGame(G, setup); });
@@ -224,6 +259,9 @@ TEST_F(QuietFrame, AHoverChangeRepaintsTheSheetOnly)
     QuietHost.Now += 10;
     EXPECT_TRUE(GameTimerTimer(Quiet).isEmpty()) << "and nothing once it is shown";
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, QuietFrame, testing::ValuesIn(Looks),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 
