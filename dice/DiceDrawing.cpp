@@ -1,4 +1,5 @@
 #include "dice/Dice.h"
+#include "game/DrawnReach.h"
 #include "game/GameState.h"
 #include "view3d/Camera.h"
 #include "view3d/QuadArea.h"
@@ -85,8 +86,7 @@ QRect TDice::ScreenBounds(const TGameState& State) const
     QPolygon corners;
     for (int k = 1; k <= 8; ++k)
         corners << ProjectCorner(State, Corners[k]);
-    // The outline pen and the smoothly mapped pictures reach a pixel past the corners.
-    return corners.boundingRect().adjusted(-2, -2, 2, 2);
+    return corners.boundingRect().adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
 }
 
 bool TDice::HitTest(const TGameState& State, int X, int Y)
@@ -102,8 +102,8 @@ bool TDice::HitTest(const TGameState& State, int X, int Y)
 TVector3 ShadowPoint(const TGameState& State, TVector3 P)
 {
     const TVector3& light = State.LightDirection;
-    const double t = (State.FloorLevel - P.Y) / light.Y;
-    return {P.X + t * light.X, double(State.FloorLevel), P.Z + t * light.Z};
+    const double t = (FloorLevel - P.Y) / light.Y;
+    return {P.X + t * light.X, double(FloorLevel), P.Z + t * light.Z};
 }
 
 std::optional<QRegion> TDice::ShadowRegion(const TGameState& State, double Ratio) const
@@ -113,20 +113,20 @@ std::optional<QRegion> TDice::ShadowRegion(const TGameState& State, double Ratio
     // Only a die whose centre throws its shadow onto the floor casts one;
     // the walls drawn afterwards cover whatever of it reaches past the floor.
     const TVector3 centre = ShadowPoint(State, Position);
-    if (centre.X > State.TrayMaxX || centre.X < State.TrayMinX || centre.Z > State.TrayMaxZ
-        || centre.Z < State.TrayMinZ)
+    if (centre.X > TrayMaxX || centre.X < TrayMinX || centre.Z > TrayMaxZ
+        || centre.Z < TrayMinZ)
         return std::nullopt;
 
     std::array<QPoint, 9> s;
     for (int k = 1; k <= 8; ++k) {
-        const TVector3 corner = VectorAdd(Position, VectorScale(Corners[k], State.DieHalfSize));
+        const TVector3 corner = VectorAdd(Position, VectorScale(Corners[k], DieHalfSize));
         const TVector3 onFloor = ShadowPoint(State, corner);
         if (Ratio == 1.0) {
-            s[k] = ProjectPoint(CameraView(State), onFloor.X, State.FloorLevel, onFloor.Z);
+            s[k] = ProjectPoint(CameraView(State), onFloor.X, FloorLevel, onFloor.Z);
         } else {
             // The point's own device pixel: ProjectPointAt gives whole
             // multiples of 1 / Ratio.
-            const QPointF at = ProjectPointAt(CameraView(State), onFloor.X, State.FloorLevel, onFloor.Z, Ratio);
+            const QPointF at = ProjectPointAt(CameraView(State), onFloor.X, FloorLevel, onFloor.Z, Ratio);
             s[k] = QPoint(RoundHalfEven(at.x() * Ratio), RoundHalfEven(at.y() * Ratio));
         }
     }

@@ -48,13 +48,13 @@ int TDice::Value() const
 
 QPoint TDice::ProjectCorner(const TGameState& State, TVector3 C) const
 {
-    const double half = State.DieHalfSize;
+    const double half = DieHalfSize;
     return ProjectPoint(CameraView(State), Position.X + half * C.X, Position.Y + half * C.Y, Position.Z + half * C.Z);
 }
 
 QPointF TDice::DrawnCorner(const TGameState& State, TVector3 C) const
 {
-    const double half = State.DieHalfSize;
+    const double half = DieHalfSize;
     return ProjectPointAt(CameraView(State), Position.X + half * C.X, Position.Y + half * C.Y,
                           Position.Z + half * C.Z, State.PixelRatio);
 }

@@ -79,7 +79,7 @@ TDieStepEvents TDice::Step(const TGameState& State, double Now)
     // can knock one awake. Held dice stand aside on the rim and take no part:
     // a held die is never stepped, so one knocked into motion would never
     // come to rest again and the turn could not end.
-    const double collisionDistance = 2.0 * State.DieHalfSize;
+    const double collisionDistance = 2.0 * DieHalfSize;
     for (int j = Index + 1; j <= DiceCount && !Held; ++j) {
         TDice* other = State.Dice[j].get();
         if (!other || other->Held)
@@ -113,17 +113,17 @@ TDieStepEvents TDice::Step(const TGameState& State, double Now)
     Velocity.Y += -Gravity * dt;
     Velocity = VectorScale(Velocity, Damping);
 
-    if (LowestY(State) <= State.FloorLevel) {
+    if (LowestY(State) <= FloorLevel) {
         BounceFloor(State);
         events.TouchedFloor = true;
     }
-    if (MaxX(State) >= State.TrayMaxX || MinX(State) <= State.TrayMinX)
+    if (MaxX(State) >= TrayMaxX || MinX(State) <= TrayMinX)
         BounceWallX(State);
-    if (MaxZ(State) >= State.TrayMaxZ || MinZ(State) <= State.TrayMinZ)
+    if (MaxZ(State) >= TrayMaxZ || MinZ(State) <= TrayMinZ)
         BounceWallZ(State);
 
     if (OnFloor) {
-        Position.Y += (State.FloorLevel - LowestY(State)) + Clearance;
+        Position.Y += (FloorLevel - LowestY(State)) + Clearance;
 
         // Gravity at the centre, about the contact point, tips a die resting
         // on an edge or a corner so that its centre drops away from the
@@ -134,13 +134,13 @@ TDieStepEvents TDice::Step(const TGameState& State, double Now)
             Now - AirTime < SettlingTime ? SettlingSpinRetention : SettledSpinRetention;
         Spin = VectorAdd(VectorScale(Spin, retention), tipping);
 
-        Velocity.X = -SpinRate * State.DieRadius * Spin.Z * RollingGain;
-        Velocity.Z = -SpinRate * State.DieRadius * Spin.X * RollingGain;
+        Velocity.X = -SpinRate * DieRadius * Spin.Z * RollingGain;
+        Velocity.Z = -SpinRate * DieRadius * Spin.X * RollingGain;
 
         // Rest only once the die lies flat: one on an edge or a corner would
         // otherwise show no clear face.
         const bool flat =
-            HighestY(State) - LowestY(State) < FlatHeightLimit * State.DieHalfSize;
+            HighestY(State) - LowestY(State) < FlatHeightLimit * DieHalfSize;
         if (Now - AirTime > SettlingTime && flat) {
             Moving = false;
             Velocity = TVector3{};
@@ -171,12 +171,12 @@ int ExtremeCorner(const std::array<TVector3, 9>& Corners, double TVector3::*Axis
 
 double TDice::LowestY(const TGameState& State) const
 {
-    return Position.Y + State.DieHalfSize * Corners[ExtremeCorner(Corners, &TVector3::Y, false)].Y;
+    return Position.Y + DieHalfSize * Corners[ExtremeCorner(Corners, &TVector3::Y, false)].Y;
 }
 
 double TDice::HighestY(const TGameState& State) const
 {
-    return Position.Y + State.DieHalfSize * Corners[ExtremeCorner(Corners, &TVector3::Y, true)].Y;
+    return Position.Y + DieHalfSize * Corners[ExtremeCorner(Corners, &TVector3::Y, true)].Y;
 }
 
 // The wall searches leave the corner they found in WallCornerX / WallCornerZ
@@ -185,25 +185,25 @@ double TDice::HighestY(const TGameState& State) const
 double TDice::MinX(const TGameState& State)
 {
     WallCornerX = Corners[ExtremeCorner(Corners, &TVector3::X, false)];
-    return Position.X + State.DieHalfSize * WallCornerX.X;
+    return Position.X + DieHalfSize * WallCornerX.X;
 }
 
 double TDice::MaxX(const TGameState& State)
 {
     WallCornerX = Corners[ExtremeCorner(Corners, &TVector3::X, true)];
-    return Position.X + State.DieHalfSize * WallCornerX.X;
+    return Position.X + DieHalfSize * WallCornerX.X;
 }
 
 double TDice::MinZ(const TGameState& State)
 {
     WallCornerZ = Corners[ExtremeCorner(Corners, &TVector3::Z, false)];
-    return Position.Z + State.DieHalfSize * WallCornerZ.Z;
+    return Position.Z + DieHalfSize * WallCornerZ.Z;
 }
 
 double TDice::MaxZ(const TGameState& State)
 {
     WallCornerZ = Corners[ExtremeCorner(Corners, &TVector3::Z, true)];
-    return Position.Z + State.DieHalfSize * WallCornerZ.Z;
+    return Position.Z + DieHalfSize * WallCornerZ.Z;
 }
 
 TVector3 TDice::ContactPoint() const
@@ -239,18 +239,18 @@ void TDice::ApplyContact(const TGameState& State, TVector3 P)
     // Rolling: a spin about +Z carries the die toward -X. Rolling without
     // slipping would carry a spin about +X toward +Z, but the throws are tuned
     // with the same minus sign on both components, so both keep it.
-    Velocity.X = -SpinRate * State.DieRadius * Spin.Z * RollingGain;
-    Velocity.Z = -SpinRate * State.DieRadius * Spin.X * RollingGain;
+    Velocity.X = -SpinRate * DieRadius * Spin.Z * RollingGain;
+    Velocity.Z = -SpinRate * DieRadius * Spin.X * RollingGain;
 }
 
 void TDice::BounceFloor(const TGameState& State)
 {
     ApplyContact(State, ContactPoint());
     Velocity.Y = -Velocity.Y * FloorRestitution;
-    Position.Y += (State.FloorLevel - LowestY(State)) + Clearance;
+    Position.Y += (FloorLevel - LowestY(State)) + Clearance;
     // It lies on the floor when its rebound would lift it no more than
     // RestHeight.
-    OnFloor = Velocity.Y * Velocity.Y / TwiceGravity <= State.RestHeight;
+    OnFloor = Velocity.Y * Velocity.Y / TwiceGravity <= RestHeight;
 }
 
 namespace {
@@ -260,8 +260,8 @@ namespace {
 // that touched.
 struct TWallAxis {
     double TVector3::*Coordinate;
-    int TGameState::*TrayMin;
-    int TGameState::*TrayMax;
+    int TrayMin;
+    int TrayMax;
     double (TDice::*MinExtent)(const TGameState&);
     double (TDice::*MaxExtent)(const TGameState&);
     TVector3 TDice::*Corner;
@@ -271,10 +271,10 @@ void BounceOffWall(TDice& Die, const TGameState& State, const TWallAxis& Axis)
 {
     double& position = Die.Position.*Axis.Coordinate;
     const double least = (Die.*Axis.MinExtent)(State);
-    if (least <= State.*Axis.TrayMin)
-        position += State.*Axis.TrayMin - least + Clearance;
+    if (least <= Axis.TrayMin)
+        position += Axis.TrayMin - least + Clearance;
     else
-        position += State.*Axis.TrayMax - (Die.*Axis.MaxExtent)(State) - Clearance;
+        position += Axis.TrayMax - (Die.*Axis.MaxExtent)(State) - Clearance;
 
     // The new speed across the wall comes from the spin, but keeps the
     // direction the die was travelling in; a floor contact is what finally
@@ -290,13 +290,13 @@ void BounceOffWall(TDice& Die, const TGameState& State, const TWallAxis& Axis)
 
 void TDice::BounceWallX(const TGameState& State)
 {
-    BounceOffWall(*this, State, {&TVector3::X, &TGameState::TrayMinX, &TGameState::TrayMaxX, &TDice::MinX,
+    BounceOffWall(*this, State, {&TVector3::X, TrayMinX, TrayMaxX, &TDice::MinX,
                                  &TDice::MaxX, &TDice::WallCornerX});
 }
 
 void TDice::BounceWallZ(const TGameState& State)
 {
-    BounceOffWall(*this, State, {&TVector3::Z, &TGameState::TrayMinZ, &TGameState::TrayMaxZ, &TDice::MinZ,
+    BounceOffWall(*this, State, {&TVector3::Z, TrayMinZ, TrayMaxZ, &TDice::MinZ,
                                  &TDice::MaxZ, &TDice::WallCornerZ});
 }
 

@@ -54,5 +54,5 @@ void TDice::SettleWhereItLies(const TGameState& State)
     }
 
     if (!Held)
-        Position.Y += (State.FloorLevel - LowestY(State)) + FloorClearance;
+        Position.Y += (FloorLevel - LowestY(State)) + FloorClearance;
 }

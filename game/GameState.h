@@ -4,6 +4,7 @@
 #include "game/Colors.h"
 #include "game/GameHost.h"
 #include "game/RandomSource.h"
+#include "game/TrayGeometry.h"
 #include "game/Vector3.h"
 
 #include <QImage>
@@ -103,20 +104,10 @@ struct TGameState {
     TColor LightColor = 0;
     TColor AmbientColor = 0;
 
-    // Tray geometry, world units
-    int FloorLevel = 0;
-    int TrayMaxX = 0, TrayMinX = 0;
-    int TrayMaxZ = 0, TrayMinZ = 0;
-    int WallHeight = 0;
-    int WallThickness = 0;
-    int RestHeight = 0;
-
     // Dice and simulation
     // [1..5]. Held by shared_ptr, whose deleter is fixed where the die is
     // made, so that the state can drop its dice without knowing the die.
     std::array<std::shared_ptr<TDice>, DiceCount + 1> Dice;
-    int DieHalfSize = 0;
-    double DieRadius = 0.0;
     double SimTime = 0.0;          // one unit is 100 ms
     std::uint32_t LastTick = 0;    // 0 = no game tick yet
     bool NoDiceYet = false;
@@ -156,7 +147,6 @@ struct TGameState {
     // Texts
     QString HintText;
     QString PromptText;
-    int LineHeight = 0;
 
     // Mouse
     bool MouseIsDown = false;
@@ -239,7 +229,7 @@ TCache& CacheOf(std::shared_ptr<TCache>& Slot)
 // The camera as the projection sees it.
 inline TCameraView CameraView(const TGameState& State)
 {
-    return {State.Azimuth, State.Elevation, State.Scale, State.ClientW, State.ClientH, State.FloorLevel};
+    return {State.Azimuth, State.Elevation, State.Scale, State.ClientW, State.ClientH, FloorLevel};
 }
 
 // Puts every variable back to its process-start value (for tests).

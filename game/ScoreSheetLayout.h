@@ -1,16 +1,19 @@
 #pragma once
 
+#include "game/TrayGeometry.h"
+
 // Where things lie on the score sheet picture, in pixels from its top-left
 // corner; the sheets of both themes share it. The frame writes the scores
 // by it, the mouse finds the row under the cursor by it, and the results
 // table is cut from the sheet by it.
 namespace ScoreSheet {
 
-// The sheet is ruled every 21 pixels, the game's line height.
-constexpr int RowPitch = 21;
-// Row 1's text starts this far down; row R's lies R - 1 line heights below.
+// The sheet is ruled every line height, so that its rows take the game's
+// text lines.
+constexpr int RowPitch = LineHeight;
+// Row 1's text starts this far down; row R's lies R - 1 rows below.
 constexpr int FirstRowTop = 27;
-constexpr int RowTop(int Row, int LineHeight) { return FirstRowTop + (Row - 1) * LineHeight; }
+constexpr int RowTop(int Row) { return FirstRowTop + (Row - 1) * RowPitch; }
 
 // The column of scores, and a professional game's second total left of it.
 constexpr int ValueLeft = 140;

@@ -42,9 +42,9 @@ void ShowHint(TGameState& State, const QString& Text)
 
 TVector3 HoldSlot(const TGameState& State, int Index)
 {
-    return MakeVector(State.TrayMinX - State.WallThickness / 2.0 + 4.0 * State.DieHalfSize * Index,
-                      double(State.FloorLevel + State.WallHeight + State.DieHalfSize),
-                      State.TrayMinZ - State.WallThickness / 2.0);
+    return MakeVector(TrayMinX - WallThickness / 2.0 + 4.0 * DieHalfSize * Index,
+                      double(FloorLevel + WallHeight + DieHalfSize),
+                      TrayMinZ - WallThickness / 2.0);
 }
 
 void StartGame(TGameState& State, const TGameSetup& Setup)

@@ -6,22 +6,9 @@
 
 void InitStartUpValues(TGameState& State)
 {
-    State.LineHeight = 21;
     State.NoDiceYet = true;
     State.LastTick = 0;
     State.SimTime = 0.0;
-
-    State.DieHalfSize = 15;
-    State.DieRadius = std::sqrt(3.0) * State.DieHalfSize;
-
-    State.FloorLevel = -300;
-    State.TrayMaxX = 300;
-    State.TrayMinX = -300;
-    State.TrayMaxZ = 300;
-    State.TrayMinZ = -300;
-    State.RestHeight = 10;
-    State.WallHeight = 75;
-    State.WallThickness = 40;
 
     State.MouseIsDown = false;
     State.Dragged = false;

@@ -49,7 +49,7 @@ void DrawDieNumbers(const TGameState& State, QPainter& Canvas)
     const std::array<int, DiceCount + 1> order = DiceLeftToRight(State);
     const QFontMetrics metrics = Canvas.fontMetrics();
     // A die's outline reaches this far from its centre at most, in pixels.
-    const int reach = int(State.DieRadius * State.Scale);
+    const int reach = int(DieRadius * State.Scale);
     Canvas.setPen(ToQColor(State.TextColor));
     for (int number = 1; number <= DiceCount; ++number) {
         const QPoint centre = OnScreen(State, State.Dice[order[number]]->Position);

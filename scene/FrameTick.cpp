@@ -1,5 +1,6 @@
 #include "scene/FrameTick.h"
 
+#include "game/DrawnReach.h"
 #include "dice/Dice.h"
 #include "game/Fonts.h"
 #include "game/GameState.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-int ScoreRowY(const TGameState& State, int Row) { return State.ScoreY + ScoreSheet::RowTop(Row, State.LineHeight); }
+int ScoreRowY(const TGameState& State, int Row) { return State.ScoreY + ScoreSheet::RowTop(Row); }
 
 void DrawScoreNumbers(const TGameState& State, QPainter& Canvas)
 {
@@ -67,7 +68,7 @@ struct TTextLine {
 // along the top.
 std::array<TTextLine, 4> StatusAndPlayerLines(const TGameState& State)
 {
-    const int line = State.LineHeight;
+    const int line = LineHeight;
     return {{{QPoint(line, State.ClientH - 2 * line), State.PromptText},
              {QPoint(line, State.ClientH - (State.PromptText.isEmpty() ? 2 : 3) * line), State.HintText},
              {QPoint(line, line), State.PlayerNames[State.CurrentPlayer]},
@@ -88,7 +89,7 @@ std::array<QRect, 4> StatusAndPlayerRects(const TGameState& State)
         if (!lines[i].Text.isEmpty())
             rects[i] = metrics.boundingRect(lines[i].Text)
                            .translated(lines[i].At.x(), lines[i].At.y() + metrics.ascent())
-                           .adjusted(-2, -2, 2, 2);
+                           .adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
     return rects;
 }
 
@@ -100,7 +101,7 @@ void DrawResults(TGameState& State, QPainter& Canvas)
     const QSize size = results.deviceIndependentSize().toSize();
     Canvas.drawImage((State.ClientW - size.width()) / 2, (State.ClientH - size.height()) / 2, results);
     Canvas.setPen(ToQColor(State.TextColor));
-    TextOut(Canvas, State.LineHeight, State.ClientH - 2 * State.LineHeight, QStringLiteral("Click to quit game."));
+    TextOut(Canvas, LineHeight, State.ClientH - 2 * LineHeight, QStringLiteral("Click to quit game."));
 }
 
 // Where a tray frame's parts land on screen, noted before it is composed, so
@@ -133,7 +134,7 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
     }
     Frame.TrayArea = sameScene ? OnScreen->TrayArea : TrayArea(State);
     Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.deviceIndependentSize().toSize())
-                          .adjusted(-2, -2, 2, 2);
+                          .adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
     const bool sameTexts = OnScreen && OnScreen->Texts == Frame.Texts && OnScreen->Scene.ClientW == Frame.Scene.ClientW
                            && OnScreen->Scene.ClientH == Frame.Scene.ClientH;
     Frame.TextRects = sameTexts ? OnScreen->TextRects : StatusAndPlayerRects(State);
@@ -235,7 +236,7 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (Area.Meets(Frame.TextRects[i]))
                 TextOut(canvas, lines[i].At.x(), lines[i].At.y(), lines[i].Text);
-        if (Area.Meets(PlayerLinesBand(State.ClientW, State.LineHeight)))
+        if (Area.Meets(PlayerLinesBand(State.ClientW, LineHeight)))
             DrawRefusalLine(State, canvas);
         DrawDieNumbers(State, canvas);
     });
@@ -303,7 +304,7 @@ QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
     const TShownFrame::TTrayFrame* onScreen = shown.Tray();
     if (!onScreen || !SamePicture(*onScreen, next)) {
         const TFrameParts parts = NoteFrameParts(State, before, onScreen, next);
-        changed = ChangedArea(onScreen, next, State.LineHeight);
+        changed = ChangedArea(onScreen, next, LineHeight);
         // A frame that changes a little is composed only there, over the
         // frame before it still in the back buffer.
         const bool inPart = onScreen && changed != QRegion(client)

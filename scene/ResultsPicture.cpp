@@ -51,7 +51,7 @@ QImage ComposeResultsPicture(const TGameState& State)
 {
     const QFont font = GameFont(16);
     const QFontMetrics metrics(font);
-    const int LH = State.LineHeight;
+    const int LH = LineHeight;
     const QImage& sheet = State.ScoreSheetBitmap;
     const int SH = int(sheet.deviceIndependentSize().height());
 
@@ -62,7 +62,7 @@ QImage ComposeResultsPicture(const TGameState& State)
     // for the names.
     const int bodyShift = LH + 2;
     const int H = SH + bodyShift;
-    auto rowTop = [&](int Row) { return ScoreSheet::RowTop(Row, LH) + bodyShift; };
+    auto rowTop = [&](int Row) { return ScoreSheet::RowTop(Row) + bodyShift; };
 
     // Composed at the frame's ratio, so that its names and numbers are as
     // sharp as the rest of the frame.

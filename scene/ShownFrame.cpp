@@ -50,8 +50,8 @@ TTrayScene TraySceneOf(const TGameState& State)
     scene.Scale = State.Scale;
     scene.ClientW = State.ClientW;
     scene.ClientH = State.ClientH;
-    scene.Tray = {State.FloorLevel, State.TrayMinX, State.TrayMaxX, State.TrayMinZ,
-                  State.TrayMaxZ,   State.WallHeight, State.WallThickness, State.DieHalfSize};
+    scene.Tray = {FloorLevel, TrayMinX, TrayMaxX, TrayMinZ,
+                  TrayMaxZ,   WallHeight, WallThickness, DieHalfSize};
     scene.Pictures = {State.BackgroundBitmap.cacheKey(), State.ScoreSheetBitmap.cacheKey(),
                       State.WallBitmap.cacheKey()};
     for (int slot = 1; slot <= 6; ++slot)

@@ -1,5 +1,6 @@
 #include "scene/TrayWalls.h"
 
+#include "game/DrawnReach.h"
 #include "game/Angles.h"
 #include "game/GameState.h"
 #include "view3d/Camera.h"
@@ -77,11 +78,11 @@ TWall NearXWall(double Azimuth) { return FacingMaxX(Azimuth) ? wNearMinX : wNear
 
 TWallGeometry WallGeometry(const TGameState& State, TWall Wall)
 {
-    const double f = State.FloorLevel;
-    const double top = State.FloorLevel + State.WallHeight;
-    const double t = State.WallThickness;
-    const double x0 = State.TrayMinX, x1 = State.TrayMaxX;
-    const double z0 = State.TrayMinZ, z1 = State.TrayMaxZ;
+    const double f = FloorLevel;
+    const double top = FloorLevel + WallHeight;
+    const double t = WallThickness;
+    const double x0 = TrayMinX, x1 = TrayMaxX;
+    const double z0 = TrayMinZ, z1 = TrayMaxZ;
     switch (Wall) {
     case wFarMaxZ:
         return {{{{x1, f, z1}, {x0, f, z1}, {x0, top, z1}, {x1, top, z1}}},
@@ -202,9 +203,9 @@ TWallTextures ShadedWallTextures(const TGameState& State)
 
 void DrawTrayFloor(const TGameState& State, QPainter& Canvas)
 {
-    const double f = State.FloorLevel;
-    const double xs[4] = {double(State.TrayMaxX), double(State.TrayMinX), double(State.TrayMinX), double(State.TrayMaxX)};
-    const double zs[4] = {double(State.TrayMaxZ), double(State.TrayMaxZ), double(State.TrayMinZ), double(State.TrayMinZ)};
+    const double f = FloorLevel;
+    const double xs[4] = {double(TrayMaxX), double(TrayMinX), double(TrayMinX), double(TrayMaxX)};
+    const double zs[4] = {double(TrayMaxZ), double(TrayMaxZ), double(TrayMinZ), double(TrayMinZ)};
     const QColor floor = ToQColor(State.FloorColor);
     Canvas.setPen(floor);
     Canvas.setBrush(floor);
@@ -243,8 +244,7 @@ QRect WallBounds(const TGameState& State, TWall Wall)
     const TQuad rim = Project(State, geometry.Rim);
     QRect bounds = QPolygon(QList<QPoint>(face.begin(), face.end())).boundingRect();
     bounds = bounds.united(QPolygon(QList<QPoint>(rim.begin(), rim.end())).boundingRect());
-    // The outline pen and the picture's edge pixels may reach a pixel past the corners.
-    return bounds.adjusted(-2, -2, 2, 2);
+    return bounds.adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
 }
 
 namespace {
@@ -308,8 +308,8 @@ QRegion TrayArea(const TGameState& State)
     }
     // The floor's corners are the far walls' lower ones, inside the outline.
     const std::vector<QPoint> hull = ConvexHull(corners);
-    const QRect bounds = QPolygon(QList<QPoint>(hull.begin(), hull.end())).boundingRect().adjusted(0, -2, 0, 2);
-    constexpr int Bands = 12, Margin = 2;
+    const QRect bounds = QPolygon(QList<QPoint>(hull.begin(), hull.end())).boundingRect().adjusted(0, -DrawnReach, 0, DrawnReach);
+    constexpr int Bands = 12, Margin = DrawnReach;
     const int rows = std::max(1, (bounds.height() + Bands - 1) / Bands);
     std::vector<QRect> bands;
     for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {

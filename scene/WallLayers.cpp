@@ -92,8 +92,8 @@ TWallLayerCache::TKey TWallLayerCache::KeyOf(const TGameState& State)
 {
     return {State.Azimuth, State.Elevation, State.Scale, State.ClientW, State.ClientH,
             State.PixelRatio, State.WallBitmap.cacheKey(), State.LightColor, State.AmbientColor, State.FloorColor,
-            {State.FloorLevel, State.WallHeight, State.WallThickness, State.TrayMinX, State.TrayMaxX,
-             State.TrayMinZ, State.TrayMaxZ, 0}};
+            {FloorLevel, WallHeight, WallThickness, TrayMinX, TrayMaxX,
+             TrayMinZ, TrayMaxZ, 0}};
 }
 
 const TWallLayers* TWallLayerCache::SettledLayers(const TGameState& State)

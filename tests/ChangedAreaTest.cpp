@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr int LineHeight = 20;
 const QRect Client(0, 0, 800, 600);
 // The player lines along the top, the status lines along the bottom: four
-// lines of LineHeight each.
-const QRegion Texts = QRegion(0, 0, 800, 80).united(QRect(0, 520, 800, 80));
+// lines of 21 pixels each.
+const QRegion Texts = QRegion(0, 0, 800, 84).united(QRect(0, 516, 800, 84));
 
 // A frame with dice, shadows, sheet and tray in places of their own, none
 // overlapping, so that each expected area names exactly what changed.

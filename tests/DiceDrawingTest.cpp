@@ -21,7 +21,7 @@ protected:
             face.setPixel(0, 0, qRgb(10, 10, 10));
             State.FaceBitmaps[slot] = face;
         }
-        Die.SetPosition({0, double(State.FloorLevel + State.DieHalfSize), 0});
+        Die.SetPosition({0, double(FloorLevel + DieHalfSize), 0});
     }
 
     QImage Frame()
@@ -75,7 +75,7 @@ TEST_F(DiceDrawingTest, DrawnTopFaceIsLitByTheCameraLight)
     QPainter canvas(&frame);
     Die.Draw(State, canvas);
     canvas.end();
-    const QPoint centre = ProjectPoint(CameraView(State), 0, State.FloorLevel + 2 * State.DieHalfSize, 0);
+    const QPoint centre = ProjectPoint(CameraView(State), 0, FloorLevel + 2 * DieHalfSize, 0);
     const TVisibleFaces faces = Die.BuildFaces(State, 1);
     const TColor expected = ShadeColor(RGB(200, 105, 100), faces[3].Shade, State.LightColor, State.AmbientColor);
     EXPECT_EQ(QColor(frame.pixel(centre)), ToQColor(expected));
@@ -111,7 +111,7 @@ TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
         DrawShadow(State, canvas, 1);
         canvas.end();
         const TVector3 centre = ShadowPoint(State, die.Position);
-        const QPoint at = ProjectPoint(CameraView(State), centre.X, State.FloorLevel, centre.Z);
+        const QPoint at = ProjectPoint(CameraView(State), centre.X, FloorLevel, centre.Z);
         EXPECT_EQ(QColor(frame.pixel(at)), QColor(0, 128 * c.Multiplier / 255, 0)) << "height " << c.Height;
     }
 }
@@ -123,7 +123,7 @@ TEST_F(DiceDrawingTest, NoShadowWhenItsCentreFallsBeyondAWallOrTheDieIsHeld)
     const QImage empty = Frame();
 
     die.SetPosition({0, -285, 299});   // centre's shadow reaches past +Z
-    ASSERT_GT(ShadowPoint(State, die.Position).Z, State.TrayMaxZ);
+    ASSERT_GT(ShadowPoint(State, die.Position).Z, TrayMaxZ);
     EXPECT_FALSE(die.ShadowRegion(State).has_value());
 
     die.SetPosition({0, -285, 0});

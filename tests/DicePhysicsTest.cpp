@@ -58,7 +58,7 @@ protected:
 
     void PutOnFloor(TDice& Die)
     {
-        Die.Position.Y += State.FloorLevel - Die.LowestY(State) + 0.01;
+        Die.Position.Y += FloorLevel - Die.LowestY(State) + 0.01;
     }
 
     // Ticks until no die moves; returns the ticks taken, or -1 at the limit.
@@ -332,9 +332,9 @@ TEST_P(DieWake, ARestingDieHitByAMovingOneMovesAgainAndRestsInsideTheTray)
 
     ASSERT_GT(TickUntilRest(), 0);
     for (const TDice* die : {&resting, &moving}) {
-        EXPECT_LE(std::abs(die->Position.X), State.TrayMaxX);
-        EXPECT_LE(std::abs(die->Position.Z), State.TrayMaxZ);
-        EXPECT_GE(die->LowestY(State), State.FloorLevel);
+        EXPECT_LE(std::abs(die->Position.X), TrayMaxX);
+        EXPECT_LE(std::abs(die->Position.Z), TrayMaxZ);
+        EXPECT_GE(die->LowestY(State), FloorLevel);
         EXPECT_GE(die->Value(), 1);
     }
 }
@@ -495,12 +495,12 @@ TEST_P(DieRest, ComesOnlyWhenTheDieLiesFlatAndShowsAFace)
     EXPECT_EQ(!die.Moving, c.RestsAtOnce);
 
     ASSERT_GT(TickUntilRest(), 0) << "still moving at the tick limit";
-    EXPECT_LT(HeightExtent(State, die), 2.1 * State.DieHalfSize);
+    EXPECT_LT(HeightExtent(State, die), 2.1 * DieHalfSize);
     EXPECT_GE(die.Value(), 1);
     EXPECT_LE(die.Value(), 6);
     EXPECT_EQ(die.Velocity.X, 0.0);
     EXPECT_EQ(die.Velocity.Z, 0.0);
-    EXPECT_GE(die.LowestY(State), State.FloorLevel);
+    EXPECT_GE(die.LowestY(State), FloorLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Poses, DieRest, testing::ValuesIn(RestCases),
@@ -570,14 +570,14 @@ TEST_P(DieSettle, LiesFlatOnTheFaceNearestToUpWhereItWas)
 
         EXPECT_FALSE(die.Moving);
         EXPECT_EQ(VectorLength(die.Velocity), 0.0);
-        EXPECT_NEAR(HeightExtent(State, die), 2 * State.DieHalfSize, Tolerance);
+        EXPECT_NEAR(HeightExtent(State, die), 2 * DieHalfSize, Tolerance);
         EXPECT_EQ(die.Value(), faceUp);
         EXPECT_EQ(die.Position.X, 40);
         EXPECT_EQ(die.Position.Z, -60);
         if (held)
             EXPECT_EQ(die.Position.Y, -120);
         else
-            EXPECT_NEAR(die.LowestY(State), State.FloorLevel + 0.01, Tolerance);
+            EXPECT_NEAR(die.LowestY(State), FloorLevel + 0.01, Tolerance);
         // Still a whole cube: opposite corners an edge's diagonal apart.
         EXPECT_NEAR(Distance(die.Corners[1], die.Corners[7]), 2 * std::sqrt(3.0), Tolerance);
     }
@@ -600,10 +600,10 @@ public:
                 finite = finite && IsFinite(die.Corners[k]);
             if (!finite)
                 Report(State, i, "a coordinate is not finite");
-            else if (std::abs(die.Position.X) > State.TrayMaxX
-                     || std::abs(die.Position.Z) > State.TrayMaxZ)
+            else if (std::abs(die.Position.X) > TrayMaxX
+                     || std::abs(die.Position.Z) > TrayMaxZ)
                 Report(State, i, "the centre left the tray sideways");
-            else if (die.Position.Y < State.FloorLevel)
+            else if (die.Position.Y < FloorLevel)
                 Report(State, i, "the centre sank below the floor");
         }
     }

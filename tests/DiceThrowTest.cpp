@@ -24,11 +24,11 @@ TEST_F(DiceThrowSetUp, StartPositionsHangAboveTheFloorInsideTheWallsAndApart)
 {
     for (int i = 1; i <= DiceCount; ++i) {
         const TVector3 p = StartPosition(i);
-        EXPECT_EQ(p.Y - State.FloorLevel, 300) << "die " << i;
-        EXPECT_LT(std::abs(p.X) + State.DieRadius, State.TrayMaxX) << "die " << i;
-        EXPECT_LT(std::abs(p.Z) + State.DieRadius, State.TrayMaxZ) << "die " << i;
+        EXPECT_EQ(p.Y - FloorLevel, 300) << "die " << i;
+        EXPECT_LT(std::abs(p.X) + DieRadius, TrayMaxX) << "die " << i;
+        EXPECT_LT(std::abs(p.Z) + DieRadius, TrayMaxZ) << "die " << i;
         for (int j = i + 1; j <= DiceCount; ++j)
-            EXPECT_GE(VectorLength(VectorSub(p, StartPosition(j))), 2 * State.DieHalfSize)
+            EXPECT_GE(VectorLength(VectorSub(p, StartPosition(j))), 2 * DieHalfSize)
                 << "dice " << i << " and " << j << " would collide before the throw";
     }
 }

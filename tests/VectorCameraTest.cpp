@@ -75,7 +75,7 @@ TEST_F(CameraTest, ProjectionWithALevelCameraPutsTheOriginRightOfCentre)
 
 TEST_F(CameraTest, DefaultCameraProjectsTheFloorCorners)
 {
-    const double f = State.FloorLevel;
+    const double f = FloorLevel;
     EXPECT_EQ(ProjectPoint(CameraView(State), 300, f, 300), QPoint(736, 532));
     EXPECT_EQ(ProjectPoint(CameraView(State), -300, f, 300), QPoint(256, 524));
     EXPECT_EQ(ProjectPoint(CameraView(State), -300, f, -300), QPoint(264, 45));

@@ -44,7 +44,7 @@ void PlaceDieAt(TGameState& State, int Index, int Face, double X, double Z)
     TurnFaceUp(*slot, Face);
     slot->Index = std::uint8_t(Index);
     slot->Position = position;
-    slot->SetPosition(MakeVector(X, State.FloorLevel + State.DieHalfSize, Z));
+    slot->SetPosition(MakeVector(X, FloorLevel + DieHalfSize, Z));
     slot->Moving = false;
     slot->Held = false;
     EXPECT_EQ(slot->Value(), Face) << "fixture failed to turn die " << Index;
