@@ -229,9 +229,7 @@ void ComputerRecord(TGameState& State, int Category)
     if (State.ProfessionalGame) {
         PassTurn(State);
     } else {
-        State.DelayTimer.Tag = cmPassTurn;
-        State.DelayTimer.Interval = ComputerThrowDelayMs;
-        State.DelayTimer.Enabled = true;
+        ScheduleComputerStep(State, cmPassTurn);
     }
 }
 
@@ -314,14 +312,12 @@ void ComputerMove(TGameState& State)
 {
     switch (State.DelayTimer.Tag) {
     case cmPassTurn:
-        State.DelayTimer.Tag = cmDecide;
-        State.DelayTimer.Interval = ComputerDecisionDelayMs;
+        // PassTurn schedules the next player's throw when that is a computer.
+        ComputerStepAfterRest(State, cmDecide);
         PassTurn(State);
         break;
     case cmLaunchThrow:
-        // The timer stays off until the dice rest and EvaluateDice arms it.
-        State.DelayTimer.Tag = cmDecide;
-        State.DelayTimer.Interval = ComputerDecisionDelayMs;
+        ComputerStepAfterRest(State, cmDecide);
         LaunchThrow(State);
         break;
     default:
@@ -332,7 +328,7 @@ void ComputerMove(TGameState& State)
 
 void DelayTimerTimer(TGameState& State)
 {
-    State.DelayTimer.Enabled = false;
+    PauseComputer(State);   // one step a firing
     if (State.IsComputer[State.CurrentPlayer])
         ComputerMove(State);
 }

@@ -9,13 +9,6 @@ namespace {
 const char* const ThrowHint = "Click on the screen to throw.";
 const char* const RollingHint = "Drag mouse to rotate screen, hold down Ctrl button to scale.";
 
-void ArmComputerThrow(TGameState& State)
-{
-    State.DelayTimer.Tag = cmLaunchThrow;
-    State.DelayTimer.Interval = ComputerThrowDelayMs;
-    State.DelayTimer.Enabled = true;
-}
-
 bool AnyEmptyCell(const TGameState& State, int Player)
 {
     for (int c = 1; c <= CategoryCount; ++c)
@@ -85,7 +78,7 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
     State.ScrTimer.Enabled = false;
 
     if (State.IsComputer[1])
-        ArmComputerThrow(State);
+        ScheduleComputerStep(State, cmLaunchThrow);
 }
 
 void NewTurnThrow(TGameState& State)
@@ -147,7 +140,7 @@ void PassTurn(TGameState& State)
     if (Continue) {
         NewTurnThrow(State);
         if (State.IsComputer[State.CurrentPlayer])
-            ArmComputerThrow(State);
+            ScheduleComputerStep(State, cmLaunchThrow);
     } else {
         ShowResults(State);
     }

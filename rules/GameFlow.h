@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 #include "game/Vector3.h"
+#include "rules/ComputerPace.h"
 
 #include <QString>
 #include <array>
@@ -36,10 +37,3 @@ void GameClick(TGameState& State);
 void DieClick(TGameState& State, int Index);
 void RollAgainClick(TGameState& State);
 void EndGameClick(TGameState& State);
-
-// Computer turns are paced by the delay timer: the first throw one second
-// after the set-up, the decision three seconds after the dice rest.
-constexpr int ComputerThrowDelayMs = 1000;
-constexpr int ComputerDecisionDelayMs = 3000;
-// What the delay timer's Tag asks for when it fires.
-enum TComputerStep : int { cmDecide = 0, cmPassTurn = 1, cmLaunchThrow = 2 };

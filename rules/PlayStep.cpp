@@ -1,6 +1,7 @@
 #include "rules/PlayStep.h"
 
 #include "dice/Dice.h"
+#include "rules/ComputerPace.h"
 #include "rules/Scoring.h"
 #include "view3d/Camera.h"
 
@@ -13,7 +14,7 @@ namespace {
 void ForgetValuation(TGameState& State)
 {
     State.ScoresEvaluated = false;
-    State.DelayTimer.Enabled = false;
+    PauseComputer(State);
 }
 
 // The last resort when a fault keeps a die moving: every die is brought to

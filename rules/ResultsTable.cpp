@@ -1,6 +1,7 @@
 #include "rules/ResultsTable.h"
 
 #include "game/GameState.h"
+#include "rules/ComputerPace.h"
 
 void ShowResults(TGameState& State)
 {
@@ -8,7 +9,7 @@ void ShowResults(TGameState& State)
     State.RollAgainVisible = false;
     // Once the results are up, a computer step still pending would record,
     // pass the turn or end the game again.
-    State.DelayTimer.Enabled = false;
+    PauseComputer(State);
     State.GameOver = true;
     // The frame draws the table afresh from the final card.
     State.ResultBitmap.reset();

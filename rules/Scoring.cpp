@@ -2,6 +2,7 @@
 
 #include "dice/Dice.h"
 #include "game/GameState.h"
+#include "rules/ComputerPace.h"
 #include "rules/GameFlow.h"
 
 #include <algorithm>
@@ -63,8 +64,8 @@ void EvaluateDice(TGameState& State)
 
     State.ScoresEvaluated = true;
     // The computer's pause before its decision starts when the dice rest;
-    // the Tag and interval were left by its previous step.
-    State.DelayTimer.Enabled = State.IsComputer[State.CurrentPlayer];
+    // the step was named by its previous one.
+    ResumeComputerAtRest(State);
 }
 
 bool CategoryFree(const TGameState& State, int Category)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/GameState.h"
+
+// The computer's pace. A computer player takes its steps one at a time from
+// the delay timer, each a while after the last so that a person can follow
+// it: a throw or the end of its turn a second on, a decision three seconds
+// after the dice come to rest. Everything that starts, stops or aims the
+// timer goes through here.
+
+constexpr int ComputerThrowDelayMs = 1000;
+constexpr int ComputerDecisionDelayMs = 3000;
+
+// What the delay timer's Tag asks for when it fires.
+enum TComputerStep : int { cmDecide = 0, cmPassTurn = 1, cmLaunchThrow = 2 };
+
+// Step comes its delay from now.
+void ScheduleComputerStep(TGameState& State, TComputerStep Step);
+// Step comes next, its delay counted from the moment the dice come to rest
+// (ResumeComputerAtRest); until then the timer is off.
+void ComputerStepAfterRest(TGameState& State, TComputerStep Step);
+// The dice came to rest: the step that waits for them is counted down, when
+// a computer plays this turn.
+void ResumeComputerAtRest(TGameState& State);
+// The dice move again, or the timer has fired, or the game is over: no step
+// comes until one is scheduled or the dice rest again.
+void PauseComputer(TGameState& State);
