@@ -95,7 +95,7 @@ public:
     // Drawing, hit test and shadow
     int NearestCorner(const TGameState& State) const;
     TVisibleFaces BuildFaces(const TGameState& State, int K);
-    void Draw(const TGameState& State, QPainter& Canvas);
+    void Draw(TGameState& State, QPainter& Canvas);
     bool HitTest(const TGameState& State, int X, int Y);
     // The pixels the drawn die may touch.
     QRect ScreenBounds(const TGameState& State) const;

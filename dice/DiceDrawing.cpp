@@ -62,7 +62,7 @@ TVisibleFaces TDice::BuildFaces(const TGameState& State, int K)
     return faces;
 }
 
-void TDice::Draw(const TGameState& State, QPainter& Canvas)
+void TDice::Draw(TGameState& State, QPainter& Canvas)
 {
     const TVisibleFaces faces = BuildFaces(State, NearestCorner(State));
     for (int pair = 1; pair <= 3; ++pair) {

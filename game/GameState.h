@@ -205,15 +205,17 @@ struct TGameState {
 
     // Caches that the drawing keeps beside the state. Each is made by its
     // owner on first use (CacheOf) and dropped with the state, so a fresh
-    // state never draws from an old one's pictures.
+    // state never draws from an old one's pictures. Drawing that fills one
+    // takes the state as changeable: a function given a const state changes
+    // nothing of it, caches included.
     // Shaded copies of the theme pictures, reused from frame to frame.
-    mutable std::shared_ptr<TShadedPictureCache> ShadeCache;
+    std::shared_ptr<TShadedPictureCache> ShadeCache;
     // The tray walls as drawn for the current camera.
-    mutable std::shared_ptr<TWallLayerCache> WallLayerCache;
+    std::shared_ptr<TWallLayerCache> WallLayerCache;
     // The menu screen as last drawn.
-    mutable std::shared_ptr<TMenuFrameCache> MenuFrameCache;
+    std::shared_ptr<TMenuFrameCache> MenuFrameCache;
     // What the back buffer shows, so that an unchanged tick draws nothing.
-    mutable std::shared_ptr<TShownFrame> ShownFrame;
+    std::shared_ptr<TShownFrame> ShownFrame;
 };
 
 // The cache in Slot, made on first use. Only code that knows the cache's

@@ -175,7 +175,7 @@ void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* 
 
 // The dice in the tray, or those held on the rim, far to near; each die
 // the area meets is drawn whole, the others stand.
-void DrawDice(const TGameState& State, QPainter& Canvas, const std::array<int, DiceCount + 1>& Order, bool Held,
+void DrawDice(TGameState& State, QPainter& Canvas, const std::array<int, DiceCount + 1>& Order, bool Held,
               const TShownFrame::TTrayFrame& Frame, const TComposeArea& Area)
 {
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -183,7 +183,7 @@ void DrawWallQuads(QPainter& Canvas, const QImage& FaceTexture, const QImage& Ri
 
 } // namespace
 
-TWallTextures ShadedWallTextures(const TGameState& State)
+TWallTextures ShadedWallTextures(TGameState& State)
 {
     // The azimuth taken into (0, pi] when above pi: one remainder rather than
     // repeated subtraction, which for a huge azimuth would never end. A

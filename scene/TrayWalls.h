@@ -37,7 +37,7 @@ struct TWallTextures {
     QImage X;
     QImage Z;
 };
-TWallTextures ShadedWallTextures(const TGameState& State);
+TWallTextures ShadedWallTextures(TGameState& State);
 
 // Fills the tray's floor, outline and all, in the floor colour.
 void DrawTrayFloor(const TGameState& State, QPainter& Canvas);

@@ -96,7 +96,7 @@ TWallLayerCache::TKey TWallLayerCache::KeyOf(const TGameState& State)
              TrayMinZ, TrayMaxZ, 0}};
 }
 
-const TWallLayers* TWallLayerCache::SettledLayers(const TGameState& State)
+const TWallLayers* TWallLayerCache::SettledLayers(TGameState& State)
 {
     const TKey key = KeyOf(State);
     const bool settled = key == LastSeen;
@@ -106,7 +106,7 @@ const TWallLayers* TWallLayerCache::SettledLayers(const TGameState& State)
     return &Layers(State);
 }
 
-const TWallLayers& TWallLayerCache::Layers(const TGameState& State)
+const TWallLayers& TWallLayerCache::Layers(TGameState& State)
 {
     const TKey key = KeyOf(State);
     if (Builds > 0 && key == Key)

@@ -23,11 +23,11 @@ struct TWallLayers {
 
 class TWallLayerCache {
 public:
-    const TWallLayers& Layers(const TGameState& State);
+    const TWallLayers& Layers(TGameState& State);
     // The layers once the camera has stood still for a frame; none while it
     // moves, when the walls are cheaper drawn straight into the frame than
     // drawn into layers that the next frame throws away.
-    const TWallLayers* SettledLayers(const TGameState& State);
+    const TWallLayers* SettledLayers(TGameState& State);
     int BuildCount() const { return Builds; }
 
 private:
