@@ -99,8 +99,8 @@ public:
     void MusicBtnClick();
     void WindowSizeBtnClick();
 
-    // IGameHost
-    void RunMenuTick() override;
+    // One frame of the menu screen now, as the menu timer draws it.
+    void RunMenuTick();
 
     // Copies what the logic decided about timers and push buttons onto the
     // real ones; runs after every event the window handles.

@@ -95,6 +95,13 @@ void TMainForm::StartGameFromSetup()
         setup.AutoDown[p] = PlayerAuto[p]->Down();
         setup.Names[p] = PlayerName[p]->text();
     }
+    // One more menu frame on no set-up screen hides the set-up controls
+    // before play begins; the game then starts from the screen it was set
+    // up on.
+    const std::uint8_t setupScreen = State.MenuScreen;
+    State.MenuScreen = msMain;
+    ScrTimerTimer();
+    State.MenuScreen = setupScreen;
     StartGame(State, setup);
     // The set-up controls are hidden now; the keys of play come to the
     // window, whichever name box or check box had the focus.

@@ -199,7 +199,7 @@ struct TGameState {
     bool RollAgainVisible = false;
     bool EndGameVisible = false;
 
-    // Inputs from outside: randomness and the host (clock, sound, menu tick)
+    // Inputs from outside: randomness and the host (its clock)
     TRandomSource Random;
     IGameHost* Host = &DefaultGameHost();
 

@@ -45,9 +45,7 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
     State.ProfessionalGame = (State.MenuScreen == msProfessionalSetup);
     State.PlayerCount = std::uint8_t(State.ProfessionalGame ? 2 : Setup.HighestPlayerDown);
 
-    // One more menu frame with no screen hides the set-up controls.
     State.MenuScreen = msMain;
-    State.Host->RunMenuTick();
 
     State.CurrentPlayer = 1;
     // The main menu's items must not be hit while the tray is shown.

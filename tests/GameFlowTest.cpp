@@ -96,7 +96,6 @@ TEST_F(GameFlow, StartSetsUpTheFirstTurnAndTheComputerThrowsAfterASecond)
     EXPECT_EQ(State.PlayerCount, 3);
     EXPECT_EQ(State.CurrentPlayer, 1);
     EXPECT_EQ(State.MenuScreen, 0);
-    EXPECT_EQ(Host.MenuTicks, 1);
     EXPECT_FALSE(State.ClassicShown || State.ProfessionalShown || State.OptionsShown || State.HelpShown
                  || State.AboutShown || State.ExitShown);
     EXPECT_EQ(State.HintText, ThrowHint);

@@ -6,12 +6,10 @@
 #include <vector>
 
 // A state as StartUp leaves it on an 800 x 600 client, without pictures,
-// with a fixed random seed and a host that records what the logic asks of it.
+// with a fixed random seed and a host whose clock the test sets.
 class TRecordingHost : public IGameHost {
 public:
-    void RunMenuTick() override { ++MenuTicks; }
     std::uint32_t TickCount() override { return Now; }
-    int MenuTicks = 0;
     std::uint32_t Now = 1000;
 };
 
