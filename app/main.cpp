@@ -7,9 +7,9 @@
 #include "game/Fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QDir>
 #include <QTimer>
 #include <cstdio>
 #include <vector>
@@ -74,9 +74,9 @@ int main(int argc, char* argv[])
     std::optional<QByteArray> desktopScale;
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         desktopScale = qgetenv("QT_SCALE_FACTOR");
+    const int storedPercent = LoadWindowSizeFile(UserSettingsPath()).Percent;
     const int windowPercent =
-        command.Screenshot.isEmpty() ? WindowSizeForScreen(LoadWindowSizeFile(UserSettingsPath()).Percent, argc, argv)
-                                     : LoadWindowSizeFile(UserSettingsPath()).Percent;
+        command.Screenshot.isEmpty() ? WindowSizeForScreen(storedPercent, argc, argv) : storedPercent;
     ApplyWindowSize(windowPercent);
 
     QApplication app(argc, argv);
