@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/DataFolders.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "scene/KeyInput.h"
 
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "app/SoundAndMusic.h"
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 
 TSoundAndMusic::TSoundAndMusic(TGameState& State, IMusicPlayer& Music, TDropSound& Drop, TErrorHandler OnError)
     : State(State), Music(Music), Drop(Drop), OnError(std::move(OnError))

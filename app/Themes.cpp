@@ -2,7 +2,7 @@
 
 #include "app/BitmapCheck.h"
 #include "app/PictureChoice.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "scene/BackBuffer.h"
 
 #include <QFile>

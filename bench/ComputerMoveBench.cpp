@@ -6,7 +6,7 @@
 
 #include "dice/Dice.h"
 #include "game/Angles.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
 #include "rules/Scoring.h"
@@ -52,7 +52,7 @@ struct TDecisionScene {
         for (int c = 1; c <= CategoryCount; ++c)
             State.ScoreTable[c][1] = Free[c] ? EmptyCell : 7;
         for (int i = 1; i <= DiceCount; ++i) {
-            State.Dice[i] = std::make_unique<TDice>();
+            State.Dice[i] = TDice();
             State.Dice[i]->Index = std::uint8_t(i);
             TurnFaceUp(*State.Dice[i], Faces[i - 1]);
         }

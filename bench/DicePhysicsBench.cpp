@@ -4,7 +4,7 @@
 // same moment of the throw.
 
 #include "dice/Dice.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "rules/StartUpValues.h"
 #include "rules/ThrowSimulation.h"
 

@@ -1,7 +1,7 @@
 #include "app/Themes.h"
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "rules/GameFlow.h"
 #include "rules/StartUpValues.h"
 #include "scene/BackBuffer.h"

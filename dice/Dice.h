@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/CameraView.h"
+#include "game/GameConstants.h"
+#include "game/Light.h"
 #include "game/Vector3.h"
 
 #include <QColor>
@@ -11,8 +14,9 @@
 #include <cstdint>
 #include <optional>
 
+class QImage;
 class QPainter;
-struct TGameState;
+class TShadedPictureCache;
 
 // Corners of a face in drawing order, as indices 1..8 into Corners.
 using TFaceCorners = std::array<int, 4>;
@@ -38,11 +42,27 @@ struct TVisibleFace {
 };
 using TVisibleFaces = std::array<TVisibleFace, 4>;   // [pair 1..3]
 
+// How the dice are seen: the camera, the density of the frame (device
+// pixels to a client pixel) and the light. Everything a die needs to be
+// drawn, hit or shadowed besides itself.
+struct TDiceView {
+    TCameraView Camera;
+    double PixelRatio = 1.0;
+    TLight Light;
+};
+
 // What one step of a die did that the world outside the dice may answer.
 struct TDieStepEvents {
     bool TouchedFloor = false;   // each floor contact asks for the drop sound
 };
 
+class TDice;
+// The five dice of the tray, [1..5]; a slot is empty until its die is first
+// thrown.
+using TDiceSet = std::array<std::optional<TDice>, DiceCount + 1>;
+
+// A die: where it is, how it is turned, how it moves. A plain value that can
+// be copied and compared; what it does is in the member functions.
 class TDice {
 public:
     TDice();
@@ -64,48 +84,53 @@ public:
     bool Held = false;
     std::uint8_t Index = 0;  // 1..5
 
+    bool operator==(const TDice&) const = default;
+
     // Model
     void SetPosition(TVector3 P);
     void Launch();
     int Value() const;
-    QPoint ProjectCorner(const TGameState& State, TVector3 C) const;
-    // The corner as drawn on a frame of State.PixelRatio device pixels to a
-    // client pixel.
-    QPointF DrawnCorner(const TGameState& State, TVector3 C) const;
+    QPoint ProjectCorner(const TCameraView& Camera, TVector3 C) const;
+    // The corner as drawn on a frame of Ratio device pixels to a client pixel.
+    QPointF DrawnCorner(const TCameraView& Camera, double Ratio, TVector3 C) const;
 
-    // Physics
-    TDieStepEvents Step(const TGameState& State, double Now);
-    double LowestY(const TGameState& State) const;
-    double HighestY(const TGameState& State) const;
-    double MinX(const TGameState& State);
-    double MaxX(const TGameState& State);
-    double MinZ(const TGameState& State);
-    double MaxZ(const TGameState& State);
+    // Physics. A step also settles collisions with the dice of Dice numbered
+    // after this one, which it may push.
+    TDieStepEvents Step(TDiceSet& Dice, double Now);
+    double LowestY() const;
+    double HighestY() const;
+    double MinX();
+    double MaxX();
+    double MinZ();
+    double MaxZ();
     TVector3 ContactPoint() const;
-    void ApplyContact(const TGameState& State, TVector3 P);
-    void BounceFloor(const TGameState& State);
-    void BounceWallX(const TGameState& State);
-    void BounceWallZ(const TGameState& State);
+    void ApplyContact(TVector3 P);
+    void BounceFloor();
+    void BounceWallX();
+    void BounceWallZ();
     void RotateBySpin(double Dt);
     // Brings a die that will not come to rest by itself to rest at once: it
     // stops, is turned onto the face nearest to lying flat, and a die in the
     // tray is set down on the floor where it is. A held die stays on the rim.
-    void SettleWhereItLies(const TGameState& State);
+    void SettleWhereItLies();
 
     // Drawing, hit test and shadow
-    int NearestCorner(const TGameState& State) const;
-    TVisibleFaces BuildFaces(const TGameState& State, int K);
-    void Draw(TGameState& State, QPainter& Canvas);
-    bool HitTest(const TGameState& State, int X, int Y);
+    int NearestCorner(const TCameraView& Camera) const;
+    TVisibleFaces BuildFaces(const TDiceView& View, int K);
+    // Faces: the theme's face pictures, [1..6] in slot order; Shades keeps
+    // their shaded copies from frame to frame.
+    void Draw(const TDiceView& View, const std::array<QImage, 7>& Faces, TShadedPictureCache& Shades,
+              QPainter& Canvas);
+    bool HitTest(const TDiceView& View, int X, int Y);
     // The pixels the drawn die may touch.
-    QRect ScreenBounds(const TGameState& State) const;
+    QRect ScreenBounds(const TCameraView& Camera) const;
     // The floor the die's shadow covers, in the pixels of a frame of Ratio
     // device pixels to a client pixel (client pixels at ratio 1).
-    std::optional<QRegion> ShadowRegion(const TGameState& State, double Ratio = 1.0) const;
+    std::optional<QRegion> ShadowRegion(const TDiceView& View, double Ratio = 1.0) const;
 };
 
 // Where the ray from P along the light meets the floor.
-TVector3 ShadowPoint(const TGameState& State, TVector3 P);
+TVector3 ShadowPoint(const TLight& Light, TVector3 P);
 // A die's shadow as it falls now: the floor it covers and its colour. None
 // for a held die, a die whose centre's shadow misses the floor, or a light
 // parallel to the floor.
@@ -116,7 +141,8 @@ struct TShadowFill {
     // The client pixels the shadow touches.
     QRect Bounds() const;
 };
-std::optional<TShadowFill> ShadowFill(const TGameState& State, const TDice& Die);
+// FloorColor is the colour the shadow darkens.
+std::optional<TShadowFill> ShadowFill(const TDiceView& View, TColor FloorColor, const TDice& Die);
 void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow);
-// Fills die N's shadow on the back buffer.
-void DrawShadow(const TGameState& State, QPainter& Canvas, int N);
+// Fills the die's shadow on the canvas.
+void DrawShadow(const TDiceView& View, TColor FloorColor, const TDice& Die, QPainter& Canvas);

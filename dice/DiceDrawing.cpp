@@ -1,6 +1,7 @@
 #include "dice/Dice.h"
 #include "game/DrawnReach.h"
-#include "game/GameState.h"
+#include "game/GameConstants.h"
+#include "game/TrayGeometry.h"
 #include "view3d/Camera.h"
 #include "view3d/QuadArea.h"
 #include "view3d/Shading.h"
@@ -25,14 +26,14 @@ QPolygon ToPolygon(const std::array<QPoint, 5>& Points) { return QPolygon(QList<
 
 } // namespace
 
-int TDice::NearestCorner(const TGameState& State) const
+int TDice::NearestCorner(const TCameraView& Camera) const
 {
     // Ties keep the lower-numbered corner, so a face seen exactly edge-on is
     // decided the same way every frame.
     int nearest = 1;
-    double nearestDepth = ToViewSpace(CameraView(State), Corners[1]).Z;
+    double nearestDepth = ToViewSpace(Camera, Corners[1]).Z;
     for (int k = 2; k <= 8; ++k) {
-        const double depth = ToViewSpace(CameraView(State), Corners[k]).Z;
+        const double depth = ToViewSpace(Camera, Corners[k]).Z;
         if (depth > nearestDepth) {
             nearest = k;
             nearestDepth = depth;
@@ -41,7 +42,7 @@ int TDice::NearestCorner(const TGameState& State) const
     return nearest;
 }
 
-TVisibleFaces TDice::BuildFaces(const TGameState& State, int K)
+TVisibleFaces TDice::BuildFaces(const TDiceView& View, int K)
 {
     TVisibleFaces faces;
     for (int pair = 1; pair <= 3; ++pair) {
@@ -49,49 +50,50 @@ TVisibleFaces TDice::BuildFaces(const TGameState& State, int K)
         const TFaceInfo& face = DieFaces[pair][first ? 0 : 1];
         TVisibleFace& visible = faces[pair];
         for (int i = 0; i < 4; ++i) {
-            visible.Polygon[i] = ProjectCorner(State, Corners[face.Corners[i]]);
-            visible.Drawn[i] = DrawnCorner(State, Corners[face.Corners[i]]);
+            visible.Polygon[i] = ProjectCorner(View.Camera, Corners[face.Corners[i]]);
+            visible.Drawn[i] = DrawnCorner(View.Camera, View.PixelRatio, Corners[face.Corners[i]]);
         }
         visible.Polygon[4] = visible.Polygon[0];
         visible.Drawn[4] = visible.Drawn[0];
         visible.Shade = FaceLightFactor(Corners[face.Corners[0]], Corners[face.Corners[1]],
-                                        Corners[face.Corners[2]], State.LightDirection);
+                                        Corners[face.Corners[2]], View.Light.LightDirection);
         visible.Slot = face.Slot;
         FirstFaceVisible[pair] = first;
     }
     return faces;
 }
 
-void TDice::Draw(TGameState& State, QPainter& Canvas)
+void TDice::Draw(const TDiceView& View, const std::array<QImage, 7>& Faces, TShadedPictureCache& Shades,
+                 QPainter& Canvas)
 {
-    const TVisibleFaces faces = BuildFaces(State, NearestCorner(State));
+    const TVisibleFaces faces = BuildFaces(View, NearestCorner(View.Camera));
     for (int pair = 1; pair <= 3; ++pair) {
         const TVisibleFace& face = faces[pair];
-        const QImage& picture = State.FaceBitmaps[face.Slot];
+        const QImage& picture = Faces[face.Slot];
         if (picture.isNull())
             continue;
-        const QImage& shaded = CacheOf(State.ShadeCache).Shaded(
-            picture, ShadeMultipliers(face.Shade, State.LightColor, State.AmbientColor));
+        const QImage& shaded =
+            Shades.Shaded(picture, ShadeMultipliers(face.Shade, View.Light.LightColor, View.Light.AmbientColor));
         // At one device pixel to a client pixel the corners are the game's
         // own pixels; a denser frame places them finer.
-        if (State.PixelRatio == 1.0)
+        if (View.PixelRatio == 1.0)
             DrawTexturedQuad(Canvas, shaded, face.Polygon, false);
         else
             DrawTexturedQuad(Canvas, shaded, face.Drawn, false);
     }
 }
 
-QRect TDice::ScreenBounds(const TGameState& State) const
+QRect TDice::ScreenBounds(const TCameraView& Camera) const
 {
     QPolygon corners;
     for (int k = 1; k <= 8; ++k)
-        corners << ProjectCorner(State, Corners[k]);
+        corners << ProjectCorner(Camera, Corners[k]);
     return corners.boundingRect().adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
 }
 
-bool TDice::HitTest(const TGameState& State, int X, int Y)
+bool TDice::HitTest(const TDiceView& View, int X, int Y)
 {
-    const TVisibleFaces faces = BuildFaces(State, NearestCorner(State));
+    const TVisibleFaces faces = BuildFaces(View, NearestCorner(View.Camera));
     bool hit = false;
     for (int pair = 1; pair <= 3; ++pair)
         if (QRegion(ToPolygon(faces[pair].Polygon), Qt::OddEvenFill).contains(QPoint(X, Y)))
@@ -99,20 +101,20 @@ bool TDice::HitTest(const TGameState& State, int X, int Y)
     return hit;
 }
 
-TVector3 ShadowPoint(const TGameState& State, TVector3 P)
+TVector3 ShadowPoint(const TLight& Light, TVector3 P)
 {
-    const TVector3& light = State.LightDirection;
+    const TVector3& light = Light.LightDirection;
     const double t = (FloorLevel - P.Y) / light.Y;
     return {P.X + t * light.X, double(FloorLevel), P.Z + t * light.Z};
 }
 
-std::optional<QRegion> TDice::ShadowRegion(const TGameState& State, double Ratio) const
+std::optional<QRegion> TDice::ShadowRegion(const TDiceView& View, double Ratio) const
 {
-    if (State.LightDirection.Y == 0.0)
+    if (View.Light.LightDirection.Y == 0.0)
         return std::nullopt;
     // Only a die whose centre throws its shadow onto the floor casts one;
     // the walls drawn afterwards cover whatever of it reaches past the floor.
-    const TVector3 centre = ShadowPoint(State, Position);
+    const TVector3 centre = ShadowPoint(View.Light, Position);
     if (centre.X > TrayMaxX || centre.X < TrayMinX || centre.Z > TrayMaxZ
         || centre.Z < TrayMinZ)
         return std::nullopt;
@@ -120,13 +122,13 @@ std::optional<QRegion> TDice::ShadowRegion(const TGameState& State, double Ratio
     std::array<QPoint, 9> s;
     for (int k = 1; k <= 8; ++k) {
         const TVector3 corner = VectorAdd(Position, VectorScale(Corners[k], DieHalfSize));
-        const TVector3 onFloor = ShadowPoint(State, corner);
+        const TVector3 onFloor = ShadowPoint(View.Light, corner);
         if (Ratio == 1.0) {
-            s[k] = ProjectPoint(CameraView(State), onFloor.X, FloorLevel, onFloor.Z);
+            s[k] = ProjectPoint(View.Camera, onFloor.X, FloorLevel, onFloor.Z);
         } else {
             // The point's own device pixel: ProjectPointAt gives whole
             // multiples of 1 / Ratio.
-            const QPointF at = ProjectPointAt(CameraView(State), onFloor.X, FloorLevel, onFloor.Z, Ratio);
+            const QPointF at = ProjectPointAt(View.Camera, onFloor.X, FloorLevel, onFloor.Z, Ratio);
             s[k] = QPoint(RoundHalfEven(at.x() * Ratio), RoundHalfEven(at.y() * Ratio));
         }
     }
@@ -141,9 +143,9 @@ std::optional<QRegion> TDice::ShadowRegion(const TGameState& State, double Ratio
     return QuadsArea(faces);
 }
 
-std::optional<TShadowFill> ShadowFill(const TGameState& State, const TDice& Die)
+std::optional<TShadowFill> ShadowFill(const TDiceView& View, TColor FloorColor, const TDice& Die)
 {
-    if (State.LightDirection.Y == 0.0)
+    if (View.Light.LightDirection.Y == 0.0)
         return std::nullopt;
     const TDice& die = Die;
     if (die.Held)
@@ -152,12 +154,12 @@ std::optional<TShadowFill> ShadowFill(const TGameState& State, const TDice& Die)
     const double factor = die.Position.Y / 600.0 + 0.8;
     // Made at the frame's own pixels, so that a dense frame has its edges
     // as fine as the dice's.
-    std::optional<QRegion> region = die.ShadowRegion(State, State.PixelRatio);
+    std::optional<QRegion> region = die.ShadowRegion(View, View.PixelRatio);
     if (!region)
         return std::nullopt;
     return TShadowFill{std::move(*region),
-                       ToQColor(ShadeColor(State.FloorColor, factor, State.LightColor, State.AmbientColor)),
-                       State.PixelRatio};
+                       ToQColor(ShadeColor(FloorColor, factor, View.Light.LightColor, View.Light.AmbientColor)),
+                       View.PixelRatio};
 }
 
 QRect TShadowFill::Bounds() const
@@ -188,8 +190,8 @@ void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow)
     Canvas.restore();
 }
 
-void DrawShadow(const TGameState& State, QPainter& Canvas, int N)
+void DrawShadow(const TDiceView& View, TColor FloorColor, const TDice& Die, QPainter& Canvas)
 {
-    if (const std::optional<TShadowFill> shadow = ShadowFill(State, *State.Dice[N]))
+    if (const std::optional<TShadowFill> shadow = ShadowFill(View, FloorColor, Die))
         PaintShadow(Canvas, *shadow);
 }

@@ -1,5 +1,6 @@
 #include "dice/Dice.h"
-#include "game/GameState.h"
+#include "game/GameConstants.h"
+#include "game/TrayGeometry.h"
 #include "view3d/Camera.h"
 
 TDice::TDice()
@@ -46,15 +47,15 @@ int TDice::Value() const
     return value;
 }
 
-QPoint TDice::ProjectCorner(const TGameState& State, TVector3 C) const
+QPoint TDice::ProjectCorner(const TCameraView& Camera, TVector3 C) const
 {
     const double half = DieHalfSize;
-    return ProjectPoint(CameraView(State), Position.X + half * C.X, Position.Y + half * C.Y, Position.Z + half * C.Z);
+    return ProjectPoint(Camera, Position.X + half * C.X, Position.Y + half * C.Y, Position.Z + half * C.Z);
 }
 
-QPointF TDice::DrawnCorner(const TGameState& State, TVector3 C) const
+QPointF TDice::DrawnCorner(const TCameraView& Camera, double Ratio, TVector3 C) const
 {
     const double half = DieHalfSize;
-    return ProjectPointAt(CameraView(State), Position.X + half * C.X, Position.Y + half * C.Y,
-                          Position.Z + half * C.Z, State.PixelRatio);
+    return ProjectPointAt(Camera, Position.X + half * C.X, Position.Y + half * C.Y,
+                          Position.Z + half * C.Z, Ratio);
 }

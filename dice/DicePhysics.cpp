@@ -1,6 +1,7 @@
 #include "dice/Dice.h"
 #include "game/Angles.h"
-#include "game/GameState.h"
+#include "game/GameConstants.h"
+#include "game/TrayGeometry.h"
 
 #include <cmath>
 #include <utility>
@@ -70,7 +71,7 @@ TVector3 Minus(TVector3 A, TVector3 B) { return VectorSub(B, A); }
 
 } // namespace
 
-TDieStepEvents TDice::Step(const TGameState& State, double Now)
+TDieStepEvents TDice::Step(TDiceSet& Dice, double Now)
 {
     TDieStepEvents events;
     // Collisions with the dice numbered after this one: each pair is looked at
@@ -81,7 +82,7 @@ TDieStepEvents TDice::Step(const TGameState& State, double Now)
     // come to rest again and the turn could not end.
     const double collisionDistance = 2.0 * DieHalfSize;
     for (int j = Index + 1; j <= DiceCount && !Held; ++j) {
-        TDice* other = State.Dice[j].get();
+        TDice* other = Dice[j] ? &*Dice[j] : nullptr;
         if (!other || other->Held)
             continue;
         if (VectorLength(Minus(other->Position, Position)) < collisionDistance) {
@@ -113,17 +114,17 @@ TDieStepEvents TDice::Step(const TGameState& State, double Now)
     Velocity.Y += -Gravity * dt;
     Velocity = VectorScale(Velocity, Damping);
 
-    if (LowestY(State) <= FloorLevel) {
-        BounceFloor(State);
+    if (LowestY() <= FloorLevel) {
+        BounceFloor();
         events.TouchedFloor = true;
     }
-    if (MaxX(State) >= TrayMaxX || MinX(State) <= TrayMinX)
-        BounceWallX(State);
-    if (MaxZ(State) >= TrayMaxZ || MinZ(State) <= TrayMinZ)
-        BounceWallZ(State);
+    if (MaxX() >= TrayMaxX || MinX() <= TrayMinX)
+        BounceWallX();
+    if (MaxZ() >= TrayMaxZ || MinZ() <= TrayMinZ)
+        BounceWallZ();
 
     if (OnFloor) {
-        Position.Y += (FloorLevel - LowestY(State)) + Clearance;
+        Position.Y += (FloorLevel - LowestY()) + Clearance;
 
         // Gravity at the centre, about the contact point, tips a die resting
         // on an edge or a corner so that its centre drops away from the
@@ -140,7 +141,7 @@ TDieStepEvents TDice::Step(const TGameState& State, double Now)
         // Rest only once the die lies flat: one on an edge or a corner would
         // otherwise show no clear face.
         const bool flat =
-            HighestY(State) - LowestY(State) < FlatHeightLimit * DieHalfSize;
+            HighestY() - LowestY() < FlatHeightLimit * DieHalfSize;
         if (Now - AirTime > SettlingTime && flat) {
             Moving = false;
             Velocity = TVector3{};
@@ -169,12 +170,12 @@ int ExtremeCorner(const std::array<TVector3, 9>& Corners, double TVector3::*Axis
 
 } // namespace
 
-double TDice::LowestY(const TGameState& State) const
+double TDice::LowestY() const
 {
     return Position.Y + DieHalfSize * Corners[ExtremeCorner(Corners, &TVector3::Y, false)].Y;
 }
 
-double TDice::HighestY(const TGameState& State) const
+double TDice::HighestY() const
 {
     return Position.Y + DieHalfSize * Corners[ExtremeCorner(Corners, &TVector3::Y, true)].Y;
 }
@@ -182,25 +183,25 @@ double TDice::HighestY(const TGameState& State) const
 // The wall searches leave the corner they found in WallCornerX / WallCornerZ
 // for the wall contact that may follow.
 
-double TDice::MinX(const TGameState& State)
+double TDice::MinX()
 {
     WallCornerX = Corners[ExtremeCorner(Corners, &TVector3::X, false)];
     return Position.X + DieHalfSize * WallCornerX.X;
 }
 
-double TDice::MaxX(const TGameState& State)
+double TDice::MaxX()
 {
     WallCornerX = Corners[ExtremeCorner(Corners, &TVector3::X, true)];
     return Position.X + DieHalfSize * WallCornerX.X;
 }
 
-double TDice::MinZ(const TGameState& State)
+double TDice::MinZ()
 {
     WallCornerZ = Corners[ExtremeCorner(Corners, &TVector3::Z, false)];
     return Position.Z + DieHalfSize * WallCornerZ.Z;
 }
 
-double TDice::MaxZ(const TGameState& State)
+double TDice::MaxZ()
 {
     WallCornerZ = Corners[ExtremeCorner(Corners, &TVector3::Z, true)];
     return Position.Z + DieHalfSize * WallCornerZ.Z;
@@ -229,7 +230,7 @@ TVector3 TDice::ContactPoint() const
     return contact;
 }
 
-void TDice::ApplyContact(const TGameState& State, TVector3 P)
+void TDice::ApplyContact(TVector3 P)
 {
     // The surface pushes back at P against U: upward, plus a drag against the
     // velocity. Its moment about the centre goes into the spin.
@@ -243,11 +244,11 @@ void TDice::ApplyContact(const TGameState& State, TVector3 P)
     Velocity.Z = -SpinRate * DieRadius * Spin.X * RollingGain;
 }
 
-void TDice::BounceFloor(const TGameState& State)
+void TDice::BounceFloor()
 {
-    ApplyContact(State, ContactPoint());
+    ApplyContact(ContactPoint());
     Velocity.Y = -Velocity.Y * FloorRestitution;
-    Position.Y += (FloorLevel - LowestY(State)) + Clearance;
+    Position.Y += (FloorLevel - LowestY()) + Clearance;
     // It lies on the floor when its rebound would lift it no more than
     // RestHeight.
     OnFloor = Velocity.Y * Velocity.Y / TwiceGravity <= RestHeight;
@@ -262,41 +263,41 @@ struct TWallAxis {
     double TVector3::*Coordinate;
     int TrayMin;
     int TrayMax;
-    double (TDice::*MinExtent)(const TGameState&);
-    double (TDice::*MaxExtent)(const TGameState&);
+    double (TDice::*MinExtent)();
+    double (TDice::*MaxExtent)();
     TVector3 TDice::*Corner;
 };
 
-void BounceOffWall(TDice& Die, const TGameState& State, const TWallAxis& Axis)
+void BounceOffWall(TDice& Die, const TWallAxis& Axis)
 {
     double& position = Die.Position.*Axis.Coordinate;
-    const double least = (Die.*Axis.MinExtent)(State);
+    const double least = (Die.*Axis.MinExtent)();
     if (least <= Axis.TrayMin)
         position += Axis.TrayMin - least + Clearance;
     else
-        position += Axis.TrayMax - (Die.*Axis.MaxExtent)(State) - Clearance;
+        position += Axis.TrayMax - (Die.*Axis.MaxExtent)() - Clearance;
 
     // The new speed across the wall comes from the spin, but keeps the
     // direction the die was travelling in; a floor contact is what finally
     // turns it away.
     double& speed = Die.Velocity.*Axis.Coordinate;
     const double travel = speed > 0 ? +1.0 : -1.0;
-    Die.ApplyContact(State, Die.*Axis.Corner);
+    Die.ApplyContact(Die.*Axis.Corner);
     if ((speed > 0 && travel < 0) || (speed <= 0 && travel > 0))
         speed = -speed;
 }
 
 } // namespace
 
-void TDice::BounceWallX(const TGameState& State)
+void TDice::BounceWallX()
 {
-    BounceOffWall(*this, State, {&TVector3::X, TrayMinX, TrayMaxX, &TDice::MinX,
+    BounceOffWall(*this, {&TVector3::X, TrayMinX, TrayMaxX, &TDice::MinX,
                                  &TDice::MaxX, &TDice::WallCornerX});
 }
 
-void TDice::BounceWallZ(const TGameState& State)
+void TDice::BounceWallZ()
 {
-    BounceOffWall(*this, State, {&TVector3::Z, TrayMinZ, TrayMaxZ, &TDice::MinZ,
+    BounceOffWall(*this, {&TVector3::Z, TrayMinZ, TrayMaxZ, &TDice::MinZ,
                                  &TDice::MaxZ, &TDice::WallCornerZ});
 }
 

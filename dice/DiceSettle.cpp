@@ -1,5 +1,6 @@
 #include "dice/Dice.h"
-#include "game/GameState.h"
+#include "game/GameConstants.h"
+#include "game/TrayGeometry.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ TVector3 Turned(TVector3 V, TVector3 Axis, double Cos, double Sin)
 
 } // namespace
 
-void TDice::SettleWhereItLies(const TGameState& State)
+void TDice::SettleWhereItLies()
 {
     Moving = false;
     Velocity = TVector3{};
@@ -54,5 +55,5 @@ void TDice::SettleWhereItLies(const TGameState& State)
     }
 
     if (!Held)
-        Position.Y += (FloorLevel - LowestY(State)) + FloorClearance;
+        Position.Y += (FloorLevel - LowestY()) + FloorClearance;
 }

@@ -2,7 +2,7 @@
 
 #include "dice/Dice.h"
 #include "game/Angles.h"
-#include "game/GameState.h"
+#include "game/GameConstants.h"
 
 #include <QtGlobal>
 #include <array>
@@ -61,42 +61,41 @@ TVector3 StartPosition(int Index)
     return StartPositions[Index];
 }
 
-std::unique_ptr<TDice> SetUpThrownDie(TGameState& State, int Index)
+TDice SetUpThrownDie(TRandomSource& Random, int Index)
 {
     Q_ASSERT(Index >= 1 && Index <= DiceCount);
-    State.Random.Reseed();
+    Random.Reseed();
 
-    auto die = std::make_unique<TDice>();
-    die->Index = std::uint8_t(Index);
+    TDice die;
+    die.Index = std::uint8_t(Index);
 
     // One statement per draw: the order X, Y, Z of spin, then angles, then
     // velocity is what makes a seeded throw replay the same way.
-    die->Spin.X = RandomSpin(State.Random);
-    die->Spin.Y = RandomSpin(State.Random);
-    die->Spin.Z = RandomSpin(State.Random);
+    die.Spin.X = RandomSpin(Random);
+    die.Spin.Y = RandomSpin(Random);
+    die.Spin.Z = RandomSpin(Random);
 
-    die->StartAngles.X = RandomAngle(State.Random);
-    die->StartAngles.Y = RandomAngle(State.Random);
-    die->StartAngles.Z = RandomMiddleAngle(State.Random);
+    die.StartAngles.X = RandomAngle(Random);
+    die.StartAngles.Y = RandomAngle(Random);
+    die.StartAngles.Z = RandomMiddleAngle(Random);
 
-    die->Velocity.X = State.Random.r(HorizontalSpeeds) - HorizontalOffset;
-    die->Velocity.Y = -State.Random.r(DownwardSpeeds);
-    die->Velocity.Z = State.Random.r(HorizontalSpeeds) - HorizontalOffset;
+    die.Velocity.X = Random.r(HorizontalSpeeds) - HorizontalOffset;
+    die.Velocity.Y = -Random.r(DownwardSpeeds);
+    die.Velocity.Z = Random.r(HorizontalSpeeds) - HorizontalOffset;
 
-    die->SetPosition(StartPosition(Index));
+    die.SetPosition(StartPosition(Index));
     return die;
 }
 
-void SetUpThrownDice(TGameState& State)
+void SetUpThrownDice(TDiceSet& Dice, TRandomSource& Random)
 {
     for (int i = 1; i <= DiceCount; ++i)
-        if (!State.Dice[i] || !State.Dice[i]->Held)
-            State.Dice[i] = SetUpThrownDie(State, i);
+        if (!Dice[i] || !Dice[i]->Held)
+            Dice[i] = SetUpThrownDie(Random, i);
 }
 
-void LaunchDice(TGameState& State)
+void LaunchDice(TDiceSet& Dice)
 {
-    State.SimTime = 0.0;
     for (int i = 1; i <= DiceCount; ++i)
-        State.Dice[i]->Launch();
+        Dice[i]->Launch();
 }

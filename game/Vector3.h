@@ -7,6 +7,7 @@ struct TVector3 {
     double X = 0.0;
     double Y = 0.0;
     double Z = 0.0;
+    bool operator==(const TVector3&) const = default;
 };
 
 TVector3 MakeVector(double X, double Y, double Z);

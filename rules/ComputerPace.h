@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 
 // The computer's pace. A computer player takes its steps one at a time from
 // the delay timer, each a while after the last so that a person can follow

@@ -1,7 +1,7 @@
 #include "rules/ComputerPlayer.h"
 
 #include "dice/Dice.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "rules/GameFlow.h"
 #include "rules/Scoring.h"
 

@@ -84,7 +84,7 @@ void NewTurnThrow(TGameState& State)
     // A new turn throws all five: no die of the last turn stays aside.
     for (auto& die : State.Dice)
         die.reset();
-    SetUpThrownDice(State);
+    SetUpThrownDice(State.Dice, State.Random);
 
     State.HeldCount = 0;
     State.ThrowPending = true;
@@ -100,7 +100,7 @@ void NewTurnThrow(TGameState& State)
 
 void RethrowDice(TGameState& State)
 {
-    SetUpThrownDice(State);
+    SetUpThrownDice(State.Dice, State.Random);
 
     State.ThrowPending = true;
     if (State.Rerolled) {
@@ -117,7 +117,8 @@ void RethrowDice(TGameState& State)
 
 void LaunchThrow(TGameState& State)
 {
-    LaunchDice(State);
+    State.SimTime = 0.0;
+    LaunchDice(State.Dice);
     State.ThrowPending = false;
     State.ScoresEvaluated = false;
     ShowHint(State, RollingHint);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "game/Vector3.h"
 #include "rules/ComputerPace.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 
 // One tick of play without a window: the play step of the frame tick and a
 // fixed advance of the simulation clock (TickClock) instead of the wall

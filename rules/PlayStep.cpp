@@ -22,9 +22,9 @@ void ForgetValuation(TGameState& State)
 void SettleDiceWhereTheyLie(TGameState& State, TPlayStep& Step)
 {
     for (int i = 1; i <= DiceCount; ++i) {
-        TDice* die = State.Dice[i].get();
+        std::optional<TDice>& die = State.Dice[i];
         if (die && die->Moving) {
-            die->SettleWhereItLies(State);
+            die->SettleWhereItLies();
             Step.CameToRest[i] = true;
         }
     }
@@ -42,12 +42,12 @@ TPlayStep StepPlay(TGameState& State)
         movedBefore[i] = State.Dice[i] && State.Dice[i]->Moving;
     const auto view = CameraView(State);
     for (int i = 1; i <= DiceCount; ++i) {
-        TDice* die = State.Dice[i].get();
+        std::optional<TDice>& die = State.Dice[i];
         if (!die) {
             allPresent = false;
             continue;
         }
-        step.TouchedFloor[i] = die->Step(State, State.SimTime).TouchedFloor;
+        step.TouchedFloor[i] = die->Step(State.Dice, State.SimTime).TouchedFloor;
         step.AnyMoving = step.AnyMoving || die->Moving;
         step.Depth[i] = ToViewSpace(view, die->Position).Z;
     }

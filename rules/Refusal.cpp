@@ -1,6 +1,6 @@
 #include "rules/Refusal.h"
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 
 const char* RefusalLine(TRefusal Reason)
 {

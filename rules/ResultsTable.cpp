@@ -1,6 +1,6 @@
 #include "rules/ResultsTable.h"
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "rules/ComputerPace.h"
 
 void ShowResults(TGameState& State)

@@ -1,7 +1,7 @@
 #include "rules/Scoring.h"
 
 #include "dice/Dice.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "rules/ComputerPace.h"
 #include "rules/GameFlow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 
 // The values StartUp gives before any picture is read: line height, tray and
 // die constants, mouse and menu flags, the first-run camera and options, the

@@ -9,8 +9,9 @@ void SetUpAndLaunchThrow(TGameState& State)
     // All five, as a new turn throws them.
     for (auto& die : State.Dice)
         die.reset();
-    SetUpThrownDice(State);
-    LaunchDice(State);
+    SetUpThrownDice(State.Dice, State.Random);
+    State.SimTime = 0.0;
+    LaunchDice(State.Dice);
 }
 
 bool StepDiceTick(TGameState& State, double TickLength, bool* Stopped)

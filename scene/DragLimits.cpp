@@ -1,7 +1,7 @@
 #include "scene/DragLimits.h"
 
 #include "game/Angles.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 
 namespace {
 

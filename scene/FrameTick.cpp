@@ -3,7 +3,7 @@
 #include "game/DrawnReach.h"
 #include "dice/Dice.h"
 #include "game/Fonts.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "game/ScoreSheetLayout.h"
 #include "rules/PlayStep.h"
 #include "rules/Refusal.h"
@@ -127,10 +127,10 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
         if (sameScene && OnScreen->ShadowLooks[i] == Frame.ShadowLooks[i]) {
             Frame.Shadows[i] = OnScreen->Shadows[i];
             Frame.ShadowRects[i] = OnScreen->ShadowRects[i];
-        } else if (State.DrawShadows && (Frame.Shadows[i] = ShadowFill(State, Before[i]))) {
+        } else if (State.DrawShadows && (Frame.Shadows[i] = ShadowFill(DiceView(State), State.FloorColor, Before[i]))) {
             Frame.ShadowRects[i] = Frame.Shadows[i]->Bounds();
         }
-        Frame.DieRects[i] = State.Dice[i]->ScreenBounds(State);
+        Frame.DieRects[i] = State.Dice[i]->ScreenBounds(CameraView(State));
     }
     Frame.TrayArea = sameScene ? OnScreen->TrayArea : TrayArea(State);
     Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.deviceIndependentSize().toSize())
@@ -182,7 +182,7 @@ void DrawDice(TGameState& State, QPainter& Canvas, const std::array<int, DiceCou
     for (int i = 1; i <= DiceCount; ++i) {
         const int die = Order[i];
         if (State.Dice[die]->Held == Held && Area.Meets(Frame.DieRects[die]))
-            State.Dice[die]->Draw(State, Canvas);
+            State.Dice[die]->Draw(DiceView(State), State.FaceBitmaps, CacheOf(State.ShadeCache), Canvas);
     }
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }

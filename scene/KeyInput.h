@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "scene/MenuClick.h"
 
 #include <QtCore/qnamespace.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 
 // What a click on the drawn menu items asks for. The window carries it out:
 // it alone can read the set-up controls, open a page or close itself.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "scene/MouseInput.h"
 
 #include "game/Angles.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "game/ScoreSheetLayout.h"
 #include "rules/StartUpValues.h"
 #include "scene/DragLimits.h"

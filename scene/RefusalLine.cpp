@@ -1,6 +1,6 @@
 #include "scene/RefusalLine.h"
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "scene/TextOut.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "scene/ResultsPicture.h"
 
 #include "game/Fonts.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "game/ScoreSheetLayout.h"
 #include "scene/BackBuffer.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/DrawnReach.h"
 #include "game/Angles.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "view3d/Camera.h"
 #include "view3d/QuadArea.h"
 #include "view3d/Shading.h"

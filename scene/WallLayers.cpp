@@ -1,6 +1,6 @@
 #include "scene/WallLayers.h"
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "scene/BackBuffer.h"
 #include "scene/TrayWalls.h"
 

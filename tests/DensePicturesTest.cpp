@@ -1,5 +1,5 @@
 #include "app/Themes.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "scene/BackBuffer.h"
 #include "view3d/Shading.h"
 #include "support/FixtureData.h"

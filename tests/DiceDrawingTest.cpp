@@ -37,8 +37,8 @@ protected:
 
 TEST_F(DiceDrawingTest, AnUnturnedDieShowsItsTopMostlyAndTwoThinSides)
 {
-    EXPECT_EQ(Die.NearestCorner(State), 1);
-    const TVisibleFaces faces = Die.BuildFaces(State, 1);
+    EXPECT_EQ(Die.NearestCorner(CameraView(State)), 1);
+    const TVisibleFaces faces = Die.BuildFaces(DiceView(State), 1);
     EXPECT_EQ(faces[1].Slot, 1);   // +Z, one pip
     EXPECT_EQ(faces[2].Slot, 3);   // +X, two pips
     EXPECT_EQ(faces[3].Slot, 5);   // +Y, three pips
@@ -54,7 +54,7 @@ TEST_F(DiceDrawingTest, AnUnturnedDieShowsItsTopMostlyAndTwoThinSides)
 
 TEST_F(DiceDrawingTest, TheOppositeCornerShowsTheOppositeFaces)
 {
-    const TVisibleFaces faces = Die.BuildFaces(State, 7);
+    const TVisibleFaces faces = Die.BuildFaces(DiceView(State), 7);
     EXPECT_EQ(faces[1].Slot, 2);
     EXPECT_EQ(faces[2].Slot, 4);
     EXPECT_EQ(faces[3].Slot, 6);
@@ -66,17 +66,17 @@ TEST_F(DiceDrawingTest, EqualDepthsKeepTheLowerCorner)
     // Looking straight down with no turn: corners 1, 2, 5 and 6 are all on top.
     State.Azimuth = 0;
     State.Elevation = -M_PI / 2;
-    EXPECT_EQ(Die.NearestCorner(State), 1);
+    EXPECT_EQ(Die.NearestCorner(CameraView(State)), 1);
 }
 
 TEST_F(DiceDrawingTest, DrawnTopFaceIsLitByTheCameraLight)
 {
     QImage frame = Frame();
     QPainter canvas(&frame);
-    Die.Draw(State, canvas);
+    Die.Draw(DiceView(State), State.FaceBitmaps, CacheOf(State.ShadeCache), canvas);
     canvas.end();
     const QPoint centre = ProjectPoint(CameraView(State), 0, FloorLevel + 2 * DieHalfSize, 0);
-    const TVisibleFaces faces = Die.BuildFaces(State, 1);
+    const TVisibleFaces faces = Die.BuildFaces(DiceView(State), 1);
     const TColor expected = ShadeColor(RGB(200, 105, 100), faces[3].Shade, State.LightColor, State.AmbientColor);
     EXPECT_EQ(QColor(frame.pixel(centre)), ToQColor(expected));
 }
@@ -84,21 +84,21 @@ TEST_F(DiceDrawingTest, DrawnTopFaceIsLitByTheCameraLight)
 TEST_F(DiceDrawingTest, HitTestCoversTheDieAndNothingBeside)
 {
     const QPoint centre = ProjectPoint(CameraView(State), Die.Position.X, Die.Position.Y, Die.Position.Z);
-    EXPECT_TRUE(Die.HitTest(State, centre.x(), centre.y()));
-    EXPECT_FALSE(Die.HitTest(State, centre.x() + 40, centre.y()));
-    EXPECT_FALSE(Die.HitTest(State, centre.x(), centre.y() - 40));
+    EXPECT_TRUE(Die.HitTest(DiceView(State), centre.x(), centre.y()));
+    EXPECT_FALSE(Die.HitTest(DiceView(State), centre.x() + 40, centre.y()));
+    EXPECT_FALSE(Die.HitTest(DiceView(State), centre.x(), centre.y() - 40));
 
     // A held die on the wall top is tested the same way, where it stands.
     Die.Held = true;
     Die.SetPosition({-140, -210, -320});
     const QPoint held = ProjectPoint(CameraView(State), -140, -210, -320);
-    EXPECT_TRUE(Die.HitTest(State, held.x(), held.y()));
-    EXPECT_FALSE(Die.HitTest(State, centre.x(), centre.y()));
+    EXPECT_TRUE(Die.HitTest(DiceView(State), held.x(), held.y()));
+    EXPECT_FALSE(Die.HitTest(DiceView(State), centre.x(), centre.y()));
 }
 
 TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
 {
-    State.Dice[1] = std::make_unique<TDice>();
+    State.Dice[1] = TDice();
     TDice& die = *State.Dice[1];
     struct Case {
         double Height;
@@ -108,9 +108,9 @@ TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
         die.SetPosition({0, c.Height, 0});
         QImage frame = Frame();
         QPainter canvas(&frame);
-        DrawShadow(State, canvas, 1);
+        DrawShadow(DiceView(State), State.FloorColor, *State.Dice[1], canvas);
         canvas.end();
-        const TVector3 centre = ShadowPoint(State, die.Position);
+        const TVector3 centre = ShadowPoint(DiceView(State).Light, die.Position);
         const QPoint at = ProjectPoint(CameraView(State), centre.X, FloorLevel, centre.Z);
         EXPECT_EQ(QColor(frame.pixel(at)), QColor(0, 128 * c.Multiplier / 255, 0)) << "height " << c.Height;
     }
@@ -118,24 +118,24 @@ TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
 
 TEST_F(DiceDrawingTest, NoShadowWhenItsCentreFallsBeyondAWallOrTheDieIsHeld)
 {
-    State.Dice[1] = std::make_unique<TDice>();
+    State.Dice[1] = TDice();
     TDice& die = *State.Dice[1];
     const QImage empty = Frame();
 
     die.SetPosition({0, -285, 299});   // centre's shadow reaches past +Z
-    ASSERT_GT(ShadowPoint(State, die.Position).Z, TrayMaxZ);
-    EXPECT_FALSE(die.ShadowRegion(State).has_value());
+    ASSERT_GT(ShadowPoint(DiceView(State).Light, die.Position).Z, TrayMaxZ);
+    EXPECT_FALSE(die.ShadowRegion(DiceView(State)).has_value());
 
     die.SetPosition({0, -285, 0});
     die.Held = true;
     QImage frame = Frame();
     QPainter canvas(&frame);
-    DrawShadow(State, canvas, 1);
+    DrawShadow(DiceView(State), State.FloorColor, *State.Dice[1], canvas);
     canvas.end();
     EXPECT_EQ(frame, empty);
 
     State.LightDirection = {0, 0, -1};
-    EXPECT_FALSE(die.ShadowRegion(State).has_value());
+    EXPECT_FALSE(die.ShadowRegion(DiceView(State)).has_value());
 }
 
 } // namespace

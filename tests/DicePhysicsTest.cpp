@@ -1,4 +1,4 @@
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "dice/Dice.h"
 #include "game/Angles.h"
 #include "rules/ThrowSimulation.h"
@@ -28,7 +28,7 @@ double Distance(TVector3 A, TVector3 B) { return VectorLength(VectorSub(A, B)); 
 
 double HeightExtent(const TGameState& State, const TDice& Die)
 {
-    return Die.HighestY(State) - Die.LowestY(State);
+    return Die.HighestY() - Die.LowestY();
 }
 
 // A tray as start-up leaves it, dice placed one by one, drop sounds counted.
@@ -38,7 +38,7 @@ protected:
 
     TDice& PlaceDie(int Index, TVector3 Position)
     {
-        State.Dice[Index] = std::make_unique<TDice>();
+        State.Dice[Index] = TDice();
         TDice& die = *State.Dice[Index];
         die.Index = std::uint8_t(Index);
         die.Position = Position;
@@ -58,7 +58,7 @@ protected:
 
     void PutOnFloor(TDice& Die)
     {
-        Die.Position.Y += FloorLevel - Die.LowestY(State) + 0.01;
+        Die.Position.Y += FloorLevel - Die.LowestY() + 0.01;
     }
 
     // Ticks until no die moves; returns the ticks taken, or -1 at the limit.
@@ -106,7 +106,7 @@ TEST_P(DieTouch, ExactContactCountsAsTouchingAndPushesTheDieClear)
     TDice& die = PlaceDie(1, c.Start);
     die.Moving = true;
 
-    const TDieStepEvents events = die.Step(State, 0.0);   // zero length: only the contact rules can move it
+    const TDieStepEvents events = die.Step(State.Dice, 0.0);   // zero length: only the contact rules can move it
 
     EXPECT_NEAR(die.Position.X, c.Expected.X, Tolerance);
     EXPECT_NEAR(die.Position.Y, c.Expected.Y, Tolerance);
@@ -128,7 +128,7 @@ TEST_P(DieFloorSound, EveryFloorContactIsToldWhateverTheSoundOption)
     int contacts = 0;
     for (int step = 0; step < 2; ++step) {
         die.Position.Y = -290;   // sunk into the floor again
-        contacts += die.Step(State, 0.0).TouchedFloor ? 1 : 0;
+        contacts += die.Step(State.Dice, 0.0).TouchedFloor ? 1 : 0;
     }
 
     EXPECT_EQ(contacts, 2);
@@ -164,7 +164,7 @@ TEST_P(DieWallTravel, KeepsItsDirectionOfTravel)
         die.Velocity = {c.VelocityX, 0, 0};
         die.Spin = spin;
 
-        die.Step(State, 0.0);
+        die.Step(State.Dice, 0.0);
 
         EXPECT_EQ(die.Velocity.X > 0, c.ExpectPositive) << "spin Z " << spin.Z << ", X " << spin.X;
         EXPECT_LT(std::abs(die.Position.X), 285.0);
@@ -209,7 +209,7 @@ TEST_P(DieCollision, CloserThanAnEdgeSwapsVelocitiesAndDoublesTheDistance)
     TDice& die2 = PlaceDie(2, start2);
     die2.Velocity = velocity2;
 
-    die1.Step(State, die1.LastTime);
+    die1.Step(State.Dice, die1.LastTime);
 
     const TVector3 expected1 = c.Collides ? VectorScale(velocity2, 0.99) : velocity1;
     const TVector3 expected2 = c.Collides ? velocity1 : velocity2;
@@ -241,7 +241,7 @@ TEST_F(DicePhysics, ACollisionAt29Point9EndsTheCentres59Point8Apart)
     TDice& die1 = PlaceDie(1, {0, 0, 0});
     TDice& die2 = PlaceDie(2, {29.9, 0, 0});
 
-    die1.Step(State, die1.LastTime);
+    die1.Step(State.Dice, die1.LastTime);
 
     EXPECT_NEAR(die2.Position.X - die1.Position.X, 59.8, Tolerance);
 }
@@ -334,7 +334,7 @@ TEST_P(DieWake, ARestingDieHitByAMovingOneMovesAgainAndRestsInsideTheTray)
     for (const TDice* die : {&resting, &moving}) {
         EXPECT_LE(std::abs(die->Position.X), TrayMaxX);
         EXPECT_LE(std::abs(die->Position.Z), TrayMaxZ);
-        EXPECT_GE(die->LowestY(State), FloorLevel);
+        EXPECT_GE(die->LowestY(), FloorLevel);
         EXPECT_GE(die->Value(), 1);
     }
 }
@@ -352,7 +352,7 @@ TEST_F(DicePhysics, AStepOfZeroLengthMovesNothingButStillDamps)
     die.Spin = {1, 2, 3};
     die.LastTime = 2.0;
 
-    die.Step(State, 2.0);
+    die.Step(State.Dice, 2.0);
 
     EXPECT_EQ(die.Position.X, 40);
     EXPECT_EQ(die.Position.Y, -100);
@@ -500,7 +500,7 @@ TEST_P(DieRest, ComesOnlyWhenTheDieLiesFlatAndShowsAFace)
     EXPECT_LE(die.Value(), 6);
     EXPECT_EQ(die.Velocity.X, 0.0);
     EXPECT_EQ(die.Velocity.Z, 0.0);
-    EXPECT_GE(die.LowestY(State), FloorLevel);
+    EXPECT_GE(die.LowestY(), FloorLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Poses, DieRest, testing::ValuesIn(RestCases),
@@ -566,7 +566,7 @@ TEST_P(DieSettle, LiesFlatOnTheFaceNearestToUpWhereItWas)
         die.Held = held;
         const int faceUp = HighestFace(die);
 
-        die.SettleWhereItLies(State);
+        die.SettleWhereItLies();
 
         EXPECT_FALSE(die.Moving);
         EXPECT_EQ(VectorLength(die.Velocity), 0.0);
@@ -577,7 +577,7 @@ TEST_P(DieSettle, LiesFlatOnTheFaceNearestToUpWhereItWas)
         if (held)
             EXPECT_EQ(die.Position.Y, -120);
         else
-            EXPECT_NEAR(die.LowestY(State), FloorLevel + 0.01, Tolerance);
+            EXPECT_NEAR(die.LowestY(), FloorLevel + 0.01, Tolerance);
         // Still a whole cube: opposite corners an edge's diagonal apart.
         EXPECT_NEAR(Distance(die.Corners[1], die.Corners[7]), 2 * std::sqrt(3.0), Tolerance);
     }

@@ -1,4 +1,4 @@
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
 #include "game/Angles.h"
@@ -36,17 +36,17 @@ TEST_F(DiceThrowSetUp, StartPositionsHangAboveTheFloorInsideTheWallsAndApart)
 TEST_F(DiceThrowSetUp, GivesAFreshDieAtItsStartPositionNotYetMoving)
 {
     for (int i = 1; i <= DiceCount; ++i) {
-        const auto die = SetUpThrownDie(State, i);
+        const auto die = SetUpThrownDie(State.Random, i);
         const TVector3 start = StartPosition(i);
-        EXPECT_EQ(die->Index, i);
-        EXPECT_EQ(die->Position.X, start.X);
-        EXPECT_EQ(die->Position.Z, start.Z);
-        EXPECT_EQ(die->PrevPosition.X, 0.0);   // placed through SetPosition
-        EXPECT_FALSE(die->Moving);
-        EXPECT_FALSE(die->Held);
-        EXPECT_FALSE(die->OnFloor);
-        EXPECT_EQ(die->LastTime, 0.0);
-        EXPECT_EQ(die->Value(), 3);            // corners not yet turned
+        EXPECT_EQ(die.Index, i);
+        EXPECT_EQ(die.Position.X, start.X);
+        EXPECT_EQ(die.Position.Z, start.Z);
+        EXPECT_EQ(die.PrevPosition.X, 0.0);   // placed through SetPosition
+        EXPECT_FALSE(die.Moving);
+        EXPECT_FALSE(die.Held);
+        EXPECT_FALSE(die.OnFloor);
+        EXPECT_EQ(die.LastTime, 0.0);
+        EXPECT_EQ(die.Value(), 3);            // corners not yet turned
     }
 }
 
@@ -78,15 +78,15 @@ TEST_F(DiceThrowSetUp, DrawsEveryValueInItsRangeAndReachesBothEnds)
     TRangeTracker sideways{-15, 14};
     TRangeTracker downward{-4, 0};
     for (int n = 0; n < 4000; ++n) {
-        const auto die = SetUpThrownDie(State, 1 + n % DiceCount);
-        for (const double s : {die->Spin.X, die->Spin.Y, die->Spin.Z})
+        const auto die = SetUpThrownDie(State.Random, 1 + n % DiceCount);
+        for (const double s : {die.Spin.X, die.Spin.Y, die.Spin.Z})
             spinTenths.Add(s * 10);
-        for (const double a : {die->StartAngles.X, die->StartAngles.Y})
+        for (const double a : {die.StartAngles.X, die.StartAngles.Y})
             angleDegrees.Add(a * 180 / Pi);
-        middleSineSteps.Add((std::sin(die->StartAngles.Z) + 1) * 180 - 0.5);
-        sideways.Add(die->Velocity.X);
-        sideways.Add(die->Velocity.Z);
-        downward.Add(die->Velocity.Y);
+        middleSineSteps.Add((std::sin(die.StartAngles.Z) + 1) * 180 - 0.5);
+        sideways.Add(die.Velocity.X);
+        sideways.Add(die.Velocity.Z);
+        downward.Add(die.Velocity.Y);
     }
     EXPECT_TRUE(spinTenths.Covered());
     EXPECT_TRUE(angleDegrees.Covered());
@@ -100,17 +100,17 @@ TEST_F(DiceThrowSetUp, DrawsSpinThenAnglesThenVelocityEachInXYZOrder)
     // A replay depends on this order, so a copy of the generator must give
     // the same values drawn one after another.
     TRandomSource replay = State.Random;
-    const auto die = SetUpThrownDie(State, 2);
+    const auto die = SetUpThrownDie(State.Random, 2);
 
-    EXPECT_EQ(die->Spin.X, (replay.r(200) - 100) / 10.0);
-    EXPECT_EQ(die->Spin.Y, (replay.r(200) - 100) / 10.0);
-    EXPECT_EQ(die->Spin.Z, (replay.r(200) - 100) / 10.0);
-    EXPECT_EQ(die->StartAngles.X, replay.r(360) * Pi / 180.0);
-    EXPECT_EQ(die->StartAngles.Y, replay.r(360) * Pi / 180.0);
-    EXPECT_EQ(die->StartAngles.Z, std::asin((2.0 * replay.r(360) + 1.0) / 360.0 - 1.0));
-    EXPECT_EQ(die->Velocity.X, replay.r(30) - 15);
-    EXPECT_EQ(die->Velocity.Y, -replay.r(5));
-    EXPECT_EQ(die->Velocity.Z, replay.r(30) - 15);
+    EXPECT_EQ(die.Spin.X, (replay.r(200) - 100) / 10.0);
+    EXPECT_EQ(die.Spin.Y, (replay.r(200) - 100) / 10.0);
+    EXPECT_EQ(die.Spin.Z, (replay.r(200) - 100) / 10.0);
+    EXPECT_EQ(die.StartAngles.X, replay.r(360) * Pi / 180.0);
+    EXPECT_EQ(die.StartAngles.Y, replay.r(360) * Pi / 180.0);
+    EXPECT_EQ(die.StartAngles.Z, std::asin((2.0 * replay.r(360) + 1.0) / 360.0 - 1.0));
+    EXPECT_EQ(die.Velocity.X, replay.r(30) - 15);
+    EXPECT_EQ(die.Velocity.Y, -replay.r(5));
+    EXPECT_EQ(die.Velocity.Z, replay.r(30) - 15);
 }
 
 // Chi-square of counts against equal shares.
@@ -148,13 +148,13 @@ TEST_F(DiceThrowSetUp, LaunchedDiceTakeEveryOrientationEquallyOften)
     const std::array<std::pair<int, int>, 3> axisCorners{{{1, 2}, {1, 4}, {1, 5}}};
     const std::array<std::pair<int, int>, 3> axisFaces{{{2, 5}, {3, 4}, {1, 6}}};
     for (int n = 0; n < Throws; ++n) {
-        auto die = SetUpThrownDie(State, 1 + n % DiceCount);
-        die->Launch();
+        auto die = SetUpThrownDie(State.Random, 1 + n % DiceCount);
+        die.Launch();
         int upAxis = 0;
         double upHeight = 0;
         for (int axis = 0; axis < 3; ++axis) {
             const auto [from, to] = axisCorners[axis];
-            const double height = (die->Corners[from].Y - die->Corners[to].Y) / 2;
+            const double height = (die.Corners[from].Y - die.Corners[to].Y) / 2;
             heights[axis][std::min(HeightBins - 1, int((height + 1) / 2 * HeightBins))]++;
             if (std::abs(height) > std::abs(upHeight)) {
                 upAxis = axis;
@@ -176,11 +176,11 @@ TEST(DiceThrowSeeding, ASeededStateIsNotReseededFromTheClock)
     InitTestState(first, nullptr, 99);
     InitTestState(second, nullptr, 99);
     for (int i = 1; i <= DiceCount; ++i) {
-        const auto a = SetUpThrownDie(first, i);
-        const auto b = SetUpThrownDie(second, i);
-        EXPECT_EQ(a->Spin.X, b->Spin.X);
-        EXPECT_EQ(a->StartAngles.Z, b->StartAngles.Z);
-        EXPECT_EQ(a->Velocity.Z, b->Velocity.Z);
+        const auto a = SetUpThrownDie(first.Random, i);
+        const auto b = SetUpThrownDie(second.Random, i);
+        EXPECT_EQ(a.Spin.X, b.Spin.X);
+        EXPECT_EQ(a.StartAngles.Z, b.StartAngles.Z);
+        EXPECT_EQ(a.Velocity.Z, b.Velocity.Z);
     }
 }
 

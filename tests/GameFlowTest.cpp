@@ -197,9 +197,7 @@ TEST_F(GameFlow, RollAgainNeedsOneToFourHeldDice)
         for (int i = 1; i <= held; ++i)
             ClickDie(i);
         ASSERT_EQ(State.HeldCount, held);
-        std::array<const TDice*, DiceCount + 1> before{};
-        for (int i = 1; i <= DiceCount; ++i)
-            before[i] = State.Dice[i].get();
+        const TDiceSet before = State.Dice;
 
         RollAgainClick(State);
 
@@ -207,7 +205,7 @@ TEST_F(GameFlow, RollAgainNeedsOneToFourHeldDice)
         EXPECT_EQ(State.ThrowPending, rethrown);
         EXPECT_EQ(State.Rerolled, rethrown);
         for (int i = 1; i <= DiceCount; ++i) {
-            const bool replaced = State.Dice[i].get() != before[i];
+            const bool replaced = State.Dice[i] != before[i];
             EXPECT_EQ(replaced, rethrown && i > held) << "die " << i;
         }
         if (rethrown) {

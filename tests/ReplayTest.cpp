@@ -1,4 +1,4 @@
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "game/RandomSource.h"
 #include "rules/HeadlessGame.h"
 #include "rules/StartUpValues.h"

@@ -39,7 +39,7 @@ void PlaceDieAt(TGameState& State, int Index, int Face, double X, double Z)
 {
     auto& slot = State.Dice[Index];
     if (!slot)
-        slot = std::make_unique<TDice>();
+        slot = TDice();
     const TVector3 position = slot->Position;
     TurnFaceUp(*slot, Face);
     slot->Index = std::uint8_t(Index);

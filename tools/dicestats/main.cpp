@@ -7,7 +7,7 @@
 // The same count and seed always print the same lines, except the speed.
 
 #include "game/Angles.h"
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "rules/StartUpValues.h"
 #include "rules/ThrowSimulation.h"
 

@@ -8,7 +8,7 @@
 // category was recorded with its mean value, then the speed. Only the speed
 // line differs between two runs with the same arguments.
 
-#include "game/GameState.h"
+#include "rules/GameState.h"
 #include "rules/HeadlessGame.h"
 #include "rules/StartUpValues.h"
 

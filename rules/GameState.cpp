@@ -1,4 +1,4 @@
-#include "game/GameState.h"
+#include "rules/GameState.h"
 
 void ResetGameState(TGameState& State)
 {
