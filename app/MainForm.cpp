@@ -51,7 +51,7 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
 
     for (QTimer* timer : {&GameTimer, &ScrTimer, &DelayTimer})
         timer->setTimerType(Qt::PreciseTimer);
-    State.GameTimer.Interval = State.ScrTimer.Interval = FrameIntervalMs;
+    State.Timers.GameTimer.Interval = State.Timers.ScrTimer.Interval = FrameIntervalMs;
     GameTimer.setInterval(FrameIntervalMs);
     ScrTimer.setInterval(FrameIntervalMs);
     DelayTimer.setInterval(ComputerDecisionDelayMs);
@@ -80,9 +80,9 @@ void TMainForm::FormCreate(QSize ScreenSize)
     HelpPage = FindFolderHolding(HelpFolderCandidates(programDir, xdgFolders), QLatin1String(HelpPageFile)).Folder
                + QLatin1String(HelpPageFile);
     const TWindowSizing sizing = ComputeWindowSizing(ScreenSize.width(), ScreenSize.height());
-    State.ClientW = sizing.ClientW;
-    State.ClientH = sizing.ClientH;
-    State.ForcedScale = sizing.ForcedScale;
+    State.Frame.ClientW = sizing.ClientW;
+    State.Frame.ClientH = sizing.ClientH;
+    State.Frame.ForcedScale = sizing.ForcedScale;
     FBorderless = sizing.Borderless;
 
     // A fixed frame with a minimize button and no maximize; or no frame at
@@ -92,10 +92,10 @@ void TMainForm::FormCreate(QSize ScreenSize)
     else
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(State.ClientW, State.ClientH);
+    setFixedSize(State.Frame.ClientW, State.Frame.ClientH);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    State.FirstActivation = true;
+    State.Frame.FirstActivation = true;
 
     const QString icon = State.DataDir + QStringLiteral("quintor.png");
     // A regular file only: reading a pipe put in its place would never end.
@@ -186,7 +186,7 @@ bool TMainForm::event(QEvent* Event)
     // windows) activation may never come; being shown is enough to start.
     if (Event->type() == QEvent::WindowActivate)
         FormActivate();
-    else if (Event->type() == QEvent::Show && State.FirstActivation)
+    else if (Event->type() == QEvent::Show && State.Frame.FirstActivation)
         QTimer::singleShot(0, this, &TMainForm::FormActivate);
     else if (Event->type() == QEvent::ScreenChangeInternal)
         ScreenChanged();
@@ -195,11 +195,11 @@ bool TMainForm::event(QEvent* Event)
 
 void TMainForm::FormActivate()
 {
-    if (!State.FirstActivation)
+    if (!State.Frame.FirstActivation)
         return;
     // Tried once only: an error box would otherwise re-activate the window
     // and start another failing attempt, forever.
-    State.FirstActivation = false;
+    State.Frame.FirstActivation = false;
     if (!StartUp()) {
         FStartUpFailed = true;
         QCoreApplication::exit(1);
@@ -245,10 +245,10 @@ bool TMainForm::StartUp()
 {
     // The frame is composed at the screen's density, so that the window
     // shows it pixel for pixel instead of stretched.
-    State.PixelRatio = devicePixelRatioF();
-    State.BackBuffer = NewFramePicture(State.ClientW, State.ClientH, State.PixelRatio);
-    State.BackBuffer.fill(Qt::black);
-    State.ShownFrame.reset();
+    State.Frame.PixelRatio = devicePixelRatioF();
+    State.Frame.BackBuffer = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, State.Frame.PixelRatio);
+    State.Frame.BackBuffer.fill(Qt::black);
+    State.Caches.ShownFrame.reset();
     InitStartUpValues(State);
 
     TNameTexts names;
@@ -265,7 +265,7 @@ bool TMainForm::StartUp()
     }
     QStringList problems = loaded.Problems;
     const TWindowSizeLoad windowSize = LoadWindowSizeFile(SettingsFilePath());
-    State.WindowSizePercent = windowSize.Percent;
+    State.Options.WindowSizePercent = windowSize.Percent;
     if (!windowSize.Problem.isEmpty())
         problems << windowSize.Problem;
     if (!problems.isEmpty())
@@ -273,35 +273,35 @@ bool TMainForm::StartUp()
     for (int p = 1; p <= MaxPlayers; ++p)
         PlayerName[p]->setText(names[p]);
 
-    State.CameraLight = MakeVector(0, -1, -1);
+    State.Light.CameraLight = MakeVector(0, -1, -1);
     UpdateLight(State);
 
     QString error;
-    State.MenuBackground = LoadPicture(State, QStringLiteral("start.bmp"), &error);
-    if (State.MenuBackground.isNull()) {
+    State.Theme.MenuBackground = LoadPicture(State, QStringLiteral("start.bmp"), &error);
+    if (State.Theme.MenuBackground.isNull()) {
         ReportOnce(error);
         return false;
     }
-    TileBitmap(State, State.MenuBackground);
-    State.HintText.clear();
-    State.PromptText.clear();
+    TileBitmap(State, State.Theme.MenuBackground);
+    State.Play.HintText.clear();
+    State.Play.PromptText.clear();
 
     State.Random.SeedFromClock();
     Sounds->StartMusic();
 
     if (!LoadButtonPictures())
         return false;
-    Theme2Btn->SetDown(!State.ClassicTheme);
-    if (State.ClassicTheme)
+    Theme2Btn->SetDown(!State.Theme.ClassicTheme);
+    if (State.Theme.ClassicTheme)
         Theme1Btn->SetDown(true);
-    SoundBtn->SetDown(State.SoundOn);
-    MusicBtn->SetDown(State.MusicOn);
-    ShadowBtn->SetDown(State.DrawShadows);
+    SoundBtn->SetDown(State.Options.SoundOn);
+    MusicBtn->SetDown(State.Options.MusicOn);
+    ShadowBtn->SetDown(State.Options.DrawShadows);
     OfferWindowSizes();
-    EndGame->move(Layout::EndGameLeft, State.ClientH - Layout::EndGameAboveBottom);
+    EndGame->move(Layout::EndGameLeft, State.Frame.ClientH - Layout::EndGameAboveBottom);
 
-    State.MenuScreen = FirstScreen;
-    State.ScrTimer.Enabled = true;
+    State.Menu.MenuScreen = FirstScreen;
+    State.Timers.ScrTimer.Enabled = true;
     FStartUpDone = true;
     // Qt also tells the window through QEvent::ScreenChangeInternal (see
     // event()); whichever comes first does the work.
@@ -325,20 +325,20 @@ void TMainForm::OfferWindowSizes()
     const QRect outer = frameGeometry(), inner = geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
-    State.WindowSizeOffered = State.ForcedScale != 0.0 ? std::array<bool, WindowSizeCount>{}
+    State.Options.WindowSizeOffered = State.Frame.ForcedScale != 0.0 ? std::array<bool, WindowSizeCount>{}
                                                        : WindowSizesThatFit(available, frame, AppliedWindowPercent);
     int chosen = 0, applied = 0;
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
-        if (WindowSizePercents[choice] == State.WindowSizePercent)
+        if (WindowSizePercents[choice] == State.Options.WindowSizePercent)
             chosen = choice;
         if (WindowSizePercents[choice] == AppliedWindowPercent)
             applied = choice;
     }
-    if (State.ForcedScale == 0.0)
-        State.WindowSizeOffered[applied] = true;
-    if (!State.WindowSizeOffered[chosen])
-        chosen = State.WindowSizeOffered[applied] ? applied : 0;
-    State.WindowSizePercent = WindowSizePercents[chosen];
+    if (State.Frame.ForcedScale == 0.0)
+        State.Options.WindowSizeOffered[applied] = true;
+    if (!State.Options.WindowSizeOffered[chosen])
+        chosen = State.Options.WindowSizeOffered[applied] ? applied : 0;
+    State.Options.WindowSizePercent = WindowSizePercents[chosen];
     WindowSizeBtn[chosen]->SetDown(true);
 }
 
@@ -346,11 +346,11 @@ void TMainForm::WindowSizeBtnClick()
 {
     for (int choice = 0; choice < WindowSizeCount; ++choice)
         if (WindowSizeBtn[choice]->Down())
-            State.WindowSizePercent = WindowSizePercents[choice];
+            State.Options.WindowSizePercent = WindowSizePercents[choice];
     // The boxes are shown on the options screen only, where no game is in
     // progress: nothing is lost when the game starts again.
-    const bool onOptions = State.ScrTimer.Enabled && State.MenuScreen == msOptions;
-    if (RestartAvailable && onOptions && State.WindowSizePercent != AppliedWindowPercent)
+    const bool onOptions = State.Timers.ScrTimer.Enabled && State.Menu.MenuScreen == msOptions;
+    if (RestartAvailable && onOptions && State.Options.WindowSizePercent != AppliedWindowPercent)
         RestartAtChosenSize();
 }
 
@@ -392,7 +392,7 @@ void TMainForm::ShutDown()
     if (FShutDownCount++ > 0)
         return;
     // No frame may be drawn once the pictures start to go.
-    State.GameTimer.Enabled = State.ScrTimer.Enabled = State.DelayTimer.Enabled = false;
+    State.Timers.GameTimer.Enabled = State.Timers.ScrTimer.Enabled = State.Timers.DelayTimer.Enabled = false;
     GameTimer.stop();
     ScrTimer.stop();
     DelayTimer.stop();
@@ -402,11 +402,11 @@ void TMainForm::ShutDown()
         if (!SaveAllSettings(&problem))
             SettingsNotSaved(problem);
     }
-    for (auto& die : State.Dice)
+    for (auto& die : State.Play.Dice)
         die.reset();
-    State.ResultBitmap.reset();
-    State.BackBuffer = QImage();
-    State.ShownFrame.reset();
+    State.Frame.ResultBitmap.reset();
+    State.Frame.BackBuffer = QImage();
+    State.Caches.ShownFrame.reset();
 }
 
 void TMainForm::closeEvent(QCloseEvent* Event)
@@ -417,13 +417,13 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::paintEvent(QPaintEvent* Event)
 {
-    if (State.BackBuffer.isNull())
+    if (State.Frame.BackBuffer.isNull())
         return;   // before start-up the window shows its black colour
     // Only what changed is sent on: a tick that moves a die repaints the
     // die's old and new places, not the whole window.
     QPainter painter(this);
     for (const QRect& area : Event->region())
-        PresentFrameArea(painter, State.BackBuffer, area);
+        PresentFrameArea(painter, State.Frame.BackBuffer, area);
 }
 
 void TMainForm::SyncTimer(QTimer& Timer, const TTimerSlot& Slot)
@@ -442,11 +442,11 @@ void TMainForm::SyncTimer(QTimer& Timer, const TTimerSlot& Slot)
 
 void TMainForm::SyncWithState()
 {
-    SyncTimer(GameTimer, State.GameTimer);
-    SyncTimer(ScrTimer, State.ScrTimer);
-    SyncTimer(DelayTimer, State.DelayTimer);
-    RollAgain->setVisible(State.RollAgainVisible);
-    EndGame->setVisible(State.EndGameVisible);
+    SyncTimer(GameTimer, State.Timers.GameTimer);
+    SyncTimer(ScrTimer, State.Timers.ScrTimer);
+    SyncTimer(DelayTimer, State.Timers.DelayTimer);
+    RollAgain->setVisible(State.Play.RollAgainVisible);
+    EndGame->setVisible(State.Play.EndGameVisible);
     RollAgain->SetScheme(ThemeButtonScheme(State));
     EndGame->SetScheme(ThemeButtonScheme(State));
 }

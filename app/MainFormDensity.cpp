@@ -26,41 +26,41 @@ void TMainForm::ScreenChanged()
     const double ratio = devicePixelRatioF();
     // Before the start-up the start-up itself takes the ratio; after the
     // shut-down nothing is drawn any more.
-    if (!FStartUpDone || FShutDownCount > 0 || ratio == State.PixelRatio)
+    if (!FStartUpDone || FShutDownCount > 0 || ratio == State.Frame.PixelRatio)
         return;
     RecomposeAtRatio(ratio);
 }
 
 void TMainForm::RecomposeAtRatio(double Ratio)
 {
-    State.PixelRatio = Ratio;
-    State.BackBuffer = NewFramePicture(State.ClientW, State.ClientH, Ratio);
-    State.BackBuffer.fill(Qt::black);
+    State.Frame.PixelRatio = Ratio;
+    State.Frame.BackBuffer = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, Ratio);
+    State.Frame.BackBuffer.fill(Qt::black);
     // Nothing shown so far is kept: the next frame is drawn whole.
-    State.ShownFrame.reset();
-    State.ResultBitmap.reset();
+    State.Caches.ShownFrame.reset();
+    State.Frame.ResultBitmap.reset();
 
     // The pictures again, the dense ones above ratio 1; the walls' layers
     // follow the ratio by themselves.
     QString error;
-    const bool themeRead = State.ClassicTheme ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error);
+    const bool themeRead = State.Theme.ClassicTheme ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error);
     if (!themeRead) {
         ReportOnce(error);
-        State.BackgroundBitmap = AtRatio(State.BackgroundBitmap, State.ClientW, State.ClientH, Ratio);
+        State.Theme.BackgroundBitmap = AtRatio(State.Theme.BackgroundBitmap, State.Frame.ClientW, State.Frame.ClientH, Ratio);
     }
     QImage menu = LoadPicture(State, QStringLiteral("start.bmp"), &error);
     if (menu.isNull()) {
         ReportOnce(error);
-        menu = AtRatio(State.MenuBackground, State.ClientW, State.ClientH, Ratio);
+        menu = AtRatio(State.Theme.MenuBackground, State.Frame.ClientW, State.Frame.ClientH, Ratio);
     } else {
         TileBitmap(State, menu);
     }
-    State.MenuBackground = menu;
+    State.Theme.MenuBackground = menu;
     LoadButtonPictures();
 
-    if (State.ScrTimer.Enabled)
+    if (State.Timers.ScrTimer.Enabled)
         ScrTimerTimer();
-    else if (State.GameTimer.Enabled)
+    else if (State.Timers.GameTimer.Enabled)
         GameTimerTimer();
     update();
 }

@@ -23,7 +23,7 @@ void TMainForm::mousePressEvent(QMouseEvent* Event)
 void TMainForm::mouseMoveEvent(QMouseEvent* Event)
 {
     const QPoint at = Event->position().toPoint();
-    if (State.KeysInUse && (at.x() != State.MouseX || at.y() != State.MouseY)) {
+    if (State.Input.KeysInUse && (at.x() != State.Input.MouseX || at.y() != State.Input.MouseY)) {
         MouseTakesOver(State);
         ShowFocusMarks();
     }
@@ -45,11 +45,11 @@ void TMainForm::mouseReleaseEvent(QMouseEvent* Event)
 
 void TMainForm::FormClick()
 {
-    if (State.Dragged)
+    if (State.Input.Dragged)
         return;   // the click that ends a drag
-    if (!CarryOutMenuClick(MenuClick(State, State.MouseX, State.MouseY)))
+    if (!CarryOutMenuClick(MenuClick(State, State.Input.MouseX, State.Input.MouseY)))
         return;
-    if (State.ScrTimer.Enabled)
+    if (State.Timers.ScrTimer.Enabled)
         return;
     GameClick(State);
     SyncWithState();
@@ -61,7 +61,7 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
     case TMenuCommand::None:
         break;
     case TMenuCommand::ShowScreen:
-        State.MenuScreen = Click.Screen;
+        State.Menu.MenuScreen = Click.Screen;
         break;
     case TMenuCommand::StartGame:
         StartGameFromSetup();
@@ -98,10 +98,10 @@ void TMainForm::StartGameFromSetup()
     // One more menu frame on no set-up screen hides the set-up controls
     // before play begins; the game then starts from the screen it was set
     // up on.
-    const std::uint8_t setupScreen = State.MenuScreen;
-    State.MenuScreen = msMain;
+    const std::uint8_t setupScreen = State.Menu.MenuScreen;
+    State.Menu.MenuScreen = msMain;
     ScrTimerTimer();
-    State.MenuScreen = setupScreen;
+    State.Menu.MenuScreen = setupScreen;
     StartGame(State, setup);
     // The set-up controls are hidden now; the keys of play come to the
     // window, whichever name box or check box had the focus.
@@ -113,7 +113,7 @@ void TMainForm::RunMenuTick() { ScrTimerTimer(); }
 
 void TMainForm::ShowMenuControls()
 {
-    const int screen = State.MenuScreen;
+    const int screen = State.Menu.MenuScreen;
     for (int p = 1; p <= MaxPlayers; ++p) {
         const bool shown = p <= 2 ? (screen == msClassicSetup || screen == msProfessionalSetup) : screen == msClassicSetup;
         Player[p]->setVisible(shown);
@@ -125,7 +125,7 @@ void TMainForm::ShowMenuControls()
         button->setVisible(options);
     const bool sizes = options && WindowSizeRowShown(State);
     for (int choice = 0; choice < WindowSizeCount; ++choice)
-        WindowSizeBtn[choice]->setVisible(sizes && State.WindowSizeOffered[choice]);
+        WindowSizeBtn[choice]->setVisible(sizes && State.Options.WindowSizeOffered[choice]);
 }
 
 void TMainForm::ScrTimerTimer()
@@ -133,9 +133,9 @@ void TMainForm::ScrTimerTimer()
     ShowMenuControls();
     // The set-up screens re-apply the player rule every frame: the
     // professional screen keeps player 2 down.
-    if (State.MenuScreen == msClassicSetup || State.MenuScreen == msProfessionalSetup)
+    if (State.Menu.MenuScreen == msClassicSetup || State.Menu.MenuScreen == msProfessionalSetup)
         Player2Click();
-    if (State.MenuScreen == msClassicSetup) {
+    if (State.Menu.MenuScreen == msClassicSetup) {
         Player3Click();
         Player4Click();
         Player5Click();
@@ -147,7 +147,7 @@ void TMainForm::ScrTimerTimer()
 // The player boxes that are down always form a prefix 1..N.
 void TMainForm::Player2Click()
 {
-    if (State.MenuScreen == msProfessionalSetup)
+    if (State.Menu.MenuScreen == msProfessionalSetup)
         Player[2]->SetDown(true);
     if (!Player[2]->Down())
         for (int p = 3; p <= MaxPlayers; ++p)
@@ -185,12 +185,12 @@ void TMainForm::Theme1BtnClick()
     if (!loaded) {
         // The previous theme is still whole; put the radio group back to it.
         ReportOnce(error);
-        (State.ClassicTheme ? Theme1Btn : Theme2Btn)->SetDown(true);
+        (State.Theme.ClassicTheme ? Theme1Btn : Theme2Btn)->SetDown(true);
     }
     SyncWithState();
 }
 
-void TMainForm::ShadowBtnClick() { State.DrawShadows = ShadowBtn->Down(); }
+void TMainForm::ShadowBtnClick() { State.Options.DrawShadows = ShadowBtn->Down(); }
 
 void TMainForm::SoundBtnClick() { Sounds->SoundBtnClick(SoundBtn->Down()); }
 

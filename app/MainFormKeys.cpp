@@ -43,20 +43,20 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
         // Tab from the window itself moves the focus before any handler of
         // ours sees the key.
         if (IsTabKey(key)) {
-            State.KeysInUse = true;
+            State.Input.KeysInUse = true;
             ShowFocusMarks();
         }
         return false;
     }
     const TGameKey gameKey = GameKeyOf(key.key(), key.modifiers());
-    if (!State.ScrTimer.Enabled || MenuTakesKey(State, gameKey)) {
+    if (!State.Timers.ScrTimer.Enabled || MenuTakesKey(State, gameKey)) {
         ForwardKey(gameKey, key.isAutoRepeat());
         return true;
     }
     // Tab moves the focus to a box: Enter is the box's again, not the lit item's.
     if (IsTabKey(key))
-        State.KeyMenuItem = 0;
-    State.KeysInUse = true;
+        State.Input.KeyMenuItem = 0;
+    State.Input.KeysInUse = true;
     ShowFocusMarks();
     return false;
 }
@@ -76,8 +76,8 @@ bool TMainForm::ForwardKey(TGameKey Key, bool AutoRepeat)
 // focus ring is the light. When the light moves on, the focus leaves it.
 void TMainForm::FocusLitWindowSize()
 {
-    if (State.KeysInUse && IsWindowSizeItem(State.KeyMenuItem)) {
-        WindowSizeBtn[State.KeyMenuItem - miWindowSize100]->setFocus(Qt::TabFocusReason);
+    if (State.Input.KeysInUse && IsWindowSizeItem(State.Input.KeyMenuItem)) {
+        WindowSizeBtn[State.Input.KeyMenuItem - miWindowSize100]->setFocus(Qt::TabFocusReason);
         return;
     }
     for (TImageButton* button : WindowSizeBtn)
@@ -87,9 +87,9 @@ void TMainForm::FocusLitWindowSize()
 
 void TMainForm::ShowFocusMarks()
 {
-    if (FFocusMarksShown == State.KeysInUse)
+    if (FFocusMarksShown == State.Input.KeysInUse)
         return;
-    FFocusMarksShown = State.KeysInUse;
+    FFocusMarksShown = State.Input.KeysInUse;
     for (TImageButton* button : findChildren<TImageButton*>()) {
         if (FFocusMarksShown && FFocusRing.size() != button->size())
             FFocusRing = FocusRingPicture(button->size(), button->TransparentColor());

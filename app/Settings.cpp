@@ -184,28 +184,28 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
     if (!result.ThemeLoaded)
         return result;
 
-    State.SoundOn = ReadFlag(Settings, "Sound", problems).value_or(true);
-    State.MusicOn = ReadFlag(Settings, "Music", problems).value_or(true);
+    State.Options.SoundOn = ReadFlag(Settings, "Sound", problems).value_or(true);
+    State.Options.MusicOn = ReadFlag(Settings, "Music", problems).value_or(true);
     // Every value is brought into the range the mouse keeps it in: the
     // azimuth wraps, as a drag would wrap it; the others are refused outside
     // their range, so that the sheet stays within reach and no projected
     // position or pixel sum can overflow.
     if (const auto azimuth = ReadDouble(Settings, "Azimuth", problems))
-        State.Azimuth = WrapAzimuth(*azimuth);
+        State.View.Azimuth = WrapAzimuth(*azimuth);
     else
-        State.Azimuth = Defaults::Azimuth;
-    State.Elevation = InRange(ReadDouble(Settings, "Elevation", problems), "Elevation", ElevationInRange, problems)
+        State.View.Azimuth = Defaults::Azimuth;
+    State.View.Elevation = InRange(ReadDouble(Settings, "Elevation", problems), "Elevation", ElevationInRange, problems)
                           .value_or(Defaults::Elevation);
-    if (State.ForcedScale != 0.0)
-        State.Scale = State.ForcedScale;
+    if (State.Frame.ForcedScale != 0.0)
+        State.View.Scale = State.Frame.ForcedScale;
     else
-        State.Scale = InRange(ReadDouble(Settings, "Scale", problems), "Scale", ScaleInRange, problems)
+        State.View.Scale = InRange(ReadDouble(Settings, "Scale", problems), "Scale", ScaleInRange, problems)
                           .value_or(Defaults::Scale);
     const auto sheetX = [&State](std::int32_t X) { return SheetXInRange(State, X); };
     const auto sheetY = [&State](std::int32_t Y) { return SheetYInRange(State, Y); };
-    State.ScoreX = InRange(ReadNumber(Settings, "ScoreX", problems), "ScoreX", sheetX, problems).value_or(Defaults::ScoreX);
-    State.ScoreY = InRange(ReadNumber(Settings, "ScoreY", problems), "ScoreY", sheetY, problems).value_or(Defaults::ScoreY);
-    State.DrawShadows = ReadFlag(Settings, "DrawShadows", problems).value_or(true);
+    State.View.ScoreX = InRange(ReadNumber(Settings, "ScoreX", problems), "ScoreX", sheetX, problems).value_or(Defaults::ScoreX);
+    State.View.ScoreY = InRange(ReadNumber(Settings, "ScoreY", problems), "ScoreY", sheetY, problems).value_or(Defaults::ScoreY);
+    State.Options.DrawShadows = ReadFlag(Settings, "DrawShadows", problems).value_or(true);
     for (int player = 1; player <= MaxPlayers; ++player) {
         // A name of the wrong kind leaves the box with the text it has.
         if (const auto name = ReadName(Settings, PlayerSettingName(player), problems))
@@ -216,19 +216,19 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
 
 bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts& NameTexts)
 {
-    Settings.setValue(QStringLiteral("Theme1"), State.ClassicTheme ? 1 : 0);
-    Settings.setValue(QStringLiteral("Sound"), State.SoundOn ? 1 : 0);
-    Settings.setValue(QStringLiteral("Music"), State.MusicOn ? 1 : 0);
-    Settings.setValue(QStringLiteral("Azimuth"), DoubleToBytes(State.Azimuth));
-    Settings.setValue(QStringLiteral("Elevation"), DoubleToBytes(State.Elevation));
+    Settings.setValue(QStringLiteral("Theme1"), State.Theme.ClassicTheme ? 1 : 0);
+    Settings.setValue(QStringLiteral("Sound"), State.Options.SoundOn ? 1 : 0);
+    Settings.setValue(QStringLiteral("Music"), State.Options.MusicOn ? 1 : 0);
+    Settings.setValue(QStringLiteral("Azimuth"), DoubleToBytes(State.View.Azimuth));
+    Settings.setValue(QStringLiteral("Elevation"), DoubleToBytes(State.View.Elevation));
     // The current zoom, which on a small screen is the forced one.
-    Settings.setValue(QStringLiteral("Scale"), DoubleToBytes(State.Scale));
-    Settings.setValue(QStringLiteral("ScoreX"), State.ScoreX);
-    Settings.setValue(QStringLiteral("ScoreY"), State.ScoreY);
-    Settings.setValue(QStringLiteral("DrawShadows"), State.DrawShadows ? 1 : 0);
+    Settings.setValue(QStringLiteral("Scale"), DoubleToBytes(State.View.Scale));
+    Settings.setValue(QStringLiteral("ScoreX"), State.View.ScoreX);
+    Settings.setValue(QStringLiteral("ScoreY"), State.View.ScoreY);
+    Settings.setValue(QStringLiteral("DrawShadows"), State.Options.DrawShadows ? 1 : 0);
     for (int player = 1; player <= MaxPlayers; ++player)
         Settings.setValue(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
-    WriteWindowSize(Settings, State.WindowSizePercent);
+    WriteWindowSize(Settings, State.Options.WindowSizePercent);
     Settings.sync();
     // A file that was damaged when read keeps FormatError after a good write;
     // only an access error means the values did not reach the disk.

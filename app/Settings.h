@@ -48,7 +48,7 @@ TSettingsLoad LoadFirstRunSettings(TGameState& State);
 // Reads the settings into State and NameTexts and loads the theme they name
 // (before anything else is read). When nothing is stored, applies the
 // first-run values and leaves NameTexts as they are. A stored name that is
-// missing gives an empty text. When State.ForcedScale is non-zero the stored
+// missing gives an empty text. When State.Frame.ForcedScale is non-zero the stored
 // "Scale" is not read and Scale becomes ForcedScale. The azimuth is wrapped
 // into [0, 2 pi); an elevation, zoom or sheet position outside the range the
 // mouse keeps it in (for the client size in State) is a problem like a

@@ -40,7 +40,7 @@ void TSoundAndMusic::PieceFailed(const QString& Error)
 void TSoundAndMusic::StartMusic()
 {
     ChoosePiece();
-    if (State.MusicOn)
+    if (State.Options.MusicOn)
         OpenAndPlay();
 }
 
@@ -48,18 +48,18 @@ void TSoundAndMusic::MusicPlayerNotify()
 {
     Music.Close();
     ChoosePiece();
-    if (State.MusicOn)
+    if (State.Options.MusicOn)
         OpenAndPlay();
 }
 
 void TSoundAndMusic::MusicBtnClick(bool Down)
 {
-    State.MusicOn = Down;
+    State.Options.MusicOn = Down;
     MusicPlayerNotify();
 }
 
-void TSoundAndMusic::SoundBtnClick(bool Down) { State.SoundOn = Down; }
+void TSoundAndMusic::SoundBtnClick(bool Down) { State.Options.SoundOn = Down; }
 
-void TSoundAndMusic::PlayDropSound() { Drop.PlayDropSound(State.SoundOn); }
+void TSoundAndMusic::PlayDropSound() { Drop.PlayDropSound(State.Options.SoundOn); }
 
 void TSoundAndMusic::CloseMusic() { Music.Close(); }

@@ -16,7 +16,7 @@ class TSoundAndMusic {
 public:
     using TErrorHandler = std::function<void(const QString& Error)>;
 
-    // Uses State.SoundOn, MusicOn, DataDir and Random. OnError receives,
+    // Uses State.Options.SoundOn, MusicOn, DataDir and Random. OnError receives,
     // once per failure, the reason a piece could not be played; the music is
     // then left stopped until the music switch is turned on again.
     TSoundAndMusic(TGameState& State, IMusicPlayer& Music, TDropSound& Drop, TErrorHandler OnError);

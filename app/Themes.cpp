@@ -12,7 +12,7 @@
 
 QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Error, int MaxSide)
 {
-    const TPictureSource source = ChoosePictureSource(State.DataDir, FileName, State.PixelRatio);
+    const TPictureSource source = ChoosePictureSource(State.DataDir, FileName, State.Frame.PixelRatio);
     const QString path = source.Path;
     const auto refuse = [&](const QString& Reason) {
         if (Error)
@@ -59,11 +59,11 @@ void TileBitmap(const TGameState& State, QImage& Picture)
     // covers its logical size with more pixels.
     const int w = int(Picture.deviceIndependentSize().width());
     const int h = int(Picture.deviceIndependentSize().height());
-    QImage tiled = NewFramePicture(State.ClientW, State.ClientH, State.PixelRatio);
+    QImage tiled = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, State.Frame.PixelRatio);
     tiled.fill(Qt::white);
     QPainter painter(&tiled);
-    for (int y = 0; y < State.ClientH; y += h)
-        for (int x = 0; x < State.ClientW; x += w)
+    for (int y = 0; y < State.Frame.ClientH; y += h)
+        for (int x = 0; x < State.Frame.ClientW; x += w)
             painter.drawImage(x, y, Picture);
     painter.end();
     Picture = tiled;
@@ -118,16 +118,16 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
         return false;
 
     TileBitmap(State, background);
-    State.ClassicTheme = Files.Classic;
-    State.BackgroundBitmap = background;
-    State.FaceBitmaps = faces;
-    State.ScoreSheetBitmap = scoreSheet;
-    State.ScoreColor = Files.ScoreColor;
-    State.ScoreColor2 = Files.ScoreColor2;
-    State.StoneBitmap = stone;
-    State.WallBitmap = wall;
-    State.FloorColor = Files.FloorColor;
-    State.TextColor = Files.TextColor;
+    State.Theme.ClassicTheme = Files.Classic;
+    State.Theme.BackgroundBitmap = background;
+    State.Theme.FaceBitmaps = faces;
+    State.Theme.ScoreSheetBitmap = scoreSheet;
+    State.Theme.ScoreColor = Files.ScoreColor;
+    State.Theme.ScoreColor2 = Files.ScoreColor2;
+    State.Theme.StoneBitmap = stone;
+    State.Theme.WallBitmap = wall;
+    State.Theme.FloorColor = Files.FloorColor;
+    State.Theme.TextColor = Files.TextColor;
     return true;
 }
 
@@ -137,4 +137,4 @@ bool LoadClassicTheme(TGameState& State, QString* Error) { return LoadTheme(Stat
 
 bool LoadStoneTheme(TGameState& State, QString* Error) { return LoadTheme(State, StoneFiles, Error); }
 
-TButtonScheme ThemeButtonScheme(const TGameState& State) { return State.ClassicTheme ? csNeoSun : csNeoSilver; }
+TButtonScheme ThemeButtonScheme(const TGameState& State) { return State.Theme.ClassicTheme ? csNeoSun : csNeoSilver; }

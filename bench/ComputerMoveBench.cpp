@@ -38,34 +38,34 @@ void TurnFaceUp(TDice& Die, int Face)
 
 struct TDecisionScene {
     TGameState State;
-    decltype(TGameState::ScoreTable) Card;
+    decltype(TGameInPlay::ScoreTable) Card;
 
     TDecisionScene(std::array<int, DiceCount> Faces, std::array<bool, CategoryCount + 1> Free)
     {
-        State.ClientW = 800;
-        State.ClientH = 600;
+        State.Frame.ClientW = 800;
+        State.Frame.ClientH = 600;
         InitStartUpValues(State);
-        State.PlayerCount = 1;
-        State.CurrentPlayer = 1;
-        State.IsComputer[1] = true;
-        State.ExtraRollLeft[1] = true;
+        State.Play.PlayerCount = 1;
+        State.Play.CurrentPlayer = 1;
+        State.Play.IsComputer[1] = true;
+        State.Play.ExtraRollLeft[1] = true;
         for (int c = 1; c <= CategoryCount; ++c)
-            State.ScoreTable[c][1] = Free[c] ? EmptyCell : 7;
+            State.Play.ScoreTable[c][1] = Free[c] ? EmptyCell : 7;
         for (int i = 1; i <= DiceCount; ++i) {
-            State.Dice[i] = TDice();
-            State.Dice[i]->Index = std::uint8_t(i);
-            TurnFaceUp(*State.Dice[i], Faces[i - 1]);
+            State.Play.Dice[i] = TDice();
+            State.Play.Dice[i]->Index = std::uint8_t(i);
+            TurnFaceUp(*State.Play.Dice[i], Faces[i - 1]);
         }
         // After a re-throw: no hold is open to the decision, so it records.
-        State.Rerolled = true;
+        State.Play.Rerolled = true;
         EvaluateDice(State);
-        Card = State.ScoreTable;
+        Card = State.Play.ScoreTable;
     }
 
     void Restore()
     {
-        State.ScoreTable = Card;
-        State.DelayTimer.Tag = cmDecide;
+        State.Play.ScoreTable = Card;
+        State.Timers.DelayTimer.Tag = cmDecide;
     }
 };
 
@@ -82,7 +82,7 @@ void BM_DecisionFiveOfAKind(benchmark::State& Bench)
     for (auto _ : Bench) {
         scene.Restore();
         ComputerMove(scene.State);
-        benchmark::DoNotOptimize(scene.State.ScoreTable);
+        benchmark::DoNotOptimize(scene.State.Play.ScoreTable);
     }
 }
 BENCHMARK(BM_DecisionFiveOfAKind);
@@ -94,7 +94,7 @@ void BM_DecisionFallback(benchmark::State& Bench)
     for (auto _ : Bench) {
         scene.Restore();
         ComputerMove(scene.State);
-        benchmark::DoNotOptimize(scene.State.ScoreTable);
+        benchmark::DoNotOptimize(scene.State.Play.ScoreTable);
     }
 }
 BENCHMARK(BM_DecisionFallback);
@@ -105,7 +105,7 @@ void BM_RestoreOnly(benchmark::State& Bench)
     TDecisionScene scene({1, 2, 4, 5, 6}, AllFree());
     for (auto _ : Bench) {
         scene.Restore();
-        benchmark::DoNotOptimize(scene.State.ScoreTable);
+        benchmark::DoNotOptimize(scene.State.Play.ScoreTable);
     }
 }
 BENCHMARK(BM_RestoreOnly);

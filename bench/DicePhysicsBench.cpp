@@ -31,15 +31,15 @@ struct TFlightScene {
         for (int tick = 0; tick < TicksIntoFlight; ++tick)
             StepDiceTick(State);
         for (int i = 1; i <= DiceCount; ++i)
-            Snapshot[i] = *State.Dice[i];
-        SnapshotTime = State.SimTime;
+            Snapshot[i] = *State.Play.Dice[i];
+        SnapshotTime = State.Play.SimTime;
     }
 
     void Restore()
     {
         for (int i = 1; i <= DiceCount; ++i)
-            *State.Dice[i] = Snapshot[i];
-        State.SimTime = SnapshotTime;
+            *State.Play.Dice[i] = Snapshot[i];
+        State.Play.SimTime = SnapshotTime;
     }
 };
 
@@ -48,7 +48,7 @@ void BM_CopyFiveDiceReference(benchmark::State& Bench)
     TFlightScene scene;
     for (auto _ : Bench) {
         scene.Restore();
-        benchmark::DoNotOptimize(scene.State.Dice[5]->Position);
+        benchmark::DoNotOptimize(scene.State.Play.Dice[5]->Position);
         benchmark::ClobberMemory();
     }
 }

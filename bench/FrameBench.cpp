@@ -31,10 +31,10 @@ struct TFrameScene {
 
     explicit TFrameScene(bool Classic, double Ratio = 1.0)
     {
-        State.ClientW = 800;
-        State.ClientH = 600;
+        State.Frame.ClientW = 800;
+        State.Frame.ClientH = 600;
         InitStartUpValues(State);
-        State.PixelRatio = Ratio;
+        State.Frame.PixelRatio = Ratio;
         State.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
         State.Host = &Host;
         State.Random.Seed(7);
@@ -46,22 +46,22 @@ struct TFrameScene {
         setup.Names[1] = "Ann";
         setup.Names[2] = "Bob";
         StartGame(State, setup);
-        State.ScoreTable[3][1] = 9;
-        State.Totals()[1] = 9;
+        State.Play.ScoreTable[3][1] = 9;
+        State.Play.Totals()[1] = 9;
         LaunchThrow(State);
         // Let the dice fly a little so that they are spread and mid-air.
         for (int tick = 0; tick < 20; ++tick)
             GameTimerTimer(State);
         for (int i = 1; i <= DiceCount; ++i)
-            InFlight[i] = *State.Dice[i];
+            InFlight[i] = *State.Play.Dice[i];
         Ready = true;
     }
 
     void RestoreDice()
     {
         for (int i = 1; i <= DiceCount; ++i)
-            *State.Dice[i] = InFlight[i];
-        State.SimTime = InFlight[1].LastTime;
+            *State.Play.Dice[i] = InFlight[i];
+        State.Play.SimTime = InFlight[1].LastTime;
     }
 };
 
@@ -76,9 +76,9 @@ void RunFrame(benchmark::State& Bench, bool Classic, double Ratio = 1.0)
         scene.RestoreDice();
         // Restoring the dice would make a picture already shown: forget it,
         // so that every iteration composes a frame as a flying die does.
-        scene.State.ShownFrame.reset();
+        scene.State.Caches.ShownFrame.reset();
         GameTimerTimer(scene.State);
-        benchmark::DoNotOptimize(scene.State.BackBuffer.constBits());
+        benchmark::DoNotOptimize(scene.State.Frame.BackBuffer.constBits());
     }
 }
 
@@ -91,12 +91,12 @@ bool SettleDice(TFrameScene& Scene, benchmark::State& Bench)
         Bench.SkipWithError("theme pictures missing from Data/");
         return false;
     }
-    for (int tick = 0; tick < 3000 && !Scene.State.DiceAtRest; ++tick)
+    for (int tick = 0; tick < 3000 && !Scene.State.Play.DiceAtRest; ++tick)
         GameTimerTimer(Scene.State);
     GameTimerTimer(Scene.State);
-    if (!Scene.State.DiceAtRest)
+    if (!Scene.State.Play.DiceAtRest)
         Bench.SkipWithError("the dice did not come to rest");
-    return Scene.State.DiceAtRest;
+    return Scene.State.Play.DiceAtRest;
 }
 
 // A tick of dice at rest with nothing else changing: the logic runs, the
@@ -123,7 +123,7 @@ void BM_PlayTickDiceInFlight(benchmark::State& Bench)
         return;
     }
     for (auto _ : Bench) {
-        if (scene.State.DiceAtRest) {
+        if (scene.State.Play.DiceAtRest) {
             Bench.PauseTiming();
             LaunchThrow(scene.State);
             Bench.ResumeTiming();
@@ -142,10 +142,10 @@ void RunTurningFrames(benchmark::State& Bench, double Ratio)
     }
     for (auto _ : Bench) {
         scene.RestoreDice();
-        scene.State.Azimuth = std::fmod(scene.State.Azimuth + 0.01, 6.28);
+        scene.State.View.Azimuth = std::fmod(scene.State.View.Azimuth + 0.01, 6.28);
         UpdateLight(scene.State);
         GameTimerTimer(scene.State);
-        benchmark::DoNotOptimize(scene.State.BackBuffer.constBits());
+        benchmark::DoNotOptimize(scene.State.Frame.BackBuffer.constBits());
     }
 }
 
@@ -162,10 +162,10 @@ void BM_PlayTickCameraDragged(benchmark::State& Bench)
         return;
     const QPoint pressedAt(700, 450);
     FormMouseDown(scene.State, true, pressedAt.x(), pressedAt.y());
-    const double azimuthBefore = scene.State.Azimuth;
+    const double azimuthBefore = scene.State.View.Azimuth;
     FormMouseMove(scene.State, false, pressedAt.x() - 1, pressedAt.y());
     GameTimerTimer(scene.State);
-    if (scene.State.Azimuth == azimuthBefore) {
+    if (scene.State.View.Azimuth == azimuthBefore) {
         Bench.SkipWithError("the drag did not turn the camera");
         return;
     }
@@ -192,15 +192,15 @@ void BM_PlainFrameCopy(benchmark::State& Bench)
 void BM_MenuFrame(benchmark::State& Bench)
 {
     TGameState state;
-    state.ClientW = 800;
-    state.ClientH = 600;
+    state.Frame.ClientW = 800;
+    state.Frame.ClientH = 600;
     InitStartUpValues(state);
-    state.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
-    state.MenuBackground.fill(Qt::gray);
+    state.Theme.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
+    state.Theme.MenuBackground.fill(Qt::gray);
     for (auto _ : Bench) {
-        state.ShownFrame.reset();   // as when the screen is shown anew
+        state.Caches.ShownFrame.reset();   // as when the screen is shown anew
         DrawMenuScreen(state);
-        benchmark::DoNotOptimize(state.BackBuffer.constBits());
+        benchmark::DoNotOptimize(state.Frame.BackBuffer.constBits());
     }
 }
 
@@ -242,17 +242,17 @@ void BM_PlayFrameTurningCameraAtRatio(benchmark::State& Bench)
 void BM_MenuFrameAtRatio(benchmark::State& Bench)
 {
     TGameState state;
-    state.ClientW = 800;
-    state.ClientH = 600;
+    state.Frame.ClientW = 800;
+    state.Frame.ClientH = 600;
     InitStartUpValues(state);
-    state.PixelRatio = RatioOf(Bench);
-    state.MenuBackground = NewFramePicture(800, 600, state.PixelRatio);
-    state.MenuBackground.fill(Qt::gray);
+    state.Frame.PixelRatio = RatioOf(Bench);
+    state.Theme.MenuBackground = NewFramePicture(800, 600, state.Frame.PixelRatio);
+    state.Theme.MenuBackground.fill(Qt::gray);
     for (auto _ : Bench) {
-        state.ShownFrame.reset();   // as when the screen is shown anew
-        state.MenuFrameCache.reset();
+        state.Caches.ShownFrame.reset();   // as when the screen is shown anew
+        state.Caches.MenuFrameCache.reset();
         DrawMenuScreen(state);
-        benchmark::DoNotOptimize(state.BackBuffer.constBits());
+        benchmark::DoNotOptimize(state.Frame.BackBuffer.constBits());
     }
     CountDevicePixels(Bench);
 }

@@ -9,15 +9,15 @@ int DelayOf(TComputerStep Step) { return Step == cmDecide ? ComputerDecisionDela
 void ScheduleComputerStep(TGameState& State, TComputerStep Step)
 {
     ComputerStepAfterRest(State, Step);
-    State.DelayTimer.Enabled = true;
+    State.Timers.DelayTimer.Enabled = true;
 }
 
 void ComputerStepAfterRest(TGameState& State, TComputerStep Step)
 {
-    State.DelayTimer.Tag = Step;
-    State.DelayTimer.Interval = DelayOf(Step);
+    State.Timers.DelayTimer.Tag = Step;
+    State.Timers.DelayTimer.Interval = DelayOf(Step);
 }
 
-void ResumeComputerAtRest(TGameState& State) { State.DelayTimer.Enabled = State.IsComputer[State.CurrentPlayer]; }
+void ResumeComputerAtRest(TGameState& State) { State.Timers.DelayTimer.Enabled = State.Play.IsComputer[State.Play.CurrentPlayer]; }
 
-void PauseComputer(TGameState& State) { State.DelayTimer.Enabled = false; }
+void PauseComputer(TGameState& State) { State.Timers.DelayTimer.Enabled = false; }

@@ -39,7 +39,7 @@ TDecision Analyse(const TGameState& State)
 {
     TDecision d;
     for (int i = 1; i <= DiceCount; ++i)
-        d.Faces[i] = State.Dice[i]->Value();
+        d.Faces[i] = State.Play.Dice[i]->Value();
     d.Sorted = d.Faces;
     std::sort(d.Sorted.begin() + 1, d.Sorted.end());
     const auto& s = d.Sorted;
@@ -69,7 +69,7 @@ TDecision Analyse(const TGameState& State)
 
     int freeCount = 0;
     for (int c = 1; c <= CategoryCount; ++c)
-        if (State.ScoreTable[c][State.CurrentPlayer] == EmptyCell)
+        if (State.Play.ScoreTable[c][State.Play.CurrentPlayer] == EmptyCell)
             ++freeCount;
     d.Endgame = freeCount < EndgameFreeCells;
     return d;
@@ -77,7 +77,7 @@ TDecision Analyse(const TGameState& State)
 
 // Whether the current player may still record Category.
 bool Open(const TGameState& State, int Category) { return CategoryFree(State, Category); }
-bool Made(const TGameState& State, int Category) { return State.Potential[Category] > MadeThreshold; }
+bool Made(const TGameState& State, int Category) { return State.Play.Potential[Category] > MadeThreshold; }
 
 // The hold plans.
 enum THoldPlan : int {
@@ -92,7 +92,7 @@ enum THoldPlan : int {
 
 void Hold(TGameState& State, int Index)
 {
-    TDice& die = *State.Dice[Index];
+    TDice& die = *State.Play.Dice[Index];
     if (die.Held)
         return;   // moving it again would lose the place it lay before
     die.Held = true;
@@ -103,7 +103,7 @@ void Hold(TGameState& State, int Index)
 // sent back to where it lay like a human release all the same.
 void Release(TGameState& State, int Index)
 {
-    TDice& die = *State.Dice[Index];
+    TDice& die = *State.Play.Dice[Index];
     if (!die.Held)
         return;
     die.Held = false;
@@ -119,7 +119,7 @@ void HoldAllExceptFirstShowing(TGameState& State, int Face)
 {
     bool skipped = false;
     for (int i = 1; i <= DiceCount; ++i) {
-        if (!skipped && State.Dice[i]->Value() == Face)
+        if (!skipped && State.Play.Dice[i]->Value() == Face)
             skipped = true;
         else
             Hold(State, i);
@@ -162,15 +162,15 @@ bool StageTwo(TGameState& State, const TDecision& d)
         ComputerHold(State, hpPair);
     else if (d.StraightBreaker != 0 && Open(State, catStraight) && mayThrowAgain)
         ComputerHold(State, hpStraightGap);
-    else if (State.Potential[catBonus] >= ProfessionalBonusMinimum && Open(State, catBonus))
+    else if (State.Play.Potential[catBonus] >= ProfessionalBonusMinimum && Open(State, catBonus))
         ComputerRecord(State, catBonus);
     else if (d.HigherPair != 0 && Open(State, d.HigherPair))
         ComputerRecord(State, d.HigherPair);
     else if (d.LowerPair != 0 && Open(State, d.LowerPair))
         ComputerRecord(State, d.LowerPair);
-    else if (State.ExtraRollLeft[State.CurrentPlayer] && d.Endgame && d.LowerPair != 0 && Open(State, catFullHouse) && mayThrowExtra)
+    else if (State.Play.ExtraRollLeft[State.Play.CurrentPlayer] && d.Endgame && d.LowerPair != 0 && Open(State, catFullHouse) && mayThrowExtra)
         ComputerHold(State, hpTwoPairs);
-    else if (State.ExtraRollLeft[State.CurrentPlayer] && d.Endgame && d.HigherPair != 0 && Open(State, catFourOfAKind) && mayThrowExtra)
+    else if (State.Play.ExtraRollLeft[State.Play.CurrentPlayer] && d.Endgame && d.HigherPair != 0 && Open(State, catFourOfAKind) && mayThrowExtra)
         ComputerHold(State, hpOnePair);
     else
         return false;
@@ -182,7 +182,7 @@ void StageThree(TGameState& State, const TDecision& d)
 {
     auto acceptable = [&](int c) {
         return Open(State, c)
-            && (c != catBonus || State.Potential[catBonus] >= ProfessionalBonusMinimum || !State.ProfessionalGame);
+            && (c != catBonus || State.Play.Potential[catBonus] >= ProfessionalBonusMinimum || !State.Play.ProfessionalGame);
     };
     int choice = 0;
     if (!d.Endgame) {
@@ -192,7 +192,7 @@ void StageThree(TGameState& State, const TDecision& d)
         if (choice == 0)
             choice = catBonus;
         for (int c = choice; c <= CategoryCount; ++c)
-            if (acceptable(c) && State.Potential[c] > State.Potential[choice])
+            if (acceptable(c) && State.Play.Potential[c] > State.Play.Potential[choice])
                 choice = c;
     } else {
         for (int c = CategoryCount; c >= 1 && choice == 0; --c)
@@ -218,15 +218,15 @@ void Decide(TGameState& State)
 
 bool MayRethrow(const TGameState& State, bool UseExtra)
 {
-    if (!State.Rerolled)
+    if (!State.Play.Rerolled)
         return true;
-    return UseExtra && State.ExtraRollLeft[State.CurrentPlayer];
+    return UseExtra && State.Play.ExtraRollLeft[State.Play.CurrentPlayer];
 }
 
 void ComputerRecord(TGameState& State, int Category)
 {
     RecordScore(State, Category);
-    if (State.ProfessionalGame) {
+    if (State.Play.ProfessionalGame) {
         PassTurn(State);
     } else {
         ScheduleComputerStep(State, cmPassTurn);
@@ -310,7 +310,7 @@ void ComputerHold(TGameState& State, int Plan)
 
 void ComputerMove(TGameState& State)
 {
-    switch (State.DelayTimer.Tag) {
+    switch (State.Timers.DelayTimer.Tag) {
     case cmPassTurn:
         // PassTurn schedules the next player's throw when that is a computer.
         ComputerStepAfterRest(State, cmDecide);
@@ -329,6 +329,6 @@ void ComputerMove(TGameState& State)
 void DelayTimerTimer(TGameState& State)
 {
     PauseComputer(State);   // one step a firing
-    if (State.IsComputer[State.CurrentPlayer])
+    if (State.Play.IsComputer[State.Play.CurrentPlayer])
         ComputerMove(State);
 }

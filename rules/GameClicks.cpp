@@ -8,32 +8,32 @@ namespace {
 
 bool RethrowPossible(const TGameState& State)
 {
-    return State.ExtraRollLeft[State.CurrentPlayer] || !State.Rerolled;
+    return State.Play.ExtraRollLeft[State.Play.CurrentPlayer] || !State.Play.Rerolled;
 }
 
 void ThrowClick(TGameState& State)
 {
     LaunchThrow(State);
-    if (!State.Rerolled)
-        State.PromptText = "Click on the dice you want to hold and click \"Roll Again\" button, or record your score.";
-    else if (State.ExtraRollLeft[State.CurrentPlayer])
-        State.PromptText = "Record your score, or click on the dice you want to hold and click \"Roll Again\" button.";
+    if (!State.Play.Rerolled)
+        State.Play.PromptText = "Click on the dice you want to hold and click \"Roll Again\" button, or record your score.";
+    else if (State.Play.ExtraRollLeft[State.Play.CurrentPlayer])
+        State.Play.PromptText = "Record your score, or click on the dice you want to hold and click \"Roll Again\" button.";
     else
-        State.PromptText = "Record your score.";
+        State.Play.PromptText = "Record your score.";
 }
 
 // Sets die Index aside on its slot of the rim, or takes a held one back.
 void ToggleHold(TGameState& State, int Index)
 {
-    TDice& die = *State.Dice[Index];
+    TDice& die = *State.Play.Dice[Index];
     if (die.Held) {
         // Back to where it lay before it was set aside.
         die.SetPosition(die.PrevPosition);
-        --State.HeldCount;
+        --State.Play.HeldCount;
         die.Held = false;
     } else {
         die.SetPosition(HoldSlot(State, Index));
-        ++State.HeldCount;
+        ++State.Play.HeldCount;
         die.Held = true;
     }
 }
@@ -45,7 +45,7 @@ bool HoldAllowed(TGameState& State)
         Refuse(State, TRefusal::NoThrowsLeft);
         return false;
     }
-    if (!State.DiceAtRest) {
+    if (!State.Play.DiceAtRest) {
         Refuse(State, TRefusal::DiceRolling);
         return false;
     }
@@ -59,7 +59,7 @@ void HoldClick(TGameState& State)
     std::array<bool, DiceCount + 1> hit{};
     bool anyHit = false;
     for (int i = 1; i <= DiceCount; ++i)
-        anyHit |= hit[i] = State.Dice[i]->HitTest(DiceView(State), State.MouseX, State.MouseY);
+        anyHit |= hit[i] = State.Play.Dice[i]->HitTest(DiceView(State), State.Input.MouseX, State.Input.MouseY);
     if (!anyHit || !HoldAllowed(State))
         return;
     for (int i = 1; i <= DiceCount; ++i)
@@ -71,9 +71,9 @@ void HoldClick(TGameState& State)
 // during the computer's turn, none before a throw is launched.
 bool PlayerMayClick(TGameState& State)
 {
-    if (State.ScrTimer.Enabled || State.GameOver)
+    if (State.Timers.ScrTimer.Enabled || State.Play.GameOver)
         return false;
-    if (State.IsComputer[State.CurrentPlayer]) {
+    if (State.Play.IsComputer[State.Play.CurrentPlayer]) {
         Refuse(State, TRefusal::ComputerTurn);
         return false;
     }
@@ -84,31 +84,31 @@ bool PlayerMayClick(TGameState& State)
 
 void GameClick(TGameState& State)
 {
-    if (State.ScrTimer.Enabled)
+    if (State.Timers.ScrTimer.Enabled)
         return;
-    if (State.IsComputer[State.CurrentPlayer] && !State.GameOver) {
+    if (State.Play.IsComputer[State.Play.CurrentPlayer] && !State.Play.GameOver) {
         Refuse(State, TRefusal::ComputerTurn);
         return;
     }
 
-    if (State.GameOver) {
-        State.MenuScreen = msMain;
-        State.GameTimer.Enabled = false;
-        State.ScrTimer.Enabled = true;
-        State.GameOver = false;
-        State.ResultBitmap.reset();
+    if (State.Play.GameOver) {
+        State.Menu.MenuScreen = msMain;
+        State.Timers.GameTimer.Enabled = false;
+        State.Timers.ScrTimer.Enabled = true;
+        State.Play.GameOver = false;
+        State.Frame.ResultBitmap.reset();
         return;
     }
 
-    if (State.ThrowPending) {
+    if (State.Play.ThrowPending) {
         ThrowClick(State);
         return;
     }
 
     // A sheet taller than the twelve rows can report the totals row or below;
     // there is nothing to record there, so it counts as no category.
-    const int category = State.HoverCategory <= CategoryCount ? State.HoverCategory : 0;
-    if (category != 0 && State.ScoresEvaluated) {
+    const int category = State.Input.HoverCategory <= CategoryCount ? State.Input.HoverCategory : 0;
+    if (category != 0 && State.Play.ScoresEvaluated) {
         if (HumanRecord(State, category))
             PassTurn(State);
         else
@@ -123,7 +123,7 @@ void DieClick(TGameState& State, int Index)
 {
     if (!PlayerMayClick(State))
         return;
-    if (State.ThrowPending) {
+    if (State.Play.ThrowPending) {
         Refuse(State, TRefusal::ThrowFirstHold);
         return;
     }
@@ -133,7 +133,7 @@ void DieClick(TGameState& State, int Index)
 
 void RollAgainClick(TGameState& State)
 {
-    if (State.IsComputer[State.CurrentPlayer]) {
+    if (State.Play.IsComputer[State.Play.CurrentPlayer]) {
         Refuse(State, TRefusal::ComputerTurn);
         return;
     }
@@ -141,13 +141,13 @@ void RollAgainClick(TGameState& State)
         Refuse(State, TRefusal::NoThrowsLeft);
         return;
     }
-    if (!State.DiceAtRest) {
+    if (!State.Play.DiceAtRest) {
         Refuse(State, TRefusal::DiceRolling);
         return;
     }
     // All five dice are never thrown again, and none held means no choice made.
-    if (State.HeldCount == 0 || State.HeldCount >= DiceCount) {
-        Refuse(State, State.HeldCount == 0 ? TRefusal::HoldSomeDice : TRefusal::KeepADie);
+    if (State.Play.HeldCount == 0 || State.Play.HeldCount >= DiceCount) {
+        Refuse(State, State.Play.HeldCount == 0 ? TRefusal::HoldSomeDice : TRefusal::KeepADie);
         return;
     }
     RethrowDice(State);

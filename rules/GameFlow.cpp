@@ -12,7 +12,7 @@ const char* const RollingHint = "Drag mouse to rotate screen, hold down Ctrl but
 bool AnyEmptyCell(const TGameState& State, int Player)
 {
     for (int c = 1; c <= CategoryCount; ++c)
-        if (State.ScoreTable[c][Player] == EmptyCell)
+        if (State.Play.ScoreTable[c][Player] == EmptyCell)
             return true;
     return false;
 }
@@ -20,7 +20,7 @@ bool AnyEmptyCell(const TGameState& State, int Player)
 bool AnySharedRowEmpty(const TGameState& State)
 {
     for (int c = 1; c <= CategoryCount; ++c)
-        if (State.ScoreTable[c][1] == EmptyCell && State.ScoreTable[c][2] == EmptyCell)
+        if (State.Play.ScoreTable[c][1] == EmptyCell && State.Play.ScoreTable[c][2] == EmptyCell)
             return true;
     return false;
 }
@@ -29,8 +29,8 @@ bool AnySharedRowEmpty(const TGameState& State)
 
 void ShowHint(TGameState& State, const QString& Text)
 {
-    State.HintText = Text;
-    State.PromptText.clear();
+    State.Play.HintText = Text;
+    State.Play.PromptText.clear();
 }
 
 TVector3 HoldSlot(const TGameState& State, int Index)
@@ -42,85 +42,85 @@ TVector3 HoldSlot(const TGameState& State, int Index)
 
 void StartGame(TGameState& State, const TGameSetup& Setup)
 {
-    State.ProfessionalGame = (State.MenuScreen == msProfessionalSetup);
-    State.PlayerCount = std::uint8_t(State.ProfessionalGame ? 2 : Setup.HighestPlayerDown);
+    State.Play.ProfessionalGame = (State.Menu.MenuScreen == msProfessionalSetup);
+    State.Play.PlayerCount = std::uint8_t(State.Play.ProfessionalGame ? 2 : Setup.HighestPlayerDown);
 
-    State.MenuScreen = msMain;
+    State.Menu.MenuScreen = msMain;
 
-    State.CurrentPlayer = 1;
+    State.Play.CurrentPlayer = 1;
     // The main menu's items must not be hit while the tray is shown.
-    State.ClassicShown = false;
-    State.ProfessionalShown = false;
-    State.OptionsShown = false;
-    State.HelpShown = false;
-    State.AboutShown = false;
-    State.ExitShown = false;
+    State.Menu.ClassicShown = false;
+    State.Menu.ProfessionalShown = false;
+    State.Menu.OptionsShown = false;
+    State.Menu.HelpShown = false;
+    State.Menu.AboutShown = false;
+    State.Menu.ExitShown = false;
 
     for (int p = 1; p <= MaxPlayers; ++p) {
-        State.IsComputer[p] = Setup.AutoDown[p];
-        State.PlayerNames[p] = Setup.Names[p];
+        State.Play.IsComputer[p] = Setup.AutoDown[p];
+        State.Play.PlayerNames[p] = Setup.Names[p];
     }
     for (int p = 1; p <= MaxPlayers; ++p) {
         for (int c = 1; c <= CategoryCount; ++c)
-            State.ScoreTable[c][p] = EmptyCell;
-        State.Totals()[p] = 0;
-        State.ExtraRollLeft[p] = true;
+            State.Play.ScoreTable[c][p] = EmptyCell;
+        State.Play.Totals()[p] = 0;
+        State.Play.ExtraRollLeft[p] = true;
     }
 
-    State.EndGameVisible = true;
-    State.RollAgainVisible = true;
+    State.Play.EndGameVisible = true;
+    State.Play.RollAgainVisible = true;
 
     NewTurnThrow(State);
 
-    State.GameTimer.Enabled = true;
-    State.ScrTimer.Enabled = false;
+    State.Timers.GameTimer.Enabled = true;
+    State.Timers.ScrTimer.Enabled = false;
 
-    if (State.IsComputer[1])
+    if (State.Play.IsComputer[1])
         ScheduleComputerStep(State, cmLaunchThrow);
 }
 
 void NewTurnThrow(TGameState& State)
 {
     // A new turn throws all five: no die of the last turn stays aside.
-    for (auto& die : State.Dice)
+    for (auto& die : State.Play.Dice)
         die.reset();
-    SetUpThrownDice(State.Dice, State.Random);
+    SetUpThrownDice(State.Play.Dice, State.Random);
 
-    State.HeldCount = 0;
-    State.ThrowPending = true;
-    State.NoDiceYet = false;
-    State.Rerolled = false;
-    State.ThirdThrow = false;
-    State.ScoresEvaluated = false;
-    State.DiceAtRest = false;
+    State.Play.HeldCount = 0;
+    State.Play.ThrowPending = true;
+    State.Play.NoDiceYet = false;
+    State.Play.Rerolled = false;
+    State.Play.ThirdThrow = false;
+    State.Play.ScoresEvaluated = false;
+    State.Play.DiceAtRest = false;
 
-    if (!State.IsComputer[State.CurrentPlayer])
+    if (!State.Play.IsComputer[State.Play.CurrentPlayer])
         ShowHint(State, ThrowHint);
 }
 
 void RethrowDice(TGameState& State)
 {
-    SetUpThrownDice(State.Dice, State.Random);
+    SetUpThrownDice(State.Play.Dice, State.Random);
 
-    State.ThrowPending = true;
-    if (State.Rerolled) {
+    State.Play.ThrowPending = true;
+    if (State.Play.Rerolled) {
         // A second re-throw in one turn is the player's once-per-game third throw.
-        State.ExtraRollLeft[State.CurrentPlayer] = false;
-        State.ThirdThrow = true;
+        State.Play.ExtraRollLeft[State.Play.CurrentPlayer] = false;
+        State.Play.ThirdThrow = true;
     }
-    State.Rerolled = true;
-    State.DiceAtRest = false;
-    State.ScoresEvaluated = false;
+    State.Play.Rerolled = true;
+    State.Play.DiceAtRest = false;
+    State.Play.ScoresEvaluated = false;
 
     ShowHint(State, ThrowHint);
 }
 
 void LaunchThrow(TGameState& State)
 {
-    State.SimTime = 0.0;
-    LaunchDice(State.Dice);
-    State.ThrowPending = false;
-    State.ScoresEvaluated = false;
+    State.Play.SimTime = 0.0;
+    LaunchDice(State.Play.Dice);
+    State.Play.ThrowPending = false;
+    State.Play.ScoresEvaluated = false;
     ShowHint(State, RollingHint);
 }
 
@@ -129,16 +129,16 @@ void PassTurn(TGameState& State)
     // Every turn fills one cell and players go in order, so the card is full
     // exactly when the last player in turn order finds nothing left.
     bool Continue = true;
-    if (State.CurrentPlayer == State.PlayerCount)
-        Continue = State.ProfessionalGame ? AnySharedRowEmpty(State) : AnyEmptyCell(State, State.CurrentPlayer);
+    if (State.Play.CurrentPlayer == State.Play.PlayerCount)
+        Continue = State.Play.ProfessionalGame ? AnySharedRowEmpty(State) : AnyEmptyCell(State, State.Play.CurrentPlayer);
 
-    State.CurrentPlayer = std::uint8_t(State.CurrentPlayer + 1);
-    if (State.CurrentPlayer > State.PlayerCount)
-        State.CurrentPlayer = 1;
+    State.Play.CurrentPlayer = std::uint8_t(State.Play.CurrentPlayer + 1);
+    if (State.Play.CurrentPlayer > State.Play.PlayerCount)
+        State.Play.CurrentPlayer = 1;
 
     if (Continue) {
         NewTurnThrow(State);
-        if (State.IsComputer[State.CurrentPlayer])
+        if (State.Play.IsComputer[State.Play.CurrentPlayer])
             ScheduleComputerStep(State, cmLaunchThrow);
     } else {
         ShowResults(State);

@@ -9,12 +9,12 @@ void ResetGameState(TGameState& State)
 
 void ApplyFirstRunValues(TGameState& State)
 {
-    State.SoundOn = true;
-    State.MusicOn = true;
-    State.Azimuth = Defaults::Azimuth;
-    State.Elevation = Defaults::Elevation;
-    State.Scale = State.ForcedScale != 0.0 ? State.ForcedScale : Defaults::Scale;
-    State.ScoreX = Defaults::ScoreX;
-    State.ScoreY = Defaults::ScoreY;
-    State.DrawShadows = true;
+    State.Options.SoundOn = true;
+    State.Options.MusicOn = true;
+    State.View.Azimuth = Defaults::Azimuth;
+    State.View.Elevation = Defaults::Elevation;
+    State.View.Scale = State.Frame.ForcedScale != 0.0 ? State.Frame.ForcedScale : Defaults::Scale;
+    State.View.ScoreX = Defaults::ScoreX;
+    State.View.ScoreY = Defaults::ScoreY;
+    State.Options.DrawShadows = true;
 }

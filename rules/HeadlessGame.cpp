@@ -9,8 +9,8 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
 {
     THeadlessGame game;
     State.Random.Seed(Seed);
-    State.GameOver = false;
-    State.DelayTimer = TTimerSlot{};
+    State.Play.GameOver = false;
+    State.Timers.DelayTimer = TTimerSlot{};
 
     TGameSetup setup;
     setup.HighestPlayerDown = Players;
@@ -18,36 +18,36 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
         setup.AutoDown[p] = true;
         setup.Names[p] = QString("Computer %1").arg(p);
     }
-    State.MenuScreen = Professional ? msProfessionalSetup : msClassicSetup;
+    State.Menu.MenuScreen = Professional ? msProfessionalSetup : msClassicSetup;
     StartGame(State, setup);
 
     // Milliseconds left before the delay timer fires; negative while it is off.
     int remainingMs = -1;
-    while (!State.GameOver && game.Ticks < TickLimit) {
+    while (!State.Play.GameOver && game.Ticks < TickLimit) {
         HeadlessTick(State);
         ++game.Ticks;
 
-        if (!State.DelayTimer.Enabled) {
+        if (!State.Timers.DelayTimer.Enabled) {
             remainingMs = -1;
             continue;
         }
         // The window restarts its timer whenever it is switched on.
         if (remainingMs < 0)
-            remainingMs = State.DelayTimer.Interval;
+            remainingMs = State.Timers.DelayTimer.Interval;
         remainingMs -= HeadlessTickMs;
         if (remainingMs > 0)
             continue;
         remainingMs = -1;
 
-        const int player = State.CurrentPlayer;
-        const int throwsSoFar = 1 + (State.Rerolled ? 1 : 0) + (State.ThirdThrow ? 1 : 0);
-        const auto before = State.ScoreTable;
+        const int player = State.Play.CurrentPlayer;
+        const int throwsSoFar = 1 + (State.Play.Rerolled ? 1 : 0) + (State.Play.ThirdThrow ? 1 : 0);
+        const auto before = State.Play.ScoreTable;
         DelayTimerTimer(State);
         for (int c = 1; c <= CategoryCount; ++c) {
-            if (before[c][player] == EmptyCell && State.ScoreTable[c][player] != EmptyCell)
-                game.Turns.push_back({player, c, State.ScoreTable[c][player], throwsSoFar});
+            if (before[c][player] == EmptyCell && State.Play.ScoreTable[c][player] != EmptyCell)
+                game.Turns.push_back({player, c, State.Play.ScoreTable[c][player], throwsSoFar});
         }
     }
-    game.Finished = State.GameOver;
+    game.Finished = State.Play.GameOver;
     return game;
 }

@@ -6,9 +6,9 @@
 
 void HeadlessTick(TGameState& State)
 {
-    if (State.GameOver)
+    if (State.Play.GameOver)
         return;
     if (StepPlay(State).StoppedAtDeadline)
         std::fprintf(stderr, "Quintor: %s\n", qPrintable(StoppedDiceNotice(State)));
-    State.SimTime += TickClock;
+    State.Play.SimTime += TickClock;
 }

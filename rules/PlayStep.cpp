@@ -13,7 +13,7 @@ namespace {
 // rest anew.
 void ForgetValuation(TGameState& State)
 {
-    State.ScoresEvaluated = false;
+    State.Play.ScoresEvaluated = false;
     PauseComputer(State);
 }
 
@@ -22,7 +22,7 @@ void ForgetValuation(TGameState& State)
 void SettleDiceWhereTheyLie(TGameState& State, TPlayStep& Step)
 {
     for (int i = 1; i <= DiceCount; ++i) {
-        std::optional<TDice>& die = State.Dice[i];
+        std::optional<TDice>& die = State.Play.Dice[i];
         if (die && die->Moving) {
             die->SettleWhereItLies();
             Step.CameToRest[i] = true;
@@ -39,28 +39,28 @@ TPlayStep StepPlay(TGameState& State)
     bool allPresent = true;
     std::array<bool, DiceCount + 1> movedBefore{};
     for (int i = 1; i <= DiceCount; ++i)
-        movedBefore[i] = State.Dice[i] && State.Dice[i]->Moving;
+        movedBefore[i] = State.Play.Dice[i] && State.Play.Dice[i]->Moving;
     const auto view = CameraView(State);
     for (int i = 1; i <= DiceCount; ++i) {
-        std::optional<TDice>& die = State.Dice[i];
+        std::optional<TDice>& die = State.Play.Dice[i];
         if (!die) {
             allPresent = false;
             continue;
         }
-        step.TouchedFloor[i] = die->Step(State.Dice, State.SimTime).TouchedFloor;
+        step.TouchedFloor[i] = die->Step(State.Play.Dice, State.Play.SimTime).TouchedFloor;
         step.AnyMoving = step.AnyMoving || die->Moving;
         step.Depth[i] = ToViewSpace(view, die->Position).Z;
     }
     for (int i = 1; i <= DiceCount; ++i)
-        step.CameToRest[i] = movedBefore[i] && !State.Dice[i]->Moving;
-    if (step.AnyMoving && State.SimTime > RestDeadline) {
+        step.CameToRest[i] = movedBefore[i] && !State.Play.Dice[i]->Moving;
+    if (step.AnyMoving && State.Play.SimTime > RestDeadline) {
         SettleDiceWhereTheyLie(State, step);
         step.AnyMoving = false;
     }
-    if (step.AnyMoving && State.ScoresEvaluated)
+    if (step.AnyMoving && State.Play.ScoresEvaluated)
         ForgetValuation(State);
-    State.DiceAtRest = !step.AnyMoving;
-    if (State.DiceAtRest && allPresent)
+    State.Play.DiceAtRest = !step.AnyMoving;
+    if (State.Play.DiceAtRest && allPresent)
         EvaluateDice(State);
     return step;
 }
@@ -68,5 +68,5 @@ TPlayStep StepPlay(TGameState& State)
 QString StoppedDiceNotice(const TGameState& State)
 {
     return QStringLiteral("the dice were still moving %1 s after the throw; they were stopped where they lay")
-        .arg(State.SimTime / 10.0, 0, 'f', 0);
+        .arg(State.Play.SimTime / 10.0, 0, 'f', 0);
 }

@@ -22,17 +22,17 @@ const char* RefusalLine(TRefusal Reason)
 
 void Refuse(TGameState& State, TRefusal Reason)
 {
-    State.RefusalText = QString::fromUtf8(RefusalLine(Reason));
-    State.RefusalUntil = State.Host->TickCount() + RefusalShowMs;
+    State.Input.RefusalText = QString::fromUtf8(RefusalLine(Reason));
+    State.Input.RefusalUntil = State.Host->TickCount() + RefusalShowMs;
 }
 
 void ExpireRefusal(TGameState& State)
 {
-    if (State.RefusalText.isEmpty())
+    if (State.Input.RefusalText.isEmpty())
         return;
     // Signed difference of the unsigned clock, so that a wrap of the counter
     // between the refusal and now still reads as time gone by.
-    const auto left = std::int32_t(State.RefusalUntil - State.Host->TickCount());
+    const auto left = std::int32_t(State.Input.RefusalUntil - State.Host->TickCount());
     if (left <= 0)
-        State.RefusalText.clear();
+        State.Input.RefusalText.clear();
 }

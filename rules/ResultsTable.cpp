@@ -5,12 +5,12 @@
 
 void ShowResults(TGameState& State)
 {
-    State.EndGameVisible = false;
-    State.RollAgainVisible = false;
+    State.Play.EndGameVisible = false;
+    State.Play.RollAgainVisible = false;
     // Once the results are up, a computer step still pending would record,
     // pass the turn or end the game again.
     PauseComputer(State);
-    State.GameOver = true;
+    State.Play.GameOver = true;
     // The frame draws the table afresh from the final card.
-    State.ResultBitmap.reset();
+    State.Frame.ResultBitmap.reset();
 }

@@ -25,14 +25,14 @@ constexpr int ThirdThrowPenalty = 5;
 
 void EvaluateDice(TGameState& State)
 {
-    if (State.ScoresEvaluated)
+    if (State.Play.ScoresEvaluated)
         return;
 
     std::array<int, DiceCount> values{};
     for (int i = 1; i <= DiceCount; ++i)
-        values[i - 1] = State.Dice[i]->Value();
+        values[i - 1] = State.Play.Dice[i]->Value();
 
-    auto& potential = State.Potential;
+    auto& potential = State.Play.Potential;
     potential.fill(0);
     // A die not lying on a face reads 0 and adds to no number category.
     for (int v : values)
@@ -58,11 +58,11 @@ void EvaluateDice(TGameState& State)
     if (s1 == s5)
         potential[catFiveOfAKind] = FiveOfAKindValue;
 
-    const int adjustment = (State.Rerolled ? 0 : FirstThrowBonus) - (State.ThirdThrow ? ThirdThrowPenalty : 0);
+    const int adjustment = (State.Play.Rerolled ? 0 : FirstThrowBonus) - (State.Play.ThirdThrow ? ThirdThrowPenalty : 0);
     for (int c = 1; c <= CategoryCount; ++c)
         potential[c] += adjustment;
 
-    State.ScoresEvaluated = true;
+    State.Play.ScoresEvaluated = true;
     // The computer's pause before its decision starts when the dice rest;
     // the step was named by its previous one.
     ResumeComputerAtRest(State);
@@ -70,24 +70,24 @@ void EvaluateDice(TGameState& State)
 
 bool CategoryFree(const TGameState& State, int Category)
 {
-    const auto& row = State.ScoreTable[Category];
-    if (State.ProfessionalGame)
+    const auto& row = State.Play.ScoreTable[Category];
+    if (State.Play.ProfessionalGame)
         return row[1] == EmptyCell && row[2] == EmptyCell;
-    return row[State.CurrentPlayer] == EmptyCell;
+    return row[State.Play.CurrentPlayer] == EmptyCell;
 }
 
 void RecordScore(TGameState& State, int Category)
 {
-    const int value = State.Potential[Category];
-    State.ScoreTable[Category][State.CurrentPlayer] = value;
-    State.Totals()[State.CurrentPlayer] += value;
+    const int value = State.Play.Potential[Category];
+    State.Play.ScoreTable[Category][State.Play.CurrentPlayer] = value;
+    State.Play.Totals()[State.Play.CurrentPlayer] += value;
 }
 
 bool HumanRecord(TGameState& State, int Category)
 {
     bool allowed = CategoryFree(State, Category);
-    if (allowed && Category == catBonus && State.Potential[catBonus] < ProfessionalBonusMinimum
-        && State.ProfessionalGame) {
+    if (allowed && Category == catBonus && State.Play.Potential[catBonus] < ProfessionalBonusMinimum
+        && State.Play.ProfessionalGame) {
         for (int c = 1; c <= CategoryCount; ++c) {
             if (c != catBonus && CategoryFree(State, c)) {
                 allowed = false;

@@ -6,30 +6,30 @@
 
 void InitStartUpValues(TGameState& State)
 {
-    State.NoDiceYet = true;
-    State.LastTick = 0;
-    State.SimTime = 0.0;
+    State.Play.NoDiceYet = true;
+    State.Timers.LastTick = 0;
+    State.Play.SimTime = 0.0;
 
-    State.MouseIsDown = false;
-    State.Dragged = false;
-    State.ThrowPending = false;
-    State.DiceAtRest = false;
-    State.MenuScreen = msMain;
+    State.Input.MouseIsDown = false;
+    State.Input.Dragged = false;
+    State.Play.ThrowPending = false;
+    State.Play.DiceAtRest = false;
+    State.Menu.MenuScreen = msMain;
 
     ApplyFirstRunValues(State);
 
-    State.CameraLight = MakeVector(0, -1, -1);
+    State.Light.CameraLight = MakeVector(0, -1, -1);
     UpdateLight(State);
 
-    State.LightColor = 0xFFFFFF;
-    State.AmbientColor = 0x808080;
-    State.HoverScoreColor = 0x00FF00;
-    State.HoverCategory = 0;
-    State.GameOver = false;
-    State.ResultBitmap.reset();
+    State.Light.LightColor = 0xFFFFFF;
+    State.Light.AmbientColor = 0x808080;
+    State.Theme.HoverScoreColor = 0x00FF00;
+    State.Input.HoverCategory = 0;
+    State.Play.GameOver = false;
+    State.Frame.ResultBitmap.reset();
 
-    State.HintText.clear();
-    State.PromptText.clear();
+    State.Play.HintText.clear();
+    State.Play.PromptText.clear();
 }
 
-void UpdateLight(TGameState& State) { State.LightDirection = LightInWorld(CameraView(State), State.CameraLight); }
+void UpdateLight(TGameState& State) { State.Light.LightDirection = LightInWorld(CameraView(State), State.Light.CameraLight); }

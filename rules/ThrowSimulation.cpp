@@ -7,11 +7,11 @@
 void SetUpAndLaunchThrow(TGameState& State)
 {
     // All five, as a new turn throws them.
-    for (auto& die : State.Dice)
+    for (auto& die : State.Play.Dice)
         die.reset();
-    SetUpThrownDice(State.Dice, State.Random);
-    State.SimTime = 0.0;
-    LaunchDice(State.Dice);
+    SetUpThrownDice(State.Play.Dice, State.Random);
+    State.Play.SimTime = 0.0;
+    LaunchDice(State.Play.Dice);
 }
 
 bool StepDiceTick(TGameState& State, double TickLength, bool* Stopped)
@@ -19,7 +19,7 @@ bool StepDiceTick(TGameState& State, double TickLength, bool* Stopped)
     const TPlayStep step = StepPlay(State);
     if (Stopped)
         *Stopped = *Stopped || step.StoppedAtDeadline;
-    State.SimTime += TickLength;
+    State.Play.SimTime += TickLength;
     return step.AnyMoving;
 }
 
@@ -29,7 +29,7 @@ TThrowResult RunThrowToRest(TGameState& State, double TickLength, int TickLimit,
     TThrowResult result;
     SetUpAndLaunchThrow(State);
     while (result.Ticks < TickLimit) {
-        const double tickTime = State.SimTime;
+        const double tickTime = State.Play.SimTime;
         const bool anyMoving = StepDiceTick(State, TickLength, &result.Stopped);
         ++result.Ticks;
         if (AfterTick)
@@ -41,6 +41,6 @@ TThrowResult RunThrowToRest(TGameState& State, double TickLength, int TickLimit,
         }
     }
     for (int i = 1; i <= DiceCount; ++i)
-        result.Values[i] = State.Dice[i]->Value();
+        result.Values[i] = State.Play.Dice[i]->Value();
     return result;
 }

@@ -21,7 +21,7 @@ std::array<int, DiceCount + 1> DiceLeftToRight(const TGameState& State)
     std::array<int, DiceCount + 1> order{0, 1, 2, 3, 4, 5};
     std::array<QPoint, DiceCount + 1> at{};
     for (int i = 1; i <= DiceCount; ++i) {
-        const TDice& die = *State.Dice[i];
+        const TDice& die = *State.Play.Dice[i];
         at[i] = OnScreen(State, die.Held ? die.PrevPosition : die.Position);
     }
     // Dice one above the other on screen go top first; the die number
@@ -38,8 +38,8 @@ std::array<int, DiceCount + 1> DiceLeftToRight(const TGameState& State)
 
 bool DieNumbersShown(const TGameState& State)
 {
-    return State.KeysInUse && !State.GameOver && !State.ThrowPending && State.DiceAtRest
-           && !State.IsComputer[State.CurrentPlayer];
+    return State.Input.KeysInUse && !State.Play.GameOver && !State.Play.ThrowPending && State.Play.DiceAtRest
+           && !State.Play.IsComputer[State.Play.CurrentPlayer];
 }
 
 void DrawDieNumbers(const TGameState& State, QPainter& Canvas)
@@ -49,10 +49,10 @@ void DrawDieNumbers(const TGameState& State, QPainter& Canvas)
     const std::array<int, DiceCount + 1> order = DiceLeftToRight(State);
     const QFontMetrics metrics = Canvas.fontMetrics();
     // A die's outline reaches this far from its centre at most, in pixels.
-    const int reach = int(DieRadius * State.Scale);
-    Canvas.setPen(ToQColor(State.TextColor));
+    const int reach = int(DieRadius * State.View.Scale);
+    Canvas.setPen(ToQColor(State.Theme.TextColor));
     for (int number = 1; number <= DiceCount; ++number) {
-        const QPoint centre = OnScreen(State, State.Dice[order[number]]->Position);
+        const QPoint centre = OnScreen(State, State.Play.Dice[order[number]]->Position);
         const QString text = QString::number(number);
         // Above the die; below it where the window ends above, as it does
         // for dice held on a rim at the top of the picture.

@@ -18,6 +18,6 @@ bool ElevationInRange(double Elevation) { return Elevation >= -Pi / 2 && Elevati
 
 bool ScaleInRange(double Scale) { return Scale >= MinScale && Scale <= MaxScale; }
 
-bool SheetXInRange(const TGameState& State, long long X) { return X < State.ClientW - SheetKeptInside && X > SheetMinX; }
+bool SheetXInRange(const TGameState& State, long long X) { return X < State.Frame.ClientW - SheetKeptInside && X > SheetMinX; }
 
-bool SheetYInRange(const TGameState& State, long long Y) { return Y < State.ClientH - SheetKeptInside && Y > SheetMinY; }
+bool SheetYInRange(const TGameState& State, long long Y) { return Y < State.Frame.ClientH - SheetKeptInside && Y > SheetMinY; }

@@ -26,35 +26,35 @@
 
 namespace {
 
-int ScoreRowY(const TGameState& State, int Row) { return State.ScoreY + ScoreSheet::RowTop(Row); }
+int ScoreRowY(const TGameState& State, int Row) { return State.View.ScoreY + ScoreSheet::RowTop(Row); }
 
 void DrawScoreNumbers(const TGameState& State, QPainter& Canvas)
 {
-    const int x = State.ScoreX + ScoreSheet::ValueLeft;
+    const int x = State.View.ScoreX + ScoreSheet::ValueLeft;
     auto write = [&](int X, int Row, int Value) { TextOut(Canvas, X, ScoreRowY(State, Row), QString::number(Value)); };
 
-    if (!State.ProfessionalGame) {
-        Canvas.setPen(ToQColor(State.ScoreColor));
+    if (!State.Play.ProfessionalGame) {
+        Canvas.setPen(ToQColor(State.Theme.ScoreColor));
         for (int row = 1; row <= TotalsRow; ++row)
-            if (State.ScoreTable[row][State.CurrentPlayer] != EmptyCell)
-                write(x, row, State.ScoreTable[row][State.CurrentPlayer]);
+            if (State.Play.ScoreTable[row][State.Play.CurrentPlayer] != EmptyCell)
+                write(x, row, State.Play.ScoreTable[row][State.Play.CurrentPlayer]);
     } else {
         // Two players share one card; a category belongs to whoever took it,
         // so the two colours never meet on a row.
-        Canvas.setPen(ToQColor(State.ScoreColor));
+        Canvas.setPen(ToQColor(State.Theme.ScoreColor));
         for (int row = 1; row <= TotalsRow; ++row)
-            if (State.ScoreTable[row][1] != EmptyCell)
-                write(x, row, State.ScoreTable[row][1]);
-        Canvas.setPen(ToQColor(State.ScoreColor2));
+            if (State.Play.ScoreTable[row][1] != EmptyCell)
+                write(x, row, State.Play.ScoreTable[row][1]);
+        Canvas.setPen(ToQColor(State.Theme.ScoreColor2));
         for (int row = 1; row <= CategoryCount; ++row)
-            if (State.ScoreTable[row][2] != EmptyCell)
-                write(x, row, State.ScoreTable[row][2]);
-        write(State.ScoreX + ScoreSheet::SecondTotalLeft, TotalsRow, State.Totals()[2]);
+            if (State.Play.ScoreTable[row][2] != EmptyCell)
+                write(x, row, State.Play.ScoreTable[row][2]);
+        write(State.View.ScoreX + ScoreSheet::SecondTotalLeft, TotalsRow, State.Play.Totals()[2]);
     }
 
-    if (State.HoverCategory != 0 && State.DiceAtRest) {
-        Canvas.setPen(ToQColor(State.HoverScoreColor));
-        write(x, State.HoverCategory, State.Potential[State.HoverCategory]);
+    if (State.Input.HoverCategory != 0 && State.Play.DiceAtRest) {
+        Canvas.setPen(ToQColor(State.Theme.HoverScoreColor));
+        write(x, State.Input.HoverCategory, State.Play.Potential[State.Input.HoverCategory]);
     }
 }
 
@@ -69,11 +69,11 @@ struct TTextLine {
 std::array<TTextLine, 4> StatusAndPlayerLines(const TGameState& State)
 {
     const int line = LineHeight;
-    return {{{QPoint(line, State.ClientH - 2 * line), State.PromptText},
-             {QPoint(line, State.ClientH - (State.PromptText.isEmpty() ? 2 : 3) * line), State.HintText},
-             {QPoint(line, line), State.PlayerNames[State.CurrentPlayer]},
+    return {{{QPoint(line, State.Frame.ClientH - 2 * line), State.Play.PromptText},
+             {QPoint(line, State.Frame.ClientH - (State.Play.PromptText.isEmpty() ? 2 : 3) * line), State.Play.HintText},
+             {QPoint(line, line), State.Play.PlayerNames[State.Play.CurrentPlayer]},
              {QPoint(line, 2 * line),
-              State.IsComputer[State.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human")}}};
+              State.Play.IsComputer[State.Play.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human")}}};
 }
 
 // The pixels each line can cover: Qt's bounding rectangle of a text covers
@@ -81,8 +81,8 @@ std::array<TTextLine, 4> StatusAndPlayerLines(const TGameState& State)
 std::array<QRect, 4> StatusAndPlayerRects(const TGameState& State)
 {
     const QFont font = GameFont(16);
-    const QFontMetrics metrics = State.BackgroundBitmap.isNull() ? QFontMetrics(font)
-                                                                 : QFontMetrics(font, &State.BackgroundBitmap);
+    const QFontMetrics metrics = State.Theme.BackgroundBitmap.isNull() ? QFontMetrics(font)
+                                                                 : QFontMetrics(font, &State.Theme.BackgroundBitmap);
     const std::array<TTextLine, 4> lines = StatusAndPlayerLines(State);
     std::array<QRect, 4> rects;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -95,13 +95,13 @@ std::array<QRect, 4> StatusAndPlayerRects(const TGameState& State)
 
 void DrawResults(TGameState& State, QPainter& Canvas)
 {
-    if (!State.ResultBitmap)
-        State.ResultBitmap = ComposeResultsPicture(State);
-    const QImage& results = *State.ResultBitmap;
+    if (!State.Frame.ResultBitmap)
+        State.Frame.ResultBitmap = ComposeResultsPicture(State);
+    const QImage& results = *State.Frame.ResultBitmap;
     const QSize size = results.deviceIndependentSize().toSize();
-    Canvas.drawImage((State.ClientW - size.width()) / 2, (State.ClientH - size.height()) / 2, results);
-    Canvas.setPen(ToQColor(State.TextColor));
-    TextOut(Canvas, LineHeight, State.ClientH - 2 * LineHeight, QStringLiteral("Click to quit game."));
+    Canvas.drawImage((State.Frame.ClientW - size.width()) / 2, (State.Frame.ClientH - size.height()) / 2, results);
+    Canvas.setPen(ToQColor(State.Theme.TextColor));
+    TextOut(Canvas, LineHeight, State.Frame.ClientH - 2 * LineHeight, QStringLiteral("Click to quit game."));
 }
 
 // Where a tray frame's parts land on screen, noted before it is composed, so
@@ -127,19 +127,19 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
         if (sameScene && OnScreen->ShadowLooks[i] == Frame.ShadowLooks[i]) {
             Frame.Shadows[i] = OnScreen->Shadows[i];
             Frame.ShadowRects[i] = OnScreen->ShadowRects[i];
-        } else if (State.DrawShadows && (Frame.Shadows[i] = ShadowFill(DiceView(State), State.FloorColor, Before[i]))) {
+        } else if (State.Options.DrawShadows && (Frame.Shadows[i] = ShadowFill(DiceView(State), State.Theme.FloorColor, Before[i]))) {
             Frame.ShadowRects[i] = Frame.Shadows[i]->Bounds();
         }
-        Frame.DieRects[i] = State.Dice[i]->ScreenBounds(CameraView(State));
+        Frame.DieRects[i] = State.Play.Dice[i]->ScreenBounds(CameraView(State));
     }
     Frame.TrayArea = sameScene ? OnScreen->TrayArea : TrayArea(State);
-    Frame.SheetRect = QRect(QPoint(State.ScoreX, State.ScoreY), State.ScoreSheetBitmap.deviceIndependentSize().toSize())
+    Frame.SheetRect = QRect(QPoint(State.View.ScoreX, State.View.ScoreY), State.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize())
                           .adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
     const bool sameTexts = OnScreen && OnScreen->Texts == Frame.Texts && OnScreen->Scene.ClientW == Frame.Scene.ClientW
                            && OnScreen->Scene.ClientH == Frame.Scene.ClientH;
     Frame.TextRects = sameTexts ? OnScreen->TextRects : StatusAndPlayerRects(State);
-    parts.WallLayers = CacheOf(State.WallLayerCache).SettledLayers(State);
-    parts.SheetReduced = State.ScoreSheetBitmap.devicePixelRatio() > State.PixelRatio;
+    parts.WallLayers = CacheOf(State.Caches.WallLayerCache).SettledLayers(State);
+    parts.SheetReduced = State.Theme.ScoreSheetBitmap.devicePixelRatio() > State.Frame.PixelRatio;
     return parts;
 }
 
@@ -169,8 +169,8 @@ void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* 
         return;
     }
     const TWallTextures& textures = *Textures;
-    DrawTrayWall(State, Canvas, far ? FarZWall(State.Azimuth) : NearZWall(State.Azimuth), textures.Z);
-    DrawTrayWall(State, Canvas, far ? FarXWall(State.Azimuth) : NearXWall(State.Azimuth), textures.X);
+    DrawTrayWall(State, Canvas, far ? FarZWall(State.View.Azimuth) : NearZWall(State.View.Azimuth), textures.Z);
+    DrawTrayWall(State, Canvas, far ? FarXWall(State.View.Azimuth) : NearXWall(State.View.Azimuth), textures.X);
 }
 
 // The dice in the tray, or those held on the rim, far to near; each die
@@ -181,8 +181,8 @@ void DrawDice(TGameState& State, QPainter& Canvas, const std::array<int, DiceCou
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 1; i <= DiceCount; ++i) {
         const int die = Order[i];
-        if (State.Dice[die]->Held == Held && Area.Meets(Frame.DieRects[die]))
-            State.Dice[die]->Draw(DiceView(State), State.FaceBitmaps, CacheOf(State.ShadeCache), Canvas);
+        if (State.Play.Dice[die]->Held == Held && Area.Meets(Frame.DieRects[die]))
+            State.Play.Dice[die]->Draw(DiceView(State), State.Theme.FaceBitmaps, CacheOf(State.Caches.ShadeCache), Canvas);
     }
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
@@ -192,8 +192,8 @@ void DrawDice(TGameState& State, QPainter& Canvas, const std::array<int, DiceCou
 void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::array<int, DiceCount + 1>& Order,
                       const TShownFrame::TTrayFrame& Frame, const TComposeArea& Area)
 {
-    Area.CopyBackground(State.BackBuffer, State.BackgroundBitmap);
-    QPainter canvas(&State.BackBuffer);
+    Area.CopyBackground(State.Frame.BackBuffer, State.Theme.BackgroundBitmap);
+    QPainter canvas(&State.Frame.BackBuffer);
     canvas.setFont(GameFont(16));
 
     const bool trayMet = Area.Meets(Frame.TrayArea);
@@ -219,24 +219,24 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
     DrawDice(State, canvas, Order, true, Frame, Area);
 
     if (Area.Meets(Frame.SheetRect)) {
-        const QPoint sheetAt(State.ScoreX, State.ScoreY);
+        const QPoint sheetAt(State.View.ScoreX, State.View.ScoreY);
         if (Parts.SheetReduced) {
             // Reduced smoothly: a mapped picture, drawn whole.
             canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-            canvas.drawImage(sheetAt, State.ScoreSheetBitmap);
+            canvas.drawImage(sheetAt, State.Theme.ScoreSheetBitmap);
             canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
         } else {
-            Area.DrawPicture(canvas, sheetAt, State.ScoreSheetBitmap);
+            Area.DrawPicture(canvas, sheetAt, State.Theme.ScoreSheetBitmap);
         }
         Area.Clipped(canvas, [&] { DrawScoreNumbers(State, canvas); });
     }
     Area.Clipped(canvas, [&] {
-        canvas.setPen(ToQColor(State.TextColor));
+        canvas.setPen(ToQColor(State.Theme.TextColor));
         const std::array<TTextLine, 4> lines = StatusAndPlayerLines(State);
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (Area.Meets(Frame.TextRects[i]))
                 TextOut(canvas, lines[i].At.x(), lines[i].At.y(), lines[i].Text);
-        if (Area.Meets(PlayerLinesBand(State.ClientW, LineHeight)))
+        if (Area.Meets(PlayerLinesBand(State.Frame.ClientW, LineHeight)))
             DrawRefusalLine(State, canvas);
         DrawDieNumbers(State, canvas);
     });
@@ -244,13 +244,13 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
 
 void AdvanceClock(TGameState& State)
 {
-    if (State.LastTick == 0) {
-        State.SimTime += 0.5;
+    if (State.Timers.LastTick == 0) {
+        State.Play.SimTime += 0.5;
     } else {
-        const std::uint32_t elapsed = State.Host->TickCount() - State.LastTick;   // wraps safely
-        State.SimTime += std::min(elapsed / 100.0, MaxClockAdvance);
+        const std::uint32_t elapsed = State.Host->TickCount() - State.Timers.LastTick;   // wraps safely
+        State.Play.SimTime += std::min(elapsed / 100.0, MaxClockAdvance);
     }
-    State.LastTick = State.Host->TickCount();
+    State.Timers.LastTick = State.Host->TickCount();
 }
 
 } // namespace
@@ -268,14 +268,14 @@ std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth)
 QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
 {
     ExpireRefusal(State);
-    TShownFrame& shown = CacheOf(State.ShownFrame);
-    const QRect client(0, 0, State.ClientW, State.ClientH);
-    if (State.GameOver) {
+    TShownFrame& shown = CacheOf(State.Caches.ShownFrame);
+    const QRect client(0, 0, State.Frame.ClientW, State.Frame.ClientH);
+    if (State.Play.GameOver) {
         // The game is over: nothing moves and the clock stands still.
         if (shown.ShowsResults())
             return {};
-        CopyIntoBackBuffer(State.BackBuffer, State.BackgroundBitmap);
-        QPainter canvas(&State.BackBuffer);
+        CopyIntoBackBuffer(State.Frame.BackBuffer, State.Theme.BackgroundBitmap);
+        QPainter canvas(&State.Frame.BackBuffer);
         canvas.setFont(GameFont(16));
         DrawResults(State, canvas);
         shown.SetResults();
@@ -285,7 +285,7 @@ QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
     // The shadows are drawn where the dice were before this tick's step.
     std::array<TDice, DiceCount + 1> before;
     for (int i = 1; i <= DiceCount; ++i)
-        before[i] = *State.Dice[i];
+        before[i] = *State.Play.Dice[i];
     const TPlayStep step = StepPlay(State);
     if (Step)
         *Step = step;
@@ -297,7 +297,7 @@ QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
     next.DieNumbers = DieNumbersShown(State);
     for (int i = 1; i <= DiceCount; ++i) {
         next.ShadowLooks[i] = LookOf(before[i]);
-        next.DieLooks[i] = LookOf(*State.Dice[i]);
+        next.DieLooks[i] = LookOf(*State.Play.Dice[i]);
     }
 
     QRegion changed;
@@ -308,7 +308,7 @@ QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
         // A frame that changes a little is composed only there, over the
         // frame before it still in the back buffer.
         const bool inPart = onScreen && changed != QRegion(client)
-                            && CanComposeInPart(State.BackBuffer, State.BackgroundBitmap);
+                            && CanComposeInPart(State.Frame.BackBuffer, State.Theme.BackgroundBitmap);
         ComposeTrayFrame(State, parts, DepthOrder(step.Depth), next,
                          inPart ? ComposeAreaOf(changed, parts, next) : TComposeArea());
         shown.SetTray(std::move(next));

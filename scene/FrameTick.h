@@ -18,7 +18,7 @@ constexpr double MaxClockAdvance = 1.0;
 std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth);
 
 // One game tick: steps the dice, composes the tray frame (or the results
-// picture) in State.BackBuffer and advances the simulation clock. A tick
+// picture) in State.Frame.BackBuffer and advances the simulation clock. A tick
 // whose picture would be the one already there composes nothing. Returns
 // the part of the window the caller must present again: empty when nothing
 // changed, the whole client when the camera, the theme or the screen did,

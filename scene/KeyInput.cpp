@@ -11,8 +11,8 @@
 
 namespace {
 
-bool MenuMode(const TGameState& State) { return State.ScrTimer.Enabled; }
-bool PlayMode(const TGameState& State) { return !State.ScrTimer.Enabled && State.GameTimer.Enabled; }
+bool MenuMode(const TGameState& State) { return State.Timers.ScrTimer.Enabled; }
+bool PlayMode(const TGameState& State) { return !State.Timers.ScrTimer.Enabled && State.Timers.GameTimer.Enabled; }
 
 // The items on screen now, top to bottom and left to right on a line, the
 // order in which Up and Down walk them.
@@ -20,13 +20,13 @@ std::vector<int> ItemsInScreenOrder(const TGameState& State)
 {
     std::vector<int> items;
     for (int item = miBack; item <= MenuItemCount; ++item) {
-        const TRect& r = State.MenuRects[item];
+        const TRect& r = State.Menu.MenuRects[item];
         if (MenuItemHit(State, item, r.Left, r.Top))
             items.push_back(item);
     }
     std::stable_sort(items.begin(), items.end(), [&](int A, int B) {
-        const TRect& a = State.MenuRects[A];
-        const TRect& b = State.MenuRects[B];
+        const TRect& a = State.Menu.MenuRects[A];
+        const TRect& b = State.Menu.MenuRects[B];
         return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
     });
     return items;
@@ -35,8 +35,8 @@ std::vector<int> ItemsInScreenOrder(const TGameState& State)
 // Whether the lit item is on screen now, so that Enter would hit it.
 bool LitItemShown(const TGameState& State)
 {
-    const TRect& r = State.MenuRects[State.KeyMenuItem];
-    return State.KeyMenuItem != 0 && MenuItemHit(State, State.KeyMenuItem, r.Left, r.Top);
+    const TRect& r = State.Menu.MenuRects[State.Input.KeyMenuItem];
+    return State.Input.KeyMenuItem != 0 && MenuItemHit(State, State.Input.KeyMenuItem, r.Left, r.Top);
 }
 
 void MoveMenuLight(TGameState& State, int Step)
@@ -44,21 +44,21 @@ void MoveMenuLight(TGameState& State, int Step)
     const std::vector<int> items = ItemsInScreenOrder(State);
     if (items.empty())
         return;
-    const auto lit = std::find(items.begin(), items.end(), int(State.KeyMenuItem));
+    const auto lit = std::find(items.begin(), items.end(), int(State.Input.KeyMenuItem));
     const int count = int(items.size());
     int next;
     if (lit == items.end())
         next = Step > 0 ? 0 : count - 1;   // nothing lit yet: start at the near end
     else
         next = (int(lit - items.begin()) + Step + count) % count;
-    State.KeyMenuItem = std::uint8_t(items[next]);
+    State.Input.KeyMenuItem = std::uint8_t(items[next]);
 }
 
 // The click in the middle of Item, found by the same test a mouse click
 // passes. Not at a corner: the text cells of neighbouring items overlap.
 TMenuClick ClickOnItem(const TGameState& State, int Item)
 {
-    const TRect& r = State.MenuRects[Item];
+    const TRect& r = State.Menu.MenuRects[Item];
     return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
@@ -73,11 +73,11 @@ TKeyPress MenuKey(TGameState& State, TGameKey Key)
         break;
     case TGameKey::Enter:
         if (LitItemShown(State)) {
-            press = {true, ClickOnItem(State, State.KeyMenuItem)};
+            press = {true, ClickOnItem(State, State.Input.KeyMenuItem)};
         }
         break;
     case TGameKey::Escape:
-        if (State.BackShown)
+        if (State.Menu.BackShown)
             press = {true, ClickOnItem(State, miBack)};
         break;
     default:
@@ -85,14 +85,14 @@ TKeyPress MenuKey(TGameState& State, TGameKey Key)
     }
     // Another screen starts with nothing lit.
     if (press.Menu.Command == TMenuCommand::ShowScreen)
-        State.KeyMenuItem = 0;
+        State.Input.KeyMenuItem = 0;
     return press;
 }
 
 // Up and Down walk the rows that may still be recorded, around the card.
 void MoveRowLight(TGameState& State, int Step)
 {
-    int row = State.HoverCategory <= CategoryCount ? State.HoverCategory : 0;
+    int row = State.Input.HoverCategory <= CategoryCount ? State.Input.HoverCategory : 0;
     if (row == 0)
         row = Step > 0 ? 0 : CategoryCount + 1;
     for (int tried = 0; tried < CategoryCount; ++tried) {
@@ -102,7 +102,7 @@ void MoveRowLight(TGameState& State, int Step)
         else if (row > CategoryCount)
             row = 1;
         if (CategoryFree(State, row)) {
-            State.HoverCategory = std::uint8_t(row);
+            State.Input.HoverCategory = std::uint8_t(row);
             return;
         }
     }
@@ -111,15 +111,15 @@ void MoveRowLight(TGameState& State, int Step)
 // The row keys need valued dice of the player's own turn; says why not.
 bool RowKeysAllowed(TGameState& State)
 {
-    if (State.IsComputer[State.CurrentPlayer]) {
+    if (State.Play.IsComputer[State.Play.CurrentPlayer]) {
         Refuse(State, TRefusal::ComputerTurn);
         return false;
     }
-    if (State.ThrowPending) {
+    if (State.Play.ThrowPending) {
         Refuse(State, TRefusal::ThrowFirstRecord);
         return false;
     }
-    if (!State.DiceAtRest || !State.ScoresEvaluated) {
+    if (!State.Play.DiceAtRest || !State.Play.ScoresEvaluated) {
         Refuse(State, TRefusal::DiceRolling);
         return false;
     }
@@ -130,7 +130,7 @@ void RecordKey(TGameState& State)
 {
     if (!RowKeysAllowed(State))
         return;
-    if (State.HoverCategory == 0 || State.HoverCategory > CategoryCount) {
+    if (State.Input.HoverCategory == 0 || State.Input.HoverCategory > CategoryCount) {
         Refuse(State, TRefusal::NoRowChosen);
         return;
     }
@@ -138,13 +138,13 @@ void RecordKey(TGameState& State)
     GameClick(State);
     // The row was lit for these dice: once they are recorded the next turn
     // starts with none, or the next player's Enter would take it unasked.
-    if (State.ThrowPending || State.GameOver)
-        State.HoverCategory = 0;
+    if (State.Play.ThrowPending || State.Play.GameOver)
+        State.Input.HoverCategory = 0;
 }
 
 void ThrowKey(TGameState& State)
 {
-    if (State.IsComputer[State.CurrentPlayer] || State.ThrowPending)
+    if (State.Play.IsComputer[State.Play.CurrentPlayer] || State.Play.ThrowPending)
         GameClick(State);   // the throw, or the computer's refusal
     else
         Refuse(State, TRefusal::AlreadyThrown);
@@ -249,9 +249,9 @@ TKeyPress KeyPress(TGameState& State, TGameKey Key, bool AutoRepeat)
     else if (MenuMode(State))
         press = MenuKey(State, Key);
     else if (PlayMode(State))
-        press = State.GameOver ? ResultsKey(State, Key) : TrayKey(State, Key);
+        press = State.Play.GameOver ? ResultsKey(State, Key) : TrayKey(State, Key);
     if (press.Used)
-        State.KeysInUse = true;
+        State.Input.KeysInUse = true;
     return press;
 }
 
@@ -269,6 +269,6 @@ bool MenuTakesKey(const TGameState& State, TGameKey Key)
 
 void MouseTakesOver(TGameState& State)
 {
-    State.KeysInUse = false;
-    State.KeyMenuItem = 0;
+    State.Input.KeysInUse = false;
+    State.Input.KeyMenuItem = 0;
 }

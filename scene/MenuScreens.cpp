@@ -53,7 +53,7 @@ void DrawMainItems(TGameState& State, QPainter& Canvas)
                  {miHelp, 380},        {miAbout, 440},            {miExit, 500}};
     Canvas.setFont(GameFont(ItemSize));
     for (const auto& item : items)
-        State.MenuRects[item.Item] = DrawMenuText(State, Canvas, ItemText(item.Item), mpCentredAtY, 0, item.Y, 2);
+        State.Menu.MenuRects[item.Item] = DrawMenuText(State, Canvas, ItemText(item.Item), mpCentredAtY, 0, item.Y, 2);
 }
 
 // The item that Up and Down lit: its face text again, in the light of the
@@ -61,11 +61,11 @@ void DrawMainItems(TGameState& State, QPainter& Canvas)
 // used with the mouse alone never shows it.
 void DrawLitItem(TGameState& State)
 {
-    const int item = State.KeyMenuItem;
-    const TRect& r = State.MenuRects[item];
-    if (!State.KeysInUse || item == 0 || IsWindowSizeItem(item) || !MenuItemHit(State, item, r.Left, r.Top))
+    const int item = State.Input.KeyMenuItem;
+    const TRect& r = State.Menu.MenuRects[item];
+    if (!State.Input.KeysInUse || item == 0 || IsWindowSizeItem(item) || !MenuItemHit(State, item, r.Left, r.Top))
         return;
-    QPainter canvas(&State.BackBuffer);
+    QPainter canvas(&State.Frame.BackBuffer);
     canvas.setFont(GameFont(ItemLooks[item].Size));
     canvas.setPen(EmbossLight);
     TextOut(canvas, r.Left, r.Top, ItemText(item));
@@ -73,7 +73,7 @@ void DrawLitItem(TGameState& State)
 
 void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
 {
-    const int rows = State.MenuScreen == msClassicSetup ? MaxPlayers : 2;
+    const int rows = State.Menu.MenuScreen == msClassicSetup ? MaxPlayers : 2;
     for (int player = 1; player <= rows; ++player) {
         Caption(Canvas, Layout::PlayerBox(player), QStringLiteral("Player %1").arg(player));
         Caption(Canvas, Layout::PlayerAuto(player), QStringLiteral("Computer"));
@@ -88,7 +88,7 @@ void DrawWindowSizeCaptions(const TGameState& State, QPainter& Canvas)
     const QRect first = Layout::WindowSizeBtn(0);
     TextOut(Canvas, first.left() - Canvas.fontMetrics().horizontalAdvance(label) - 10, first.top(), label);
     for (int choice = 0; choice < WindowSizeCount; ++choice)
-        if (State.WindowSizeOffered[choice])
+        if (State.Options.WindowSizeOffered[choice])
             Caption(Canvas, Layout::WindowSizeBtn(choice), QStringLiteral("%1 %").arg(WindowSizePercents[choice]));
 }
 
@@ -110,8 +110,8 @@ void DrawAbout(TGameState& State, QPainter& Canvas)
     Canvas.setFont(GameFont(AboutSize));
     DrawMenuText(State, Canvas, AboutVersionLine, mpCentredAtY, 0, 200, 2);
     DrawMenuText(State, Canvas, AboutAuthorLine, mpCentredAtY, 0, 250, 2);
-    State.MenuRects[miEmail] = DrawMenuText(State, Canvas, ItemText(miEmail), mpCentredAtY, 0, 300, 2);
-    State.MenuRects[miWeb] = DrawMenuText(State, Canvas, ItemText(miWeb), mpCentredAtY, 0, 350, 2);
+    State.Menu.MenuRects[miEmail] = DrawMenuText(State, Canvas, ItemText(miEmail), mpCentredAtY, 0, 300, 2);
+    State.Menu.MenuRects[miWeb] = DrawMenuText(State, Canvas, ItemText(miWeb), mpCentredAtY, 0, 350, 2);
     DrawMenuText(State, Canvas, AboutCopyrightLine, mpCentredAtY, 0, 400, 2);
     DrawMenuText(State, Canvas, QStringLiteral("F1: keys and rules"), mpCentredAtY, 0, 450, 2);
 }
@@ -127,13 +127,13 @@ TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Tex
     int x = X, y = Y;
     switch (Mode % 10) {
     case 1: x = 20; break;
-    case 2: x = (State.ClientW - width) / 2; break;
-    case 3: x = State.ClientW - 20 - width; break;
+    case 2: x = (State.Frame.ClientW - width) / 2; break;
+    case 3: x = State.Frame.ClientW - 20 - width; break;
     }
     switch (Mode / 10) {
     case 1: y = 20; break;
-    case 2: y = (State.ClientH - height) / 2; break;
-    case 3: y = State.ClientH - 20 - height; break;
+    case 2: y = (State.Frame.ClientH - height) / 2; break;
+    case 3: y = State.Frame.ClientH - 20 - height; break;
     }
     // Light up-left, dark down-right, the face on top: an embossed look.
     Canvas.setPen(EmbossLight);
@@ -149,64 +149,64 @@ bool WindowSizeRowShown(const TGameState& State)
 {
     // A choice of one is no choice: on a screen with room for the smallest
     // window only, the options screen stays as it was.
-    return std::count(State.WindowSizeOffered.begin(), State.WindowSizeOffered.end(), true) > 1;
+    return std::count(State.Options.WindowSizeOffered.begin(), State.Options.WindowSizeOffered.end(), true) > 1;
 }
 
 bool TMenuFrameCache::Restore(TGameState& State) const
 {
-    if (Screen != State.MenuScreen || Background != State.MenuBackground.cacheKey()
-        || Offered != State.WindowSizeOffered)
+    if (Screen != State.Menu.MenuScreen || Background != State.Theme.MenuBackground.cacheKey()
+        || Offered != State.Options.WindowSizeOffered)
         return false;
-    CopyIntoBackBuffer(State.BackBuffer, Frame);
-    State.MenuRects = Rects;
+    CopyIntoBackBuffer(State.Frame.BackBuffer, Frame);
+    State.Menu.MenuRects = Rects;
     return true;
 }
 
 void TMenuFrameCache::Store(const TGameState& State)
 {
-    Screen = State.MenuScreen;
-    Background = State.MenuBackground.cacheKey();
-    Offered = State.WindowSizeOffered;
-    Frame = State.BackBuffer.copy();
-    Rects = State.MenuRects;
+    Screen = State.Menu.MenuScreen;
+    Background = State.Theme.MenuBackground.cacheKey();
+    Offered = State.Options.WindowSizeOffered;
+    Frame = State.Frame.BackBuffer.copy();
+    Rects = State.Menu.MenuRects;
 }
 
 bool DrawMenuScreen(TGameState& State)
 {
-    const int screen = State.MenuScreen;
-    State.BackShown = screen != msMain;
-    State.ClassicShown = State.ProfessionalShown = State.OptionsShown = screen == msMain;
-    State.HelpShown = State.AboutShown = State.ExitShown = screen == msMain;
-    State.StartShown = screen == msClassicSetup || screen == msProfessionalSetup;
-    State.EmailShown = State.WebShown = screen == msAbout;
+    const int screen = State.Menu.MenuScreen;
+    State.Menu.BackShown = screen != msMain;
+    State.Menu.ClassicShown = State.Menu.ProfessionalShown = State.Menu.OptionsShown = screen == msMain;
+    State.Menu.HelpShown = State.Menu.AboutShown = State.Menu.ExitShown = screen == msMain;
+    State.Menu.StartShown = screen == msClassicSetup || screen == msProfessionalSetup;
+    State.Menu.EmailShown = State.Menu.WebShown = screen == msAbout;
     // The boxes themselves are the window's; as items they stand where the
     // window puts them.
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
-        State.WindowSizeShown[choice] =
-            screen == msOptions && WindowSizeRowShown(State) && State.WindowSizeOffered[choice];
+        State.Menu.WindowSizeShown[choice] =
+            screen == msOptions && WindowSizeRowShown(State) && State.Options.WindowSizeOffered[choice];
         const QRect box = Layout::WindowSizeBtn(choice);
-        State.MenuRects[WindowSizeItem(choice)] = TRect{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+        State.Menu.MenuRects[WindowSizeItem(choice)] = TRect{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
     }
     // The lit item comes and goes over the kept frame of the screen.
-    const int lit = State.KeysInUse ? State.KeyMenuItem : 0;
-    TShownFrame& shown = CacheOf(State.ShownFrame);
-    if (shown.ShowsMenu(screen, State.MenuBackground.cacheKey(), lit))
+    const int lit = State.Input.KeysInUse ? State.Input.KeyMenuItem : 0;
+    TShownFrame& shown = CacheOf(State.Caches.ShownFrame);
+    if (shown.ShowsMenu(screen, State.Theme.MenuBackground.cacheKey(), lit))
         return false;
-    shown.SetMenu(screen, State.MenuBackground.cacheKey(), lit);
-    if (CacheOf(State.MenuFrameCache).Restore(State)) {
+    shown.SetMenu(screen, State.Theme.MenuBackground.cacheKey(), lit);
+    if (CacheOf(State.Caches.MenuFrameCache).Restore(State)) {
         DrawLitItem(State);
         return true;
     }
 
-    CopyIntoBackBuffer(State.BackBuffer, State.MenuBackground);
-    QPainter canvas(&State.BackBuffer);
+    CopyIntoBackBuffer(State.Frame.BackBuffer, State.Theme.MenuBackground);
+    QPainter canvas(&State.Frame.BackBuffer);
 
     canvas.setFont(GameFont(TitleSize));
     DrawMenuText(State, canvas, QStringLiteral("Quintor"), mpCentredAtY, 0, 3, 3);
 
-    if (State.BackShown) {
+    if (State.Menu.BackShown) {
         canvas.setFont(GameFont(ItemSize));
-        State.MenuRects[miBack] = DrawMenuText(State, canvas, ItemText(miBack), mpBottomLeft, 0, 0, 2);
+        State.Menu.MenuRects[miBack] = DrawMenuText(State, canvas, ItemText(miBack), mpBottomLeft, 0, 0, 2);
     }
 
     if (screen == msMain)
@@ -214,11 +214,11 @@ bool DrawMenuScreen(TGameState& State)
 
     canvas.setFont(GameFont(CaptionSize));
     canvas.setPen(CaptionColour);
-    if (State.StartShown)
+    if (State.Menu.StartShown)
         DrawSetupCaptions(State, canvas);
-    if (State.StartShown) {
+    if (State.Menu.StartShown) {
         canvas.setFont(GameFont(ItemSize));
-        State.MenuRects[miStartGame] = DrawMenuText(State, canvas, ItemText(miStartGame), mpBottomRight, 0, 0, 2);
+        State.Menu.MenuRects[miStartGame] = DrawMenuText(State, canvas, ItemText(miStartGame), mpBottomRight, 0, 0, 2);
     }
 
     if (screen == msOptions) {
@@ -231,7 +231,7 @@ bool DrawMenuScreen(TGameState& State)
         DrawAbout(State, canvas);
     canvas.end();
     // The kept frame is the screen without the lit item, which comes and goes.
-    CacheOf(State.MenuFrameCache).Store(State);
+    CacheOf(State.Caches.MenuFrameCache).Store(State);
     DrawLitItem(State);
     return true;
 }

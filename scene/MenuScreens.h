@@ -43,7 +43,7 @@ private:
     std::array<TRect, MenuItemCount + 1> Rects;
 };
 
-// Composes the current menu screen in State.BackBuffer and records which
+// Composes the current menu screen in State.Frame.BackBuffer and records which
 // items are shown and where. The controls themselves are the window's.
 // Returns whether the back buffer changed: a screen already there is not
 // drawn again.

@@ -18,77 +18,77 @@ constexpr double PixelsToZoom = 1.0 / 100.0;
 bool ItemShown(const TGameState& State, int Item)
 {
     switch (Item) {
-    case miBack: return State.BackShown;
-    case miStartGame: return State.StartShown;
-    case miClassicGame: return State.ClassicShown;
-    case miProfessionalGame: return State.ProfessionalShown;
-    case miOptions: return State.OptionsShown;
-    case miHelp: return State.HelpShown;
-    case miAbout: return State.AboutShown;
-    case miExit: return State.ExitShown;
-    case miEmail: return State.EmailShown;
-    case miWeb: return State.WebShown;
+    case miBack: return State.Menu.BackShown;
+    case miStartGame: return State.Menu.StartShown;
+    case miClassicGame: return State.Menu.ClassicShown;
+    case miProfessionalGame: return State.Menu.ProfessionalShown;
+    case miOptions: return State.Menu.OptionsShown;
+    case miHelp: return State.Menu.HelpShown;
+    case miAbout: return State.Menu.AboutShown;
+    case miExit: return State.Menu.ExitShown;
+    case miEmail: return State.Menu.EmailShown;
+    case miWeb: return State.Menu.WebShown;
     }
     if (IsWindowSizeItem(Item))
-        return State.WindowSizeShown[Item - miWindowSize100];
+        return State.Menu.WindowSizeShown[Item - miWindowSize100];
     return false;
 }
 
 void UpdateHoverCategory(TGameState& State, int X, int Y)
 {
     // 64-bit sums: a sheet position and size added must not overflow.
-    const long long w = static_cast<long long>(State.ScoreSheetBitmap.deviceIndependentSize().width());
-    const long long h = static_cast<long long>(State.ScoreSheetBitmap.deviceIndependentSize().height());
-    const long long left = State.ScoreX, top = State.ScoreY;
+    const long long w = static_cast<long long>(State.Theme.ScoreSheetBitmap.deviceIndependentSize().width());
+    const long long h = static_cast<long long>(State.Theme.ScoreSheetBitmap.deviceIndependentSize().height());
+    const long long left = State.View.ScoreX, top = State.View.ScoreY;
     int category = 0;
     if (X > left + ScoreSheet::RowsSideMargin && X < left + w - ScoreSheet::RowsSideMargin
-        && Y > top + ScoreSheet::RowsTop && Y < top + h - ScoreSheet::RowsBottomMargin && !State.ThrowPending)
+        && Y > top + ScoreSheet::RowsTop && Y < top + h - ScoreSheet::RowsBottomMargin && !State.Play.ThrowPending)
         category = ScoreSheet::RowAt(int(Y - top));   // within the sheet, so small
     // A taller sheet reaches the totals row and below, which hold no category.
     if (category > CategoryCount)
         category = 0;
-    if (State.IsComputer[State.CurrentPlayer])
+    if (State.Play.IsComputer[State.Play.CurrentPlayer])
         category = 0;
-    State.HoverCategory = std::uint8_t(category);
+    State.Input.HoverCategory = std::uint8_t(category);
 }
 
 } // namespace
 
 void TurnCameraBy(TGameState& State, int AzimuthPixels, int ElevationPixels)
 {
-    State.Azimuth = WrapAzimuth((long double)State.Azimuth + (long double)AzimuthPixels * PiExtended / 360);
+    State.View.Azimuth = WrapAzimuth((long double)State.View.Azimuth + (long double)AzimuthPixels * PiExtended / 360);
 
-    const double elevation = State.Elevation + ElevationPixels * PixelsToRadians;
+    const double elevation = State.View.Elevation + ElevationPixels * PixelsToRadians;
     if (ElevationInRange(elevation))
-        State.Elevation = elevation;
+        State.View.Elevation = elevation;
     UpdateLight(State);
 }
 
 void ZoomBy(TGameState& State, int Pixels)
 {
-    const double scale = State.Scale + Pixels * PixelsToZoom;
+    const double scale = State.View.Scale + Pixels * PixelsToZoom;
     if (ScaleInRange(scale))
-        State.Scale = scale;
+        State.View.Scale = scale;
 }
 
 bool MenuItemHit(const TGameState& State, int Item, int X, int Y)
 {
-    return ItemShown(State, Item) && State.MenuRects[Item].Contains(X, Y);
+    return ItemShown(State, Item) && State.Menu.MenuRects[Item].Contains(X, Y);
 }
 
 void FormMouseDown(TGameState& State, bool LeftButton, int X, int Y)
 {
-    if (State.ScrTimer.Enabled)
+    if (State.Timers.ScrTimer.Enabled)
         return;   // menus never drag
-    State.MouseIsDown = LeftButton;
-    State.MouseX = X;
-    State.MouseY = Y;
+    State.Input.MouseIsDown = LeftButton;
+    State.Input.MouseX = X;
+    State.Input.MouseY = Y;
 }
 
 void FormMouseUp(TGameState& State)
 {
-    State.Dragged = false;
-    State.MouseIsDown = false;
+    State.Input.Dragged = false;
+    State.Input.MouseIsDown = false;
 }
 
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
@@ -100,26 +100,26 @@ bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
 
     UpdateHoverCategory(State, X, Y);
 
-    if (State.MouseIsDown) {
-        State.Dragged = true;
-        const long long w = static_cast<long long>(State.ScoreSheetBitmap.deviceIndependentSize().width());
-        const long long h = static_cast<long long>(State.ScoreSheetBitmap.deviceIndependentSize().height());
-        const long long left = State.ScoreX, top = State.ScoreY;
+    if (State.Input.MouseIsDown) {
+        State.Input.Dragged = true;
+        const long long w = static_cast<long long>(State.Theme.ScoreSheetBitmap.deviceIndependentSize().width());
+        const long long h = static_cast<long long>(State.Theme.ScoreSheetBitmap.deviceIndependentSize().height());
+        const long long left = State.View.ScoreX, top = State.View.ScoreY;
         if (CtrlHeld) {
-            ZoomBy(State, X - State.MouseX);
+            ZoomBy(State, X - State.Input.MouseX);
         } else if (X > left && X < left + w && Y > top && Y < top + h) {
             // A move that would take the sheet out of reach is refused, not clamped.
-            const long long nx = left + ((long long)X - State.MouseX);
+            const long long nx = left + ((long long)X - State.Input.MouseX);
             if (SheetXInRange(State, nx))
-                State.ScoreX = int(nx);
-            const long long ny = top + ((long long)Y - State.MouseY);
+                State.View.ScoreX = int(nx);
+            const long long ny = top + ((long long)Y - State.Input.MouseY);
             if (SheetYInRange(State, ny))
-                State.ScoreY = int(ny);
+                State.View.ScoreY = int(ny);
         } else {
-            TurnCameraBy(State, State.MouseX - X, Y - State.MouseY);
+            TurnCameraBy(State, State.Input.MouseX - X, Y - State.Input.MouseY);
         }
     }
-    State.MouseX = X;
-    State.MouseY = Y;
+    State.Input.MouseX = X;
+    State.Input.MouseY = Y;
     return hand;
 }

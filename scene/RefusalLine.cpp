@@ -7,10 +7,10 @@
 
 void DrawRefusalLine(const TGameState& State, QPainter& Canvas)
 {
-    if (State.RefusalText.isEmpty())
+    if (State.Input.RefusalText.isEmpty())
         return;
     const int line = LineHeight;
-    const int width = Canvas.fontMetrics().horizontalAdvance(State.RefusalText);
-    Canvas.setPen(ToQColor(State.TextColor));
-    TextOut(Canvas, State.ClientW - line - width, line, State.RefusalText);
+    const int width = Canvas.fontMetrics().horizontalAdvance(State.Input.RefusalText);
+    Canvas.setPen(ToQColor(State.Theme.TextColor));
+    TextOut(Canvas, State.Frame.ClientW - line - width, line, State.Input.RefusalText);
 }

@@ -52,12 +52,12 @@ QImage ComposeResultsPicture(const TGameState& State)
     const QFont font = GameFont(16);
     const QFontMetrics metrics(font);
     const int LH = LineHeight;
-    const QImage& sheet = State.ScoreSheetBitmap;
+    const QImage& sheet = State.Theme.ScoreSheetBitmap;
     const int SH = int(sheet.deviceIndependentSize().height());
 
     int W = FixedWidth;
-    for (int p = 1; p <= State.PlayerCount; ++p)
-        W += std::max(metrics.horizontalAdvance(State.PlayerNames[p]), MinNameWidth) + ColumnGap;
+    for (int p = 1; p <= State.Play.PlayerCount; ++p)
+        W += std::max(metrics.horizontalAdvance(State.Play.PlayerNames[p]), MinNameWidth) + ColumnGap;
     // The sheet's body moves down by a line and two pixels to make room
     // for the names.
     const int bodyShift = LH + 2;
@@ -66,14 +66,14 @@ QImage ComposeResultsPicture(const TGameState& State)
 
     // Composed at the frame's ratio, so that its names and numbers are as
     // sharp as the rest of the frame.
-    QImage picture = NewFramePicture(W, H, State.PixelRatio);
+    QImage picture = NewFramePicture(W, H, State.Frame.PixelRatio);
     picture.fill(BackgroundColor);
     QPainter canvas(&picture);
 
-    const int stoneWidth = State.StoneBitmap ? int(State.StoneBitmap->deviceIndependentSize().width()) : 0;
-    if (!State.ClassicTheme && stoneWidth > 0)
+    const int stoneWidth = State.Theme.StoneBitmap ? int(State.Theme.StoneBitmap->deviceIndependentSize().width()) : 0;
+    if (!State.Theme.ClassicTheme && stoneWidth > 0)
         for (int x = 0; x < W; x += stoneWidth)
-            canvas.drawImage(x, 0, *State.StoneBitmap);
+            canvas.drawImage(x, 0, *State.Theme.StoneBitmap);
 
     // The sheet's body moves down by one line to make room for the names;
     // borders are stretched or tiled to fill the gap and the wider table.
@@ -84,7 +84,7 @@ QImage ComposeResultsPicture(const TGameState& State)
     CopyPiece(canvas, sheet, Edges(178, 40, SheetRight, LH + 42), Edges(W - 30, 30, W, LH + 32));
     CopyPiece(canvas, sheet, Edges(173, HeaderHeight, SheetRight, SH), Edges(W - 35, LH + 32, W, H));
 
-    if (State.ClassicTheme) {
+    if (State.Theme.ClassicTheme) {
         CopyPiece(canvas, sheet, Edges(100, 0, 101, 27), Edges(LabelWidth, 0, W - 38, 27));
         CopyPiece(canvas, sheet, Edges(100, BottomBandTop, 101, BottomBandBottom),
                   Edges(LabelWidth, LH + BottomBandTop + 2, W - 35, LH + BottomBandBottom + 2));
@@ -97,7 +97,7 @@ QImage ComposeResultsPicture(const TGameState& State)
         }
     }
 
-    if (State.ClassicTheme) {
+    if (State.Theme.ClassicTheme) {
         canvas.setPen(LineColor);
         // The line ends one pixel short of W - 35, as a line to a point
         // excludes that point.
@@ -106,20 +106,20 @@ QImage ComposeResultsPicture(const TGameState& State)
     }
 
     canvas.setFont(font);
-    canvas.setPen(ToQColor(State.ScoreColor));
+    canvas.setPen(ToQColor(State.Theme.ScoreColor));
     canvas.setBrush(Qt::NoBrush);
     // Texts are placed by the top-left corner of their cell.
     auto write = [&](int X, int Y, const QString& Text) {
         canvas.drawText(QRect(X, Y, W, H), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
     };
     int x = FirstColumnX;
-    for (int p = 1; p <= State.PlayerCount; ++p) {
-        write(x, NameY, State.PlayerNames[p]);
+    for (int p = 1; p <= State.Play.PlayerCount; ++p) {
+        write(x, NameY, State.Play.PlayerNames[p]);
         for (int i = 1; i <= CategoryCount; ++i)
-            if (State.ScoreTable[i][p] != EmptyCell)
-                write(x, rowTop(i), QString::number(State.ScoreTable[i][p]));
-        write(x, rowTop(TotalsRow), QString::number(State.Totals()[p]));
-        x += std::max(metrics.horizontalAdvance(State.PlayerNames[p]), MinNameWidth) + ColumnGap;
+            if (State.Play.ScoreTable[i][p] != EmptyCell)
+                write(x, rowTop(i), QString::number(State.Play.ScoreTable[i][p]));
+        write(x, rowTop(TotalsRow), QString::number(State.Play.Totals()[p]));
+        x += std::max(metrics.horizontalAdvance(State.Play.PlayerNames[p]), MinNameWidth) + ColumnGap;
     }
     canvas.end();
     return picture;

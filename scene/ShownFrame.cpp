@@ -45,45 +45,45 @@ bool operator==(const TTrayScene& A, const TTrayScene& B)
 TTrayScene TraySceneOf(const TGameState& State)
 {
     TTrayScene scene;
-    scene.Azimuth = State.Azimuth;
-    scene.Elevation = State.Elevation;
-    scene.Scale = State.Scale;
-    scene.ClientW = State.ClientW;
-    scene.ClientH = State.ClientH;
+    scene.Azimuth = State.View.Azimuth;
+    scene.Elevation = State.View.Elevation;
+    scene.Scale = State.View.Scale;
+    scene.ClientW = State.Frame.ClientW;
+    scene.ClientH = State.Frame.ClientH;
     scene.Tray = {FloorLevel, TrayMinX, TrayMaxX, TrayMinZ,
                   TrayMaxZ,   WallHeight, WallThickness, DieHalfSize};
-    scene.Pictures = {State.BackgroundBitmap.cacheKey(), State.ScoreSheetBitmap.cacheKey(),
-                      State.WallBitmap.cacheKey()};
+    scene.Pictures = {State.Theme.BackgroundBitmap.cacheKey(), State.Theme.ScoreSheetBitmap.cacheKey(),
+                      State.Theme.WallBitmap.cacheKey()};
     for (int slot = 1; slot <= 6; ++slot)
-        scene.Pictures.push_back(State.FaceBitmaps[slot].cacheKey());
-    scene.Colours = {State.FloorColor, State.TextColor,  State.ScoreColor,  State.ScoreColor2,
-                     State.HoverScoreColor, State.LightColor, State.AmbientColor};
-    scene.Light = State.LightDirection;
-    scene.DrawShadows = State.DrawShadows;
+        scene.Pictures.push_back(State.Theme.FaceBitmaps[slot].cacheKey());
+    scene.Colours = {State.Theme.FloorColor, State.Theme.TextColor,  State.Theme.ScoreColor,  State.Theme.ScoreColor2,
+                     State.Theme.HoverScoreColor, State.Light.LightColor, State.Light.AmbientColor};
+    scene.Light = State.Light.LightDirection;
+    scene.DrawShadows = State.Options.DrawShadows;
     return scene;
 }
 
 TSheetLook SheetLookOf(const TGameState& State)
 {
     TSheetLook sheet;
-    sheet.ScoreX = State.ScoreX;
-    sheet.ScoreY = State.ScoreY;
-    sheet.CurrentPlayer = State.CurrentPlayer;
-    sheet.ProfessionalGame = State.ProfessionalGame;
-    sheet.ScoreTable = State.ScoreTable;
+    sheet.ScoreX = State.View.ScoreX;
+    sheet.ScoreY = State.View.ScoreY;
+    sheet.CurrentPlayer = State.Play.CurrentPlayer;
+    sheet.ProfessionalGame = State.Play.ProfessionalGame;
+    sheet.ScoreTable = State.Play.ScoreTable;
     // The hover number is written only over dice at rest.
-    if (State.HoverCategory != 0 && State.DiceAtRest) {
-        sheet.HoverCategory = State.HoverCategory;
-        sheet.HoverValue = State.Potential[State.HoverCategory];
+    if (State.Input.HoverCategory != 0 && State.Play.DiceAtRest) {
+        sheet.HoverCategory = State.Input.HoverCategory;
+        sheet.HoverValue = State.Play.Potential[State.Input.HoverCategory];
     }
     return sheet;
 }
 
 TTextLook TextLookOf(const TGameState& State)
 {
-    return {State.HintText, State.PromptText, State.PlayerNames[State.CurrentPlayer],
-            State.IsComputer[State.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human"),
-            State.RefusalText};
+    return {State.Play.HintText, State.Play.PromptText, State.Play.PlayerNames[State.Play.CurrentPlayer],
+            State.Play.IsComputer[State.Play.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human"),
+            State.Input.RefusalText};
 }
 
 bool TShownFrame::ShowsMenu(int Screen, qint64 Background, int LitItem) const

@@ -129,7 +129,7 @@ TQuadF ProjectAt(const TGameState& State, const std::array<TVector3, 4>& Corners
 {
     TQuadF points;
     for (int i = 0; i < 4; ++i)
-        points[i] = ProjectPointAt(CameraView(State), Corners[i].X, Corners[i].Y, Corners[i].Z, State.PixelRatio);
+        points[i] = ProjectPointAt(CameraView(State), Corners[i].X, Corners[i].Y, Corners[i].Z, State.Frame.PixelRatio);
     points[4] = points[0];
     return points;
 }
@@ -188,16 +188,16 @@ TWallTextures ShadedWallTextures(TGameState& State)
     // The azimuth taken into (0, pi] when above pi: one remainder rather than
     // repeated subtraction, which for a huge azimuth would never end. A
     // remainder of 0 stands for pi, where subtracting pi would have stopped.
-    double a = State.Azimuth;
+    double a = State.View.Azimuth;
     if (a > Pi) {
         a = std::fmod(a, Pi);
         if (a == 0)
             a = Pi;
     }
     const double xShade = 0.7 * std::sin(a);
-    TShadedPictureCache& cache = CacheOf(State.ShadeCache);
-    const QImage x = cache.Shaded(State.WallBitmap, ShadeMultipliers(xShade, State.LightColor, State.AmbientColor));
-    const QImage z = cache.Shaded(State.WallBitmap, ShadeMultipliers(0.7 - xShade, State.LightColor, State.AmbientColor));
+    TShadedPictureCache& cache = CacheOf(State.Caches.ShadeCache);
+    const QImage x = cache.Shaded(State.Theme.WallBitmap, ShadeMultipliers(xShade, State.Light.LightColor, State.Light.AmbientColor));
+    const QImage z = cache.Shaded(State.Theme.WallBitmap, ShadeMultipliers(0.7 - xShade, State.Light.LightColor, State.Light.AmbientColor));
     return {x, z};
 }
 
@@ -206,10 +206,10 @@ void DrawTrayFloor(const TGameState& State, QPainter& Canvas)
     const double f = FloorLevel;
     const double xs[4] = {double(TrayMaxX), double(TrayMinX), double(TrayMinX), double(TrayMaxX)};
     const double zs[4] = {double(TrayMaxZ), double(TrayMaxZ), double(TrayMinZ), double(TrayMinZ)};
-    const QColor floor = ToQColor(State.FloorColor);
+    const QColor floor = ToQColor(State.Theme.FloorColor);
     Canvas.setPen(floor);
     Canvas.setBrush(floor);
-    if (State.PixelRatio == 1.0) {
+    if (State.Frame.PixelRatio == 1.0) {
         QPoint corners[4];
         for (int i = 0; i < 4; ++i)
             corners[i] = ProjectPoint(CameraView(State), xs[i], f, zs[i]);
@@ -218,7 +218,7 @@ void DrawTrayFloor(const TGameState& State, QPainter& Canvas)
         // A denser frame places the corners at its own pixels, as the walls'.
         QPointF corners[4];
         for (int i = 0; i < 4; ++i)
-            corners[i] = ProjectPointAt(CameraView(State), xs[i], f, zs[i], State.PixelRatio);
+            corners[i] = ProjectPointAt(CameraView(State), xs[i], f, zs[i], State.Frame.PixelRatio);
         Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
     }
     Canvas.setBrush(Qt::NoBrush);
@@ -229,11 +229,11 @@ void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const Q
     const TWallGeometry geometry = WallGeometry(State, Wall);
     // At one device pixel to a client pixel the corners are the client
     // pixels the game works with; a denser frame places them finer.
-    if (State.PixelRatio == 1.0)
-        DrawWallOnClientPixels(Canvas, FaceTexture, State.WallBitmap, Project(State, geometry.Face),
+    if (State.Frame.PixelRatio == 1.0)
+        DrawWallOnClientPixels(Canvas, FaceTexture, State.Theme.WallBitmap, Project(State, geometry.Face),
                                Project(State, geometry.Rim));
     else
-        DrawWallQuads(Canvas, FaceTexture, State.WallBitmap, ProjectAt(State, geometry.Face),
+        DrawWallQuads(Canvas, FaceTexture, State.Theme.WallBitmap, ProjectAt(State, geometry.Face),
                       ProjectAt(State, geometry.Rim));
 }
 
@@ -300,8 +300,8 @@ std::pair<double, double> ExtentWithin(const std::vector<QPoint>& Hull, double T
 QRegion TrayArea(const TGameState& State)
 {
     std::vector<QPoint> corners;
-    for (const TWall wall : {FarZWall(State.Azimuth), FarXWall(State.Azimuth), NearZWall(State.Azimuth),
-                             NearXWall(State.Azimuth)}) {
+    for (const TWall wall : {FarZWall(State.View.Azimuth), FarXWall(State.View.Azimuth), NearZWall(State.View.Azimuth),
+                             NearXWall(State.View.Azimuth)}) {
         const TWallGeometry geometry = WallGeometry(State, wall);
         for (const TQuad& quad : {Project(State, geometry.Face), Project(State, geometry.Rim)})
             corners.insert(corners.end(), quad.begin(), quad.begin() + 4);

@@ -36,10 +36,10 @@ QRgb UnusedColour(std::initializer_list<const QImage*> Pictures)
 // ratio.
 QImage CutLayer(const TGameState& State, const QImage& Frame, QRgb Key, const QRect& Logical, QPointF& Origin)
 {
-    const QRect bounds = DeviceRect(Logical, State.PixelRatio).intersected(Frame.rect());
-    Origin = QPointF(bounds.left() / State.PixelRatio, bounds.top() / State.PixelRatio);
+    const QRect bounds = DeviceRect(Logical, State.Frame.PixelRatio).intersected(Frame.rect());
+    Origin = QPointF(bounds.left() / State.Frame.PixelRatio, bounds.top() / State.Frame.PixelRatio);
     QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(State.PixelRatio);
+    layer.setDevicePixelRatio(State.Frame.PixelRatio);
     for (int y = 0; y < bounds.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(Frame.constScanLine(bounds.top() + y)) + bounds.left();
         auto* to = reinterpret_cast<QRgb*>(layer.scanLine(y));
@@ -56,7 +56,7 @@ QImage CutLayer(const TGameState& State, const QImage& Frame, QRgb Key, const QR
 template <typename TDraw>
 QImage DrawLayer(const TGameState& State, QRgb Key, const QRect& Logical, QPointF& Origin, TDraw Draw)
 {
-    QImage frame = NewFramePicture(State.ClientW, State.ClientH, State.PixelRatio);
+    QImage frame = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, State.Frame.PixelRatio);
     frame.fill(Key);
     QPainter canvas(&frame);
     Draw(canvas);
@@ -67,7 +67,7 @@ QImage DrawLayer(const TGameState& State, QRgb Key, const QRect& Logical, QPoint
 QImage DrawPair(const TGameState& State, TWall First, const QImage& FirstTexture, TWall Second,
                 const QImage& SecondTexture, QPointF& Origin)
 {
-    const QRgb key = UnusedColour({&FirstTexture, &SecondTexture, &State.WallBitmap});
+    const QRgb key = UnusedColour({&FirstTexture, &SecondTexture, &State.Theme.WallBitmap});
     return DrawLayer(State, key, WallBounds(State, First).united(WallBounds(State, Second)), Origin,
                      [&](QPainter& Canvas) {
                          DrawTrayWall(State, Canvas, First, FirstTexture);
@@ -78,10 +78,10 @@ QImage DrawPair(const TGameState& State, TWall First, const QImage& FirstTexture
 QImage DrawFloorLayer(const TGameState& State, QPointF& Origin)
 {
     // The floor is one opaque colour; any other colour shows what it covers.
-    const QRgb key = 0xFF000000u | (~ToQColor(State.FloorColor).rgb() & 0xFFFFFFu);
+    const QRgb key = 0xFF000000u | (~ToQColor(State.Theme.FloorColor).rgb() & 0xFFFFFFu);
     // Its corners are the walls' inner corners at floor level.
     QRect logical;
-    for (TWall wall : {FarZWall(State.Azimuth), FarXWall(State.Azimuth), NearZWall(State.Azimuth), NearXWall(State.Azimuth)})
+    for (TWall wall : {FarZWall(State.View.Azimuth), FarXWall(State.View.Azimuth), NearZWall(State.View.Azimuth), NearXWall(State.View.Azimuth)})
         logical = logical.united(WallBounds(State, wall));
     return DrawLayer(State, key, logical, Origin, [&](QPainter& Canvas) { DrawTrayFloor(State, Canvas); });
 }
@@ -90,8 +90,8 @@ QImage DrawFloorLayer(const TGameState& State, QPointF& Origin)
 
 TWallLayerCache::TKey TWallLayerCache::KeyOf(const TGameState& State)
 {
-    return {State.Azimuth, State.Elevation, State.Scale, State.ClientW, State.ClientH,
-            State.PixelRatio, State.WallBitmap.cacheKey(), State.LightColor, State.AmbientColor, State.FloorColor,
+    return {State.View.Azimuth, State.View.Elevation, State.View.Scale, State.Frame.ClientW, State.Frame.ClientH,
+            State.Frame.PixelRatio, State.Theme.WallBitmap.cacheKey(), State.Light.LightColor, State.Light.AmbientColor, State.Theme.FloorColor,
             {FloorLevel, WallHeight, WallThickness, TrayMinX, TrayMaxX,
              TrayMinZ, TrayMaxZ, 0}};
 }
@@ -114,9 +114,9 @@ const TWallLayers& TWallLayerCache::Layers(TGameState& State)
     Key = key;
     ++Builds;
     const TWallTextures textures = ShadedWallTextures(State);
-    Cached.Far = DrawPair(State, FarZWall(State.Azimuth), textures.Z, FarXWall(State.Azimuth), textures.X,
+    Cached.Far = DrawPair(State, FarZWall(State.View.Azimuth), textures.Z, FarXWall(State.View.Azimuth), textures.X,
                           Cached.FarOrigin);
-    Cached.Near = DrawPair(State, NearZWall(State.Azimuth), textures.Z, NearXWall(State.Azimuth), textures.X,
+    Cached.Near = DrawPair(State, NearZWall(State.View.Azimuth), textures.Z, NearXWall(State.View.Azimuth), textures.X,
                            Cached.NearOrigin);
     Cached.Floor = DrawFloorLayer(State, Cached.FloorOrigin);
     return Cached;

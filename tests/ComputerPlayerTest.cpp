@@ -82,28 +82,28 @@ protected:
     void SetUp() override
     {
         InitTestState(State, &Host);
-        State.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
-        State.ScoreSheetBitmap.fill(Qt::white);
+        State.Theme.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+        State.Theme.ScoreSheetBitmap.fill(Qt::white);
     }
 
     // A card on which only the given categories are free for player 1; in a
     // professional game the closed rows are split between the two players.
     void PrepareCard(bool Professional, const std::vector<int>& Free)
     {
-        State.ProfessionalGame = Professional;
-        State.PlayerCount = Professional ? 2 : 1;
-        State.CurrentPlayer = 1;
-        State.IsComputer[1] = State.IsComputer[2] = true;
+        State.Play.ProfessionalGame = Professional;
+        State.Play.PlayerCount = Professional ? 2 : 1;
+        State.Play.CurrentPlayer = 1;
+        State.Play.IsComputer[1] = State.Play.IsComputer[2] = true;
         for (int c = 1; c <= CategoryCount; ++c) {
             for (int p = 1; p <= MaxPlayers; ++p)
-                State.ScoreTable[c][p] = EmptyCell;
+                State.Play.ScoreTable[c][p] = EmptyCell;
             const bool free = Free == std::vector<int>{AllFree}
                 || std::find(Free.begin(), Free.end(), c) != Free.end();
             if (!free)
-                State.ScoreTable[c][Professional ? 1 + c % 2 : 1] = 7;
+                State.Play.ScoreTable[c][Professional ? 1 + c % 2 : 1] = 7;
         }
         for (int p = 1; p <= MaxPlayers; ++p)
-            State.Totals()[p] = 0;
+            State.Play.Totals()[p] = 0;
     }
 
     TRecordingHost Host;
@@ -116,34 +116,34 @@ TEST_F(ComputerPlayer, DecidesBetweenRecordingAndHolding)
         SCOPED_TRACE(c.Name);
         SetUp();
         PrepareCard(c.Professional, c.Free);
-        State.ExtraRollLeft.fill(c.ExtraLeft);
+        State.Play.ExtraRollLeft.fill(c.ExtraLeft);
         ValueDice(State, c.Faces, c.Throw);
         for (int i : c.PreHeld) {
-            State.Dice[i]->Held = true;
-            State.Dice[i]->SetPosition(HoldSlot(State, i));
+            State.Play.Dice[i]->Held = true;
+            State.Play.Dice[i]->SetPosition(HoldSlot(State, i));
         }
-        const auto card = State.ScoreTable;
-        State.DelayTimer.Tag = cmDecide;
+        const auto card = State.Play.ScoreTable;
+        State.Timers.DelayTimer.Tag = cmDecide;
 
         ComputerMove(State);
 
         if (c.RecordCategory != 0) {
-            EXPECT_EQ(State.ScoreTable[c.RecordCategory][1], c.RecordValue);
+            EXPECT_EQ(State.Play.ScoreTable[c.RecordCategory][1], c.RecordValue);
             for (int k = 1; k <= CategoryCount; ++k)
                 if (k != c.RecordCategory)
-                    EXPECT_EQ(State.ScoreTable[k][1], card[k][1]) << "category " << k;
-            EXPECT_EQ(State.Totals()[1], c.RecordValue);
+                    EXPECT_EQ(State.Play.ScoreTable[k][1], card[k][1]) << "category " << k;
+            EXPECT_EQ(State.Play.Totals()[1], c.RecordValue);
         } else {
-            EXPECT_EQ(State.ScoreTable, card) << "nothing is recorded on a hold";
-            EXPECT_FALSE(State.ThrowPending) << "the re-throw is launched at once";
-            EXPECT_EQ(State.ThirdThrow, c.Throw == 2);
+            EXPECT_EQ(State.Play.ScoreTable, card) << "nothing is recorded on a hold";
+            EXPECT_FALSE(State.Play.ThrowPending) << "the re-throw is launched at once";
+            EXPECT_EQ(State.Play.ThirdThrow, c.Throw == 2);
             std::vector<int> held;
             for (int i = 1; i <= DiceCount; ++i) {
-                if (State.Dice[i]->Held) {
+                if (State.Play.Dice[i]->Held) {
                     held.push_back(i);
-                    EXPECT_DOUBLE_EQ(State.Dice[i]->Position.X, HoldSlot(State, i).X);
+                    EXPECT_DOUBLE_EQ(State.Play.Dice[i]->Position.X, HoldSlot(State, i).X);
                 } else {
-                    EXPECT_TRUE(State.Dice[i]->Moving) << "die " << i;
+                    EXPECT_TRUE(State.Play.Dice[i]->Moving) << "die " << i;
                 }
             }
             EXPECT_EQ(held, c.Held);
@@ -154,53 +154,53 @@ TEST_F(ComputerPlayer, DecidesBetweenRecordingAndHolding)
 TEST_F(ComputerPlayer, ClassicTurnPassesOneSecondAfterTheRecord)
 {
     PrepareCard(false, {AllFree});
-    State.PlayerCount = 2;
+    State.Play.PlayerCount = 2;
     ValueDice(State, {4, 4, 4, 4, 4}, 2);
-    State.DelayTimer = {false, 3000, cmDecide};
+    State.Timers.DelayTimer = {false, 3000, cmDecide};
     ComputerMove(State);
-    EXPECT_EQ(State.CurrentPlayer, 1);
-    EXPECT_TRUE(State.DelayTimer.Enabled);
-    EXPECT_EQ(State.DelayTimer.Tag, cmPassTurn);
-    EXPECT_EQ(State.DelayTimer.Interval, 1000);
+    EXPECT_EQ(State.Play.CurrentPlayer, 1);
+    EXPECT_TRUE(State.Timers.DelayTimer.Enabled);
+    EXPECT_EQ(State.Timers.DelayTimer.Tag, cmPassTurn);
+    EXPECT_EQ(State.Timers.DelayTimer.Interval, 1000);
 
     DelayTimerTimer(State);
-    EXPECT_EQ(State.CurrentPlayer, 2);
-    EXPECT_TRUE(State.ThrowPending);
+    EXPECT_EQ(State.Play.CurrentPlayer, 2);
+    EXPECT_TRUE(State.Play.ThrowPending);
     // Player 2 is a computer too: its throw comes a second after the set-up.
-    EXPECT_TRUE(State.DelayTimer.Enabled);
-    EXPECT_EQ(State.DelayTimer.Tag, cmLaunchThrow);
-    EXPECT_EQ(State.DelayTimer.Interval, 1000);
+    EXPECT_TRUE(State.Timers.DelayTimer.Enabled);
+    EXPECT_EQ(State.Timers.DelayTimer.Tag, cmLaunchThrow);
+    EXPECT_EQ(State.Timers.DelayTimer.Interval, 1000);
 
     DelayTimerTimer(State);
-    EXPECT_FALSE(State.ThrowPending);
-    EXPECT_EQ(State.HintText, "Drag mouse to rotate screen, hold down Ctrl button to scale.");
-    EXPECT_FALSE(State.DelayTimer.Enabled) << "the decision waits for the dice to rest";
+    EXPECT_FALSE(State.Play.ThrowPending);
+    EXPECT_EQ(State.Play.HintText, "Drag mouse to rotate screen, hold down Ctrl button to scale.");
+    EXPECT_FALSE(State.Timers.DelayTimer.Enabled) << "the decision waits for the dice to rest";
     SettleDice(State, {1, 2, 3, 4, 5});
-    EXPECT_TRUE(State.DelayTimer.Enabled);
-    EXPECT_EQ(State.DelayTimer.Tag, cmDecide);
-    EXPECT_EQ(State.DelayTimer.Interval, 3000);
+    EXPECT_TRUE(State.Timers.DelayTimer.Enabled);
+    EXPECT_EQ(State.Timers.DelayTimer.Tag, cmDecide);
+    EXPECT_EQ(State.Timers.DelayTimer.Interval, 3000);
 }
 
 TEST_F(ComputerPlayer, ProfessionalTurnPassesAtOnce)
 {
     PrepareCard(true, {AllFree});
     ValueDice(State, {4, 4, 4, 4, 4}, 2);
-    State.DelayTimer = {false, 3000, cmDecide};
+    State.Timers.DelayTimer = {false, 3000, cmDecide};
     ComputerMove(State);
-    EXPECT_EQ(State.ScoreTable[catFiveOfAKind][1], 50);
-    EXPECT_EQ(State.CurrentPlayer, 2);
-    EXPECT_EQ(State.DelayTimer.Tag, cmLaunchThrow);
+    EXPECT_EQ(State.Play.ScoreTable[catFiveOfAKind][1], 50);
+    EXPECT_EQ(State.Play.CurrentPlayer, 2);
+    EXPECT_EQ(State.Timers.DelayTimer.Tag, cmLaunchThrow);
 }
 
 TEST_F(ComputerPlayer, TimerDoesNothingForAHuman)
 {
     PrepareCard(false, {AllFree});
-    State.IsComputer[1] = false;
+    State.Play.IsComputer[1] = false;
     ValueDice(State, {4, 4, 4, 4, 4}, 2);
-    State.DelayTimer = {true, 3000, cmDecide};
+    State.Timers.DelayTimer = {true, 3000, cmDecide};
     DelayTimerTimer(State);
-    EXPECT_FALSE(State.DelayTimer.Enabled);
-    EXPECT_EQ(State.ScoreTable[catFiveOfAKind][1], EmptyCell);
+    EXPECT_FALSE(State.Timers.DelayTimer.Enabled);
+    EXPECT_EQ(State.Play.ScoreTable[catFiveOfAKind][1], EmptyCell);
 }
 
 void ExpectFullCard(const TGameState& State, const THeadlessGame& Game, int Players, bool Professional)
@@ -210,25 +210,25 @@ void ExpectFullCard(const TGameState& State, const THeadlessGame& Game, int Play
     for (int p = 1; p <= Players; ++p) {
         int sum = 0, recorded = 0;
         for (int c = 1; c <= CategoryCount; ++c) {
-            if (State.ScoreTable[c][p] != EmptyCell) {
-                sum += State.ScoreTable[c][p];
+            if (State.Play.ScoreTable[c][p] != EmptyCell) {
+                sum += State.Play.ScoreTable[c][p];
                 ++recorded;
             }
         }
-        EXPECT_EQ(State.Totals()[p], sum) << "player " << p;
+        EXPECT_EQ(State.Play.Totals()[p], sum) << "player " << p;
         EXPECT_EQ(recorded, Professional ? CategoryCount / 2 : CategoryCount) << "player " << p;
     }
     for (int c = 1; c <= CategoryCount; ++c) {
         int owners = 0;
         for (int p = 1; p <= Players; ++p)
-            owners += State.ScoreTable[c][p] != EmptyCell ? 1 : 0;
+            owners += State.Play.ScoreTable[c][p] != EmptyCell ? 1 : 0;
         EXPECT_EQ(owners, Professional ? 1 : Players) << "category " << c;
     }
     for (const auto& turn : Game.Turns) {
         EXPECT_GE(turn.Throws, 1);
         EXPECT_LE(turn.Throws, 3);
     }
-    EXPECT_FALSE(State.DelayTimer.Enabled);
+    EXPECT_FALSE(State.Timers.DelayTimer.Enabled);
 }
 
 TEST_F(ComputerPlayer, FivePlayerClassicGamePlaysHeadlessToTheFullCard)
@@ -255,10 +255,10 @@ TEST_F(ComputerPlayer, ProfessionalGamePlaysHeadlessToTheTwelfthRecord)
 TEST_F(ComputerPlayer, SameSeedReplaysTheSameGame)
 {
     const THeadlessGame first = PlayHeadlessGame(State, 2, false, 5);
-    const auto firstCard = State.ScoreTable;
+    const auto firstCard = State.Play.ScoreTable;
     SetUp();
     const THeadlessGame second = PlayHeadlessGame(State, 2, false, 5);
-    EXPECT_EQ(State.ScoreTable, firstCard);
+    EXPECT_EQ(State.Play.ScoreTable, firstCard);
     EXPECT_EQ(first.Ticks, second.Ticks);
 }
 

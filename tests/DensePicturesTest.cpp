@@ -115,7 +115,7 @@ TEST(DensePictures, AChosenPictureWithoutADenseOneIsReadAtItsOwnSize)
         SCOPED_TRACE(testing::Message() << c.File << " at " << c.FrameRatio);
         TGameState state;
         state.DataDir = data;
-        state.PixelRatio = c.FrameRatio;
+        state.Frame.PixelRatio = c.FrameRatio;
         QString error;
         const QImage picture = LoadPicture(state, c.File, &error);
         ASSERT_FALSE(picture.isNull()) << qPrintable(error);

@@ -19,14 +19,14 @@ protected:
             QImage face(16, 16, QImage::Format_RGB32);
             face.fill(qRgb(40 * slot, 255 - 30 * slot, 100));
             face.setPixel(0, 0, qRgb(10, 10, 10));
-            State.FaceBitmaps[slot] = face;
+            State.Theme.FaceBitmaps[slot] = face;
         }
         Die.SetPosition({0, double(FloorLevel + DieHalfSize), 0});
     }
 
     QImage Frame()
     {
-        QImage frame(State.ClientW, State.ClientH, QImage::Format_RGB32);
+        QImage frame(State.Frame.ClientW, State.Frame.ClientH, QImage::Format_RGB32);
         frame.fill(Qt::black);
         return frame;
     }
@@ -64,8 +64,8 @@ TEST_F(DiceDrawingTest, TheOppositeCornerShowsTheOppositeFaces)
 TEST_F(DiceDrawingTest, EqualDepthsKeepTheLowerCorner)
 {
     // Looking straight down with no turn: corners 1, 2, 5 and 6 are all on top.
-    State.Azimuth = 0;
-    State.Elevation = -M_PI / 2;
+    State.View.Azimuth = 0;
+    State.View.Elevation = -M_PI / 2;
     EXPECT_EQ(Die.NearestCorner(CameraView(State)), 1);
 }
 
@@ -73,11 +73,11 @@ TEST_F(DiceDrawingTest, DrawnTopFaceIsLitByTheCameraLight)
 {
     QImage frame = Frame();
     QPainter canvas(&frame);
-    Die.Draw(DiceView(State), State.FaceBitmaps, CacheOf(State.ShadeCache), canvas);
+    Die.Draw(DiceView(State), State.Theme.FaceBitmaps, CacheOf(State.Caches.ShadeCache), canvas);
     canvas.end();
     const QPoint centre = ProjectPoint(CameraView(State), 0, FloorLevel + 2 * DieHalfSize, 0);
     const TVisibleFaces faces = Die.BuildFaces(DiceView(State), 1);
-    const TColor expected = ShadeColor(RGB(200, 105, 100), faces[3].Shade, State.LightColor, State.AmbientColor);
+    const TColor expected = ShadeColor(RGB(200, 105, 100), faces[3].Shade, State.Light.LightColor, State.Light.AmbientColor);
     EXPECT_EQ(QColor(frame.pixel(centre)), ToQColor(expected));
 }
 
@@ -98,8 +98,8 @@ TEST_F(DiceDrawingTest, HitTestCoversTheDieAndNothingBeside)
 
 TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
 {
-    State.Dice[1] = TDice();
-    TDice& die = *State.Dice[1];
+    State.Play.Dice[1] = TDice();
+    TDice& die = *State.Play.Dice[1];
     struct Case {
         double Height;
         int Multiplier;   // 128 + 127 * factor, half to even
@@ -108,7 +108,7 @@ TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
         die.SetPosition({0, c.Height, 0});
         QImage frame = Frame();
         QPainter canvas(&frame);
-        DrawShadow(DiceView(State), State.FloorColor, *State.Dice[1], canvas);
+        DrawShadow(DiceView(State), State.Theme.FloorColor, *State.Play.Dice[1], canvas);
         canvas.end();
         const TVector3 centre = ShadowPoint(DiceView(State).Light, die.Position);
         const QPoint at = ProjectPoint(CameraView(State), centre.X, FloorLevel, centre.Z);
@@ -118,8 +118,8 @@ TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
 
 TEST_F(DiceDrawingTest, NoShadowWhenItsCentreFallsBeyondAWallOrTheDieIsHeld)
 {
-    State.Dice[1] = TDice();
-    TDice& die = *State.Dice[1];
+    State.Play.Dice[1] = TDice();
+    TDice& die = *State.Play.Dice[1];
     const QImage empty = Frame();
 
     die.SetPosition({0, -285, 299});   // centre's shadow reaches past +Z
@@ -130,11 +130,11 @@ TEST_F(DiceDrawingTest, NoShadowWhenItsCentreFallsBeyondAWallOrTheDieIsHeld)
     die.Held = true;
     QImage frame = Frame();
     QPainter canvas(&frame);
-    DrawShadow(DiceView(State), State.FloorColor, *State.Dice[1], canvas);
+    DrawShadow(DiceView(State), State.Theme.FloorColor, *State.Play.Dice[1], canvas);
     canvas.end();
     EXPECT_EQ(frame, empty);
 
-    State.LightDirection = {0, 0, -1};
+    State.Light.LightDirection = {0, 0, -1};
     EXPECT_FALSE(die.ShadowRegion(DiceView(State)).has_value());
 }
 

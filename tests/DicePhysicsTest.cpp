@@ -38,8 +38,8 @@ protected:
 
     TDice& PlaceDie(int Index, TVector3 Position)
     {
-        State.Dice[Index] = TDice();
-        TDice& die = *State.Dice[Index];
+        State.Play.Dice[Index] = TDice();
+        TDice& die = *State.Play.Dice[Index];
         die.Index = std::uint8_t(Index);
         die.Position = Position;
         return die;
@@ -106,7 +106,7 @@ TEST_P(DieTouch, ExactContactCountsAsTouchingAndPushesTheDieClear)
     TDice& die = PlaceDie(1, c.Start);
     die.Moving = true;
 
-    const TDieStepEvents events = die.Step(State.Dice, 0.0);   // zero length: only the contact rules can move it
+    const TDieStepEvents events = die.Step(State.Play.Dice, 0.0);   // zero length: only the contact rules can move it
 
     EXPECT_NEAR(die.Position.X, c.Expected.X, Tolerance);
     EXPECT_NEAR(die.Position.Y, c.Expected.Y, Tolerance);
@@ -121,14 +121,14 @@ class DieFloorSound : public DicePhysics, public testing::WithParamInterface<boo
 
 TEST_P(DieFloorSound, EveryFloorContactIsToldWhateverTheSoundOption)
 {
-    State.SoundOn = GetParam();
+    State.Options.SoundOn = GetParam();
     TDice& die = PlaceDie(1, {0, -290, 0});
     die.Moving = true;
 
     int contacts = 0;
     for (int step = 0; step < 2; ++step) {
         die.Position.Y = -290;   // sunk into the floor again
-        contacts += die.Step(State.Dice, 0.0).TouchedFloor ? 1 : 0;
+        contacts += die.Step(State.Play.Dice, 0.0).TouchedFloor ? 1 : 0;
     }
 
     EXPECT_EQ(contacts, 2);
@@ -164,7 +164,7 @@ TEST_P(DieWallTravel, KeepsItsDirectionOfTravel)
         die.Velocity = {c.VelocityX, 0, 0};
         die.Spin = spin;
 
-        die.Step(State.Dice, 0.0);
+        die.Step(State.Play.Dice, 0.0);
 
         EXPECT_EQ(die.Velocity.X > 0, c.ExpectPositive) << "spin Z " << spin.Z << ", X " << spin.X;
         EXPECT_LT(std::abs(die.Position.X), 285.0);
@@ -209,7 +209,7 @@ TEST_P(DieCollision, CloserThanAnEdgeSwapsVelocitiesAndDoublesTheDistance)
     TDice& die2 = PlaceDie(2, start2);
     die2.Velocity = velocity2;
 
-    die1.Step(State.Dice, die1.LastTime);
+    die1.Step(State.Play.Dice, die1.LastTime);
 
     const TVector3 expected1 = c.Collides ? VectorScale(velocity2, 0.99) : velocity1;
     const TVector3 expected2 = c.Collides ? velocity1 : velocity2;
@@ -241,7 +241,7 @@ TEST_F(DicePhysics, ACollisionAt29Point9EndsTheCentres59Point8Apart)
     TDice& die1 = PlaceDie(1, {0, 0, 0});
     TDice& die2 = PlaceDie(2, {29.9, 0, 0});
 
-    die1.Step(State.Dice, die1.LastTime);
+    die1.Step(State.Play.Dice, die1.LastTime);
 
     EXPECT_NEAR(die2.Position.X - die1.Position.X, 59.8, Tolerance);
 }
@@ -276,7 +276,7 @@ TEST_P(HeldDieInReach, IsNeitherKnockedAwakeNorTradesVelocity)
     flying.Velocity = {3, 1, -8};
     flying.LastTime = 1.0;
 
-    State.SimTime = 1.0;
+    State.Play.SimTime = 1.0;
     StepDiceTick(State);
 
     EXPECT_FALSE(held.Moving);
@@ -323,7 +323,7 @@ TEST_P(DieWake, ARestingDieHitByAMovingOneMovesAgainAndRestsInsideTheTray)
     moving.Velocity = {-20, 0, 0};
     moving.Spin = {0, 0, 5};
     moving.LastTime = 3.0;
-    State.SimTime = 3.0;
+    State.Play.SimTime = 3.0;
 
     StepDiceTick(State);
 
@@ -352,7 +352,7 @@ TEST_F(DicePhysics, AStepOfZeroLengthMovesNothingButStillDamps)
     die.Spin = {1, 2, 3};
     die.LastTime = 2.0;
 
-    die.Step(State.Dice, 2.0);
+    die.Step(State.Play.Dice, 2.0);
 
     EXPECT_EQ(die.Position.X, 40);
     EXPECT_EQ(die.Position.Y, -100);
@@ -594,7 +594,7 @@ public:
     void operator()(const TGameState& State)
     {
         for (int i = 1; i <= DiceCount; ++i) {
-            const TDice& die = *State.Dice[i];
+            const TDice& die = *State.Play.Dice[i];
             bool finite = IsFinite(die.Position) && IsFinite(die.Velocity) && IsFinite(die.Spin);
             for (int k = 1; k <= 8; ++k)
                 finite = finite && IsFinite(die.Corners[k]);
@@ -615,9 +615,9 @@ private:
     void Report(const TGameState& State, int Index, const char* What)
     {
         if (Faults++ == 0) {
-            const TDice& die = *State.Dice[Index];
+            const TDice& die = *State.Play.Dice[Index];
             std::ostringstream text;
-            text << "die " << Index << " at clock " << State.SimTime << ": " << What << " ("
+            text << "die " << Index << " at clock " << State.Play.SimTime << ": " << What << " ("
                  << die.Position.X << ", " << die.Position.Y << ", " << die.Position.Z << ")";
             FirstFault = text.str();
         }
@@ -671,8 +671,8 @@ TEST(DiceThrows, TheSameSeedReplaysTheSameThrows)
             const TThrowResult result = RunThrowToRest(state);
             Digest[0] += result.Ticks;
             Digest[1] += result.Values[1] + 10 * result.Values[5];
-            Digest[2] += state.Dice[3]->Position.X * (n + 1);
-            Digest[3] += state.Dice[4]->Corners[2].Y * (n + 1);
+            Digest[2] += state.Play.Dice[3]->Position.X * (n + 1);
+            Digest[3] += state.Play.Dice[4]->Corners[2].Y * (n + 1);
         }
     };
     std::array<double, 4> first, second;

@@ -65,15 +65,15 @@ protected:
     static void StartTwoPlayerGame(TGameState& Game, TRecordingHost& GameHost)
     {
         InitTestState(Game, &GameHost);
-        Game.BackgroundBitmap = QImage(Game.ClientW, Game.ClientH, QImage::Format_RGB32);
-        Game.BackgroundBitmap.fill(Table);
-        Game.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
-        Game.ScoreSheetBitmap.fill(Sheet);
-        Game.WallBitmap = QImage(32, 8, QImage::Format_RGB32);
-        Game.WallBitmap.fill(qRgb(120, 70, 30));
+        Game.Theme.BackgroundBitmap = QImage(Game.Frame.ClientW, Game.Frame.ClientH, QImage::Format_RGB32);
+        Game.Theme.BackgroundBitmap.fill(Table);
+        Game.Theme.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+        Game.Theme.ScoreSheetBitmap.fill(Sheet);
+        Game.Theme.WallBitmap = QImage(32, 8, QImage::Format_RGB32);
+        Game.Theme.WallBitmap.fill(qRgb(120, 70, 30));
         for (int slot = 1; slot <= 6; ++slot) {
-            Game.FaceBitmaps[slot] = QImage(16, 16, QImage::Format_RGB32);
-            Game.FaceBitmaps[slot].fill(qRgb(230, 230, 220));
+            Game.Theme.FaceBitmaps[slot] = QImage(16, 16, QImage::Format_RGB32);
+            Game.Theme.FaceBitmaps[slot].fill(qRgb(230, 230, 220));
         }
         TGameSetup setup;
         setup.HighestPlayerDown = 2;
@@ -87,7 +87,7 @@ protected:
     {
         for (int y = Area.top(); y <= Area.bottom(); ++y)
             for (int x = Area.left(); x <= Area.right(); ++x)
-                if (State.BackBuffer.pixel(x, y) != Background)
+                if (State.Frame.BackBuffer.pixel(x, y) != Background)
                     return true;
         return false;
     }
@@ -95,14 +95,14 @@ protected:
     {
         for (int y = Area.top(); y <= Area.bottom(); ++y)
             for (int x = Area.left(); x <= Area.right(); ++x)
-                if ((State.BackBuffer.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF))
+                if ((State.Frame.BackBuffer.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF))
                     return true;
         return false;
     }
     // The text cell of a score row at the sheet's number column.
     QRect ScoreCell(int Row, int X = 140) const
     {
-        return QRect(State.ScoreX + X, State.ScoreY + 27 + (Row - 1) * 21 + 2, 30, 17);
+        return QRect(State.View.ScoreX + X, State.View.ScoreY + 27 + (Row - 1) * 21 + 2, 30, 17);
     }
 
     TRecordingHost Host;
@@ -118,35 +118,35 @@ TEST_F(FrameTickTest, FrameAndHeadlessTicksMoveAndValueTheDiceAlike)
     LaunchThrow(headless);
     // The frame reads the wall clock; ten milliseconds a tick is the
     // headless game's fixed tick.
-    State.LastTick = Host.Now;
+    State.Timers.LastTick = Host.Now;
     int ticks = 0;
     do {
         Host.Now += HeadlessTickMs;
         GameTimerTimer(State);
         HeadlessTick(headless);
         ++ticks;
-        ASSERT_EQ(State.SimTime, headless.SimTime);
+        ASSERT_EQ(State.Play.SimTime, headless.Play.SimTime);
         for (int i = 1; i <= DiceCount; ++i) {
-            const TVector3 a = State.Dice[i]->Position, b = headless.Dice[i]->Position;
+            const TVector3 a = State.Play.Dice[i]->Position, b = headless.Play.Dice[i]->Position;
             ASSERT_TRUE(a.X == b.X && a.Y == b.Y && a.Z == b.Z) << "die " << i << ", tick " << ticks;
-            ASSERT_EQ(State.Dice[i]->Moving, headless.Dice[i]->Moving) << "die " << i << ", tick " << ticks;
+            ASSERT_EQ(State.Play.Dice[i]->Moving, headless.Play.Dice[i]->Moving) << "die " << i << ", tick " << ticks;
         }
-        ASSERT_EQ(State.DiceAtRest, headless.DiceAtRest);
-    } while (!State.DiceAtRest && ticks < 5000);
-    ASSERT_TRUE(State.DiceAtRest) << "the throw came to rest";
+        ASSERT_EQ(State.Play.DiceAtRest, headless.Play.DiceAtRest);
+    } while (!State.Play.DiceAtRest && ticks < 5000);
+    ASSERT_TRUE(State.Play.DiceAtRest) << "the throw came to rest";
     EXPECT_GT(ticks, 10);
-    EXPECT_TRUE(State.ScoresEvaluated && headless.ScoresEvaluated);
-    EXPECT_EQ(State.Potential, headless.Potential);
+    EXPECT_TRUE(State.Play.ScoresEvaluated && headless.Play.ScoresEvaluated);
+    EXPECT_EQ(State.Play.Potential, headless.Play.Potential);
 }
 
 TEST_F(FrameTickTest, ClassicSheetShowsTheCurrentPlayersCardAndTotal)
 {
-    State.ScoreTable[3][1] = 12;
-    State.ScoreTable[4][2] = 16;
-    State.ScoreTable[5][1] = -5;
-    State.Totals()[1] = 7;
+    State.Play.ScoreTable[3][1] = 12;
+    State.Play.ScoreTable[4][2] = 16;
+    State.Play.ScoreTable[5][1] = -5;
+    State.Play.Totals()[1] = 7;
     GameTimerTimer(State);
-    const QRgb ink = ToQColor(State.ScoreColor).rgb();
+    const QRgb ink = ToQColor(State.Theme.ScoreColor).rgb();
     EXPECT_TRUE(Holds(ScoreCell(3), ink));
     EXPECT_FALSE(Marked(ScoreCell(2), Sheet));
     EXPECT_FALSE(Marked(ScoreCell(4), Sheet)) << "player 2's cell is not on player 1's card";
@@ -157,41 +157,41 @@ TEST_F(FrameTickTest, ClassicSheetShowsTheCurrentPlayersCardAndTotal)
 
 TEST_F(FrameTickTest, ProfessionalSheetShowsBothPlayersAndTheSecondTotalToTheLeft)
 {
-    State.ProfessionalGame = true;
-    State.ScoreTable[1][1] = 8;
-    State.ScoreTable[2][2] = 9;
+    State.Play.ProfessionalGame = true;
+    State.Play.ScoreTable[1][1] = 8;
+    State.Play.ScoreTable[2][2] = 9;
     GameTimerTimer(State);
-    EXPECT_TRUE(Holds(ScoreCell(1), ToQColor(State.ScoreColor).rgb()));
-    EXPECT_TRUE(Holds(ScoreCell(2), ToQColor(State.ScoreColor2).rgb()));
-    EXPECT_TRUE(Holds(ScoreCell(13, 100), ToQColor(State.ScoreColor2).rgb())) << "player 2's total, even 0";
-    EXPECT_TRUE(Holds(ScoreCell(13, 140), ToQColor(State.ScoreColor).rgb()));
+    EXPECT_TRUE(Holds(ScoreCell(1), ToQColor(State.Theme.ScoreColor).rgb()));
+    EXPECT_TRUE(Holds(ScoreCell(2), ToQColor(State.Theme.ScoreColor2).rgb()));
+    EXPECT_TRUE(Holds(ScoreCell(13, 100), ToQColor(State.Theme.ScoreColor2).rgb())) << "player 2's total, even 0";
+    EXPECT_TRUE(Holds(ScoreCell(13, 140), ToQColor(State.Theme.ScoreColor).rgb()));
 }
 
 TEST_F(FrameTickTest, PotentialScoreShowsOnlyWhileTheDiceRest)
 {
-    State.HoverCategory = 6;
-    const QRgb hover = ToQColor(State.HoverScoreColor).rgb();
+    State.Input.HoverCategory = 6;
+    const QRgb hover = ToQColor(State.Theme.HoverScoreColor).rgb();
     GameTimerTimer(State);   // the laid-out dice wait unthrown: at rest
-    ASSERT_TRUE(State.DiceAtRest);
+    ASSERT_TRUE(State.Play.DiceAtRest);
     EXPECT_TRUE(Holds(ScoreCell(6), hover));
 
     LaunchThrow(State);
     GameTimerTimer(State);
-    ASSERT_FALSE(State.DiceAtRest);
+    ASSERT_FALSE(State.Play.DiceAtRest);
     EXPECT_FALSE(Holds(ScoreCell(6), hover));
 }
 
 TEST_F(FrameTickTest, StatusLinesStandAtTheBottomLeft)
 {
-    const QRgb text = ToQColor(State.TextColor).rgb();
+    const QRgb text = ToQColor(State.Theme.TextColor).rgb();
     const QRect lower(21, 558 + 2, 200, 17), upper(21, 537 + 2, 200, 17);
-    State.HintText = "hint";
-    State.PromptText.clear();
+    State.Play.HintText = "hint";
+    State.Play.PromptText.clear();
     GameTimerTimer(State);
     EXPECT_TRUE(Holds(lower, text));
     EXPECT_FALSE(Holds(upper, text));
 
-    State.PromptText = "prompt";
+    State.Play.PromptText = "prompt";
     GameTimerTimer(State);
     EXPECT_TRUE(Holds(lower, text));
     EXPECT_TRUE(Holds(upper, text));
@@ -202,61 +202,61 @@ TEST_F(FrameTickTest, StatusLinesStandAtTheBottomLeft)
 
 TEST_F(FrameTickTest, ClockAdvancesByElapsedTimeCappedAtOneUnit)
 {
-    State.SimTime = 0;
-    State.LastTick = 0;
+    State.Play.SimTime = 0;
+    State.Timers.LastTick = 0;
     GameTimerTimer(State);
-    EXPECT_DOUBLE_EQ(State.SimTime, 0.5);
-    EXPECT_EQ(State.LastTick, Host.Now);
+    EXPECT_DOUBLE_EQ(State.Play.SimTime, 0.5);
+    EXPECT_EQ(State.Timers.LastTick, Host.Now);
 
     Host.Now += 37;
     GameTimerTimer(State);
-    EXPECT_DOUBLE_EQ(State.SimTime, 0.87);
+    EXPECT_DOUBLE_EQ(State.Play.SimTime, 0.87);
 
     Host.Now += 5000;   // a stalled machine
     GameTimerTimer(State);
-    EXPECT_DOUBLE_EQ(State.SimTime, 1.87);
+    EXPECT_DOUBLE_EQ(State.Play.SimTime, 1.87);
 
-    State.LastTick = 0xFFFFFFF0u;   // the counter wraps
+    State.Timers.LastTick = 0xFFFFFFF0u;   // the counter wraps
     Host.Now = 0x20;
     GameTimerTimer(State);
-    EXPECT_NEAR(State.SimTime, 2.35, 1e-12);
+    EXPECT_NEAR(State.Play.SimTime, 2.35, 1e-12);
 }
 
 TEST_F(FrameTickTest, ResultsOverlayFreezesTheTray)
 {
     LaunchThrow(State);
     GameTimerTimer(State);
-    const double clock = State.SimTime;
-    const std::uint32_t lastTick = State.LastTick;
-    const TVector3 where = State.Dice[1]->Position;
+    const double clock = State.Play.SimTime;
+    const std::uint32_t lastTick = State.Timers.LastTick;
+    const TVector3 where = State.Play.Dice[1]->Position;
 
     QImage results(100, 80, QImage::Format_RGB32);
     results.fill(qRgb(220, 195, 74));
-    State.ResultBitmap = results;
-    State.GameOver = true;
+    State.Frame.ResultBitmap = results;
+    State.Play.GameOver = true;
     Host.Now += 50;
     GameTimerTimer(State);
-    EXPECT_EQ(State.SimTime, clock);
-    EXPECT_EQ(State.LastTick, lastTick);
-    EXPECT_EQ(State.Dice[1]->Position.Y, where.Y);
-    EXPECT_EQ(State.BackBuffer.pixel(350, 260), qRgb(220, 195, 74));   // centred: 350..449, 260..339
-    EXPECT_EQ(State.BackBuffer.pixel(349, 260), Table);
-    EXPECT_EQ(State.BackBuffer.pixel(449, 339), qRgb(220, 195, 74));
-    EXPECT_EQ(State.BackBuffer.pixel(450, 339), Table);
+    EXPECT_EQ(State.Play.SimTime, clock);
+    EXPECT_EQ(State.Timers.LastTick, lastTick);
+    EXPECT_EQ(State.Play.Dice[1]->Position.Y, where.Y);
+    EXPECT_EQ(State.Frame.BackBuffer.pixel(350, 260), qRgb(220, 195, 74));   // centred: 350..449, 260..339
+    EXPECT_EQ(State.Frame.BackBuffer.pixel(349, 260), Table);
+    EXPECT_EQ(State.Frame.BackBuffer.pixel(449, 339), qRgb(220, 195, 74));
+    EXPECT_EQ(State.Frame.BackBuffer.pixel(450, 339), Table);
 }
 
 TEST_F(FrameTickTest, HeldDiceAreDrawnOverTheNearWalls)
 {
     // Turn the camera so that the -Z wall is near: a die held on it must
     // still show in front of it.
-    State.Azimuth = M_PI;
-    State.Elevation = -0.5;
-    State.Dice[2]->Held = true;
-    State.Dice[2]->SetPosition(HoldSlot(State, 2));
+    State.View.Azimuth = M_PI;
+    State.View.Elevation = -0.5;
+    State.Play.Dice[2]->Held = true;
+    State.Play.Dice[2]->SetPosition(HoldSlot(State, 2));
     GameTimerTimer(State);
-    const TVector3 top = {State.Dice[2]->Position.X, State.Dice[2]->Position.Y + 15, State.Dice[2]->Position.Z};
+    const TVector3 top = {State.Play.Dice[2]->Position.X, State.Play.Dice[2]->Position.Y + 15, State.Play.Dice[2]->Position.Z};
     const QPoint at = ProjectPoint(CameraView(State), top.X, top.Y, top.Z);
-    const QColor seen(State.BackBuffer.pixel(at.x(), at.y() + 3));
+    const QColor seen(State.Frame.BackBuffer.pixel(at.x(), at.y() + 3));
     EXPECT_GT(seen.red(), 150) << "the die's face, not the brown wall";
     EXPECT_GT(seen.blue(), 100);
 }
@@ -267,17 +267,17 @@ TEST_F(FrameTickTest, WallAndFloorLayersGiveTheSamePixelsAsDrawingThem)
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 40; ++x)
             texture.setPixel(x, y, qRgb(x * 6, y * 20, 90 + x));
-    State.WallBitmap = texture;
-    QImage pattern(State.ClientW, State.ClientH, QImage::Format_RGB32);
+    State.Theme.WallBitmap = texture;
+    QImage pattern(State.Frame.ClientW, State.Frame.ClientH, QImage::Format_RGB32);
     for (int y = 0; y < pattern.height(); ++y)
         for (int x = 0; x < pattern.width(); ++x)
             pattern.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 7));
 
     for (const auto& [azimuth, elevation] : {std::pair{M_PI / 180, -1.49}, {2.0, -0.6}, {4.4, -0.2}, {5.9, -1.0}}) {
-        State.Azimuth = azimuth;
-        State.Elevation = elevation;
+        State.View.Azimuth = azimuth;
+        State.View.Elevation = elevation;
         UpdateLight(State);
-        const TWallLayers& layers = CacheOf(State.WallLayerCache).Layers(State);
+        const TWallLayers& layers = CacheOf(State.Caches.WallLayerCache).Layers(State);
         QImage composited = pattern.copy();
         {
             QPainter canvas(&composited);
@@ -297,12 +297,12 @@ TEST_F(FrameTickTest, WallAndFloorLayersGiveTheSamePixelsAsDrawingThem)
         }
         EXPECT_TRUE(composited == drawn) << "azimuth " << azimuth;
     }
-    const int builds = CacheOf(State.WallLayerCache).BuildCount();
-    CacheOf(State.WallLayerCache).Layers(State);
-    EXPECT_EQ(CacheOf(State.WallLayerCache).BuildCount(), builds) << "an unchanged camera reuses the layers";
-    State.Scale += 0.1;
-    CacheOf(State.WallLayerCache).Layers(State);
-    EXPECT_EQ(CacheOf(State.WallLayerCache).BuildCount(), builds + 1);
+    const int builds = CacheOf(State.Caches.WallLayerCache).BuildCount();
+    CacheOf(State.Caches.WallLayerCache).Layers(State);
+    EXPECT_EQ(CacheOf(State.Caches.WallLayerCache).BuildCount(), builds) << "an unchanged camera reuses the layers";
+    State.View.Scale += 0.1;
+    CacheOf(State.Caches.WallLayerCache).Layers(State);
+    EXPECT_EQ(CacheOf(State.Caches.WallLayerCache).BuildCount(), builds + 1);
 }
 
 // A picture whose every texel differs from its neighbours, so that a rim
@@ -322,10 +322,10 @@ QImage RimPicture(int Width, int Height)
 // bands.
 TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMapping)
 {
-    State.WallBitmap = RimPicture(64, 16);
+    State.Theme.WallBitmap = RimPicture(64, 16);
     for (const auto& [azimuth, elevation] : {std::pair{0.3, -1.49}, {2.0, -1.3}, {4.4, -0.2}, {5.9, -1.0}}) {
-        State.Azimuth = azimuth;
-        State.Elevation = elevation;
+        State.View.Azimuth = azimuth;
+        State.View.Elevation = elevation;
         UpdateLight(State);
         for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
             const TWallGeometry geometry = WallGeometry(State, wall);
@@ -339,19 +339,19 @@ TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMapping)
             const TQuad rim = project(geometry.Rim);
             const QImage face(4, 4, QImage::Format_RGB32);
 
-            QImage banded(State.ClientW, State.ClientH, QImage::Format_RGB32);
+            QImage banded(State.Frame.ClientW, State.Frame.ClientH, QImage::Format_RGB32);
             banded.fill(Qt::black);
             {
                 QPainter canvas(&banded);
                 DrawTrayWall(State, canvas, wall, face);
             }
-            QImage whole(State.ClientW, State.ClientH, QImage::Format_RGB32);
+            QImage whole(State.Frame.ClientW, State.Frame.ClientH, QImage::Format_RGB32);
             whole.fill(Qt::black);
             {
                 QPainter canvas(&whole);
                 DrawTexturedQuad(canvas, face, project(geometry.Face), false);
                 canvas.setClipRegion(QRegion(QPolygon(QList<QPoint>(rim.begin(), rim.end())), Qt::OddEvenFill));
-                DrawTexturedQuad(canvas, State.WallBitmap, rim, true);
+                DrawTexturedQuad(canvas, State.Theme.WallBitmap, rim, true);
             }
             EXPECT_TRUE(banded == whole) << "azimuth " << azimuth << ", wall " << wall;
         }
@@ -366,10 +366,10 @@ TEST_F(FrameTickTest, TrayAreaHoldsTheFloorAndWallsAndLeavesCornersOut)
     const QRgb key = qRgb(255, 0, 255);
     for (const auto& [azimuth, elevation] : {std::pair{0.0, -1.49}, {0.7, -1.2}, {2.0, -0.6}, {3.9, -0.2},
                                              {4.4, -1.0}, {5.9, -0.4}}) {
-        State.Azimuth = azimuth;
-        State.Elevation = elevation;
+        State.View.Azimuth = azimuth;
+        State.View.Elevation = elevation;
         UpdateLight(State);
-        QImage drawn(State.ClientW, State.ClientH, QImage::Format_RGB32);
+        QImage drawn(State.Frame.ClientW, State.Frame.ClientH, QImage::Format_RGB32);
         drawn.fill(key);
         {
             QPainter canvas(&drawn);
@@ -399,12 +399,12 @@ TEST_F(FrameTickTest, DenseRimsMappedInBandsMatchOneMapping)
 {
     QImage texture = RimPicture(128, 32);
     texture.setDevicePixelRatio(2);
-    State.WallBitmap = texture;
+    State.Theme.WallBitmap = texture;
     for (const double ratio : {2.0, 1.5, 3.0}) {
-        State.PixelRatio = ratio;
+        State.Frame.PixelRatio = ratio;
         for (const auto& [azimuth, elevation] : {std::pair{0.3, -1.49}, {2.0, -1.3}, {4.4, -0.2}}) {
-            State.Azimuth = azimuth;
-            State.Elevation = elevation;
+            State.View.Azimuth = azimuth;
+            State.View.Elevation = elevation;
             UpdateLight(State);
             for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
                 const TWallGeometry geometry = WallGeometry(State, wall);
@@ -417,13 +417,13 @@ TEST_F(FrameTickTest, DenseRimsMappedInBandsMatchOneMapping)
                 };
                 const TQuadF rim = project(geometry.Rim);
                 const QImage face(4, 4, QImage::Format_RGB32);
-                QImage banded = NewFramePicture(State.ClientW, State.ClientH, ratio);
+                QImage banded = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, ratio);
                 banded.fill(Qt::black);
                 {
                     QPainter canvas(&banded);
                     DrawTrayWall(State, canvas, wall, face);
                 }
-                QImage whole = NewFramePicture(State.ClientW, State.ClientH, ratio);
+                QImage whole = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, ratio);
                 whole.fill(Qt::black);
                 {
                     QPainter canvas(&whole);
@@ -432,7 +432,7 @@ TEST_F(FrameTickTest, DenseRimsMappedInBandsMatchOneMapping)
                     path.addPolygon(QPolygonF(QList<QPointF>(rim.begin(), rim.end())));
                     path.setFillRule(Qt::OddEvenFill);
                     canvas.setClipPath(path);
-                    DrawTexturedQuad(canvas, State.WallBitmap, rim, true);
+                    DrawTexturedQuad(canvas, State.Theme.WallBitmap, rim, true);
                 }
                 EXPECT_TRUE(banded == whole) << "ratio " << ratio << ", azimuth " << azimuth << ", wall " << wall;
             }

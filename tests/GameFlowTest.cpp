@@ -25,11 +25,11 @@ protected:
     void SetUp() override
     {
         InitTestState(State, &Host);
-        State.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
-        State.ScoreSheetBitmap.fill(Qt::white);
-        State.ScrTimer.Enabled = true;   // menu mode, as the set-up screen leaves it
-        State.ClassicShown = State.ProfessionalShown = State.OptionsShown = true;
-        State.HelpShown = State.AboutShown = State.ExitShown = true;
+        State.Theme.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+        State.Theme.ScoreSheetBitmap.fill(Qt::white);
+        State.Timers.ScrTimer.Enabled = true;   // menu mode, as the set-up screen leaves it
+        State.Menu.ClassicShown = State.Menu.ProfessionalShown = State.Menu.OptionsShown = true;
+        State.Menu.HelpShown = State.Menu.AboutShown = State.Menu.ExitShown = true;
     }
 
     void Start(int Players, bool Professional = false, std::array<bool, MaxPlayers + 1> Auto = {})
@@ -39,7 +39,7 @@ protected:
         setup.AutoDown = Auto;
         for (int p = 1; p <= MaxPlayers; ++p)
             setup.Names[p] = QString("Player %1").arg(p);
-        State.MenuScreen = Professional ? 2 : 1;
+        State.Menu.MenuScreen = Professional ? 2 : 1;
         StartGame(State, setup);
     }
 
@@ -47,33 +47,33 @@ protected:
     void ThrowTo(const TFaces& Faces)
     {
         GameClick(State);
-        ASSERT_FALSE(State.ThrowPending);
+        ASSERT_FALSE(State.Play.ThrowPending);
         SettleDice(State, Faces);
-        ASSERT_TRUE(State.DiceAtRest);
-        ASSERT_TRUE(State.ScoresEvaluated);
+        ASSERT_TRUE(State.Play.DiceAtRest);
+        ASSERT_TRUE(State.Play.ScoresEvaluated);
     }
 
     void ClickDie(int Index)
     {
         const QPoint p = DieScreenPoint(State, Index);
-        State.MouseX = p.x();
-        State.MouseY = p.y();
-        State.HoverCategory = 0;
+        State.Input.MouseX = p.x();
+        State.Input.MouseY = p.y();
+        State.Input.HoverCategory = 0;
         GameClick(State);
     }
 
     void ClickCategory(int Category)
     {
-        State.HoverCategory = std::uint8_t(Category);
+        State.Input.HoverCategory = std::uint8_t(Category);
         GameClick(State);
-        State.HoverCategory = 0;
+        State.Input.HoverCategory = 0;
     }
 
     int HeldDice() const
     {
         int held = 0;
         for (int i = 1; i <= DiceCount; ++i)
-            held += State.Dice[i]->Held ? 1 : 0;
+            held += State.Play.Dice[i]->Held ? 1 : 0;
         return held;
     }
 
@@ -92,47 +92,47 @@ TEST_F(GameFlow, StartSetsUpTheFirstTurnAndTheComputerThrowsAfterASecond)
 {
     Start(3, false, {false, false, false, true});
 
-    EXPECT_FALSE(State.ProfessionalGame);
-    EXPECT_EQ(State.PlayerCount, 3);
-    EXPECT_EQ(State.CurrentPlayer, 1);
-    EXPECT_EQ(State.MenuScreen, 0);
-    EXPECT_FALSE(State.ClassicShown || State.ProfessionalShown || State.OptionsShown || State.HelpShown
-                 || State.AboutShown || State.ExitShown);
-    EXPECT_EQ(State.HintText, ThrowHint);
-    EXPECT_TRUE(State.PromptText.isEmpty());
-    EXPECT_TRUE(State.RollAgainVisible && State.EndGameVisible);
-    EXPECT_TRUE(State.GameTimer.Enabled);
-    EXPECT_FALSE(State.ScrTimer.Enabled);
-    EXPECT_FALSE(State.DelayTimer.Enabled);
-    EXPECT_TRUE(State.ThrowPending);
-    EXPECT_FALSE(State.NoDiceYet);
+    EXPECT_FALSE(State.Play.ProfessionalGame);
+    EXPECT_EQ(State.Play.PlayerCount, 3);
+    EXPECT_EQ(State.Play.CurrentPlayer, 1);
+    EXPECT_EQ(State.Menu.MenuScreen, 0);
+    EXPECT_FALSE(State.Menu.ClassicShown || State.Menu.ProfessionalShown || State.Menu.OptionsShown || State.Menu.HelpShown
+                 || State.Menu.AboutShown || State.Menu.ExitShown);
+    EXPECT_EQ(State.Play.HintText, ThrowHint);
+    EXPECT_TRUE(State.Play.PromptText.isEmpty());
+    EXPECT_TRUE(State.Play.RollAgainVisible && State.Play.EndGameVisible);
+    EXPECT_TRUE(State.Timers.GameTimer.Enabled);
+    EXPECT_FALSE(State.Timers.ScrTimer.Enabled);
+    EXPECT_FALSE(State.Timers.DelayTimer.Enabled);
+    EXPECT_TRUE(State.Play.ThrowPending);
+    EXPECT_FALSE(State.Play.NoDiceYet);
     for (int p = 1; p <= MaxPlayers; ++p) {
-        EXPECT_TRUE(State.ExtraRollLeft[p]);
-        EXPECT_EQ(State.Totals()[p], 0);
+        EXPECT_TRUE(State.Play.ExtraRollLeft[p]);
+        EXPECT_EQ(State.Play.Totals()[p], 0);
         for (int c = 1; c <= CategoryCount; ++c)
-            EXPECT_EQ(State.ScoreTable[c][p], EmptyCell);
+            EXPECT_EQ(State.Play.ScoreTable[c][p], EmptyCell);
     }
-    EXPECT_EQ(State.PlayerNames[5], "Player 5");
-    ExpectAt(State.Dice[3]->Position, 100, 0, -100);
+    EXPECT_EQ(State.Play.PlayerNames[5], "Player 5");
+    ExpectAt(State.Play.Dice[3]->Position, 100, 0, -100);
 
     for (int player = 1; player <= 2; ++player) {
         ThrowTo({1, 2, 3, 4, 6});
         ClickCategory(catSixes);
     }
-    EXPECT_EQ(State.CurrentPlayer, 3);
-    EXPECT_TRUE(State.DelayTimer.Enabled);
-    EXPECT_EQ(State.DelayTimer.Tag, 2);
-    EXPECT_EQ(State.DelayTimer.Interval, 1000);
+    EXPECT_EQ(State.Play.CurrentPlayer, 3);
+    EXPECT_TRUE(State.Timers.DelayTimer.Enabled);
+    EXPECT_EQ(State.Timers.DelayTimer.Tag, 2);
+    EXPECT_EQ(State.Timers.DelayTimer.Interval, 1000);
     // Clicks do nothing during a computer turn.
     GameClick(State);
-    EXPECT_TRUE(State.ThrowPending);
+    EXPECT_TRUE(State.Play.ThrowPending);
 }
 
 TEST_F(GameFlow, ProfessionalGameAlwaysHasTwoPlayers)
 {
     Start(4, true);
-    EXPECT_TRUE(State.ProfessionalGame);
-    EXPECT_EQ(State.PlayerCount, 2);
+    EXPECT_TRUE(State.Play.ProfessionalGame);
+    EXPECT_EQ(State.Play.PlayerCount, 2);
 }
 
 TEST_F(GameFlow, FirstClickThrowsAndACategoryClickBeforeTheThrowNeverRecords)
@@ -140,51 +140,51 @@ TEST_F(GameFlow, FirstClickThrowsAndACategoryClickBeforeTheThrowNeverRecords)
     Start(1);
     // The waiting dice are not moving, so the tick values them once.
     HeadlessTick(State);
-    ASSERT_TRUE(State.ScoresEvaluated);
+    ASSERT_TRUE(State.Play.ScoresEvaluated);
 
     ClickCategory(catBonus);
-    EXPECT_EQ(State.ScoreTable[catBonus][1], EmptyCell);
-    EXPECT_FALSE(State.ThrowPending);
-    EXPECT_FALSE(State.ScoresEvaluated);
-    EXPECT_EQ(State.SimTime, 0.0);
+    EXPECT_EQ(State.Play.ScoreTable[catBonus][1], EmptyCell);
+    EXPECT_FALSE(State.Play.ThrowPending);
+    EXPECT_FALSE(State.Play.ScoresEvaluated);
+    EXPECT_EQ(State.Play.SimTime, 0.0);
     for (int i = 1; i <= DiceCount; ++i)
-        EXPECT_TRUE(State.Dice[i]->Moving);
-    EXPECT_EQ(State.HintText, RollingHint);
-    EXPECT_EQ(State.PromptText, FirstThrowPrompt);
+        EXPECT_TRUE(State.Play.Dice[i]->Moving);
+    EXPECT_EQ(State.Play.HintText, RollingHint);
+    EXPECT_EQ(State.Play.PromptText, FirstThrowPrompt);
 }
 
 TEST_F(GameFlow, ClickedDiceGoToTheirOwnSlotAndComeBackToWhereTheyLay)
 {
     Start(1);
     ThrowTo({1, 2, 3, 4, 5});
-    const TVector3 lay3 = State.Dice[3]->Position;
+    const TVector3 lay3 = State.Play.Dice[3]->Position;
 
     ClickDie(3);
-    EXPECT_TRUE(State.Dice[3]->Held);
-    ExpectAt(State.Dice[3]->Position, -140, -210, -320);
+    EXPECT_TRUE(State.Play.Dice[3]->Held);
+    ExpectAt(State.Play.Dice[3]->Position, -140, -210, -320);
     ClickDie(1);
-    ExpectAt(State.Dice[1]->Position, -260, -210, -320);
+    ExpectAt(State.Play.Dice[1]->Position, -260, -210, -320);
     ClickDie(5);
-    ExpectAt(State.Dice[5]->Position, -20, -210, -320);
-    EXPECT_EQ(State.HeldCount, 3);
+    ExpectAt(State.Play.Dice[5]->Position, -20, -210, -320);
+    EXPECT_EQ(State.Play.HeldCount, 3);
 
     ClickDie(3);
-    EXPECT_FALSE(State.Dice[3]->Held);
-    ExpectAt(State.Dice[3]->Position, lay3.X, lay3.Y, lay3.Z);
-    EXPECT_EQ(State.HeldCount, 2);
+    EXPECT_FALSE(State.Play.Dice[3]->Held);
+    ExpectAt(State.Play.Dice[3]->Position, lay3.X, lay3.Y, lay3.Z);
+    EXPECT_EQ(State.Play.HeldCount, 2);
     // Holding changes no value: the dice were valued where they lay.
-    EXPECT_TRUE(State.ScoresEvaluated);
+    EXPECT_TRUE(State.Play.ScoresEvaluated);
 }
 
 TEST_F(GameFlow, EveryDieUnderTheClickChangesSides)
 {
     Start(1);
     ThrowTo({6, 6, 1, 1, 1});
-    PlaceDieAt(State, 2, 6, State.Dice[1]->Position.X, State.Dice[1]->Position.Z);
+    PlaceDieAt(State, 2, 6, State.Play.Dice[1]->Position.X, State.Play.Dice[1]->Position.Z);
     ClickDie(1);
-    EXPECT_TRUE(State.Dice[1]->Held);
-    EXPECT_TRUE(State.Dice[2]->Held);
-    EXPECT_EQ(State.HeldCount, 2);
+    EXPECT_TRUE(State.Play.Dice[1]->Held);
+    EXPECT_TRUE(State.Play.Dice[2]->Held);
+    EXPECT_EQ(State.Play.HeldCount, 2);
 }
 
 TEST_F(GameFlow, RollAgainNeedsOneToFourHeldDice)
@@ -196,22 +196,22 @@ TEST_F(GameFlow, RollAgainNeedsOneToFourHeldDice)
         ThrowTo({2, 3, 4, 5, 6});
         for (int i = 1; i <= held; ++i)
             ClickDie(i);
-        ASSERT_EQ(State.HeldCount, held);
-        const TDiceSet before = State.Dice;
+        ASSERT_EQ(State.Play.HeldCount, held);
+        const TDiceSet before = State.Play.Dice;
 
         RollAgainClick(State);
 
         const bool rethrown = held >= 1 && held <= 4;
-        EXPECT_EQ(State.ThrowPending, rethrown);
-        EXPECT_EQ(State.Rerolled, rethrown);
+        EXPECT_EQ(State.Play.ThrowPending, rethrown);
+        EXPECT_EQ(State.Play.Rerolled, rethrown);
         for (int i = 1; i <= DiceCount; ++i) {
-            const bool replaced = State.Dice[i] != before[i];
+            const bool replaced = State.Play.Dice[i] != before[i];
             EXPECT_EQ(replaced, rethrown && i > held) << "die " << i;
         }
         if (rethrown) {
-            EXPECT_EQ(State.HintText, ThrowHint);
+            EXPECT_EQ(State.Play.HintText, ThrowHint);
             EXPECT_EQ(HeldDice(), held);
-            ExpectAt(State.Dice[5]->Position, -100, 0, 100);
+            ExpectAt(State.Play.Dice[5]->Position, -100, 0, 100);
         }
     }
 }
@@ -221,14 +221,14 @@ TEST_F(GameFlow, RollAgainIsIgnoredForAComputerAndWhileDiceRoll)
     Start(2, false, {false, false, true});
     ThrowTo({2, 3, 4, 5, 6});
     ClickDie(2);
-    State.DiceAtRest = false;
+    State.Play.DiceAtRest = false;
     RollAgainClick(State);
-    EXPECT_FALSE(State.Rerolled);
+    EXPECT_FALSE(State.Play.Rerolled);
 
-    State.DiceAtRest = true;
-    State.IsComputer[1] = true;
+    State.Play.DiceAtRest = true;
+    State.Play.IsComputer[1] = true;
     RollAgainClick(State);
-    EXPECT_FALSE(State.Rerolled);
+    EXPECT_FALSE(State.Play.Rerolled);
 }
 
 TEST_F(GameFlow, TheThirdThrowComesOncePerGameAndCostsFive)
@@ -238,43 +238,43 @@ TEST_F(GameFlow, TheThirdThrowComesOncePerGameAndCostsFive)
     ClickDie(1);
     RollAgainClick(State);
     GameClick(State);
-    EXPECT_EQ(State.PromptText, RethrowPrompt);
+    EXPECT_EQ(State.Play.PromptText, RethrowPrompt);
     SettleDice(State, {0, 1, 2, 3, 4});
-    EXPECT_EQ(State.Potential[catFives], 0);
+    EXPECT_EQ(State.Play.Potential[catFives], 0);
 
     ClickDie(2);   // still allowed: the extra throw is unused
-    EXPECT_EQ(State.HeldCount, 2);
+    EXPECT_EQ(State.Play.HeldCount, 2);
     RollAgainClick(State);
-    EXPECT_TRUE(State.ThirdThrow);
-    EXPECT_FALSE(State.ExtraRollLeft[1]);
+    EXPECT_TRUE(State.Play.ThirdThrow);
+    EXPECT_FALSE(State.Play.ExtraRollLeft[1]);
     GameClick(State);
-    EXPECT_EQ(State.PromptText, RecordPrompt);
+    EXPECT_EQ(State.Play.PromptText, RecordPrompt);
     SettleDice(State, {0, 0, 2, 3, 6});
-    EXPECT_EQ(State.Potential[catFives], -5);
+    EXPECT_EQ(State.Play.Potential[catFives], -5);
 
     // No re-throw left: holds and "Roll Again" do nothing.
     ClickDie(3);
-    EXPECT_FALSE(State.Dice[3]->Held);
+    EXPECT_FALSE(State.Play.Dice[3]->Held);
     RollAgainClick(State);
-    EXPECT_FALSE(State.ThrowPending);
+    EXPECT_FALSE(State.Play.ThrowPending);
 
     ClickCategory(catFives);
-    EXPECT_EQ(State.ScoreTable[catFives][1], -5);
-    EXPECT_EQ(State.Totals()[1], -5);
+    EXPECT_EQ(State.Play.ScoreTable[catFives][1], -5);
+    EXPECT_EQ(State.Play.Totals()[1], -5);
 
     // Next turn: the first throw carries +5, and one re-throw is the last.
     ThrowTo({5, 5, 2, 3, 6});
-    EXPECT_EQ(State.Potential[catFives], 15);
+    EXPECT_EQ(State.Play.Potential[catFives], 15);
     ClickDie(1);
     RollAgainClick(State);
     GameClick(State);
-    EXPECT_EQ(State.PromptText, RecordPrompt);
+    EXPECT_EQ(State.Play.PromptText, RecordPrompt);
     SettleDice(State, {0, 5, 5, 5, 1});
     ClickDie(2);
-    EXPECT_FALSE(State.Dice[2]->Held);
+    EXPECT_FALSE(State.Play.Dice[2]->Held);
     RollAgainClick(State);
-    EXPECT_FALSE(State.ThrowPending);
-    EXPECT_FALSE(State.ThirdThrow);
+    EXPECT_FALSE(State.Play.ThrowPending);
+    EXPECT_FALSE(State.Play.ThirdThrow);
 }
 
 TEST_F(GameFlow, RollAgainBeforeTheLaunchCountsAsAFurtherRethrow)
@@ -285,8 +285,8 @@ TEST_F(GameFlow, RollAgainBeforeTheLaunchCountsAsAFurtherRethrow)
     RollAgainClick(State);
     HeadlessTick(State);   // the re-thrown dice wait at rest for the click
     RollAgainClick(State);
-    EXPECT_TRUE(State.ThirdThrow);
-    EXPECT_FALSE(State.ExtraRollLeft[1]);
+    EXPECT_TRUE(State.Play.ThirdThrow);
+    EXPECT_FALSE(State.Play.ExtraRollLeft[1]);
 }
 
 TEST_F(GameFlow, ProfessionalBonusIsRefusedWithAHintAndTheTurnStays)
@@ -294,10 +294,10 @@ TEST_F(GameFlow, ProfessionalBonusIsRefusedWithAHintAndTheTurnStays)
     Start(2, true);
     ThrowTo({1, 1, 2, 4, 6});   // 14, and 19 with the first-throw bonus
     ClickCategory(catBonus);
-    EXPECT_EQ(State.HintText, "You can not record Bonus less than 20 in professional game.");
-    EXPECT_TRUE(State.PromptText.isEmpty());
-    EXPECT_EQ(State.CurrentPlayer, 1);
-    EXPECT_EQ(State.ScoreTable[catBonus][1], EmptyCell);
+    EXPECT_EQ(State.Play.HintText, "You can not record Bonus less than 20 in professional game.");
+    EXPECT_TRUE(State.Play.PromptText.isEmpty());
+    EXPECT_EQ(State.Play.CurrentPlayer, 1);
+    EXPECT_EQ(State.Play.ScoreTable[catBonus][1], EmptyCell);
 }
 
 TEST_F(GameFlow, TwoPlayerClassicGameEndsAfterTheSecondPlayersTwelfthRecord)
@@ -306,27 +306,27 @@ TEST_F(GameFlow, TwoPlayerClassicGameEndsAfterTheSecondPlayersTwelfthRecord)
     std::array<int, MaxPlayers + 1> expectedTotals{};
     for (int round = 1; round <= CategoryCount; ++round) {
         for (int player = 1; player <= 2; ++player) {
-            ASSERT_EQ(State.CurrentPlayer, player);
-            ASSERT_FALSE(State.GameOver);
+            ASSERT_EQ(State.Play.CurrentPlayer, player);
+            ASSERT_FALSE(State.Play.GameOver);
             ThrowTo({1, 2, 3, 4, 5});
             // Player 1 fills the card top down, player 2 bottom up.
             const int category = player == 1 ? round : CategoryCount + 1 - round;
-            expectedTotals[player] += State.Potential[category];
+            expectedTotals[player] += State.Play.Potential[category];
             ClickCategory(category);
-            ASSERT_NE(State.ScoreTable[category][player], EmptyCell);
+            ASSERT_NE(State.Play.ScoreTable[category][player], EmptyCell);
         }
     }
-    ASSERT_TRUE(State.GameOver);
-    EXPECT_EQ(State.Totals()[1], expectedTotals[1]);
-    EXPECT_EQ(State.Totals()[2], expectedTotals[2]);
-    EXPECT_FALSE(State.RollAgainVisible || State.EndGameVisible);
+    ASSERT_TRUE(State.Play.GameOver);
+    EXPECT_EQ(State.Play.Totals()[1], expectedTotals[1]);
+    EXPECT_EQ(State.Play.Totals()[2], expectedTotals[2]);
+    EXPECT_FALSE(State.Play.RollAgainVisible || State.Play.EndGameVisible);
 
     // The next click goes back to the main menu.
     GameClick(State);
-    EXPECT_FALSE(State.GameOver);
-    EXPECT_EQ(State.MenuScreen, 0);
-    EXPECT_FALSE(State.GameTimer.Enabled);
-    EXPECT_TRUE(State.ScrTimer.Enabled);
+    EXPECT_FALSE(State.Play.GameOver);
+    EXPECT_EQ(State.Menu.MenuScreen, 0);
+    EXPECT_FALSE(State.Timers.GameTimer.Enabled);
+    EXPECT_TRUE(State.Timers.ScrTimer.Enabled);
 }
 
 TEST_F(GameFlow, ClassicClickOnAnOwnRecordedRowDoesNothing)
@@ -336,8 +336,8 @@ TEST_F(GameFlow, ClassicClickOnAnOwnRecordedRowDoesNothing)
     ClickCategory(catOnes);
     ThrowTo({1, 1, 3, 4, 5});
     ClickCategory(catOnes);
-    EXPECT_EQ(State.ScoreTable[catOnes][1], 6);
-    EXPECT_FALSE(State.ThrowPending);   // still the same turn
+    EXPECT_EQ(State.Play.ScoreTable[catOnes][1], 6);
+    EXPECT_FALSE(State.Play.ThrowPending);   // still the same turn
 }
 
 TEST_F(GameFlow, ProfessionalGameEndsWithPlayerTwosRecordOfTheTwelfthRow)
@@ -346,9 +346,9 @@ TEST_F(GameFlow, ProfessionalGameEndsWithPlayerTwosRecordOfTheTwelfthRow)
     // Bonus comes last, worth 19: accepted once it is the last free row.
     const int order[CategoryCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, catBonus};
     for (int turn = 0; turn < CategoryCount; ++turn) {
-        ASSERT_FALSE(State.GameOver);
+        ASSERT_FALSE(State.Play.GameOver);
         const int player = 1 + turn % 2;
-        ASSERT_EQ(State.CurrentPlayer, player);
+        ASSERT_EQ(State.Play.CurrentPlayer, player);
         const int row = order[turn];
         if (row == catBonus)
             ThrowTo({1, 1, 2, 4, 6});
@@ -357,40 +357,40 @@ TEST_F(GameFlow, ProfessionalGameEndsWithPlayerTwosRecordOfTheTwelfthRow)
         if (turn > 0) {
             // The row the other player took last turn is closed for this one.
             ClickCategory(order[turn - 1]);
-            ASSERT_EQ(State.CurrentPlayer, player);
-            ASSERT_EQ(State.ScoreTable[order[turn - 1]][player], EmptyCell);
+            ASSERT_EQ(State.Play.CurrentPlayer, player);
+            ASSERT_EQ(State.Play.ScoreTable[order[turn - 1]][player], EmptyCell);
         }
         ClickCategory(row);
-        ASSERT_NE(State.ScoreTable[row][player], EmptyCell) << "row " << row;
+        ASSERT_NE(State.Play.ScoreTable[row][player], EmptyCell) << "row " << row;
     }
-    ASSERT_TRUE(State.GameOver);
-    EXPECT_EQ(State.ScoreTable[catBonus][2], 19);
+    ASSERT_TRUE(State.Play.GameOver);
+    EXPECT_EQ(State.Play.ScoreTable[catBonus][2], 19);
 }
 
 TEST_F(GameFlow, EndGameMidTurnShowsTheResultsAndStopsTheComputer)
 {
     Start(2, false, {false, true, true});
-    State.DelayTimer.Interval = 0;
-    ASSERT_TRUE(State.DelayTimer.Enabled);
+    State.Timers.DelayTimer.Interval = 0;
+    ASSERT_TRUE(State.Timers.DelayTimer.Enabled);
     GameClick(State);   // a computer's turn: ignored
-    EXPECT_TRUE(State.ThrowPending);
+    EXPECT_TRUE(State.Play.ThrowPending);
 
     EndGameClick(State);
-    EXPECT_TRUE(State.GameOver);
-    EXPECT_FALSE(State.DelayTimer.Enabled);
-    EXPECT_FALSE(State.RollAgainVisible || State.EndGameVisible);
+    EXPECT_TRUE(State.Play.GameOver);
+    EXPECT_FALSE(State.Timers.DelayTimer.Enabled);
+    EXPECT_FALSE(State.Play.RollAgainVisible || State.Play.EndGameVisible);
     // The results take a click even though a computer is the current player.
     GameClick(State);
-    EXPECT_FALSE(State.GameOver);
-    EXPECT_TRUE(State.ScrTimer.Enabled);
+    EXPECT_FALSE(State.Play.GameOver);
+    EXPECT_TRUE(State.Timers.ScrTimer.Enabled);
 }
 
 TEST_F(GameFlow, ClicksInMenuModeAreLeftToTheMenu)
 {
     Start(1);
-    State.ScrTimer.Enabled = true;
+    State.Timers.ScrTimer.Enabled = true;
     GameClick(State);
-    EXPECT_TRUE(State.ThrowPending);
+    EXPECT_TRUE(State.Play.ThrowPending);
 }
 
 } // namespace

@@ -24,13 +24,13 @@ namespace {
 void StartAt(TGameState& Game, TRecordingHost& Host, double Ratio, std::uint32_t Seed = 4242)
 {
     InitTestState(Game, &Host, Seed);
-    Game.PixelRatio = Ratio;
+    Game.Frame.PixelRatio = Ratio;
     Game.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
     QString error;
     ASSERT_TRUE(LoadClassicTheme(Game, &error)) << qPrintable(error);
-    Game.MenuBackground = Game.BackgroundBitmap;
-    Game.BackBuffer = NewFramePicture(800, 600, Ratio);
-    Game.LastTick = 1000;
+    Game.Theme.MenuBackground = Game.Theme.BackgroundBitmap;
+    Game.Frame.BackBuffer = NewFramePicture(800, 600, Ratio);
+    Game.Timers.LastTick = 1000;
 }
 
 // A logical area of a frame scaled up pixel by pixel to Ratio 2: what the
@@ -72,12 +72,12 @@ TEST(HighDensityFrame, AFrameAtRatioTwoHasTwiceThePixelsEachWay)
     StartGame(game, setup);
     host.Now += 10;
     GameTimerTimer(game);
-    EXPECT_EQ(game.BackBuffer.size(), QSize(1600, 1200));
-    EXPECT_EQ(game.BackBuffer.deviceIndependentSize(), QSizeF(800, 600));
-    EXPECT_EQ(game.BackBuffer.format(), QImage::Format_RGB32);
+    EXPECT_EQ(game.Frame.BackBuffer.size(), QSize(1600, 1200));
+    EXPECT_EQ(game.Frame.BackBuffer.deviceIndependentSize(), QSizeF(800, 600));
+    EXPECT_EQ(game.Frame.BackBuffer.format(), QImage::Format_RGB32);
 
     DrawMenuScreen(game);
-    EXPECT_EQ(game.BackBuffer.size(), QSize(1600, 1200));
+    EXPECT_EQ(game.Frame.BackBuffer.size(), QSize(1600, 1200));
 }
 
 TEST(HighDensityFrame, TextAtRatioTwoIsSharperThanTheStretchedFrame)
@@ -92,13 +92,13 @@ TEST(HighDensityFrame, TextAtRatioTwoIsSharperThanTheStretchedFrame)
         QImage white(8, 8, QImage::Format_RGB32);
         white.fill(Qt::white);
         TileBitmap(*game, white);
-        game->MenuBackground = white;
-        game->MenuScreen = msOptions;
+        game->Theme.MenuBackground = white;
+        game->Menu.MenuScreen = msOptions;
         DrawMenuScreen(*game);
     }
     const QRect caption(Layout::SoundBtn.left() + Layout::CaptionGap, Layout::SoundBtn.top(), 140, 24);
-    const QImage stretched = StretchedTwice(one.BackBuffer, caption);
-    const QImage sharp = two.BackBuffer.copy(DeviceRect(caption, 2.0));
+    const QImage stretched = StretchedTwice(one.Frame.BackBuffer, caption);
+    const QImage sharp = two.Frame.BackBuffer.copy(DeviceRect(caption, 2.0));
     ASSERT_EQ(sharp.size(), stretched.size());
 
     constexpr int White = 255, Maroon = 0;
@@ -126,12 +126,12 @@ TEST(HighDensityFrame, MenuItemsHoverRowsAndDiceAnswerAlikeAtRatioOneAndTwo)
 
     for (int screen = msMain; screen <= msAbout; ++screen) {
         both([&](TGameState& G) {
-            G.MenuScreen = std::uint8_t(screen);
+            G.Menu.MenuScreen = std::uint8_t(screen);
             DrawMenuScreen(G);
         });
         for (int item = 1; item <= MenuItemCount; ++item) {
-            const TRect& a = one.MenuRects[item];
-            const TRect& b = two.MenuRects[item];
+            const TRect& a = one.Menu.MenuRects[item];
+            const TRect& b = two.Menu.MenuRects[item];
             EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom)
                 << "screen " << screen << " item " << item;
         }
@@ -143,31 +143,31 @@ TEST(HighDensityFrame, MenuItemsHoverRowsAndDiceAnswerAlikeAtRatioOneAndTwo)
     TGameSetup setup;
     setup.HighestPlayerDown = 2;
     both([&](TGameState& G) {
-        G.MenuScreen = msMain;
+        G.Menu.MenuScreen = msMain;
         StartGame(G, setup);
         FormMouseMove(G, false, 400, 300);
         GameClick(G);
     });
-    for (int tick = 0; tick < 3000 && !one.DiceAtRest; ++tick) {
+    for (int tick = 0; tick < 3000 && !one.Play.DiceAtRest; ++tick) {
         host1.Now += 10;
         host2.Now += 10;
         GameTimerTimer(one);
         GameTimerTimer(two);
     }
-    ASSERT_TRUE(one.DiceAtRest && two.DiceAtRest);
+    ASSERT_TRUE(one.Play.DiceAtRest && two.Play.DiceAtRest);
 
     for (int y = 0; y < 600; y += 2) {
         for (int x = 0; x < 800; x += 2) {
             both([&](TGameState& G) { FormMouseMove(G, false, x, y); });
-            ASSERT_EQ(one.HoverCategory, two.HoverCategory) << x << "," << y;
+            ASSERT_EQ(one.Input.HoverCategory, two.Input.HoverCategory) << x << "," << y;
         }
     }
     int diePoints = 0;
     for (int i = 1; i <= DiceCount; ++i)
         for (int y = 0; y < 600; y += 2)
             for (int x = 0; x < 800; x += 2) {
-                const bool hit = one.Dice[i]->HitTest(DiceView(one), x, y);
-                ASSERT_EQ(hit, two.Dice[i]->HitTest(DiceView(two), x, y)) << "die " << i << " at " << x << "," << y;
+                const bool hit = one.Play.Dice[i]->HitTest(DiceView(one), x, y);
+                ASSERT_EQ(hit, two.Play.Dice[i]->HitTest(DiceView(two), x, y)) << "die " << i << " at " << x << "," << y;
                 diePoints += hit ? 1 : 0;
             }
     EXPECT_GT(diePoints, 0) << "the dice lie somewhere on the screen";
@@ -197,7 +197,7 @@ TEST(HighDensityPictures, AFrameAboveRatioOneTakesTheTwiceAsDensePictureWhereThe
         TRecordingHost host;
         TGameState game;
         StartAt(game, host, ratio);
-        const QImage& sheet = game.ScoreSheetBitmap;
+        const QImage& sheet = game.Theme.ScoreSheetBitmap;
         EXPECT_EQ(sheet.deviceIndependentSize(), QSizeF(208, 333)) << ratio;
         EXPECT_EQ(sheet.size(), QSize(208, 333) * ratio) << ratio;
         EXPECT_EQ(sheet.devicePixelRatio(), ratio);
@@ -247,7 +247,7 @@ TEST_P(QuietFrameAtRatio, TheWindowShowsTheFullFrameAfterEveryTick)
     auto present = [&](const QRegion& Changed) {
         QPainter painter(&screen);
         for (const QRect& area : Changed)
-            PresentFrameArea(painter, quiet.BackBuffer, area);
+            PresentFrameArea(painter, quiet.Frame.BackBuffer, area);
     };
     int ticks = 0;
     auto tick = [&](int Count) {
@@ -255,10 +255,10 @@ TEST_P(QuietFrameAtRatio, TheWindowShowsTheFullFrameAfterEveryTick)
             quietHost.Now += 10;
             fullHost.Now += 10;
             present(GameTimerTimer(quiet));
-            full.ShownFrame.reset();
+            full.Caches.ShownFrame.reset();
             GameTimerTimer(full);
             ++ticks;
-            ASSERT_TRUE(screen == full.BackBuffer) << "tick " << ticks;
+            ASSERT_TRUE(screen == full.Frame.BackBuffer) << "tick " << ticks;
         }
     };
     auto both = [&](auto Action) {
@@ -284,7 +284,7 @@ TEST_P(QuietFrameAtRatio, TheWindowShowsTheFullFrameAfterEveryTick)
     both([](TGameState& G) { FormMouseUp(G); });
     tick(200);
     for (int row = 1; row <= 12; ++row) {
-        both([&](TGameState& G) { FormMouseMove(G, false, G.ScoreX + 100, G.ScoreY + 7 + 21 * row + 10); });
+        both([&](TGameState& G) { FormMouseMove(G, false, G.View.ScoreX + 100, G.View.ScoreY + 7 + 21 * row + 10); });
         tick(1);
     }
     both([](TGameState& G) { EndGameClick(G); });

@@ -62,9 +62,9 @@ protected:
     void SetUp() override
     {
         InitTestState(State, &Host);
-        State.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
-        State.ScoreSheetBitmap.fill(Qt::white);
-        State.ScrTimer.Enabled = true;
+        State.Theme.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+        State.Theme.ScoreSheetBitmap.fill(Qt::white);
+        State.Timers.ScrTimer.Enabled = true;
     }
 
     void Start(bool SecondIsComputer = false)
@@ -72,16 +72,16 @@ protected:
         TGameSetup setup;
         setup.HighestPlayerDown = 2;
         setup.AutoDown[2] = SecondIsComputer;
-        State.MenuScreen = msClassicSetup;
+        State.Menu.MenuScreen = msClassicSetup;
         StartGame(State, setup);
     }
 
     void ThrowAndSettle()
     {
         GameClick(State);
-        ASSERT_FALSE(State.ThrowPending);
+        ASSERT_FALSE(State.Play.ThrowPending);
         SettleDice(State, {1, 2, 3, 4, 6});
-        ASSERT_TRUE(State.ScoresEvaluated);
+        ASSERT_TRUE(State.Play.ScoresEvaluated);
     }
 
     void Arrange(TBefore Before)
@@ -107,23 +107,23 @@ protected:
             ThrowAndSettle();
             RollAgainClick(State);   // the third throw, die 1 still held
             ThrowAndSettle();
-            ASSERT_TRUE(State.ThirdThrow);
+            ASSERT_TRUE(State.Play.ThirdThrow);
             break;
         case TBefore::RowLit:
             ThrowAndSettle();
-            State.HoverCategory = catSixes;
+            State.Input.HoverCategory = catSixes;
             break;
         case TBefore::OwnOnesFilled:
-            State.ScoreTable[catOnes][1] = 3;
+            State.Play.ScoreTable[catOnes][1] = 3;
             ThrowAndSettle();
             break;
         case TBefore::ComputerWaiting:
         case TBefore::ComputerAtRest:
             ThrowAndSettle();
-            State.HoverCategory = catSixes;
+            State.Input.HoverCategory = catSixes;
             GameClick(State);   // player 1 records; the computer's turn is set up
-            State.HoverCategory = 0;
-            ASSERT_EQ(State.CurrentPlayer, 2);
+            State.Input.HoverCategory = 0;
+            ASSERT_EQ(State.Play.CurrentPlayer, 2);
             if (Before == TBefore::ComputerAtRest) {
                 LaunchThrow(State);
                 SettleDice(State, {5, 5, 5, 2, 2});
@@ -131,24 +131,24 @@ protected:
             break;
         case TBefore::Results: EndGameClick(State); break;
         }
-        State.RefusalText.clear();
+        State.Input.RefusalText.clear();
     }
 
     TAfter After() const
     {
         TAfter after;
-        after.ThrowPending = State.ThrowPending;
+        after.ThrowPending = State.Play.ThrowPending;
         for (int i = 1; i <= DiceCount; ++i)
-            after.Moving |= State.Dice[i]->Moving;
-        after.Held = State.HeldCount;
-        after.Hover = State.HoverCategory;
-        after.Player = State.CurrentPlayer;
+            after.Moving |= State.Play.Dice[i]->Moving;
+        after.Held = State.Play.HeldCount;
+        after.Hover = State.Input.HoverCategory;
+        after.Player = State.Play.CurrentPlayer;
         for (int c = 1; c <= CategoryCount; ++c)
             for (int p = 1; p <= MaxPlayers; ++p)
-                after.Recorded += State.ScoreTable[c][p] != EmptyCell ? 1 : 0;
-        after.GameOver = State.GameOver;
-        after.MenuMode = State.ScrTimer.Enabled;
-        after.Refusal = State.RefusalText;
+                after.Recorded += State.Play.ScoreTable[c][p] != EmptyCell ? 1 : 0;
+        after.GameOver = State.Play.GameOver;
+        after.MenuMode = State.Timers.ScrTimer.Enabled;
+        after.Refusal = State.Input.RefusalText;
         return after;
     }
 
@@ -226,13 +226,13 @@ TEST_F(KeyInputTest, HoldKeysAndDieClicksTakeTheSameDie)
     Arrange(TBefore::AtRest);
     const int leftmost = DiceLeftToRight(State)[1];
     KeyPress(State, K::Die1);
-    ASSERT_TRUE(State.Dice[leftmost]->Held);
+    ASSERT_TRUE(State.Play.Dice[leftmost]->Held);
 
     // The die's number stays while it sits on the rim: the same key puts it back.
     EXPECT_EQ(DiceLeftToRight(State)[1], leftmost);
     KeyPress(State, K::Die1);
-    EXPECT_FALSE(State.Dice[leftmost]->Held);
-    EXPECT_EQ(State.HeldCount, 0);
+    EXPECT_FALSE(State.Play.Dice[leftmost]->Held);
+    EXPECT_EQ(State.Play.HeldCount, 0);
 }
 
 TEST_F(KeyInputTest, NumbersFollowTheDiceWhenTheCameraTurns)
@@ -250,11 +250,11 @@ TEST_F(KeyInputTest, NumbersFollowTheDiceWhenTheCameraTurns)
     // Turned half round by keys, what was rightmost is now first.
     for (int step = 0; step < 36; ++step)
         KeyPress(State, K::Left);
-    EXPECT_NEAR(State.Azimuth, Defaults::Azimuth + Pi, 1e-9);
+    EXPECT_NEAR(State.View.Azimuth, Defaults::Azimuth + Pi, 1e-9);
     EXPECT_EQ(DiceLeftToRight(State), (std::array<int, DiceCount + 1>{0, 4, 1, 3, 5, 2}));
     KeyPress(State, K::Die1);
-    EXPECT_TRUE(State.Dice[4]->Held);
-    EXPECT_FALSE(State.Dice[2]->Held);
+    EXPECT_TRUE(State.Play.Dice[4]->Held);
+    EXPECT_FALSE(State.Play.Dice[2]->Held);
 }
 
 TEST_F(KeyInputTest, CameraKeysStepAsADragAndKeepItsLimits)
@@ -283,14 +283,14 @@ TEST_F(KeyInputTest, CameraKeysStepAsADragAndKeepItsLimits)
             SCOPED_TRACE(testing::Message() << "key " << int(c.Key) << ", computer " << computer);
             SetUp();
             Arrange(computer ? TBefore::ComputerAtRest : TBefore::Rolling);
-            State.Azimuth = 1.0;
-            State.Elevation = c.Elevation;
-            State.Scale = c.Scale;
+            State.View.Azimuth = 1.0;
+            State.View.Elevation = c.Elevation;
+            State.View.Scale = c.Scale;
             EXPECT_TRUE(KeyPress(State, c.Key).Used);
-            EXPECT_NEAR(State.Azimuth, 1.0 + c.AzimuthStep, 1e-12);
-            EXPECT_DOUBLE_EQ(State.Elevation, c.ElevationAfter);
-            EXPECT_NEAR(State.Scale, c.ScaleAfter, 1e-12);
-            EXPECT_TRUE(State.RefusalText.isEmpty());
+            EXPECT_NEAR(State.View.Azimuth, 1.0 + c.AzimuthStep, 1e-12);
+            EXPECT_DOUBLE_EQ(State.View.Elevation, c.ElevationAfter);
+            EXPECT_NEAR(State.View.Scale, c.ScaleAfter, 1e-12);
+            EXPECT_TRUE(State.Input.RefusalText.isEmpty());
         }
     }
 }
@@ -300,13 +300,13 @@ TEST_F(KeyInputTest, RecordingByKeysLeavesTheNextPlayerNoRowLit)
     Arrange(TBefore::AtRest);
     KeyPress(State, K::Down);
     KeyPress(State, K::Enter);
-    ASSERT_EQ(State.CurrentPlayer, 2);
-    EXPECT_EQ(State.HoverCategory, 0);
+    ASSERT_EQ(State.Play.CurrentPlayer, 2);
+    EXPECT_EQ(State.Input.HoverCategory, 0);
     KeyPress(State, K::Space);
     SettleDice(State, {2, 2, 2, 2, 2});
     KeyPress(State, K::Enter);
-    EXPECT_EQ(State.RefusalText, Line(TRefusal::NoRowChosen));
-    EXPECT_EQ(State.CurrentPlayer, 2);
+    EXPECT_EQ(State.Input.RefusalText, Line(TRefusal::NoRowChosen));
+    EXPECT_EQ(State.Play.CurrentPlayer, 2);
 }
 
 TEST_F(KeyInputTest, AHeldKeyRepeatsOnlyWhereAHeldDragWould)
@@ -333,10 +333,10 @@ TEST_F(KeyInputTest, AHeldKeyRepeatsOnlyWhereAHeldDragWould)
 
     SetUp();
     Arrange(TBefore::Rolling);
-    const double azimuth = State.Azimuth;
+    const double azimuth = State.View.Azimuth;
     KeyPress(State, K::Left);
     KeyPress(State, K::Left, true);
-    EXPECT_NEAR(State.Azimuth, azimuth + 2 * KeyTurnPixels * Pi / 360, 1e-12);
+    EXPECT_NEAR(State.View.Azimuth, azimuth + 2 * KeyTurnPixels * Pi / 360, 1e-12);
 }
 
 TEST(GameKeys, QtKeysMapToGameKeys)
@@ -375,18 +375,18 @@ protected:
     void SetUp() override
     {
         InitTestState(State);
-        State.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
-        State.MenuBackground.fill(qRgb(200, 190, 170));
-        State.ScrTimer.Enabled = true;
+        State.Theme.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
+        State.Theme.MenuBackground.fill(qRgb(200, 190, 170));
+        State.Timers.ScrTimer.Enabled = true;
     }
     void Show(TMenuScreen Screen)
     {
-        State.MenuScreen = Screen;
+        State.Menu.MenuScreen = Screen;
         DrawMenuScreen(State);
     }
     TMenuClick ClickOn(TMenuItem Item) const
     {
-        const TRect& r = State.MenuRects[Item];
+        const TRect& r = State.Menu.MenuRects[Item];
         return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     TGameState State;
@@ -415,47 +415,47 @@ TEST_F(MenuKeysTest, UpAndDownWalkTheShownItemsInScreenOrderAndEnterClicksTheLit
         SCOPED_TRACE(testing::Message() << "screen " << int(c.Screen) << ", sizes offered " << c.Offered[1]
                                         << c.Offered[2]);
         SetUp();
-        State.WindowSizeOffered = c.Offered;
+        State.Options.WindowSizeOffered = c.Offered;
         Show(c.Screen);
         for (TMenuItem item : c.Order) {
             EXPECT_TRUE(KeyPress(State, K::Down).Used);
-            EXPECT_EQ(State.KeyMenuItem, item);
+            EXPECT_EQ(State.Input.KeyMenuItem, item);
             // Enter asks for what a click on the item asks for.
             const TKeyPress enter = KeyPress(State, K::Enter);
             EXPECT_TRUE(enter.Used);
             EXPECT_EQ(enter.Menu, ClickOn(item));
-            State.MenuScreen = c.Screen;   // stay, as if the window had not carried it out
-            State.KeyMenuItem = std::uint8_t(item);
+            State.Menu.MenuScreen = c.Screen;   // stay, as if the window had not carried it out
+            State.Input.KeyMenuItem = std::uint8_t(item);
         }
         // Down wraps to the first; Up from there to the last.
         KeyPress(State, K::Down);
-        EXPECT_EQ(State.KeyMenuItem, c.Order.front());
+        EXPECT_EQ(State.Input.KeyMenuItem, c.Order.front());
         KeyPress(State, K::Up);
-        EXPECT_EQ(State.KeyMenuItem, c.Order.back());
+        EXPECT_EQ(State.Input.KeyMenuItem, c.Order.back());
     }
 }
 
 TEST_F(MenuKeysTest, EnterOnALitWindowSizeChoosesThatSize)
 {
-    State.WindowSizeOffered = {true, true, true};
+    State.Options.WindowSizeOffered = {true, true, true};
     Show(msOptions);
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
         KeyPress(State, K::Down);
-        ASSERT_EQ(State.KeyMenuItem, WindowSizeItem(choice));
+        ASSERT_EQ(State.Input.KeyMenuItem, WindowSizeItem(choice));
         EXPECT_TRUE(MenuTakesKey(State, K::Enter)) << "not left to the focused box";
         const TKeyPress enter = KeyPress(State, K::Enter);
         EXPECT_TRUE(enter.Used);
         EXPECT_EQ(enter.Menu.Command, TMenuCommand::ChooseWindowSize);
         EXPECT_EQ(enter.Menu.WindowSize, choice);
-        EXPECT_EQ(State.KeyMenuItem, WindowSizeItem(choice)) << "the light stays on the screen it is on";
+        EXPECT_EQ(State.Input.KeyMenuItem, WindowSizeItem(choice)) << "the light stays on the screen it is on";
     }
     // Lit by keys, a size draws nothing into the frame: its box shows the focus.
-    ASSERT_TRUE(State.KeysInUse);
+    ASSERT_TRUE(State.Input.KeysInUse);
     DrawMenuScreen(State);
-    const QImage lit = State.BackBuffer.copy();
+    const QImage lit = State.Frame.BackBuffer.copy();
     MouseTakesOver(State);
     DrawMenuScreen(State);
-    EXPECT_TRUE(State.BackBuffer == lit);
+    EXPECT_TRUE(State.Frame.BackBuffer == lit);
 }
 
 TEST_F(MenuKeysTest, EscapeIsBackAndEnterWithNothingLitIsLeftToTheFocusedBox)
@@ -487,16 +487,16 @@ TEST_F(MenuKeysTest, TheLitItemShowsOnlyWhileKeysAreInUse)
     Show(msMain);
     Show(msAbout);
     Show(msMain);
-    const QImage untouched = State.BackBuffer.copy();
+    const QImage untouched = State.Frame.BackBuffer.copy();
 
     KeyPress(State, K::Down);
     DrawMenuScreen(State);
-    const QRect lit(State.MenuRects[miClassicGame].Left, State.MenuRects[miClassicGame].Top,
-                    State.MenuRects[miClassicGame].Right - State.MenuRects[miClassicGame].Left,
-                    State.MenuRects[miClassicGame].Bottom - State.MenuRects[miClassicGame].Top);
-    EXPECT_FALSE(State.BackBuffer == untouched);
+    const QRect lit(State.Menu.MenuRects[miClassicGame].Left, State.Menu.MenuRects[miClassicGame].Top,
+                    State.Menu.MenuRects[miClassicGame].Right - State.Menu.MenuRects[miClassicGame].Left,
+                    State.Menu.MenuRects[miClassicGame].Bottom - State.Menu.MenuRects[miClassicGame].Top);
+    EXPECT_FALSE(State.Frame.BackBuffer == untouched);
     // Nothing outside the lit item changes.
-    QImage outside = State.BackBuffer.copy();
+    QImage outside = State.Frame.BackBuffer.copy();
     QImage expected = untouched.copy();
     for (QImage* image : {&outside, &expected})
         for (int y = lit.top() - 12; y <= lit.bottom() + 12; ++y)
@@ -507,7 +507,7 @@ TEST_F(MenuKeysTest, TheLitItemShowsOnlyWhileKeysAreInUse)
     // The mouse takes over: the very frame of a screen never keyed.
     MouseTakesOver(State);
     DrawMenuScreen(State);
-    EXPECT_TRUE(State.BackBuffer == untouched);
+    EXPECT_TRUE(State.Frame.BackBuffer == untouched);
 }
 
 // ---- The tray frame -----------------------------------------------------------
@@ -517,19 +517,19 @@ protected:
     void SetUp() override
     {
         KeyInputTest::SetUp();
-        State.BackgroundBitmap = QImage(800, 600, QImage::Format_RGB32);
-        State.BackgroundBitmap.fill(qRgb(90, 60, 30));
-        State.WallBitmap = QImage(32, 8, QImage::Format_RGB32);
-        State.WallBitmap.fill(qRgb(120, 70, 30));
+        State.Theme.BackgroundBitmap = QImage(800, 600, QImage::Format_RGB32);
+        State.Theme.BackgroundBitmap.fill(qRgb(90, 60, 30));
+        State.Theme.WallBitmap = QImage(32, 8, QImage::Format_RGB32);
+        State.Theme.WallBitmap.fill(qRgb(120, 70, 30));
         for (int slot = 1; slot <= 6; ++slot) {
-            State.FaceBitmaps[slot] = QImage(16, 16, QImage::Format_RGB32);
-            State.FaceBitmaps[slot].fill(qRgb(230, 230, 220));
+            State.Theme.FaceBitmaps[slot] = QImage(16, 16, QImage::Format_RGB32);
+            State.Theme.FaceBitmaps[slot].fill(qRgb(230, 230, 220));
         }
     }
     QImage Frame()
     {
         ::GameTimerTimer(State);
-        return State.BackBuffer.copy();
+        return State.Frame.BackBuffer.copy();
     }
 };
 
@@ -539,7 +539,7 @@ TEST_F(KeyFrameTest, DiceNumbersAndRefusalsLeaveNoMarkOnceGone)
     Frame();   // warm-up
     const QImage plain = Frame();
 
-    State.KeysInUse = true;   // as any key leaves it
+    State.Input.KeysInUse = true;   // as any key leaves it
     EXPECT_FALSE(Frame() == plain);   // the numbers show
 
     MouseTakesOver(State);
@@ -549,12 +549,12 @@ TEST_F(KeyFrameTest, DiceNumbersAndRefusalsLeaveNoMarkOnceGone)
     // the plain one again.
     KeyPress(State, K::Space);
     MouseTakesOver(State);
-    ASSERT_FALSE(State.RefusalText.isEmpty());
+    ASSERT_FALSE(State.Input.RefusalText.isEmpty());
     Host.Now += RefusalShowMs - 1;
     EXPECT_FALSE(Frame() == plain);
     Host.Now += 1;
     EXPECT_TRUE(Frame() == plain);
-    EXPECT_TRUE(State.RefusalText.isEmpty());
+    EXPECT_TRUE(State.Input.RefusalText.isEmpty());
 }
 
 TEST(RefusalLine, ExpiresAfterItsTimeAlsoAcrossAClockWrap)
@@ -578,7 +578,7 @@ TEST(RefusalLine, ExpiresAfterItsTimeAlsoAcrossAClockWrap)
         Refuse(state, TRefusal::RowFilled);
         host.Now = c.Later;
         ExpireRefusal(state);
-        EXPECT_EQ(!state.RefusalText.isEmpty(), c.Shown) << c.Start << " then " << c.Later;
+        EXPECT_EQ(!state.Input.RefusalText.isEmpty(), c.Shown) << c.Start << " then " << c.Later;
     }
 }
 
@@ -586,35 +586,35 @@ TEST_F(KeyInputTest, RefusedClicksSayWhyAsTheKeysDo)
 {
     // A click on the player's own filled row.
     Arrange(TBefore::OwnOnesFilled);
-    State.HoverCategory = catOnes;
+    State.Input.HoverCategory = catOnes;
     GameClick(State);
-    EXPECT_EQ(State.RefusalText, Line(TRefusal::RowFilled));
-    EXPECT_EQ(State.ScoreTable[catOnes][1], 3);
+    EXPECT_EQ(State.Input.RefusalText, Line(TRefusal::RowFilled));
+    EXPECT_EQ(State.Play.ScoreTable[catOnes][1], 3);
 
     // A click on a die with no throw left.
     SetUp();
     Arrange(TBefore::NoThrowsLeft);
     const QPoint die = DieScreenPoint(State, 2);
-    State.MouseX = die.x();
-    State.MouseY = die.y();
-    State.HoverCategory = 0;
+    State.Input.MouseX = die.x();
+    State.Input.MouseY = die.y();
+    State.Input.HoverCategory = 0;
     GameClick(State);
-    EXPECT_EQ(State.RefusalText, Line(TRefusal::NoThrowsLeft));
-    EXPECT_FALSE(State.Dice[2]->Held);
+    EXPECT_EQ(State.Input.RefusalText, Line(TRefusal::NoThrowsLeft));
+    EXPECT_FALSE(State.Play.Dice[2]->Held);
 
     // A click beside every die is no refusal: nothing was aimed at.
-    State.RefusalText.clear();
-    State.MouseX = 2;
-    State.MouseY = 2;
+    State.Input.RefusalText.clear();
+    State.Input.MouseX = 2;
+    State.Input.MouseY = 2;
     GameClick(State);
-    EXPECT_TRUE(State.RefusalText.isEmpty());
+    EXPECT_TRUE(State.Input.RefusalText.isEmpty());
 
     // Any click during the computer's turn.
     SetUp();
     Arrange(TBefore::ComputerWaiting);
     GameClick(State);
-    EXPECT_EQ(State.RefusalText, Line(TRefusal::ComputerTurn));
-    EXPECT_TRUE(State.ThrowPending);
+    EXPECT_EQ(State.Input.RefusalText, Line(TRefusal::ComputerTurn));
+    EXPECT_TRUE(State.Play.ThrowPending);
 }
 
 } // namespace

@@ -87,24 +87,24 @@ TEST_F(MainFormTest, WindowTakesTheSizeOfItsScreenCase)
     auto small = NewForm(QSize(640, 480));
     EXPECT_EQ(small->size(), QSize(640, 480));
     EXPECT_TRUE(small->Borderless());
-    EXPECT_DOUBLE_EQ(small->State.ForcedScale, 0.8);
+    EXPECT_DOUBLE_EQ(small->State.Frame.ForcedScale, 0.8);
     small->FormActivate();
-    EXPECT_DOUBLE_EQ(small->State.Scale, 0.8) << "the forced zoom replaces the stored one";
+    EXPECT_DOUBLE_EQ(small->State.View.Scale, 0.8) << "the forced zoom replaces the stored one";
 }
 
 TEST_F(MainFormTest, StartUpRunsOnceOverSeveralActivations)
 {
     auto form = NewForm();
-    EXPECT_TRUE(form->State.BackBuffer.isNull()) << "nothing before the first activation";
+    EXPECT_TRUE(form->State.Frame.BackBuffer.isNull()) << "nothing before the first activation";
     form->FormActivate();
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
     EXPECT_TRUE(form->ScrTimer.isActive());
     EXPECT_FALSE(form->GameTimer.isActive());
-    EXPECT_EQ(form->State.BackBuffer.size(), QSize(800, 600));
+    EXPECT_EQ(form->State.Frame.BackBuffer.size(), QSize(800, 600));
 
-    form->State.MenuScreen = 3;
+    form->State.Menu.MenuScreen = 3;
     form->FormActivate();
-    EXPECT_EQ(form->State.MenuScreen, 3) << "a second activation must not start up again";
+    EXPECT_EQ(form->State.Menu.MenuScreen, 3) << "a second activation must not start up again";
     EXPECT_TRUE(form->Player[1]->Down());
     EXPECT_TRUE(form->Theme1Btn->Down());
     EXPECT_FALSE(form->Theme2Btn->Down());
@@ -120,7 +120,7 @@ TEST_F(MainFormTest, ClosingFromTheMenuStopsTimersAndWritesTheSettings)
     form->close();
     EXPECT_FALSE(form->ScrTimer.isActive());
     EXPECT_FALSE(form->GameTimer.isActive());
-    EXPECT_TRUE(form->State.BackBuffer.isNull());
+    EXPECT_TRUE(form->State.Frame.BackBuffer.isNull());
     EXPECT_EQ(form->ShutDownCount(), 1);
     form.reset();   // destroying after the close shuts down only once
 
@@ -388,8 +388,8 @@ TEST_F(MainFormTest, EveryTickPresentsTheBackBuffer)
     form->FormActivate();
     form->ScrTimerTimer();
     const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), form->State.BackBuffer.size());
-    EXPECT_EQ(shown, form->State.BackBuffer);
+    ASSERT_EQ(shown.size(), form->State.Frame.BackBuffer.size());
+    EXPECT_EQ(shown, form->State.Frame.BackBuffer);
 }
 
 // Counts the window's paint events and the pixels they cover.
@@ -429,14 +429,14 @@ TEST_F(MainFormTest, AStillScreenRepaintsNothingAndMovingDiceOnlyTheirPlaces)
     }
     EXPECT_EQ(counter.Paints, 0) << "an idle menu";
 
-    form->State.MouseX = form->State.MenuRects[miClassicGame].Left;
-    form->State.MouseY = form->State.MenuRects[miClassicGame].Top;
+    form->State.Input.MouseX = form->State.Menu.MenuRects[miClassicGame].Left;
+    form->State.Input.MouseY = form->State.Menu.MenuRects[miClassicGame].Top;
     form->FormClick();
     form->ScrTimerTimer();
     settle();
     EXPECT_GT(counter.Paints, 0) << "a new screen is shown";
-    form->State.MouseX = form->State.MenuRects[miStartGame].Left;
-    form->State.MouseY = form->State.MenuRects[miStartGame].Top;
+    form->State.Input.MouseX = form->State.Menu.MenuRects[miStartGame].Left;
+    form->State.Input.MouseY = form->State.Menu.MenuRects[miStartGame].Top;
     form->FormClick();
     form->GameTimerTimer();
     settle();
@@ -448,8 +448,8 @@ TEST_F(MainFormTest, AStillScreenRepaintsNothingAndMovingDiceOnlyTheirPlaces)
     }
     EXPECT_EQ(counter.Paints, 0) << "dice waiting for the throw";
 
-    form->State.MouseX = 400;
-    form->State.MouseY = 300;
+    form->State.Input.MouseX = 400;
+    form->State.Input.MouseY = 300;
     form->FormClick();   // the throw
     counter.Pixels = 0;
     int ticks = 0;
@@ -468,50 +468,50 @@ TEST_F(MainFormTest, MenuClicksWalkTheScreensAndStartAGame)
     form->FormActivate();
     form->ScrTimerTimer();
     auto clickOn = [&](int Item) {
-        const TRect r = form->State.MenuRects[Item];
-        form->State.MouseX = r.Left;
-        form->State.MouseY = r.Top;
+        const TRect r = form->State.Menu.MenuRects[Item];
+        form->State.Input.MouseX = r.Left;
+        form->State.Input.MouseY = r.Top;
         form->FormClick();
         form->ScrTimerTimer();
     };
     clickOn(miClassicGame);
-    EXPECT_EQ(form->State.MenuScreen, 1);
+    EXPECT_EQ(form->State.Menu.MenuScreen, 1);
     EXPECT_TRUE(form->PlayerName[5]->isVisible());
     form->Player[2]->Click();
     form->Player[3]->Click();
     form->PlayerAuto[4]->Click();
     ASSERT_TRUE(form->Player[3]->Down());
     clickOn(miBack);
-    EXPECT_EQ(form->State.MenuScreen, 0);
+    EXPECT_EQ(form->State.Menu.MenuScreen, 0);
     EXPECT_FALSE(form->PlayerName[1]->isVisible());
     clickOn(miProfessionalGame);
-    EXPECT_EQ(form->State.MenuScreen, 2);
+    EXPECT_EQ(form->State.Menu.MenuScreen, 2);
     EXPECT_TRUE(form->Player[2]->Down()) << "the professional screen keeps player 2 in";
     EXPECT_FALSE(form->PlayerName[3]->isVisible());
     // "Back" sits bottom-left and "Start Game" bottom-right, 20 pixels in.
-    EXPECT_EQ(form->State.MenuRects[miBack].Left, 20);
-    EXPECT_EQ(form->State.MenuRects[miBack].Bottom, 600 - 20);
-    EXPECT_EQ(form->State.MenuRects[miStartGame].Right, 800 - 20);
-    EXPECT_EQ(form->State.MenuRects[miStartGame].Bottom, 600 - 20);
+    EXPECT_EQ(form->State.Menu.MenuRects[miBack].Left, 20);
+    EXPECT_EQ(form->State.Menu.MenuRects[miBack].Bottom, 600 - 20);
+    EXPECT_EQ(form->State.Menu.MenuRects[miStartGame].Right, 800 - 20);
+    EXPECT_EQ(form->State.Menu.MenuRects[miStartGame].Bottom, 600 - 20);
 
-    form->State.MouseX = form->State.MenuRects[miStartGame].Left;
-    form->State.MouseY = form->State.MenuRects[miStartGame].Top;
+    form->State.Input.MouseX = form->State.Menu.MenuRects[miStartGame].Left;
+    form->State.Input.MouseY = form->State.Menu.MenuRects[miStartGame].Top;
     form->FormClick();
     EXPECT_TRUE(form->GameTimer.isActive());
     EXPECT_FALSE(form->ScrTimer.isActive());
-    EXPECT_TRUE(form->State.ProfessionalGame);
-    EXPECT_EQ(form->State.PlayerCount, 2) << "whatever rows were down on the classic screen";
-    EXPECT_TRUE(form->State.IsComputer[4]) << "hidden computer boxes are read too";
+    EXPECT_TRUE(form->State.Play.ProfessionalGame);
+    EXPECT_EQ(form->State.Play.PlayerCount, 2) << "whatever rows were down on the classic screen";
+    EXPECT_TRUE(form->State.Play.IsComputer[4]) << "hidden computer boxes are read too";
     EXPECT_FALSE(form->PlayerName[1]->isVisible());
     EXPECT_TRUE(form->RollAgain->isVisible());
-    EXPECT_FALSE(form->State.ClassicShown || form->State.ExitShown);
+    EXPECT_FALSE(form->State.Menu.ClassicShown || form->State.Menu.ExitShown);
 }
 
 TEST_F(MainFormTest, PlayerBoxesStayAPrefix)
 {
     auto form = NewForm();
     form->FormActivate();
-    form->State.MenuScreen = 1;
+    form->State.Menu.MenuScreen = 1;
     form->ScrTimerTimer();
     TImageButton** player = form->Player.data();
 
@@ -526,7 +526,7 @@ TEST_F(MainFormTest, PlayerBoxesStayAPrefix)
 
     // Computer boxes of hidden rows keep their state and are read at the start.
     form->PlayerAuto[4]->Click();
-    form->State.MenuScreen = 2;
+    form->State.Menu.MenuScreen = 2;
     form->ScrTimerTimer();
     EXPECT_FALSE(form->PlayerAuto[4]->isVisible());
     EXPECT_TRUE(form->PlayerAuto[4]->Down());
@@ -545,37 +545,37 @@ TEST_F(MainFormTest, KeysReachTheGameWhateverControlHasTheFocus)
     auto form = NewForm();
     form->show();
     form->FormActivate();
-    form->State.MenuScreen = msClassicSetup;
+    form->State.Menu.MenuScreen = msClassicSetup;
     form->ScrTimerTimer();
 
     // A name box keeps typing and Tab, and the check box the ring that Tab brings.
     PressKey(form->PlayerName[1], Qt::Key_Tab);
-    EXPECT_EQ(form->State.KeyMenuItem, 0);
-    EXPECT_TRUE(form->State.KeysInUse);
+    EXPECT_EQ(form->State.Input.KeyMenuItem, 0);
+    EXPECT_TRUE(form->State.Input.KeysInUse);
     EXPECT_FALSE(form->Player[2]->FocusedBitmap().isNull());
 
     // Up and Down light the drawn items even from a name box; Enter starts.
     PressKey(form->PlayerName[1], Qt::Key_Down);
     PressKey(form->PlayerName[1], Qt::Key_Down);
-    ASSERT_EQ(form->State.KeyMenuItem, miStartGame);
+    ASSERT_EQ(form->State.Input.KeyMenuItem, miStartGame);
     PressKey(form->Player[2], Qt::Key_Return);
     ASSERT_TRUE(form->GameTimer.isActive());
     EXPECT_EQ(form->focusWidget(), form.get()) << "the name box must not keep the focus in play";
 
     // In play the push buttons hand every key to the game: Space throws.
     PressKey(form->RollAgain, Qt::Key_Space);
-    EXPECT_FALSE(form->State.ThrowPending);
+    EXPECT_FALSE(form->State.Play.ThrowPending);
     PressKey(form.get(), Qt::Key_1);
-    EXPECT_EQ(form->State.RefusalText, "Wait until the dice rest.");
+    EXPECT_EQ(form->State.Input.RefusalText, "Wait until the dice rest.");
     PressKey(form->EndGame, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_TRUE(form->State.GameOver);
+    EXPECT_TRUE(form->State.Play.GameOver);
     EXPECT_FALSE(form->EndGame->isVisible());
 
     // The mouse takes over: the ring goes.
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 300), QPointF(300, 300), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(form.get(), &move);
-    EXPECT_FALSE(form->State.KeysInUse);
+    EXPECT_FALSE(form->State.Input.KeysInUse);
     EXPECT_TRUE(form->Player[2]->FocusedBitmap().isNull());
 }
 

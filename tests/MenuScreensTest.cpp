@@ -13,8 +13,8 @@ protected:
     void SetUp() override
     {
         InitTestState(State);
-        State.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
-        State.MenuBackground.fill(qRgb(200, 190, 170));
+        State.Theme.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
+        State.Theme.MenuBackground.fill(qRgb(200, 190, 170));
     }
     TGameState State;
 };
@@ -45,15 +45,15 @@ TEST_F(MenuScreensTest, EachScreenShowsItsOwnItems)
     for (const Case c : {Case{0, false, false, true, false}, Case{1, true, true, false, false},
                          Case{2, true, true, false, false}, Case{3, true, false, false, false},
                          Case{4, true, false, false, true}}) {
-        State.MenuScreen = std::uint8_t(c.Screen);
+        State.Menu.MenuScreen = std::uint8_t(c.Screen);
         DrawMenuScreen(State);
-        EXPECT_EQ(State.BackShown, c.Back) << c.Screen;
-        EXPECT_EQ(State.StartShown, c.Start) << c.Screen;
-        EXPECT_EQ(State.ClassicShown && State.ProfessionalShown && State.OptionsShown && State.HelpShown
-                      && State.AboutShown && State.ExitShown,
+        EXPECT_EQ(State.Menu.BackShown, c.Back) << c.Screen;
+        EXPECT_EQ(State.Menu.StartShown, c.Start) << c.Screen;
+        EXPECT_EQ(State.Menu.ClassicShown && State.Menu.ProfessionalShown && State.Menu.OptionsShown && State.Menu.HelpShown
+                      && State.Menu.AboutShown && State.Menu.ExitShown,
                   c.Main)
             << c.Screen;
-        EXPECT_EQ(State.EmailShown && State.WebShown, c.AboutLines) << c.Screen;
+        EXPECT_EQ(State.Menu.EmailShown && State.Menu.WebShown, c.AboutLines) << c.Screen;
     }
 }
 
@@ -61,36 +61,36 @@ TEST_F(MenuScreensTest, AKeptScreenIsTheScreenDrawnAfresh)
 {
     // Qt renders a glyph slightly differently the first time it meets it, so
     // warm up with one drawing of each screen before comparing.
-    State.MenuScreen = 0;
+    State.Menu.MenuScreen = 0;
     DrawMenuScreen(State);
-    State.MenuScreen = 4;
+    State.Menu.MenuScreen = 4;
     DrawMenuScreen(State);
-    State.MenuScreen = 0;
+    State.Menu.MenuScreen = 0;
     DrawMenuScreen(State);
-    const QImage drawn = State.BackBuffer.copy();
-    const auto drawnRects = State.MenuRects;
+    const QImage drawn = State.Frame.BackBuffer.copy();
+    const auto drawnRects = State.Menu.MenuRects;
 
     // Something else drew into the back buffer, so the screen is drawn
     // again, from the kept frame.
-    State.BackBuffer.fill(Qt::black);
-    State.ShownFrame.reset();
-    State.MenuRects = {};
+    State.Frame.BackBuffer.fill(Qt::black);
+    State.Caches.ShownFrame.reset();
+    State.Menu.MenuRects = {};
     DrawMenuScreen(State);   // the same screen again: kept
-    EXPECT_TRUE(State.BackBuffer == drawn);
-    EXPECT_EQ(State.MenuRects[miExit].Top, drawnRects[miExit].Top);
-    EXPECT_EQ(State.MenuRects[miExit].Right, drawnRects[miExit].Right);
-    EXPECT_TRUE(State.ExitShown);
+    EXPECT_TRUE(State.Frame.BackBuffer == drawn);
+    EXPECT_EQ(State.Menu.MenuRects[miExit].Top, drawnRects[miExit].Top);
+    EXPECT_EQ(State.Menu.MenuRects[miExit].Right, drawnRects[miExit].Right);
+    EXPECT_TRUE(State.Menu.ExitShown);
 
     // A new background (another theme of menus) is drawn anew.
-    State.MenuBackground.fill(qRgb(10, 10, 10));
+    State.Theme.MenuBackground.fill(qRgb(10, 10, 10));
     DrawMenuScreen(State);
-    EXPECT_EQ(State.BackBuffer.pixel(5, 595), qRgb(10, 10, 10));
+    EXPECT_EQ(State.Frame.BackBuffer.pixel(5, 595), qRgb(10, 10, 10));
 }
 
 // A click in the middle of Item as the screen drew it.
 TMenuClick ClickOn(const TGameState& State, TMenuItem Item)
 {
-    const TRect& r = State.MenuRects[Item];
+    const TRect& r = State.Menu.MenuRects[Item];
     return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
@@ -119,7 +119,7 @@ TEST_F(MenuScreensTest, EachShownItemAsksForItsCommand)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "screen " << int(c.Screen) << ", item " << int(c.Item));
-        State.MenuScreen = c.Screen;
+        State.Menu.MenuScreen = c.Screen;
         DrawMenuScreen(State);
         EXPECT_EQ(ClickOn(State, c.Item), c.Expected);
     }
@@ -127,19 +127,19 @@ TEST_F(MenuScreensTest, EachShownItemAsksForItsCommand)
 
 TEST_F(MenuScreensTest, ItemsOfAnotherScreenAndEmptySpaceAskForNothing)
 {
-    State.MenuScreen = msMain;
+    State.Menu.MenuScreen = msMain;
     DrawMenuScreen(State);
-    const TRect exit = State.MenuRects[miExit];
+    const TRect exit = State.Menu.MenuRects[miExit];
     ASSERT_EQ(ClickOn(State, miExit).Command, TMenuCommand::Exit);
 
     // The options screen no longer shows Exit, though its rectangle is kept.
-    State.MenuScreen = msOptions;
+    State.Menu.MenuScreen = msOptions;
     DrawMenuScreen(State);
     EXPECT_EQ(MenuClick(State, (exit.Left + exit.Right) / 2, (exit.Top + exit.Bottom) / 2), TMenuClick{});
     EXPECT_EQ(MenuClick(State, 400, 5), TMenuClick{});
 
     // The edges: left and top inside, right and bottom outside.
-    const TRect back = State.MenuRects[miBack];
+    const TRect back = State.Menu.MenuRects[miBack];
     EXPECT_EQ(MenuClick(State, back.Left, back.Top).Command, TMenuCommand::ShowScreen);
     EXPECT_EQ(MenuClick(State, back.Right, back.Top).Command, TMenuCommand::None);
     EXPECT_EQ(MenuClick(State, back.Left, back.Bottom).Command, TMenuCommand::None);

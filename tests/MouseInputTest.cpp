@@ -14,9 +14,9 @@ protected:
     void SetUp() override
     {
         InitTestState(State);
-        State.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
-        State.CurrentPlayer = 1;
-        State.ScrTimer.Enabled = false;   // play mode
+        State.Theme.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+        State.Play.CurrentPlayer = 1;
+        State.Timers.ScrTimer.Enabled = false;   // play mode
     }
     // Press at From, move to To, and report what the move changed.
     void Drag(QPoint From, QPoint To, bool Ctrl = false)
@@ -30,14 +30,14 @@ protected:
 TEST_F(MouseInputTest, APressAndReleaseWithoutMoveIsAClickAndAnyMoveADrag)
 {
     FormMouseDown(State, true, 600, 300);
-    EXPECT_FALSE(State.Dragged);
+    EXPECT_FALSE(State.Input.Dragged);
     FormMouseUp(State);
 
     Drag({600, 300}, {601, 300});
-    EXPECT_TRUE(State.Dragged);
+    EXPECT_TRUE(State.Input.Dragged);
     FormMouseUp(State);
-    EXPECT_FALSE(State.Dragged);
-    EXPECT_FALSE(State.MouseIsDown);
+    EXPECT_FALSE(State.Input.Dragged);
+    EXPECT_FALSE(State.Input.MouseIsDown);
 }
 
 TEST_F(MouseInputTest, DragLimits)
@@ -63,23 +63,23 @@ TEST_F(MouseInputTest, DragLimits)
         {"tilt within range", 0.8, 1.0, e0, {600, 300}, {600, 310}, false, 0.8, 1.0, e0 + 10 * M_PI / 360},
     };
     for (const Case& c : cases) {
-        State.Scale = c.Scale;
-        State.Azimuth = c.Azimuth;
-        State.Elevation = c.Elevation;
+        State.View.Scale = c.Scale;
+        State.View.Azimuth = c.Azimuth;
+        State.View.Elevation = c.Elevation;
         Drag(c.From, c.To, c.Ctrl);
         FormMouseUp(State);
-        EXPECT_NEAR(State.Scale, c.ExpectScale, 1e-12) << c.What;
-        EXPECT_NEAR(State.Azimuth, c.ExpectAzimuth, 1e-12) << c.What;
-        EXPECT_NEAR(State.Elevation, c.ExpectElevation, 1e-12) << c.What;
-        EXPECT_GE(State.Azimuth, 0.0) << c.What;
-        EXPECT_LT(State.Azimuth, 2 * M_PI) << c.What;
+        EXPECT_NEAR(State.View.Scale, c.ExpectScale, 1e-12) << c.What;
+        EXPECT_NEAR(State.View.Azimuth, c.ExpectAzimuth, 1e-12) << c.What;
+        EXPECT_NEAR(State.View.Elevation, c.ExpectElevation, 1e-12) << c.What;
+        EXPECT_GE(State.View.Azimuth, 0.0) << c.What;
+        EXPECT_LT(State.View.Azimuth, 2 * M_PI) << c.What;
     }
 }
 
 TEST_F(MouseInputTest, CameraTurnKeepsTheLightFixedToTheCamera)
 {
     Drag({600, 300}, {570, 320});
-    const TVector3 seen = ToViewSpace(CameraView(State), State.LightDirection);
+    const TVector3 seen = ToViewSpace(CameraView(State), State.Light.LightDirection);
     EXPECT_NEAR(seen.X, 0, 1e-12);
     EXPECT_NEAR(seen.Y, -1, 1e-12);
     EXPECT_NEAR(seen.Z, -1, 1e-12);
@@ -88,37 +88,37 @@ TEST_F(MouseInputTest, CameraTurnKeepsTheLightFixedToTheCamera)
 TEST_F(MouseInputTest, SheetDragMovesTheSheetWithinItsBounds)
 {
     Drag({100, 200}, {130, 190});
-    EXPECT_EQ(State.ScoreX, 46);
-    EXPECT_EQ(State.ScoreY, 140);
+    EXPECT_EQ(State.View.ScoreX, 46);
+    EXPECT_EQ(State.View.ScoreY, 140);
     FormMouseUp(State);
 
     // Near the right bound x is refused while y still moves.
-    State.ScoreX = 740;
-    State.ScoreY = 150;
+    State.View.ScoreX = 740;
+    State.View.ScoreY = 150;
     Drag({760, 200}, {770, 210});
-    EXPECT_EQ(State.ScoreX, 740);
-    EXPECT_EQ(State.ScoreY, 160);
+    EXPECT_EQ(State.View.ScoreX, 740);
+    EXPECT_EQ(State.View.ScoreY, 160);
 }
 
 TEST_F(MouseInputTest, RightPressDuringADragStopsIt)
 {
     Drag({600, 300}, {610, 300});
     FormMouseDown(State, false, 620, 310);
-    EXPECT_FALSE(State.MouseIsDown);
-    EXPECT_EQ(State.MouseX, 620);
-    const double azimuth = State.Azimuth;
+    EXPECT_FALSE(State.Input.MouseIsDown);
+    EXPECT_EQ(State.Input.MouseX, 620);
+    const double azimuth = State.View.Azimuth;
     FormMouseMove(State, false, 650, 310);
-    EXPECT_EQ(State.Azimuth, azimuth);
+    EXPECT_EQ(State.View.Azimuth, azimuth);
 }
 
 TEST_F(MouseInputTest, MenuModeNeverDrags)
 {
-    State.ScrTimer.Enabled = true;
-    const double azimuth = State.Azimuth;
+    State.Timers.ScrTimer.Enabled = true;
+    const double azimuth = State.View.Azimuth;
     Drag({600, 300}, {650, 300});
-    EXPECT_FALSE(State.Dragged);
-    EXPECT_EQ(State.Azimuth, azimuth);
-    EXPECT_EQ(State.MouseX, 650) << "the click is tested where the mouse last moved";
+    EXPECT_FALSE(State.Input.Dragged);
+    EXPECT_EQ(State.View.Azimuth, azimuth);
+    EXPECT_EQ(State.Input.MouseX, 650) << "the click is tested where the mouse last moved";
 }
 
 TEST_F(MouseInputTest, HoverCategoryFollowsTheSheetRows)
@@ -135,36 +135,36 @@ TEST_F(MouseInputTest, HoverCategoryFollowsTheSheetRows)
     };
     for (const Case& c : cases) {
         FormMouseMove(State, false, c.X, c.Y);
-        EXPECT_EQ(State.HoverCategory, c.Category) << c.X << "," << c.Y;
+        EXPECT_EQ(State.Input.HoverCategory, c.Category) << c.X << "," << c.Y;
     }
 
     FormMouseMove(State, false, x, 200);
-    ASSERT_EQ(State.HoverCategory, 2);
-    State.ThrowPending = true;
+    ASSERT_EQ(State.Input.HoverCategory, 2);
+    State.Play.ThrowPending = true;
     FormMouseMove(State, false, x, 200);
-    EXPECT_EQ(State.HoverCategory, 0) << "no category while a throw waits";
-    State.ThrowPending = false;
-    State.IsComputer[1] = true;
+    EXPECT_EQ(State.Input.HoverCategory, 0) << "no category while a throw waits";
+    State.Play.ThrowPending = false;
+    State.Play.IsComputer[1] = true;
     FormMouseMove(State, false, x, 200);
-    EXPECT_EQ(State.HoverCategory, 0) << "no category during a computer turn";
-    State.IsComputer[1] = false;
+    EXPECT_EQ(State.Input.HoverCategory, 0) << "no category during a computer turn";
+    State.Play.IsComputer[1] = false;
 
     // A taller sheet reaches below the categories: never a category 13.
-    State.ScoreSheetBitmap = QImage(208, 500, QImage::Format_RGB32);
+    State.Theme.ScoreSheetBitmap = QImage(208, 500, QImage::Format_RGB32);
     FormMouseMove(State, false, x, 150 + 7 + 21 * 13 + 5);
-    EXPECT_EQ(State.HoverCategory, 0);
+    EXPECT_EQ(State.Input.HoverCategory, 0);
 }
 
 TEST_F(MouseInputTest, MenuItemsAreHitOnTheirLeftAndTopEdgesOnly)
 {
-    State.MenuRects[miBack] = TRect{20, 500, 120, 550};
-    State.BackShown = true;
+    State.Menu.MenuRects[miBack] = TRect{20, 500, 120, 550};
+    State.Menu.BackShown = true;
     EXPECT_TRUE(MenuItemHit(State, miBack, 20, 500));
     EXPECT_TRUE(MenuItemHit(State, miBack, 119, 549));
     EXPECT_FALSE(MenuItemHit(State, miBack, 120, 520));
     EXPECT_FALSE(MenuItemHit(State, miBack, 50, 550));
     EXPECT_TRUE(FormMouseMove(State, false, 50, 520)) << "the hand over an item";
-    State.BackShown = false;
+    State.Menu.BackShown = false;
     EXPECT_FALSE(MenuItemHit(State, miBack, 50, 520));
     EXPECT_FALSE(FormMouseMove(State, false, 50, 520));
 }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         InitTestState(State, &Host);
-        State.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+        State.Theme.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
     }
 
     void Start(bool Computer)
@@ -32,7 +32,7 @@ protected:
         setup.HighestPlayerDown = 1;
         setup.AutoDown[1] = Computer;
         setup.Names[1] = "Player 1";
-        State.MenuScreen = msClassicSetup;
+        State.Menu.MenuScreen = msClassicSetup;
         StartGame(State, setup);
     }
 
@@ -43,19 +43,19 @@ protected:
         do {
             HeadlessTick(State);
             ++ticks;
-        } while (!State.DiceAtRest && ticks < Limit);
+        } while (!State.Play.DiceAtRest && ticks < Limit);
         return ticks;
     }
 
     // The valuation as it would be made of the dice lying now.
     std::array<int, CategoryCount + 1> FreshValuation()
     {
-        const auto kept = State.Potential;
-        State.ScoresEvaluated = false;
+        const auto kept = State.Play.Potential;
+        State.Play.ScoresEvaluated = false;
         EvaluateDice(State);
-        const auto fresh = State.Potential;
-        State.Potential = kept;
-        State.ScoresEvaluated = true;
+        const auto fresh = State.Play.Potential;
+        State.Play.Potential = kept;
+        State.Play.ScoresEvaluated = true;
         return fresh;
     }
 
@@ -70,19 +70,19 @@ TEST_F(PlayStep, AThrowTellsEachFloorContactAndEachDieComingToRestOnce)
     std::array<int, DiceCount + 1> contacts{}, rests{};
     std::array<bool, DiceCount + 1> resting{};
     int ticks = 0;
-    for (; ticks < 10000 && !State.DiceAtRest; ++ticks) {
+    for (; ticks < 10000 && !State.Play.DiceAtRest; ++ticks) {
         const TPlayStep step = StepPlay(State);
-        State.SimTime += TickClock;
+        State.Play.SimTime += TickClock;
         for (int i = 1; i <= DiceCount; ++i) {
             contacts[i] += step.TouchedFloor[i] ? 1 : 0;
             rests[i] += step.CameToRest[i] ? 1 : 0;
-            EXPECT_EQ(step.CameToRest[i], !resting[i] && !State.Dice[i]->Moving) << "die " << i;
-            resting[i] = !State.Dice[i]->Moving;
+            EXPECT_EQ(step.CameToRest[i], !resting[i] && !State.Play.Dice[i]->Moving) << "die " << i;
+            resting[i] = !State.Play.Dice[i]->Moving;
         }
-        EXPECT_EQ(step.AnyMoving, !State.DiceAtRest);
+        EXPECT_EQ(step.AnyMoving, !State.Play.DiceAtRest);
         EXPECT_FALSE(step.StoppedAtDeadline);
     }
-    ASSERT_TRUE(State.DiceAtRest);
+    ASSERT_TRUE(State.Play.DiceAtRest);
     for (int i = 1; i <= DiceCount; ++i) {
         EXPECT_GT(contacts[i], 1) << "die " << i << " landed and settled on the floor";
         EXPECT_GE(rests[i], 1) << "die " << i;
@@ -94,22 +94,22 @@ TEST_F(PlayStep, DiceKnockedAwakeAfterTheirValuationAreValuedAgainAndTheComputer
     Start(true);
     DelayTimerTimer(State);   // the computer's throw
     ASSERT_LT(TickUntilRest(10000), 10000);
-    ASSERT_TRUE(State.ScoresEvaluated);
-    ASSERT_TRUE(State.DelayTimer.Enabled);   // its decision is due in a second
+    ASSERT_TRUE(State.Play.ScoresEvaluated);
+    ASSERT_TRUE(State.Timers.DelayTimer.Enabled);   // its decision is due in a second
 
     // Two resting dice found lying closer than an edge push each other away.
-    TDice& first = *State.Dice[1];
-    State.Dice[2]->SetPosition(VectorAdd(first.Position, MakeVector(first.Position.X > 0 ? -20 : 20, 0, 0)));
+    TDice& first = *State.Play.Dice[1];
+    State.Play.Dice[2]->SetPosition(VectorAdd(first.Position, MakeVector(first.Position.X > 0 ? -20 : 20, 0, 0)));
     HeadlessTick(State);
 
-    EXPECT_FALSE(State.DiceAtRest);
-    EXPECT_FALSE(State.ScoresEvaluated);
-    EXPECT_FALSE(State.DelayTimer.Enabled);
+    EXPECT_FALSE(State.Play.DiceAtRest);
+    EXPECT_FALSE(State.Play.ScoresEvaluated);
+    EXPECT_FALSE(State.Timers.DelayTimer.Enabled);
 
     ASSERT_LT(TickUntilRest(10000), 10000);
-    EXPECT_TRUE(State.ScoresEvaluated);
-    EXPECT_TRUE(State.DelayTimer.Enabled);
-    EXPECT_EQ(State.Potential, FreshValuation());
+    EXPECT_TRUE(State.Play.ScoresEvaluated);
+    EXPECT_TRUE(State.Timers.DelayTimer.Enabled);
+    EXPECT_EQ(State.Play.Potential, FreshValuation());
 }
 
 TEST_F(PlayStep, DiceThatNeverRestAreStoppedAtTheDeadlineAndTheTurnGoesOn)
@@ -118,7 +118,7 @@ TEST_F(PlayStep, DiceThatNeverRestAreStoppedAtTheDeadlineAndTheTurnGoesOn)
     GameClick(State);   // the throw
     // A held die marked moving is never stepped, so it could never rest by
     // itself: the state a fault once left a game in for good.
-    TDice& stuck = *State.Dice[5];
+    TDice& stuck = *State.Play.Dice[5];
     stuck.Held = true;
     stuck.SetPosition(HoldSlot(State, 5));
     const TVector3 rim = stuck.Position;
@@ -127,24 +127,24 @@ TEST_F(PlayStep, DiceThatNeverRestAreStoppedAtTheDeadlineAndTheTurnGoesOn)
     const int ticks = TickUntilRest(int(2 * RestDeadline / TickClock));
     const std::string told = testing::internal::GetCapturedStderr();
 
-    ASSERT_TRUE(State.DiceAtRest);
-    EXPECT_GT(State.SimTime, RestDeadline);
+    ASSERT_TRUE(State.Play.DiceAtRest);
+    EXPECT_GT(State.Play.SimTime, RestDeadline);
     EXPECT_LT(ticks, int(RestDeadline / TickClock) + 2);
     EXPECT_NE(told.find("Quintor: the dice were still moving"), std::string::npos) << told;
     EXPECT_EQ(told.find('\n'), told.size() - 1) << "told more than once: " << told;
     EXPECT_EQ(stuck.Position.X, rim.X);
     EXPECT_EQ(stuck.Position.Z, rim.Z);
     for (int i = 1; i <= DiceCount; ++i) {
-        EXPECT_FALSE(State.Dice[i]->Moving) << "die " << i;
-        EXPECT_GE(State.Dice[i]->Value(), 1) << "die " << i;
+        EXPECT_FALSE(State.Play.Dice[i]->Moving) << "die " << i;
+        EXPECT_GE(State.Play.Dice[i]->Value(), 1) << "die " << i;
     }
-    ASSERT_TRUE(State.ScoresEvaluated);
+    ASSERT_TRUE(State.Play.ScoresEvaluated);
 
     // The player records, and the next turn begins.
-    State.HoverCategory = catBonus;
+    State.Input.HoverCategory = catBonus;
     GameClick(State);
-    EXPECT_NE(State.ScoreTable[catBonus][1], EmptyCell);
-    EXPECT_TRUE(State.ThrowPending);
+    EXPECT_NE(State.Play.ScoreTable[catBonus][1], EmptyCell);
+    EXPECT_TRUE(State.Play.ThrowPending);
 }
 
 } // namespace

@@ -49,22 +49,22 @@ protected:
             QString error;
             const bool loaded = GetParam().Stone ? LoadStoneTheme(*game, &error) : LoadClassicTheme(*game, &error);
             ASSERT_TRUE(loaded) << qPrintable(error);
-            game->DrawShadows = GetParam().Shadows;
-            game->MenuBackground = game->BackgroundBitmap;
-            game->BackBuffer = QImage(800, 600, QImage::Format_RGB32);
-            game->LastTick = 1000;
+            game->Options.DrawShadows = GetParam().Shadows;
+            game->Theme.MenuBackground = game->Theme.BackgroundBitmap;
+            game->Frame.BackBuffer = QImage(800, 600, QImage::Format_RGB32);
+            game->Timers.LastTick = 1000;
         }
         Screen = QImage(800, 600, QImage::Format_RGB32);
         Screen.fill(Qt::black);
         // Qt draws a glyph a little differently the first time it meets it:
         // warm it up on every screen so that both games draw alike.
         for (int screen = msMain; screen <= msAbout; ++screen) {
-            Full.MenuScreen = std::uint8_t(screen);
+            Full.Menu.MenuScreen = std::uint8_t(screen);
             DrawMenuScreen(Full);
         }
-        Full.ShownFrame.reset();
-        Full.MenuFrameCache.reset();
-        Full.MenuScreen = msMain;
+        Full.Caches.ShownFrame.reset();
+        Full.Caches.MenuFrameCache.reset();
+        Full.Menu.MenuScreen = msMain;
     }
 
     // What the window would show after the quiet game's repaint.
@@ -72,7 +72,7 @@ protected:
     {
         QPainter painter(&Screen);
         for (const QRect& area : Changed)
-            painter.drawImage(area, Quiet.BackBuffer, area);
+            painter.drawImage(area, Quiet.Frame.BackBuffer, area);
     }
 
     void Tick(int Count = 1)
@@ -83,21 +83,21 @@ protected:
             const QRegion changed = GameTimerTimer(Quiet);
             Present(changed);
             Repaints += changed.isEmpty() ? 0 : 1;
-            Full.ShownFrame.reset();   // forget what it showed: draw it all
+            Full.Caches.ShownFrame.reset();   // forget what it showed: draw it all
             GameTimerTimer(Full);
             ++Ticks;
-            ASSERT_TRUE(Screen == Full.BackBuffer) << "tick " << Ticks;
+            ASSERT_TRUE(Screen == Full.Frame.BackBuffer) << "tick " << Ticks;
         }
     }
 
     void Menu(TMenuScreen Screen_)
     {
-        Quiet.MenuScreen = Full.MenuScreen = Screen_;
+        Quiet.Menu.MenuScreen = Full.Menu.MenuScreen = Screen_;
         if (DrawMenuScreen(Quiet))
             Present(QRect(0, 0, 800, 600));
-        Full.ShownFrame.reset();
+        Full.Caches.ShownFrame.reset();
         DrawMenuScreen(Full);
-        ASSERT_TRUE(Screen == Full.BackBuffer) << "menu " << int(Screen_);
+        ASSERT_TRUE(Screen == Full.Frame.BackBuffer) << "menu " << int(Screen_);
     }
 
     template <class TAction>
@@ -119,9 +119,9 @@ protected:
     void RestDice()
     {
         Tick();   // a launched throw is seen moving from its first step on
-        for (int n = 0; n < 3000 && !Quiet.DiceAtRest; ++n)
+        for (int n = 0; n < 3000 && !Quiet.Play.DiceAtRest; ++n)
             Tick();
-        ASSERT_TRUE(Quiet.DiceAtRest);
+        ASSERT_TRUE(Quiet.Play.DiceAtRest);
         Tick(3);
     }
     // A point on die I, if it shows one.
@@ -129,7 +129,7 @@ protected:
     {
         for (Y = 0; Y < 600; ++Y)
             for (X = 0; X < 800; ++X)
-                if (Quiet.Dice[I]->HitTest(DiceView(Quiet), X, Y))
+                if (Quiet.Play.Dice[I]->HitTest(DiceView(Quiet), X, Y))
                     return true;
         return false;
     }
@@ -167,21 +167,21 @@ TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     auto key = [&](TGameKey Key) { Both([&](TGameState& G) { KeyPress(G, Key); }); };
     key(TGameKey::RollAgain);
     Tick(2);
-    ASSERT_FALSE(Quiet.RefusalText.isEmpty());
+    ASSERT_FALSE(Quiet.Input.RefusalText.isEmpty());
     for (TGameKey k : {TGameKey::Down, TGameKey::Down, TGameKey::Up, TGameKey::Die3, TGameKey::Die3, TGameKey::Left})
     {
         key(k);
         Tick(2);
     }
-    for (int n = 0; n < 250 && !Quiet.RefusalText.isEmpty(); ++n)
+    for (int n = 0; n < 250 && !Quiet.Input.RefusalText.isEmpty(); ++n)
         Tick();
-    ASSERT_TRUE(Quiet.RefusalText.isEmpty()) << "the refusal line goes after its time";
+    ASSERT_TRUE(Quiet.Input.RefusalText.isEmpty()) << "the refusal line goes after its time";
     Both([](TGameState& G) { MouseTakesOver(G); });
     Tick(2);
 
     // Hover over the sheet's rows, then hold two dice and throw the others.
     for (int row = 1; row <= 12; ++row) {
-        MoveTo(Quiet.ScoreX + 100, Quiet.ScoreY + 7 + 21 * row + 10);
+        MoveTo(Quiet.View.ScoreX + 100, Quiet.View.ScoreY + 7 + 21 * row + 10);
         Tick();
     }
     for (int die : {2, 4}) {
@@ -190,14 +190,14 @@ TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
         ClickAt(x, y);
         Tick(2);
     }
-    ASSERT_EQ(Quiet.HeldCount, 2);
+    ASSERT_EQ(Quiet.Play.HeldCount, 2);
     Both([](TGameState& G) { RollAgainClick(G); });
     Tick(2);
     ClickAt(400, 300);
     RestDice();
 
     // Drag the score sheet across the tray and back a little.
-    const int sheetX = Quiet.ScoreX, sheetY = Quiet.ScoreY;
+    const int sheetX = Quiet.View.ScoreX, sheetY = Quiet.View.ScoreY;
     const int grabX = sheetX + 100, grabY = sheetY + 3;
     Both([&](TGameState& G) { FormMouseDown(G, true, grabX, grabY); });
     for (int step = 1; step <= 5; ++step) {
@@ -208,8 +208,8 @@ TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     Tick(2);
     Both([](TGameState& G) { FormMouseUp(G); });
     Tick(2);
-    ASSERT_LT(Quiet.ScoreX, sheetX - 100) << "the sheet was dragged";
-    ASSERT_GT(Quiet.ScoreY, sheetY + 30);
+    ASSERT_LT(Quiet.View.ScoreX, sheetX - 100) << "the sheet was dragged";
+    ASSERT_GT(Quiet.View.ScoreY, sheetY + 30);
 
     // Turn and tilt the camera, then zoom, a few ticks each.
     Both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
@@ -227,12 +227,12 @@ TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     Tick(2);
 
     // Record a row: the turn passes and the next player throws.
-    const int player = Quiet.CurrentPlayer;
-    for (int row = 1; row <= 12 && Quiet.CurrentPlayer == player; ++row) {
-        ClickAt(Quiet.ScoreX + 100, Quiet.ScoreY + 7 + 21 * row + 10);
+    const int player = Quiet.Play.CurrentPlayer;
+    for (int row = 1; row <= 12 && Quiet.Play.CurrentPlayer == player; ++row) {
+        ClickAt(Quiet.View.ScoreX + 100, Quiet.View.ScoreY + 7 + 21 * row + 10);
         Tick();
     }
-    ASSERT_NE(Quiet.CurrentPlayer, player);
+    ASSERT_NE(Quiet.Play.CurrentPlayer, player);
     ClickAt(400, 300);
     RestDice();
 
@@ -250,11 +250,11 @@ TEST_P(QuietFrame, AHoverChangeRepaintsTheSheetOnly)
     Both([&](TGameState& G) { StartGame(G, setup); });
     ClickAt(400, 300);
     RestDice();
-    MoveTo(Quiet.ScoreX + 100, Quiet.ScoreY + 7 + 21 * 3 + 10);
+    MoveTo(Quiet.View.ScoreX + 100, Quiet.View.ScoreY + 7 + 21 * 3 + 10);
     QuietHost.Now += 10;
     const QRegion changed = GameTimerTimer(Quiet);
     ASSERT_FALSE(changed.isEmpty());
-    const QRect sheet(QPoint(Quiet.ScoreX, Quiet.ScoreY), Quiet.ScoreSheetBitmap.size());
+    const QRect sheet(QPoint(Quiet.View.ScoreX, Quiet.View.ScoreY), Quiet.Theme.ScoreSheetBitmap.size());
     EXPECT_TRUE(sheet.adjusted(-2, -2, 2, 2).contains(changed.boundingRect()));
     QuietHost.Now += 10;
     EXPECT_TRUE(GameTimerTimer(Quiet).isEmpty()) << "and nothing once it is shown";

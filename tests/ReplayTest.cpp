@@ -76,8 +76,8 @@ TEST(Replay, ASeededThousandThrowsGiveThePinnedDigest)
 TEST(Replay, ASeededHeadlessGameGivesThePinnedDigest)
 {
     TGameState state;
-    state.ClientW = 800;
-    state.ClientH = 600;
+    state.Frame.ClientW = 800;
+    state.Frame.ClientH = 600;
     InitStartUpValues(state);
     const THeadlessGame game = PlayHeadlessGame(state, 3, false, 7);
     ASSERT_TRUE(game.Finished);
@@ -90,7 +90,7 @@ TEST(Replay, ASeededHeadlessGameGivesThePinnedDigest)
         digest.Add(turn.Throws);
     }
     for (int p = 1; p <= 3; ++p)
-        digest.Add(state.Totals()[p]);
+        digest.Add(state.Play.Totals()[p]);
     EXPECT_EQ(digest.Value(), 0xcf6fdc98926a8654ull) << std::hex << digest.Value();
 }
 
@@ -102,8 +102,8 @@ class FivePlayerGames : public testing::Test {
 protected:
     void SetUp() override
     {
-        State.ClientW = 800;
-        State.ClientH = 600;
+        State.Frame.ClientW = 800;
+        State.Frame.ClientH = 600;
         InitStartUpValues(State);
     }
 

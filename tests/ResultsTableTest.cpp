@@ -37,20 +37,20 @@ protected:
     void SetUp() override
     {
         InitTestState(State);
-        State.ScoreSheetBitmap = CoordinateSheet();
-        State.PlayerCount = 1;
-        State.CurrentPlayer = 1;
+        State.Theme.ScoreSheetBitmap = CoordinateSheet();
+        State.Play.PlayerCount = 1;
+        State.Play.CurrentPlayer = 1;
         for (int c = 1; c <= CategoryCount; ++c)
             for (int p = 1; p <= MaxPlayers; ++p)
-                State.ScoreTable[c][p] = EmptyCell;
-        State.RollAgainVisible = State.EndGameVisible = true;
+                State.Play.ScoreTable[c][p] = EmptyCell;
+        State.Play.RollAgainVisible = State.Play.EndGameVisible = true;
     }
 
     // Whether anything other than the plain background lies in the cell of
     // a text written at (X, Y).
     bool Written(int X, int Y, int Width = 30) const
     {
-        const QImage& r = *State.ResultBitmap;
+        const QImage& r = *State.Frame.ResultBitmap;
         for (int y = Y; y < Y + LH && y < r.height(); ++y)
             for (int x = X; x < X + Width && x < r.width(); ++x)
                 if (r.pixel(x, y) != Background && r.pixel(x, y) != Line)
@@ -62,8 +62,8 @@ protected:
     void Show()
     {
         ShowResults(State);
-        ASSERT_TRUE(State.GameOver);
-        State.ResultBitmap = ComposeResultsPicture(State);
+        ASSERT_TRUE(State.Play.GameOver);
+        State.Frame.ResultBitmap = ComposeResultsPicture(State);
     }
 
     TGameState State;
@@ -71,30 +71,30 @@ protected:
 
 TEST_F(ResultsTable, ShortNameGivesTheNarrowestTable)
 {
-    State.PlayerNames[1] = "Al";
+    State.Play.PlayerNames[1] = "Al";
     ASSERT_LT(QFontMetrics(GameFont(16)).horizontalAdvance("Al"), 35);
     Show();
-    ASSERT_TRUE(State.ResultBitmap);
-    EXPECT_EQ(State.ResultBitmap->width(), 225);
-    EXPECT_EQ(State.ResultBitmap->height(), SheetH + LH + 2);
-    EXPECT_EQ(State.ResultBitmap->format(), QImage::Format_RGB32);
-    EXPECT_FALSE(State.RollAgainVisible || State.EndGameVisible);
+    ASSERT_TRUE(State.Frame.ResultBitmap);
+    EXPECT_EQ(State.Frame.ResultBitmap->width(), 225);
+    EXPECT_EQ(State.Frame.ResultBitmap->height(), SheetH + LH + 2);
+    EXPECT_EQ(State.Frame.ResultBitmap->format(), QImage::Format_RGB32);
+    EXPECT_FALSE(State.Play.RollAgainVisible || State.Play.EndGameVisible);
 }
 
 TEST_F(ResultsTable, LongNamesWidenEveryColumn)
 {
-    State.PlayerCount = 5;
+    State.Play.PlayerCount = 5;
     const QFontMetrics metrics(GameFont(16));
     int expected = 170;
     for (int p = 1; p <= 5; ++p) {
-        State.PlayerNames[p] = QString("Bartholomew the %1th").arg(p);
-        const int width = metrics.horizontalAdvance(State.PlayerNames[p]);
+        State.Play.PlayerNames[p] = QString("Bartholomew the %1th").arg(p);
+        const int width = metrics.horizontalAdvance(State.Play.PlayerNames[p]);
         ASSERT_GT(width, 35);
         expected += width + 20;
     }
     Show();
-    EXPECT_EQ(State.ResultBitmap->width(), expected);
-    EXPECT_EQ(State.ResultBitmap->height(), SheetH + LH + 2);
+    EXPECT_EQ(State.Frame.ResultBitmap->width(), expected);
+    EXPECT_EQ(State.Frame.ResultBitmap->height(), SheetH + LH + 2);
 }
 
 TEST_F(ResultsTable, SheetPiecesLandWhereTheTableNeedsThem)
@@ -102,11 +102,11 @@ TEST_F(ResultsTable, SheetPiecesLandWhereTheTableNeedsThem)
     for (bool classic : {true, false}) {
         SCOPED_TRACE(classic ? "classic" : "stone");
         SetUp();
-        State.ClassicTheme = classic;
-        State.StoneBitmap = QImage();
-        State.PlayerNames[1] = "Al";
+        State.Theme.ClassicTheme = classic;
+        State.Theme.StoneBitmap = QImage();
+        State.Play.PlayerNames[1] = "Al";
         Show();
-        const QImage& r = *State.ResultBitmap;
+        const QImage& r = *State.Frame.ResultBitmap;
         const int W = r.width(), H = r.height();
         struct TProbe { int ToX, ToY, FromX, FromY; };
         const TProbe probes[] = {
@@ -140,13 +140,13 @@ TEST_F(ResultsTable, SheetPiecesLandWhereTheTableNeedsThem)
 
 TEST_F(ResultsTable, WritesNamesRecordedCellsAndTotalsOnly)
 {
-    State.PlayerCount = 2;
-    State.PlayerNames[1] = "Ann";
-    State.PlayerNames[2] = "Bo";
-    State.ScoreTable[catTwos][1] = -5;
-    State.ScoreTable[catStraight][2] = 30;
-    State.Totals()[1] = -5;
-    State.Totals()[2] = 0;
+    State.Play.PlayerCount = 2;
+    State.Play.PlayerNames[1] = "Ann";
+    State.Play.PlayerNames[2] = "Bo";
+    State.Play.ScoreTable[catTwos][1] = -5;
+    State.Play.ScoreTable[catStraight][2] = 30;
+    State.Play.Totals()[1] = -5;
+    State.Play.Totals()[2] = 0;
     Show();
 
     const int col1 = 140;
@@ -166,13 +166,13 @@ TEST_F(ResultsTable, WritesNamesRecordedCellsAndTotalsOnly)
 
 TEST_F(ResultsTable, StoneBackgroundIsTiledAcrossTheWholeWidth)
 {
-    State.ClassicTheme = false;
+    State.Theme.ClassicTheme = false;
     QImage stone(50, 400, QImage::Format_RGB32);
     stone.fill(qRgb(1, 2, 3));
-    State.StoneBitmap = stone;
-    State.PlayerNames[1] = "Al";
+    State.Theme.StoneBitmap = stone;
+    State.Play.PlayerNames[1] = "Al";
     Show();
-    const QImage& r = *State.ResultBitmap;
+    const QImage& r = *State.Frame.ResultBitmap;
     // Between the header and the labels nothing of the sheet covers x = 150.
     EXPECT_EQ(r.pixel(150, LH + 31), qRgb(1, 2, 3));
     EXPECT_EQ(r.pixel(180, LH + 31), qRgb(1, 2, 3));

@@ -50,8 +50,8 @@ TEST_F(ScaledWindow, KeepsItsLogicalSizeAndComposesAtTheDevicesDensity)
 {
     EXPECT_EQ(Form->size(), QSize(800, 600)) << "the game's coordinates stay 800 x 600";
     EXPECT_DOUBLE_EQ(Form->devicePixelRatioF(), 2.0);
-    EXPECT_DOUBLE_EQ(Form->State.PixelRatio, 2.0);
-    EXPECT_EQ(Form->State.BackBuffer.size(), QSize(1600, 1200));
+    EXPECT_DOUBLE_EQ(Form->State.Frame.PixelRatio, 2.0);
+    EXPECT_EQ(Form->State.Frame.BackBuffer.size(), QSize(1600, 1200));
 }
 
 TEST_F(ScaledWindow, ShowsTheFramePixelForPixel)
@@ -59,7 +59,7 @@ TEST_F(ScaledWindow, ShowsTheFramePixelForPixel)
     Form->RunMenuTick();
     const QPixmap menu = Form->grab();
     EXPECT_EQ(menu.size(), QSize(1600, 1200));
-    EXPECT_TRUE(Pixels(menu.toImage()) == Pixels(Form->State.BackBuffer)) << "the main menu";
+    EXPECT_TRUE(Pixels(menu.toImage()) == Pixels(Form->State.Frame.BackBuffer)) << "the main menu";
 
     TGameSetup setup;
     StartGame(Form->State, setup);
@@ -68,7 +68,7 @@ TEST_F(ScaledWindow, ShowsTheFramePixelForPixel)
     // The push buttons are child windows over the frame; the rest of the
     // window is the frame.
     QImage shown = Pixels(Form->grab().toImage());
-    QImage frame = Pixels(Form->State.BackBuffer);
+    QImage frame = Pixels(Form->State.Frame.BackBuffer);
     ASSERT_EQ(shown.size(), frame.size());
     for (const QWidget* button : {static_cast<QWidget*>(Form->RollAgain), static_cast<QWidget*>(Form->EndGame)}) {
         const QRect covered(button->geometry().topLeft() * 2, button->geometry().size() * 2);

@@ -51,11 +51,11 @@ TEST(Scoring, ValuesEveryCategoryWithTheThrowAdjustment)
         SCOPED_TRACE(c.Name);
         TGameState state;
         InitTestState(state);
-        state.CurrentPlayer = 1;
+        state.Play.CurrentPlayer = 1;
         ValueDice(state, c.Faces, c.Throw);
-        ASSERT_TRUE(state.ScoresEvaluated);
+        ASSERT_TRUE(state.Play.ScoresEvaluated);
         for (int k = 1; k <= CategoryCount; ++k)
-            EXPECT_EQ(state.Potential[k], c.Expected[k - 1]) << "category " << k;
+            EXPECT_EQ(state.Play.Potential[k], c.Expected[k - 1]) << "category " << k;
     }
 }
 
@@ -63,13 +63,13 @@ TEST(Scoring, ValuesEachThrowOnlyOnce)
 {
     TGameState state;
     InitTestState(state);
-    state.CurrentPlayer = 1;
+    state.Play.CurrentPlayer = 1;
     ValueDice(state, {6, 6, 6, 6, 6}, 2);
-    const auto before = state.Potential;
+    const auto before = state.Play.Potential;
     for (int i = 1; i <= DiceCount; ++i)
         PlaceDie(state, i, 1);
     EvaluateDice(state);
-    EXPECT_EQ(state.Potential, before);
+    EXPECT_EQ(state.Play.Potential, before);
 }
 
 TEST(Scoring, RestingDiceStartTheComputersPauseAndStopItForAHuman)
@@ -77,11 +77,11 @@ TEST(Scoring, RestingDiceStartTheComputersPauseAndStopItForAHuman)
     for (bool computer : {true, false}) {
         TGameState state;
         InitTestState(state);
-        state.CurrentPlayer = 2;
-        state.IsComputer[2] = computer;
-        state.DelayTimer = {!computer, 3000, 0};
+        state.Play.CurrentPlayer = 2;
+        state.Play.IsComputer[2] = computer;
+        state.Timers.DelayTimer = {!computer, 3000, 0};
         ValueDice(state, {1, 2, 3, 4, 5}, 1);
-        EXPECT_EQ(state.DelayTimer.Enabled, computer);
+        EXPECT_EQ(state.Timers.DelayTimer.Enabled, computer);
     }
 }
 
@@ -106,10 +106,10 @@ TEST(Scoring, CategoryIsFreeByItsOwnerCells)
         SCOPED_TRACE(c.Name);
         TGameState state;
         InitTestState(state);
-        state.ProfessionalGame = c.Professional;
-        state.CurrentPlayer = 2;
-        state.ScoreTable[catFours][2] = c.OwnCell;
-        state.ScoreTable[catFours][1] = c.OtherCell;
+        state.Play.ProfessionalGame = c.Professional;
+        state.Play.CurrentPlayer = 2;
+        state.Play.ScoreTable[catFours][2] = c.OwnCell;
+        state.Play.ScoreTable[catFours][1] = c.OtherCell;
         EXPECT_EQ(CategoryFree(state, catFours), c.Free);
     }
 }
@@ -118,7 +118,7 @@ void EmptyCard(TGameState& State)
 {
     for (int c = 1; c <= CategoryCount; ++c)
         for (int p = 1; p <= MaxPlayers; ++p)
-            State.ScoreTable[c][p] = EmptyCell;
+            State.Play.ScoreTable[c][p] = EmptyCell;
 }
 
 TEST(Scoring, RecordingAddsTheValueEvenWhenNegative)
@@ -126,13 +126,13 @@ TEST(Scoring, RecordingAddsTheValueEvenWhenNegative)
     TGameState state;
     InitTestState(state);
     EmptyCard(state);
-    state.CurrentPlayer = 3;
-    state.Totals()[3] = 40;
+    state.Play.CurrentPlayer = 3;
+    state.Play.Totals()[3] = 40;
     ValueDice(state, {1, 2, 3, 4, 6}, 3);   // no straight, third throw: -5
     RecordScore(state, catStraight);
-    EXPECT_EQ(state.ScoreTable[catStraight][3], -5);
-    EXPECT_EQ(state.Totals()[3], 35);
-    EXPECT_EQ(state.ScoreTable[catStraight][1], EmptyCell);
+    EXPECT_EQ(state.Play.ScoreTable[catStraight][3], -5);
+    EXPECT_EQ(state.Play.Totals()[3], 35);
+    EXPECT_EQ(state.Play.ScoreTable[catStraight][1], EmptyCell);
 }
 
 struct TBonusCase {
@@ -159,24 +159,24 @@ TEST(Scoring, ProfessionalBonusUnderTwentyOnlyAsTheLastFreeCategory)
         TGameState state;
         InitTestState(state);
         EmptyCard(state);
-        state.ProfessionalGame = c.Professional;
-        state.PlayerCount = 2;
-        state.CurrentPlayer = 2;
+        state.Play.ProfessionalGame = c.Professional;
+        state.Play.PlayerCount = 2;
+        state.Play.CurrentPlayer = 2;
         if (c.OnlyBonusFree)
             for (int k = 1; k <= CategoryCount; ++k)
                 if (k != catBonus)
-                    state.ScoreTable[k][1 + k % 2] = 10;
+                    state.Play.ScoreTable[k][1 + k % 2] = 10;
         ValueDice(state, c.Faces, 2);
-        state.HintText = "before";
-        state.PromptText = "prompt";
+        state.Play.HintText = "before";
+        state.Play.PromptText = "prompt";
 
         EXPECT_EQ(HumanRecord(state, catBonus), c.Records);
-        EXPECT_EQ(state.ScoreTable[catBonus][2] != EmptyCell, c.Records);
+        EXPECT_EQ(state.Play.ScoreTable[catBonus][2] != EmptyCell, c.Records);
         if (c.Refusal) {
-            EXPECT_EQ(state.HintText, BonusRefusal);
-            EXPECT_TRUE(state.PromptText.isEmpty());
+            EXPECT_EQ(state.Play.HintText, BonusRefusal);
+            EXPECT_TRUE(state.Play.PromptText.isEmpty());
         } else {
-            EXPECT_EQ(state.HintText, "before");
+            EXPECT_EQ(state.Play.HintText, "before");
         }
     }
 }
@@ -187,16 +187,16 @@ TEST(Scoring, TakenCategoryIsIgnoredWithoutAMessage)
         TGameState state;
         InitTestState(state);
         EmptyCard(state);
-        state.ProfessionalGame = professional;
-        state.PlayerCount = 2;
-        state.CurrentPlayer = 2;
+        state.Play.ProfessionalGame = professional;
+        state.Play.PlayerCount = 2;
+        state.Play.CurrentPlayer = 2;
         // In a professional game the other player's record closes the row.
-        state.ScoreTable[catBonus][professional ? 1 : 2] = 22;
+        state.Play.ScoreTable[catBonus][professional ? 1 : 2] = 22;
         ValueDice(state, {1, 1, 1, 1, 1}, 2);
-        state.HintText = "before";
+        state.Play.HintText = "before";
         EXPECT_FALSE(HumanRecord(state, catBonus));
-        EXPECT_EQ(state.HintText, "before");
-        EXPECT_EQ(state.Totals()[2], 0);
+        EXPECT_EQ(state.Play.HintText, "before");
+        EXPECT_EQ(state.Play.Totals()[2], 0);
     }
 }
 

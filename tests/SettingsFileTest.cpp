@@ -44,7 +44,7 @@ public:
     {
         TGameState state;
         Fresh(state);
-        state.ScoreX = ScoreX;
+        state.View.ScoreX = ScoreX;
         QString problem;
         ASSERT_TRUE(SaveSettingsFile(state, PathIn(Config), Names, &problem)) << problem.toStdString();
     }
@@ -154,13 +154,13 @@ TEST_F(SettingsFileAccess, EveryKindOfSettingsPathStartsAndExitsWithoutBlocking)
         const TSettingsFileLoad loaded = LoadSettingsFile(state, PathIn(Config), names);
         ASSERT_TRUE(loaded.ThemeLoaded) << loaded.ThemeError.toStdString();
         EXPECT_TRUE(loaded.Problems.isEmpty()) << loaded.Problems.join('\n').toStdString();
-        EXPECT_EQ(state.ScoreX, c.StoredValuesRead ? Stored : Defaults::ScoreX);
+        EXPECT_EQ(state.View.ScoreX, c.StoredValuesRead ? Stored : Defaults::ScoreX);
         if (c.NotSavedAtStart.isEmpty())
             EXPECT_TRUE(loaded.NotSaved.isEmpty()) << loaded.NotSaved.toStdString();
         else
             EXPECT_TRUE(loaded.NotSaved.contains(c.NotSavedAtStart)) << loaded.NotSaved.toStdString();
 
-        state.ScoreX = Changed;
+        state.View.ScoreX = Changed;
         QString problem;
         const bool saved = SaveSettingsFile(state, PathIn(Config), names, &problem);
         EXPECT_EQ(saved, c.NotSavedAtExit.isEmpty()) << problem.toStdString();
@@ -171,7 +171,7 @@ TEST_F(SettingsFileAccess, EveryKindOfSettingsPathStartsAndExitsWithoutBlocking)
         Fresh(next);
         LoadSettingsFile(next, PathIn(Config), names);
         const int expected = saved ? Changed : c.StoredValuesRead ? Stored : Defaults::ScoreX;
-        EXPECT_EQ(next.ScoreX, expected);
+        EXPECT_EQ(next.View.ScoreX, expected);
     }
 }
 

@@ -105,10 +105,10 @@ protected:
     {
         InitTestState(State);
         State.DataDir = DataPath();
-        State.ClassicTheme = false;
-        State.SoundOn = State.MusicOn = State.DrawShadows = false;
-        State.Azimuth = State.Elevation = State.Scale = 0.25;
-        State.ScoreX = State.ScoreY = 3;
+        State.Theme.ClassicTheme = false;
+        State.Options.SoundOn = State.Options.MusicOn = State.Options.DrawShadows = false;
+        State.View.Azimuth = State.View.Elevation = State.View.Scale = 0.25;
+        State.View.ScoreX = State.View.ScoreY = 3;
     }
 
     // Each call gives a new file name: QSettings keeps the parsed contents of
@@ -128,30 +128,30 @@ protected:
 
     void Apply(const TLoaded& Values)
     {
-        State.ClassicTheme = Values.ClassicTheme;
-        State.SoundOn = Values.SoundOn;
-        State.MusicOn = Values.MusicOn;
-        State.DrawShadows = Values.DrawShadows;
-        State.Azimuth = Values.Azimuth;
-        State.Elevation = Values.Elevation;
-        State.Scale = Values.Scale;
-        State.ScoreX = Values.ScoreX;
-        State.ScoreY = Values.ScoreY;
+        State.Theme.ClassicTheme = Values.ClassicTheme;
+        State.Options.SoundOn = Values.SoundOn;
+        State.Options.MusicOn = Values.MusicOn;
+        State.Options.DrawShadows = Values.DrawShadows;
+        State.View.Azimuth = Values.Azimuth;
+        State.View.Elevation = Values.Elevation;
+        State.View.Scale = Values.Scale;
+        State.View.ScoreX = Values.ScoreX;
+        State.View.ScoreY = Values.ScoreY;
         Names = Values.Names;
     }
 
     TLoaded Loaded() const
     {
         TLoaded values;
-        values.ClassicTheme = State.ClassicTheme;
-        values.SoundOn = State.SoundOn;
-        values.MusicOn = State.MusicOn;
-        values.DrawShadows = State.DrawShadows;
-        values.Azimuth = State.Azimuth;
-        values.Elevation = State.Elevation;
-        values.Scale = State.Scale;
-        values.ScoreX = State.ScoreX;
-        values.ScoreY = State.ScoreY;
+        values.ClassicTheme = State.Theme.ClassicTheme;
+        values.SoundOn = State.Options.SoundOn;
+        values.MusicOn = State.Options.MusicOn;
+        values.DrawShadows = State.Options.DrawShadows;
+        values.Azimuth = State.View.Azimuth;
+        values.Elevation = State.View.Elevation;
+        values.Scale = State.View.Scale;
+        values.ScoreX = State.View.ScoreX;
+        values.ScoreY = State.View.ScoreY;
         values.Names = Names;
         return values;
     }
@@ -229,8 +229,8 @@ TEST_F(SettingsFile, FirstRunGivesTheDefaultsAndKeepsTheNameBoxes)
     ASSERT_TRUE(result.ThemeLoaded) << result.ThemeError.toStdString();
     EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
     ExpectSame(FirstRunValues(BoxDefaults()), Loaded());
-    EXPECT_FALSE(State.BackgroundBitmap.isNull()) << "the Classic theme's pictures are loaded";
-    EXPECT_EQ(State.FloorColor, TColor(0x008000));
+    EXPECT_FALSE(State.Theme.BackgroundBitmap.isNull()) << "the Classic theme's pictures are loaded";
+    EXPECT_EQ(State.Theme.FloorColor, TColor(0x008000));
 }
 
 TEST_F(SettingsFile, FirstRunSaveWritesAllFourteenValuesWithTheirTypes)
@@ -279,7 +279,7 @@ TEST_F(SettingsFile, ChangedValuesSurviveARoundTripBitForBit)
         ASSERT_TRUE(result.ThemeLoaded) << result.ThemeError.toStdString();
         EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
         ExpectSame(ChangedValues(), Loaded());
-        EXPECT_EQ(State.FloorColor, RGB(218, 238, 251)) << "the Stone theme is loaded";
+        EXPECT_EQ(State.Theme.FloorColor, RGB(218, 238, 251)) << "the Stone theme is loaded";
     }
 }
 
@@ -311,12 +311,12 @@ TEST_F(SettingsFile, ForcedScaleIgnoresTheStoredZoomAndIsStoredAtExit)
     const QString path = WithLine(SaveToNewFile(ChangedValues()), "Scale", "Scale=not a number");
     auto settings = Open(path);
     ResetState();
-    State.ForcedScale = 0.8;
+    State.Frame.ForcedScale = 0.8;
     Names = BoxDefaults();
     const TSettingsLoad result = LoadSettings(State, *settings, Names);
     EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
-    EXPECT_EQ(State.Scale, 0.8);
-    EXPECT_EQ(State.ScoreX, ChangedValues().ScoreX);
+    EXPECT_EQ(State.View.Scale, 0.8);
+    EXPECT_EQ(State.View.ScoreX, ChangedValues().ScoreX);
 
     ASSERT_TRUE(SaveSettings(State, *settings, Names));
     auto disk = ReopenFromDisk(path);
@@ -327,9 +327,9 @@ TEST_F(SettingsFile, FirstRunOnASmallScreenUsesTheForcedZoom)
 {
     auto settings = Open(NewIniPath());
     ResetState();
-    State.ForcedScale = 0.75;
+    State.Frame.ForcedScale = 0.75;
     LoadSettings(State, *settings, Names);
-    EXPECT_EQ(State.Scale, 0.75);
+    EXPECT_EQ(State.View.Scale, 0.75);
 }
 
 // A double as the INI file stores it: eight escaped bytes.
@@ -471,9 +471,9 @@ TEST_F(SettingsFile, AnyStoredAzimuthIsWrappedIntoOneTurnWithoutComplaint)
         auto settings = Open(path);
         const TSettingsLoad result = LoadFrom(*settings);
         EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
-        EXPECT_TRUE(SameBits(State.Azimuth, c.Expected)) << State.Azimuth << " vs " << c.Expected;
-        EXPECT_GE(State.Azimuth, 0.0);
-        EXPECT_LT((long double)State.Azimuth, TwoPi);
+        EXPECT_TRUE(SameBits(State.View.Azimuth, c.Expected)) << State.View.Azimuth << " vs " << c.Expected;
+        EXPECT_GE(State.View.Azimuth, 0.0);
+        EXPECT_LT((long double)State.View.Azimuth, TwoPi);
     }
 }
 
@@ -567,7 +567,7 @@ TEST_F(SettingsFile, ThemeThatCannotBeReadStopsBeforeAnyOtherValue)
     EXPECT_FALSE(result.ThemeLoaded);
     EXPECT_TRUE(result.ThemeError.contains("stone.bmp")) << result.ThemeError.toStdString();
     EXPECT_TRUE(result.Problems.isEmpty());
-    EXPECT_EQ(State.ScoreX, 3) << "nothing after the theme is read";
+    EXPECT_EQ(State.View.ScoreX, 3) << "nothing after the theme is read";
     EXPECT_EQ(Names, BoxDefaults());
 }
 

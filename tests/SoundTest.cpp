@@ -137,7 +137,7 @@ TEST_F(SoundAndMusicFake, DropSoundPlaysOneKnockAtATimeAndNoneWhenOff)
     for (const TDropCase& drop : cases) {
         SCOPED_TRACE(drop.Description);
         *DropOutput = TFakeDropOutput();
-        State.SoundOn = drop.SoundOn;
+        State.Options.SoundOn = drop.SoundOn;
         for (const char event : drop.Events) {
             if (event == 'r')
                 Control->PlayDropSound();
@@ -156,11 +156,11 @@ TEST_F(SoundAndMusicFake, SwitchingSoundOffLeavesTheKnockAndTheMusicAlone)
     Music.TakeLog();
 
     Control->SoundBtnClick(false);
-    EXPECT_FALSE(State.SoundOn);
+    EXPECT_FALSE(State.Options.SoundOn);
     EXPECT_TRUE(DropOutput->Playing) << "the sounding knock is not cut off";
     EXPECT_TRUE(Music.TakeLog().empty());
     EXPECT_TRUE(Music.IsPlaying());
-    EXPECT_TRUE(State.MusicOn);
+    EXPECT_TRUE(State.Options.MusicOn);
 
     DropOutput->KnockEnds();
     Control->PlayDropSound();
@@ -176,7 +176,7 @@ TEST_F(SoundAndMusicFake, SwitchingMusicOffLeavesTheDropSoundAlone)
     Control->StartMusic();
     Control->PlayDropSound();
     Control->MusicBtnClick(false);
-    EXPECT_TRUE(State.SoundOn);
+    EXPECT_TRUE(State.Options.SoundOn);
     EXPECT_TRUE(DropOutput->Playing);
     DropOutput->KnockEnds();
     Control->PlayDropSound();
@@ -198,7 +198,7 @@ TEST_F(SoundAndMusicFake, StartUpWithMusicOnPlaysARandomPiece)
 
 TEST_F(SoundAndMusicFake, StartUpWithMusicOffChoosesAPieceButOpensNothing)
 {
-    State.MusicOn = false;
+    State.Options.MusicOn = false;
     Control->StartMusic();
     const TLog log = Music.TakeLog();
     ASSERT_EQ(log.size(), 1u);
@@ -240,12 +240,12 @@ TEST_F(SoundAndMusicFake, MusicOffStopsAtOnceAndOnRestartsWithANewChoice)
     Music.TakeLog();
 
     Control->MusicBtnClick(false);
-    EXPECT_FALSE(State.MusicOn);
+    EXPECT_FALSE(State.Options.MusicOn);
     EXPECT_EQ(Music.TakeLog(), (TLog{"close", NameEntry(Music.Piece())}));
     EXPECT_FALSE(Music.IsOpen());
 
     Control->MusicBtnClick(true);
-    EXPECT_TRUE(State.MusicOn);
+    EXPECT_TRUE(State.Options.MusicOn);
     // A piece chosen anew and played from its start, not the interrupted one resumed.
     EXPECT_EQ(Music.TakeLog(), (TLog{"close", NameEntry(Music.Piece()), "open", "play"}));
     EXPECT_TRUE(Music.IsPlaying());
@@ -260,7 +260,7 @@ TEST_F(SoundAndMusicFake, MissingPieceIsReportedOnceAndTheMusicStaysStopped)
     EXPECT_TRUE(Errors[0].contains(Music.FileName())) << Errors[0].toStdString();
     EXPECT_FALSE(Music.IsOpen());
     EXPECT_FALSE(Music.IsPlaying());
-    EXPECT_TRUE(State.MusicOn) << "the switch stays as the player set it";
+    EXPECT_TRUE(State.Options.MusicOn) << "the switch stays as the player set it";
 
     // Turning the switch on again tries again, once.
     Control->MusicBtnClick(true);
@@ -375,7 +375,7 @@ TEST_F(RealAudio, GeneratedMusicPlaysSwitchesOffAndOnWithoutComplaint)
 
 TEST_F(RealAudio, MusicOffAtStartUpChoosesAFileAndOpensNone)
 {
-    State.MusicOn = false;
+    State.Options.MusicOn = false;
     Control->StartMusic();
     EXPECT_TRUE(Player.FileName().startsWith(BuiltDataDir()));
     EXPECT_TRUE(Player.FileName().endsWith(".wav"));

@@ -49,35 +49,35 @@ TEST_F(ThemesTest, ThemesSetTheirPicturesColoursAndButtonScheme)
 {
     QString error;
     ASSERT_TRUE(LoadStoneTheme(State, &error)) << error.toStdString();
-    EXPECT_FALSE(State.ClassicTheme);
-    EXPECT_EQ(State.FloorColor, RGB(218, 238, 251));
-    EXPECT_EQ(State.TextColor, TColor(0x00FFFF));
+    EXPECT_FALSE(State.Theme.ClassicTheme);
+    EXPECT_EQ(State.Theme.FloorColor, RGB(218, 238, 251));
+    EXPECT_EQ(State.Theme.TextColor, TColor(0x00FFFF));
     EXPECT_EQ(ThemeButtonScheme(State), csNeoSilver);
-    ASSERT_TRUE(State.StoneBitmap.has_value());
-    EXPECT_FALSE(State.StoneBitmap->isNull());
-    EXPECT_EQ(State.BackgroundBitmap.size(), QSize(800, 600));
+    ASSERT_TRUE(State.Theme.StoneBitmap.has_value());
+    EXPECT_FALSE(State.Theme.StoneBitmap->isNull());
+    EXPECT_EQ(State.Theme.BackgroundBitmap.size(), QSize(800, 600));
 
     ASSERT_TRUE(LoadClassicTheme(State, &error));
-    EXPECT_TRUE(State.ClassicTheme);
-    EXPECT_EQ(State.ScoreColor, RGB(64, 0, 0));
+    EXPECT_TRUE(State.Theme.ClassicTheme);
+    EXPECT_EQ(State.Theme.ScoreColor, RGB(64, 0, 0));
     EXPECT_EQ(ThemeButtonScheme(State), csNeoSun);
-    ASSERT_TRUE(State.StoneBitmap.has_value()) << "an empty picture, not absent";
-    EXPECT_TRUE(State.StoneBitmap->isNull());
-    EXPECT_EQ(QColor(State.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230));
+    ASSERT_TRUE(State.Theme.StoneBitmap.has_value()) << "an empty picture, not absent";
+    EXPECT_TRUE(State.Theme.StoneBitmap->isNull());
+    EXPECT_EQ(QColor(State.Theme.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230));
 }
 
 TEST_F(ThemesTest, AThemeThatFailsPartWayKeepsThePreviousOneWhole)
 {
     QString error;
     ASSERT_TRUE(LoadClassicTheme(State, &error));
-    const QImage background = State.BackgroundBitmap;
+    const QImage background = State.Theme.BackgroundBitmap;
     QFile::remove(State.DataDir + "stone.bmp");
     EXPECT_FALSE(LoadStoneTheme(State, &error));
     EXPECT_TRUE(error.contains(State.DataDir + "stone.bmp")) << error.toStdString();
-    EXPECT_TRUE(State.ClassicTheme);
-    EXPECT_EQ(State.FloorColor, TColor(0x008000));
-    EXPECT_EQ(State.BackgroundBitmap, background);
-    EXPECT_EQ(QColor(State.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230)) << "faces stay classic";
+    EXPECT_TRUE(State.Theme.ClassicTheme);
+    EXPECT_EQ(State.Theme.FloorColor, TColor(0x008000));
+    EXPECT_EQ(State.Theme.BackgroundBitmap, background);
+    EXPECT_EQ(QColor(State.Theme.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230)) << "faces stay classic";
 }
 
 } // namespace

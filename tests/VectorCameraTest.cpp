@@ -67,8 +67,8 @@ protected:
 
 TEST_F(CameraTest, ProjectionWithALevelCameraPutsTheOriginRightOfCentre)
 {
-    State.Azimuth = 0;
-    State.Elevation = 0;
+    State.View.Azimuth = 0;
+    State.View.Elevation = 0;
     EXPECT_EQ(ProjectPoint(CameraView(State), 0, 0, 0), QPoint(500, 270));
     EXPECT_EQ(ProjectPoint(CameraView(State), 100, 50, 0), QPoint(580, 230));
 }
@@ -84,9 +84,9 @@ TEST_F(CameraTest, DefaultCameraProjectsTheFloorCorners)
 
 TEST_F(CameraTest, ProjectionRoundsHalvesToEven)
 {
-    State.Azimuth = 0;
-    State.Elevation = 0;
-    State.Scale = 1.0;
+    State.View.Azimuth = 0;
+    State.View.Elevation = 0;
+    State.View.Scale = 1.0;
     EXPECT_EQ(ProjectPoint(CameraView(State), 0.5, 0, 0).x(), 500);    // 500.5
     EXPECT_EQ(ProjectPoint(CameraView(State), 1.5, 0, 0).x(), 502);    // 501.5
     EXPECT_EQ(ProjectPoint(CameraView(State), -0.5, 0, 0).x(), 500);   // 499.5
@@ -98,13 +98,13 @@ TEST_F(CameraTest, ProjectionRoundsHalvesToEven)
 
 TEST_F(CameraTest, LightFollowsTheCamera)
 {
-    ExpectVector(State.LightDirection, {0.0160, -1.0754, 0.9183}, 5e-5);
+    ExpectVector(State.Light.LightDirection, {0.0160, -1.0754, 0.9183}, 5e-5);
     for (double azimuth : {0.0, 1.0, 3.5, 6.2}) {
         for (double elevation : {0.0, -0.7, -1.5}) {
-            State.Azimuth = azimuth;
-            State.Elevation = elevation;
+            State.View.Azimuth = azimuth;
+            State.View.Elevation = elevation;
             UpdateLight(State);
-            ExpectVector(ToViewSpace(CameraView(State), State.LightDirection), {0, -1, -1});
+            ExpectVector(ToViewSpace(CameraView(State), State.Light.LightDirection), {0, -1, -1});
         }
     }
 }

@@ -113,9 +113,9 @@ TEST(WindowSizeRow, IsOfferedOnlyWhenThereIsAChoice)
     TGameState state;
     InitTestState(state);
     EXPECT_FALSE(WindowSizeRowShown(state));
-    state.WindowSizeOffered = {true, false, false};
+    state.Options.WindowSizeOffered = {true, false, false};
     EXPECT_FALSE(WindowSizeRowShown(state));
-    state.WindowSizeOffered = {true, true, false};
+    state.Options.WindowSizeOffered = {true, true, false};
     EXPECT_TRUE(WindowSizeRowShown(state));
 }
 
@@ -124,12 +124,12 @@ TEST(WindowSizeRow, CaptionsTheSizesOnTheOptionsScreenOnly)
     auto draw = [](std::array<bool, WindowSizeCount> Offered, int Screen) {
         TGameState state;
         InitTestState(state);
-        state.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
-        state.MenuBackground.fill(Qt::white);
-        state.WindowSizeOffered = Offered;
-        state.MenuScreen = std::uint8_t(Screen);
+        state.Theme.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
+        state.Theme.MenuBackground.fill(Qt::white);
+        state.Options.WindowSizeOffered = Offered;
+        state.Menu.MenuScreen = std::uint8_t(Screen);
         DrawMenuScreen(state);
-        return state.BackBuffer;
+        return state.Frame.BackBuffer;
     };
     const std::array<bool, WindowSizeCount> none{}, one{true, false, false}, two{true, true, false};
     // Qt draws a glyph a little differently the first time it meets it:
@@ -174,8 +174,8 @@ TEST_F(WindowSizeForm, TheOptionsScreenShowsTheOfferedSizesAndKeepsTheChoice)
     auto form = NewForm();
     form->FormActivate();
     ASSERT_FALSE(form->StartUpFailed());
-    form->State.WindowSizeOffered = {true, true, false};
-    form->State.MenuScreen = msOptions;
+    form->State.Options.WindowSizeOffered = {true, true, false};
+    form->State.Menu.MenuScreen = msOptions;
     form->ScrTimerTimer();
     EXPECT_TRUE(form->WindowSizeBtn[0]->isVisibleTo(form.get()));
     EXPECT_TRUE(form->WindowSizeBtn[1]->isVisibleTo(form.get()));
@@ -183,7 +183,7 @@ TEST_F(WindowSizeForm, TheOptionsScreenShowsTheOfferedSizesAndKeepsTheChoice)
     EXPECT_TRUE(form->WindowSizeBtn[0]->Down());
 
     form->WindowSizeBtn[1]->Click();
-    EXPECT_EQ(form->State.WindowSizePercent, 150);
+    EXPECT_EQ(form->State.Options.WindowSizePercent, 150);
     EXPECT_FALSE(form->WindowSizeBtn[0]->Down()) << "one size at a time";
     form->close();
     QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
@@ -198,8 +198,8 @@ std::unique_ptr<TMainForm> OnOptionsScreen(std::unique_ptr<TMainForm> Form)
     Form->show();
     Form->FormActivate();
     EXPECT_FALSE(Form->StartUpFailed());
-    Form->State.WindowSizeOffered = {true, true, true};
-    Form->State.MenuScreen = msOptions;
+    Form->State.Options.WindowSizeOffered = {true, true, true};
+    Form->State.Menu.MenuScreen = msOptions;
     Form->ScrTimerTimer();
     return Form;
 }
@@ -290,7 +290,7 @@ TEST_F(WindowSizeForm, TheSizeItRunsAtOrNoWayToRestartLeavesTheWindowOpen)
         if (c.InPlay)
             StartGame(form->State, TGameSetup{});
         form->WindowSizeBtn[c.Choice]->Click();
-        EXPECT_EQ(form->State.WindowSizePercent, WindowSizePercents[c.Choice]);
+        EXPECT_EQ(form->State.Options.WindowSizePercent, WindowSizePercents[c.Choice]);
         EXPECT_FALSE(form->RestartRequested());
         EXPECT_TRUE(form->isVisible());
         form->close();
@@ -301,22 +301,22 @@ TEST_F(WindowSizeForm, TheKeysWalkTheSizesWithTheFocusAndEnterChoosesOne)
 {
     auto form = OnOptionsScreen(NewForm());
     PressKey(form.get(), Qt::Key_Down);
-    EXPECT_EQ(form->State.KeyMenuItem, miWindowSize100);
+    EXPECT_EQ(form->State.Input.KeyMenuItem, miWindowSize100);
     EXPECT_TRUE(form->focusWidget() == form->WindowSizeBtn[0]) << "its focus ring is the light";
     // The box has the focus now; the menu keys still reach the window.
     PressKey(form->WindowSizeBtn[0], Qt::Key_Down);
-    EXPECT_EQ(form->State.KeyMenuItem, miWindowSize150);
+    EXPECT_EQ(form->State.Input.KeyMenuItem, miWindowSize150);
     EXPECT_TRUE(form->focusWidget() == form->WindowSizeBtn[1]);
     PressKey(form->WindowSizeBtn[1], Qt::Key_Down);
     PressKey(form->WindowSizeBtn[2], Qt::Key_Down);
-    EXPECT_EQ(form->State.KeyMenuItem, miBack);
+    EXPECT_EQ(form->State.Input.KeyMenuItem, miBack);
     EXPECT_FALSE(form->focusWidget() == form->WindowSizeBtn[2]) << "the light moved on to Back";
     PressKey(form.get(), Qt::Key_Up);
     ASSERT_TRUE(form->focusWidget() == form->WindowSizeBtn[2]);
 
     PressKey(form->WindowSizeBtn[2], Qt::Key_Return);
     EXPECT_TRUE(form->WindowSizeBtn[2]->Down());
-    EXPECT_EQ(form->State.WindowSizePercent, 200);
+    EXPECT_EQ(form->State.Options.WindowSizePercent, 200);
     EXPECT_TRUE(form->RestartRequested());
 }
 
@@ -330,9 +330,9 @@ TEST_F(WindowSizeForm, AStoredSizeTheScreenCannotHoldGoesBackToTheUsualOne)
     auto form = NewForm();
     form->FormActivate();
     ASSERT_FALSE(form->StartUpFailed());
-    EXPECT_EQ(form->State.WindowSizePercent, 100);
+    EXPECT_EQ(form->State.Options.WindowSizePercent, 100);
     EXPECT_TRUE(form->WindowSizeBtn[0]->Down());
-    form->State.MenuScreen = msOptions;
+    form->State.Menu.MenuScreen = msOptions;
     form->ScrTimerTimer();
     for (TImageButton* button : form->WindowSizeBtn)
         EXPECT_FALSE(button->isVisibleTo(form.get()));
@@ -354,10 +354,10 @@ TEST_F(WindowSizeForm, AStoredSizeThatGaveWayShowsTheSizeTheWindowRunsAt)
     form->AppliedWindowPercent = 150;
     form->FormActivate();
     ASSERT_FALSE(form->StartUpFailed());
-    EXPECT_EQ(form->State.WindowSizePercent, 150);
+    EXPECT_EQ(form->State.Options.WindowSizePercent, 150);
     EXPECT_TRUE(form->WindowSizeBtn[1]->Down());
     EXPECT_FALSE(form->WindowSizeBtn[2]->Down());
-    EXPECT_EQ(form->State.WindowSizeOffered, (std::array<bool, WindowSizeCount>{true, true, false}));
+    EXPECT_EQ(form->State.Options.WindowSizeOffered, (std::array<bool, WindowSizeCount>{true, true, false}));
     form->close();
     QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
     EXPECT_EQ(stored.value(WindowSizeSetting).toInt(), 150);
@@ -372,7 +372,7 @@ TEST_F(WindowSizeForm, AMalformedStoredSizeIsReportedAndTheWindowKeepsItsSize)
     auto form = NewForm();
     form->FormActivate();
     ASSERT_FALSE(form->StartUpFailed());
-    EXPECT_EQ(form->State.WindowSizePercent, 100);
+    EXPECT_EQ(form->State.Options.WindowSizePercent, 100);
     ASSERT_EQ(Reports.size(), 1);
     EXPECT_TRUE(Reports[0].contains(WindowSizeSetting)) << qPrintable(Reports[0]);
 }

@@ -37,7 +37,7 @@ void TurnFaceUp(TDice& Die, int Face)
 
 void PlaceDieAt(TGameState& State, int Index, int Face, double X, double Z)
 {
-    auto& slot = State.Dice[Index];
+    auto& slot = State.Play.Dice[Index];
     if (!slot)
         slot = TDice();
     const TVector3 position = slot->Position;
@@ -59,7 +59,7 @@ void PlaceDie(TGameState& State, int Index, int Face)
 void SettleDice(TGameState& State, const TFaces& Faces)
 {
     for (int i = 1; i <= DiceCount; ++i)
-        if (Faces[i - 1] != 0 && !(State.Dice[i] && State.Dice[i]->Held))
+        if (Faces[i - 1] != 0 && !(State.Play.Dice[i] && State.Play.Dice[i]->Held))
             PlaceDie(State, i, Faces[i - 1]);
     HeadlessTick(State);
 }
@@ -67,18 +67,18 @@ void SettleDice(TGameState& State, const TFaces& Faces)
 void ValueDice(TGameState& State, const TFaces& Faces, int Throw)
 {
     for (int i = 1; i <= DiceCount; ++i) {
-        State.Dice[i].reset();
+        State.Play.Dice[i].reset();
         PlaceDie(State, i, Faces[i - 1]);
     }
-    State.Rerolled = Throw >= 2;
-    State.ThirdThrow = Throw >= 3;
-    State.ScoresEvaluated = false;
-    State.DiceAtRest = true;
+    State.Play.Rerolled = Throw >= 2;
+    State.Play.ThirdThrow = Throw >= 3;
+    State.Play.ScoresEvaluated = false;
+    State.Play.DiceAtRest = true;
     EvaluateDice(State);
 }
 
 QPoint DieScreenPoint(const TGameState& State, int Index)
 {
-    const TVector3 p = State.Dice[Index]->Position;
+    const TVector3 p = State.Play.Dice[Index]->Position;
     return ProjectPoint(CameraView(State), p.X, p.Y, p.Z);
 }

@@ -5,8 +5,8 @@
 void InitTestState(TGameState& State, TRecordingHost* Host, std::uint32_t Seed)
 {
     ResetGameState(State);
-    State.ClientW = 800;
-    State.ClientH = 600;
+    State.Frame.ClientW = 800;
+    State.Frame.ClientH = 600;
     InitStartUpValues(State);
     State.Random.Seed(Seed);
     if (Host)
@@ -16,9 +16,9 @@ void InitTestState(TGameState& State, TRecordingHost* Host, std::uint32_t Seed)
 
 void ApplyClassicColours(TGameState& State)
 {
-    State.ClassicTheme = true;
-    State.FloorColor = 0x008000;
-    State.TextColor = 0xFFFF00;
-    State.ScoreColor = RGB(64, 0, 0);
-    State.ScoreColor2 = RGB(191, 255, 255);
+    State.Theme.ClassicTheme = true;
+    State.Theme.FloorColor = 0x008000;
+    State.Theme.TextColor = 0xFFFF00;
+    State.Theme.ScoreColor = RGB(64, 0, 0);
+    State.Theme.ScoreColor2 = RGB(191, 255, 255);
 }

@@ -85,10 +85,10 @@ int main(int argc, char** argv)
     const auto started = std::chrono::steady_clock::now();
     for (long g = 1; g <= games; ++g) {
         ResetGameState(state);
-        state.ClientW = 800;
-        state.ClientH = 600;
+        state.Frame.ClientW = 800;
+        state.Frame.ClientH = 600;
         InitStartUpValues(state);
-        state.ClassicTheme = true;
+        state.Theme.ClassicTheme = true;
 
         const THeadlessGame game = PlayHeadlessGame(state, players, professional, std::uint32_t(seed + g - 1));
         TTally tally;
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
             ++stuck;
 
         for (int p = 1; p <= players; ++p) {
-            const int score = state.Totals()[p];
+            const int score = state.Play.Totals()[p];
             scoreSum[p] += score;
             scoreSquares[p] += double(score) * score;
             scoreMin[p] = std::min(scoreMin[p], score);
@@ -110,7 +110,7 @@ int main(int argc, char** argv)
             continue;
         std::printf("game %ld%s: scores", g, game.Finished ? "" : " (stuck)");
         for (int p = 1; p <= players; ++p)
-            std::printf(" %d", state.Totals()[p]);
+            std::printf(" %d", state.Play.Totals()[p]);
         std::printf("; %lld turns, %.3f throws per turn, %.1f simulated minutes\n", tally.Turns,
                     tally.ThrowsPerTurn(), game.Ticks / 6000.0);
         PrintCategories(tally);

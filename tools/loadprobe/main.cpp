@@ -89,7 +89,7 @@ void RunFor(int Milliseconds)
 
 void ClickMenuItem(TMainForm& Form, int Item)
 {
-    const TRect r = Form.State.MenuRects[Item];
+    const TRect r = Form.State.Menu.MenuRects[Item];
     const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     // A click acts where the mouse last moved to.
     SendMouse(Form, QEvent::MouseMove, at, Qt::NoButton);
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
          },
          [&] {
              // Throw again as soon as they settle, as a busy table would.
-             if (form.State.DiceAtRest)
+             if (form.State.Play.DiceAtRest)
                  LaunchThrow(form.State);
          }},
         {"tray, dice at rest, mouse still", [] {}, [] {}},
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
         // Let the screen settle (a throw launched, a first frame shown) before measuring.
         RunFor(1000);
         if (std::string(phase.Name) == "tray, dice at rest, mouse still")
-            for (int wait = 0; wait < 300 && !form.State.DiceAtRest; ++wait)
+            for (int wait = 0; wait < 300 && !form.State.Play.DiceAtRest; ++wait)
                 RunFor(100);
 
         QTimer driver;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/GameConstants.h"
+
+#include <array>
+
+// What the player chose on the options screen.
+struct TOptions {
+    bool SoundOn = false;
+    bool MusicOn = false;
+    bool DrawShadows = false;
+    // The window size chosen, one of WindowSizePercents; the window takes it
+    // when the game next starts. Offered: which of the sizes fit the screen.
+    int WindowSizePercent = 100;
+    std::array<bool, WindowSizeCount> WindowSizeOffered{};
+};

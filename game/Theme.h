@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Colors.h"
+
+#include <QImage>
+#include <array>
+#include <optional>
+
+// The theme's pictures and colours, loaded when the theme is chosen.
+struct TTheme {
+    bool ClassicTheme = false;
+    QImage BackgroundBitmap;
+    QImage MenuBackground;
+    QImage ScoreSheetBitmap;
+    QImage WallBitmap;
+    std::optional<QImage> StoneBitmap;        // empty picture in the Classic theme
+    std::array<QImage, 7> FaceBitmaps;        // [1..6], slots hold 1, 6, 2, 5, 3, 4 pips
+    TColor FloorColor = 0;
+    TColor TextColor = 0;
+    TColor ScoreColor = 0;
+    TColor ScoreColor2 = 0;
+    TColor HoverScoreColor = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dice/Dice.h"
+#include "game/GameConstants.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Everything a game in play is: who plays, the card, whose turn it is, how far
+// the turn has come, the dice and what the status lines say. A plain value,
+// so that a game can be copied aside, compared and stored as it stands.
+struct TGameInPlay {
+    // Who plays, and how
+    bool ProfessionalGame = false;
+    std::uint8_t PlayerCount = 0;
+    std::array<QString, MaxPlayers + 1> PlayerNames;   // [1..5]
+    std::array<bool, MaxPlayers + 1> IsComputer{};
+
+    // Score card: rows 1..12 categories, row 13 the totals; columns players 1..5
+    std::array<std::array<std::int32_t, MaxPlayers + 1>, TotalsRow + 1> ScoreTable{};
+    std::array<std::int32_t, MaxPlayers + 1>& Totals() { return ScoreTable[TotalsRow]; }
+    const std::array<std::int32_t, MaxPlayers + 1>& Totals() const { return ScoreTable[TotalsRow]; }
+
+    // The turn
+    std::uint8_t CurrentPlayer = 0;
+    bool Rerolled = false;
+    bool ThirdThrow = false;
+    std::array<bool, MaxPlayers + 1> ExtraRollLeft{};   // the once-per-game third throw
+    bool ScoresEvaluated = false;
+    std::array<int, CategoryCount + 1> Potential{};    // [1..12], what each row would score now
+    bool GameOver = false;         // the results are up until the next click
+
+    // The dice and the throw's clock
+    TDiceSet Dice;
+    double SimTime = 0.0;          // one unit is 100 ms
+    bool NoDiceYet = false;
+    bool ThrowPending = false;
+    bool DiceAtRest = false;
+    std::uint8_t HeldCount = 0;
+
+    // What the status lines and the two push buttons of the game show
+    QString HintText;
+    QString PromptText;
+    bool RollAgainVisible = false;
+    bool EndGameVisible = false;
+
+    bool operator==(const TGameInPlay&) const = default;
+};
