@@ -12,7 +12,7 @@
 
 // The per-user settings: theme, the three switches, the camera, the score
 // sheet position and the five player names. Read once at start-up, written
-// once at exit.
+// a moment after they change and at exit (app/SettingsKeeper.h).
 //
 // Stored values and their types (one INI file, top level of the group the
 // caller has selected):
