@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/SettingsFile.h"
+#include "app/SettingsKeeper.h"
 #include "app/SettingsPath.h"
 #include "app/SoundAndMusic.h"
 #include "app/Themes.h"
@@ -64,6 +65,7 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
     Sounds = std::make_unique<TSoundAndMusic>(State, *MusicPlayer, *DropSound,
                                               [this](const QString& Error) { ReportOnce(Error); });
     CreateControls();
+    CreateSettingsKeeper();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     FormCreate(ScreenSize.value_or(screen ? screen->size() : QSize(1024, 768)));
@@ -210,12 +212,9 @@ QString TMainForm::SettingsFilePath() const { return SettingsPath.isEmpty() ? Us
 
 void TMainForm::SettingsNotSaved(const QString& Reason)
 {
-    // Said once per run: at start-up when it is known then, else at exit.
-    if (FSettingsNoticeGiven || Reason.isEmpty())
-        return;
-    FSettingsNoticeGiven = true;
-    if (ReportNotice)
-        ReportNotice(QStringLiteral("Settings will not be saved: %1").arg(Reason));
+    // Said once: at start-up when it is known then, else when a save fails;
+    // again only after a save has succeeded in between.
+    FSettingsKeeper->NotSaved(Reason);
 }
 
 void TMainForm::ReportOnce(const QString& Message)
@@ -257,6 +256,7 @@ bool TMainForm::StartUp()
     // A game killed while it wrote the settings may have left its copy.
     if (WritesSettings)
         RemoveSettingsLeftovers(SettingsFilePath());
+    FSettingsKeeper->BeforeLoad(SettingsFilePath());
     const TSettingsFileLoad loaded = LoadSettingsFile(State, SettingsFilePath(), names);
     SettingsNotSaved(loaded.NotSaved);
     if (!loaded.ThemeLoaded) {
@@ -303,6 +303,8 @@ bool TMainForm::StartUp()
     State.Menu.MenuScreen = FirstScreen;
     State.Timers.ScrTimer.Enabled = true;
     FStartUpDone = true;
+    if (WritesSettings)
+        FSettingsKeeper->Start();
     // Qt also tells the window through QEvent::ScreenChangeInternal (see
     // event()); whichever comes first does the work.
     if (QWindow* handle = windowHandle())
@@ -379,13 +381,7 @@ void TMainForm::RestartAtChosenSize()
     close();
 }
 
-bool TMainForm::SaveAllSettings(QString* Problem)
-{
-    TNameTexts names;
-    for (int p = 1; p <= MaxPlayers; ++p)
-        names[p] = PlayerName[p]->text();
-    return SaveSettingsFile(State, SettingsFilePath(), names, Problem);
-}
+bool TMainForm::SaveAllSettings(QString* Problem) { return FSettingsKeeper->SaveNow(Problem); }
 
 void TMainForm::ShutDown()
 {
@@ -397,11 +393,9 @@ void TMainForm::ShutDown()
     ScrTimer.stop();
     DelayTimer.stop();
     Sounds->CloseMusic();
-    if (FStartUpDone && WritesSettings) {
-        QString problem;
-        if (!SaveAllSettings(&problem))
-            SettingsNotSaved(problem);
-    }
+    FSettingsKeeper->Stop();
+    SaveBeforeEnd();
+    FSavedAtShutDown = true;
     for (auto& die : State.Play.Dice)
         die.reset();
     State.Frame.ResultBitmap.reset();

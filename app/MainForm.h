@@ -19,6 +19,7 @@ class TPushButton;
 class TDropSound;
 class TMusicPlayer;
 class TSoundAndMusic;
+class TSettingsKeeper;
 
 // The one window of the game. Everything the player sees is composed in the
 // back buffer by the logic and copied here; the only real child controls are
@@ -38,6 +39,10 @@ public:
     // Where notices go that need no answer (the settings will not be saved,
     // and why). By default standard error; tests catch them instead.
     std::function<void(const QString&)> ReportNotice;
+    // Where the player is told, in the window, that the settings could not be
+    // saved: by default a message box that waits for no answer, shown on a
+    // menu screen (never in the middle of play); tests catch it instead.
+    std::function<void(const QString&)> ShowNotice;
     // Where the settings live; empty means the current user's settings file.
     QString SettingsPath;
     // Where the pictures and music were looked for (State.DataDir is the
@@ -99,6 +104,13 @@ public:
     void MusicBtnClick();
     void WindowSizeBtnClick();
 
+    // The program is about to end (the window closes, a signal asks it to,
+    // the desktop session ends): saves what must outlive it. May run more
+    // than once; after the shut-down it does nothing.
+    void SaveBeforeEnd();
+    // Writes the settings a moment after they change, as well as at the end.
+    TSettingsKeeper& SettingsKeeper() { return *FSettingsKeeper; }
+
     // One frame of the menu screen now, as the menu timer draws it.
     void RunMenuTick();
 
@@ -146,6 +158,7 @@ private:
     void RestartAtChosenSize();
     QString SettingsFilePath() const;
     void SettingsNotSaved(const QString& Reason);
+    void CreateSettingsKeeper();
 
     bool FBorderless = false;
     bool FStartUpDone = false;
@@ -154,8 +167,9 @@ private:
     int FShutDownCount = 0;
     bool FFocusMarksShown = false;
     QImage FFocusRing;
-    bool FSettingsNoticeGiven = false;
     bool FRestartRequested = false;
+    bool FSavedAtShutDown = false;
+    std::unique_ptr<TSettingsKeeper> FSettingsKeeper;
     std::unique_ptr<TMusicPlayer> MusicPlayer;
     std::unique_ptr<TDropSound> DropSound;
     std::unique_ptr<TSoundAndMusic> Sounds;

@@ -214,21 +214,34 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
     return result;
 }
 
+TSettingValues SettingValues(const TGameState& State, const TNameTexts& NameTexts)
+{
+    TSettingValues values{
+        {QStringLiteral("Theme1"), State.Theme.ClassicTheme ? 1 : 0},
+        {QStringLiteral("Sound"), State.Options.SoundOn ? 1 : 0},
+        {QStringLiteral("Music"), State.Options.MusicOn ? 1 : 0},
+        {QStringLiteral("Azimuth"), DoubleToBytes(State.View.Azimuth)},
+        {QStringLiteral("Elevation"), DoubleToBytes(State.View.Elevation)},
+        // The current zoom, which on a small screen is the forced one.
+        {QStringLiteral("Scale"), DoubleToBytes(State.View.Scale)},
+        {QStringLiteral("ScoreX"), State.View.ScoreX},
+        {QStringLiteral("ScoreY"), State.View.ScoreY},
+        {QStringLiteral("DrawShadows"), State.Options.DrawShadows ? 1 : 0},
+    };
+    for (int player = 1; player <= MaxPlayers; ++player)
+        values.emplace_back(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
+    values.emplace_back(QLatin1String(WindowSizeSetting), WindowSizeValue(State.Options.WindowSizePercent));
+    return values;
+}
+
 bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts& NameTexts)
 {
-    Settings.setValue(QStringLiteral("Theme1"), State.Theme.ClassicTheme ? 1 : 0);
-    Settings.setValue(QStringLiteral("Sound"), State.Options.SoundOn ? 1 : 0);
-    Settings.setValue(QStringLiteral("Music"), State.Options.MusicOn ? 1 : 0);
-    Settings.setValue(QStringLiteral("Azimuth"), DoubleToBytes(State.View.Azimuth));
-    Settings.setValue(QStringLiteral("Elevation"), DoubleToBytes(State.View.Elevation));
-    // The current zoom, which on a small screen is the forced one.
-    Settings.setValue(QStringLiteral("Scale"), DoubleToBytes(State.View.Scale));
-    Settings.setValue(QStringLiteral("ScoreX"), State.View.ScoreX);
-    Settings.setValue(QStringLiteral("ScoreY"), State.View.ScoreY);
-    Settings.setValue(QStringLiteral("DrawShadows"), State.Options.DrawShadows ? 1 : 0);
-    for (int player = 1; player <= MaxPlayers; ++player)
-        Settings.setValue(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
-    WriteWindowSize(Settings, State.Options.WindowSizePercent);
+    for (const auto& [name, value] : SettingValues(State, NameTexts)) {
+        if (value.isValid())
+            Settings.setValue(name, value);
+        else
+            Settings.remove(name);
+    }
     Settings.sync();
     // A file that was damaged when read keeps FormatError after a good write;
     // only an access error means the values did not reach the disk.

@@ -5,11 +5,14 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
+#include <utility>
+#include <vector>
 
 // The per-user settings: theme, the three switches, the camera, the score
 // sheet position and the five player names. Read once at start-up, written
-// once at exit.
+// a moment after they change and at exit (app/SettingsKeeper.h).
 //
 // Stored values and their types (one INI file, top level of the group the
 // caller has selected):
@@ -54,6 +57,12 @@ TSettingsLoad LoadFirstRunSettings(TGameState& State);
 // mouse keeps it in (for the client size in State) is a problem like a
 // wrong-typed value.
 TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts);
+
+// Every stored value as it is written, by name: the fourteen of SettingNames
+// in their order, then the window size. A null value is one not stored (the
+// usual window size), which a write removes from the file.
+using TSettingValues = std::vector<std::pair<QString, QVariant>>;
+TSettingValues SettingValues(const TGameState& State, const TNameTexts& NameTexts);
 
 // Writes all fourteen values from State and NameTexts, and the window size,
 // and flushes them to disk: one writer, one judgement of success. Returns

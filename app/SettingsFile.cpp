@@ -1,9 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include "app/SettingsPath.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "app/SettingsStore.h"
 
 TSettingsFileLoad LoadSettingsFile(TGameState& State, const QString& Path, TNameTexts& NameTexts)
 {
@@ -19,21 +17,11 @@ TSettingsFileLoad LoadSettingsFile(TGameState& State, const QString& Path, TName
     return result;
 }
 
-bool SaveSettingsFile(const TGameState& State, const QString& Path, const TNameTexts& NameTexts, QString* Problem)
+bool SaveSettingsFile(const TGameState& State, const QString& Path, const TNameTexts& NameTexts, QString* Problem,
+                      TSettingsBaseline* Baseline)
 {
-    QString reason = CheckSettingsAccess(Path).NotSaved;
-    // The lock lives beside the file, so its folder must exist first; QSettings
-    // would make it too.
-    const QString folder = QFileInfo(Path).absolutePath();
-    if (reason.isEmpty() && !QDir().mkpath(folder))
-        reason = QStringLiteral("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(folder));
-    if (reason.isEmpty())
-        SettingsLockFree(Path, &reason);
-    if (reason.isEmpty()) {
-        QSettings settings(Path, QSettings::IniFormat);
-        if (!SaveSettings(State, settings, NameTexts))
-            reason = QStringLiteral("\"%1\" could not be written").arg(QDir::toNativeSeparators(Path));
-    }
+    QString reason;
+    WriteSettingsMerged(SettingValues(State, NameTexts), Path, Baseline, &reason);
     if (Problem)
         *Problem = reason;
     return reason.isEmpty();

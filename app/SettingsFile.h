@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "app/SettingsStore.h"
 
 #include <QString>
 
@@ -17,6 +18,10 @@ struct TSettingsFileLoad : TSettingsLoad {
 // first-run values, as for a file that holds nothing.
 TSettingsFileLoad LoadSettingsFile(TGameState& State, const QString& Path, TNameTexts& NameTexts);
 
-// SaveSettings into the file at Path. False, with the reason in Problem, when
-// the file cannot be written, its lock stays held, or the write fails.
-bool SaveSettingsFile(const TGameState& State, const QString& Path, const TNameTexts& NameTexts, QString* Problem);
+// The values SaveSettings writes, into the file at Path, by
+// WriteSettingsMerged: with a Baseline only what this copy changed goes over
+// what the file holds; without one every value is written. False, with the
+// reason in Problem, when the file cannot be written, its lock stays held, or
+// the write fails; the file is then as it was.
+bool SaveSettingsFile(const TGameState& State, const QString& Path, const TNameTexts& NameTexts, QString* Problem,
+                      TSettingsBaseline* Baseline = nullptr);

@@ -71,6 +71,18 @@ TSettingsAccess CheckSettingsAccess(const QString& Path)
     return access;
 }
 
+QString SettingsLockProblem(const QLockFile& Lock, const QString& Path)
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (Lock.error() == QLockFile::LockFailedError && Lock.getLockInfo(&pid, &host, &application))
+        return QStringLiteral("%1 is held by process %2 (%3) on host \"%4\"")
+            .arg(Quoted(LockPath(Path)))
+            .arg(pid)
+            .arg(application.isEmpty() ? QStringLiteral("unknown program") : application, host);
+    return Quoted(LockPath(Path)) + QStringLiteral(" cannot be taken");
+}
+
 bool SettingsLockFree(const QString& Path, QString* Reason)
 {
     QLockFile lock(LockPath(Path));
@@ -78,17 +90,8 @@ bool SettingsLockFree(const QString& Path, QString* Reason)
         lock.unlock();
         return true;
     }
-    if (Reason) {
-        qint64 pid = 0;
-        QString host, application;
-        if (lock.error() == QLockFile::LockFailedError && lock.getLockInfo(&pid, &host, &application))
-            *Reason = QStringLiteral("%1 is held by process %2 (%3) on host \"%4\"")
-                          .arg(Quoted(LockPath(Path)))
-                          .arg(pid)
-                          .arg(application.isEmpty() ? QStringLiteral("unknown program") : application, host);
-        else
-            *Reason = Quoted(LockPath(Path)) + QStringLiteral(" cannot be taken");
-    }
+    if (Reason)
+        *Reason = SettingsLockProblem(lock, Path);
     return false;
 }
 
@@ -101,8 +104,10 @@ QStringList RemoveSettingsLeftovers(const QString& Path)
     if (!lock.tryLock(0))
         return removed;
     const QFileInfo file(Path);
-    const QRegularExpression leftover(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    // The game's own copy is written in turn by QSettings, which leaves its
+    // lock and its temporary file beside the copy.
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}(\\.lock|\\.[A-Za-z0-9]{6})?")));
     const QDir folder = file.absoluteDir();
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (entry.isSymLink() || !leftover.match(entry.fileName()).hasMatch())

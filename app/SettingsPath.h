@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
@@ -34,9 +35,13 @@ constexpr int SettingsLockWaitMs = 1000;
 // the reason, when the lock stays held or cannot be made.
 bool SettingsLockFree(const QString& Path, QString* Reason);
 
+// Why the settings lock Lock (made for the file at Path) could not be taken:
+// who holds it, or that it cannot be made.
+QString SettingsLockProblem(const QLockFile& Lock, const QString& Path);
+
 // Removes what a writer killed at the wrong moment leaves beside the file:
-// the temporary copy (Path and six letters or digits) QSettings writes
-// before it replaces the file. Only while the settings lock is free at once,
+// the temporary copy (Path and six letters or digits) written before it
+// replaces the file, and what QSettings leaves beside that copy. Only while the settings lock is free at once,
 // so that a copy another running game is writing now is never touched.
 // Returns the names removed.
 QStringList RemoveSettingsLeftovers(const QString& Path);

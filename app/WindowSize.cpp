@@ -38,14 +38,19 @@ TWindowSizeLoad ReadWindowSize(QSettings& Settings)
     return load;
 }
 
-void WriteWindowSize(QSettings& Settings, int Percent)
+QVariant WindowSizeValue(int Percent)
 {
     // 100 % is what a missing value means; storing nothing for it keeps the
     // settings of a player who never chose a size as they always were.
-    if (Percent == 100)
-        Settings.remove(QLatin1String(WindowSizeSetting));
+    return Percent == 100 ? QVariant() : QVariant(Percent);
+}
+
+void WriteWindowSize(QSettings& Settings, int Percent)
+{
+    if (const QVariant value = WindowSizeValue(Percent); value.isValid())
+        Settings.setValue(QLatin1String(WindowSizeSetting), value);
     else
-        Settings.setValue(QLatin1String(WindowSizeSetting), Percent);
+        Settings.remove(QLatin1String(WindowSizeSetting));
 }
 
 TWindowSizeLoad LoadWindowSizeFile(const QString& Path)

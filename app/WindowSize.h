@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 // The window size the player chose on the options screen, kept with the
 // other settings as "WindowSize", a number: the percentage of the 800 x 600
@@ -30,6 +31,8 @@ struct TWindowSizeLoad {
 // stored.
 TWindowSizeLoad ReadWindowSize(QSettings& Settings);
 void WriteWindowSize(QSettings& Settings, int Percent);
+// The value WriteWindowSize stores; null for the usual size, which is not stored.
+QVariant WindowSizeValue(int Percent);
 
 // The same on the settings file at Path, with the care of the other
 // settings: a path that is not a regular file reads as nothing stored. The

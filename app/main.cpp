@@ -1,6 +1,7 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
+#include "app/QuitSignals.h"
 #include "app/Restart.h"
 #include "app/SettingsPath.h"
 #include "app/WindowSize.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <vector>
@@ -109,6 +111,15 @@ int main(int argc, char* argv[])
         form.ReportError = [](const QString& Message) { std::fprintf(stderr, "Quintor: %s\n", qPrintable(Message)); };
         QTimer::singleShot(0, &form, [&form, &command] { TakeScreenshot(form, command.Screenshot); });
     }
+    // A signal to end, or the desktop session ending, saves as closing the
+    // window does. The exit also leaves any error box still open.
+    TQuitSignals quitSignals;
+    QObject::connect(&quitSignals, &TQuitSignals::QuitRequested, &form, [&form] {
+        form.close();
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager&) { form.SaveBeforeEnd(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, &TMainForm::SaveBeforeEnd);
     form.show();
     return app.exec();
 }
