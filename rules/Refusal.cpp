@@ -26,13 +26,13 @@ void Refuse(TGameState& State, TRefusal Reason)
     State.Input.RefusalUntil = State.Host->TickCount() + RefusalShowMs;
 }
 
-void ExpireRefusal(TGameState& State)
+void ExpireRefusal(TGameState& State, std::uint32_t Now)
 {
     if (State.Input.RefusalText.isEmpty())
         return;
     // Signed difference of the unsigned clock, so that a wrap of the counter
     // between the refusal and now still reads as time gone by.
-    const auto left = std::int32_t(State.Input.RefusalUntil - State.Host->TickCount());
+    const auto left = std::int32_t(State.Input.RefusalUntil - Now);
     if (left <= 0)
         State.Input.RefusalText.clear();
 }

@@ -26,6 +26,6 @@ constexpr std::uint32_t RefusalShowMs = 2000;
 const char* RefusalLine(TRefusal Reason);
 // Shows Reason's line from now on for RefusalShowMs.
 void Refuse(TGameState& State, TRefusal Reason);
-// Once its time is up the line goes; the game tick calls this before each
-// frame, so that drawing only reads the state.
-void ExpireRefusal(TGameState& State);
+// Once its time is up (Now, host milliseconds) the line goes; the game tick
+// calls this before each frame, so that drawing only reads the state.
+void ExpireRefusal(TGameState& State, std::uint32_t Now);

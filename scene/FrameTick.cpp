@@ -5,6 +5,7 @@
 #include "game/Fonts.h"
 #include "rules/GameState.h"
 #include "game/ScoreSheetLayout.h"
+#include "rules/GameTick.h"
 #include "rules/PlayStep.h"
 #include "rules/Refusal.h"
 #include "scene/BackBuffer.h"
@@ -242,17 +243,6 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
     });
 }
 
-void AdvanceClock(TGameState& State)
-{
-    if (State.Timers.LastTick == 0) {
-        State.Play.SimTime += 0.5;
-    } else {
-        const std::uint32_t elapsed = State.Host->TickCount() - State.Timers.LastTick;   // wraps safely
-        State.Play.SimTime += std::min(elapsed / 100.0, MaxClockAdvance);
-    }
-    State.Timers.LastTick = State.Host->TickCount();
-}
-
 } // namespace
 
 std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth)
@@ -265,13 +255,12 @@ std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth)
     return order;
 }
 
-QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
+QRegion ComposeGameFrame(TGameState& State, const TGameTick* Tick)
 {
-    ExpireRefusal(State);
     TShownFrame& shown = CacheOf(State.Caches.ShownFrame);
     const QRect client(0, 0, State.Frame.ClientW, State.Frame.ClientH);
-    if (State.Play.GameOver) {
-        // The game is over: nothing moves and the clock stands still.
+    if (!Tick) {
+        // The game is over: the results stand until the click that leaves them.
         if (shown.ShowsResults())
             return {};
         CopyIntoBackBuffer(State.Frame.BackBuffer, State.Theme.BackgroundBitmap);
@@ -282,37 +271,42 @@ QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
         return client;
     }
 
-    // The shadows are drawn where the dice were before this tick's step.
-    std::array<TDice, DiceCount + 1> before;
-    for (int i = 1; i <= DiceCount; ++i)
-        before[i] = *State.Play.Dice[i];
-    const TPlayStep step = StepPlay(State);
-    if (Step)
-        *Step = step;
-
     TShownFrame::TTrayFrame next;
     next.Scene = TraySceneOf(State);
     next.Sheet = SheetLookOf(State);
     next.Texts = TextLookOf(State);
     next.DieNumbers = DieNumbersShown(State);
     for (int i = 1; i <= DiceCount; ++i) {
-        next.ShadowLooks[i] = LookOf(before[i]);
+        next.ShadowLooks[i] = LookOf(Tick->Before[i]);
         next.DieLooks[i] = LookOf(*State.Play.Dice[i]);
     }
 
     QRegion changed;
     const TShownFrame::TTrayFrame* onScreen = shown.Tray();
     if (!onScreen || !SamePicture(*onScreen, next)) {
-        const TFrameParts parts = NoteFrameParts(State, before, onScreen, next);
+        const TFrameParts parts = NoteFrameParts(State, Tick->Before, onScreen, next);
         changed = ChangedArea(onScreen, next, LineHeight);
         // A frame that changes a little is composed only there, over the
         // frame before it still in the back buffer.
         const bool inPart = onScreen && changed != QRegion(client)
                             && CanComposeInPart(State.Frame.BackBuffer, State.Theme.BackgroundBitmap);
-        ComposeTrayFrame(State, parts, DepthOrder(step.Depth), next,
+        ComposeTrayFrame(State, parts, DepthOrder(Tick->Step.Depth), next,
                          inPart ? ComposeAreaOf(changed, parts, next) : TComposeArea());
         shown.SetTray(std::move(next));
     }
-    AdvanceClock(State);
+    return changed;
+}
+
+QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
+{
+    // The clock is read once: the tick's logic and the throw's clock both
+    // take this reading.
+    const std::uint32_t now = State.Host->TickCount();
+    const std::optional<TGameTick> tick = StepGameTick(State, now);
+    if (Step && tick)
+        *Step = tick->Step;
+    const QRegion changed = ComposeGameFrame(State, tick ? &*tick : nullptr);
+    if (tick)
+        AdvanceGameClock(State, now);
     return changed;
 }

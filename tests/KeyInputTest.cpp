@@ -577,7 +577,7 @@ TEST(RefusalLine, ExpiresAfterItsTimeAlsoAcrossAClockWrap)
         host.Now = c.Start;
         Refuse(state, TRefusal::RowFilled);
         host.Now = c.Later;
-        ExpireRefusal(state);
+        ExpireRefusal(state, c.Later);
         EXPECT_EQ(!state.Input.RefusalText.isEmpty(), c.Shown) << c.Start << " then " << c.Later;
     }
 }

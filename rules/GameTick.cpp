@@ -1,0 +1,29 @@
+#include "rules/GameTick.h"
+
+#include "rules/Refusal.h"
+
+#include <algorithm>
+
+std::optional<TGameTick> StepGameTick(TGameState& State, std::uint32_t Now)
+{
+    ExpireRefusal(State, Now);
+    if (State.Play.GameOver)
+        return std::nullopt;
+    TGameTick tick;
+    for (int i = 1; i <= DiceCount; ++i)
+        if (State.Play.Dice[i])
+            tick.Before[i] = *State.Play.Dice[i];
+    tick.Step = StepPlay(State);
+    return tick;
+}
+
+void AdvanceGameClock(TGameState& State, std::uint32_t Now)
+{
+    if (State.Timers.LastTick == 0) {
+        State.Play.SimTime += 0.5;
+    } else {
+        const std::uint32_t elapsed = Now - State.Timers.LastTick;   // wraps safely
+        State.Play.SimTime += std::min(elapsed / 100.0, MaxClockAdvance);
+    }
+    State.Timers.LastTick = Now;
+}
