@@ -16,6 +16,7 @@
 #include "rules/PlayStep.h"
 #include "rules/StartUpValues.h"
 #include "scene/BackBuffer.h"
+#include "scene/ShownFrame.h"
 #include "scene/ControlLayout.h"
 #include "scene/FrameTick.h"
 #include "view3d/Camera.h"
@@ -244,10 +245,7 @@ bool TMainForm::StartUp()
 {
     // The frame is composed at the screen's density, so that the window
     // shows it pixel for pixel instead of stretched.
-    State.Frame.PixelRatio = devicePixelRatioF();
-    State.Frame.BackBuffer = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, State.Frame.PixelRatio);
-    State.Frame.BackBuffer.fill(Qt::black);
-    State.Caches.ShownFrame.reset();
+    StartBackBuffer(State, devicePixelRatioF());
     InitStartUpValues(State);
 
     TNameTexts names;

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/Themes.h"
 #include "scene/BackBuffer.h"
+#include "scene/ShownFrame.h"
 #include "scene/FrameTick.h"
 
 #include <QPainter>
@@ -33,11 +34,8 @@ void TMainForm::ScreenChanged()
 
 void TMainForm::RecomposeAtRatio(double Ratio)
 {
-    State.Frame.PixelRatio = Ratio;
-    State.Frame.BackBuffer = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, Ratio);
-    State.Frame.BackBuffer.fill(Qt::black);
-    // Nothing shown so far is kept: the next frame is drawn whole.
-    State.Caches.ShownFrame.reset();
+    StartBackBuffer(State, Ratio);
+    // The results picture is made at the frame's ratio.
     State.Frame.ResultBitmap.reset();
 
     // The pictures again, the dense ones above ratio 1; the walls' layers

@@ -1,5 +1,7 @@
 #include "scene/ShownFrame.h"
 
+#include "scene/BackBuffer.h"
+
 namespace {
 
 bool SameVector(const TVector3& A, const TVector3& B) { return A.X == B.X && A.Y == B.Y && A.Z == B.Z; }
@@ -32,7 +34,8 @@ TDieLook LookOf(const TDice& Die) { return {Die.Position, Die.Corners, Die.Held}
 
 bool SameButCamera(const TTrayScene& A, const TTrayScene& B)
 {
-    return A.ClientW == B.ClientW && A.ClientH == B.ClientH && A.Tray == B.Tray && A.Pictures == B.Pictures
+    return A.ClientW == B.ClientW && A.ClientH == B.ClientH && A.PixelRatio == B.PixelRatio && A.Tray == B.Tray
+        && A.Pictures == B.Pictures
         && A.Colours == B.Colours && A.DrawShadows == B.DrawShadows;
 }
 
@@ -50,6 +53,7 @@ TTrayScene TraySceneOf(const TGameState& State)
     scene.Scale = State.View.Scale;
     scene.ClientW = State.Frame.ClientW;
     scene.ClientH = State.Frame.ClientH;
+    scene.PixelRatio = State.Frame.PixelRatio;
     scene.Tray = {FloorLevel, TrayMinX, TrayMaxX, TrayMinZ,
                   TrayMaxZ,   WallHeight, WallThickness, DieHalfSize};
     scene.Pictures = {State.Theme.BackgroundBitmap.cacheKey(), State.Theme.ScoreSheetBitmap.cacheKey(),
@@ -84,6 +88,14 @@ TTextLook TextLookOf(const TGameState& State)
     return {State.Play.HintText, State.Play.PromptText, State.Play.PlayerNames[State.Play.CurrentPlayer],
             State.Play.IsComputer[State.Play.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human"),
             State.Input.RefusalText};
+}
+
+void StartBackBuffer(TGameState& State, double Ratio)
+{
+    State.Frame.PixelRatio = Ratio;
+    State.Frame.BackBuffer = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, Ratio);
+    State.Frame.BackBuffer.fill(Qt::black);
+    State.Caches.ShownFrame.reset();
 }
 
 bool TShownFrame::ShowsMenu(int Screen, qint64 Background, int LitItem) const

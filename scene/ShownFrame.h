@@ -20,11 +20,13 @@ bool operator==(const TDieLook& A, const TDieLook& B);
 TDieLook LookOf(const TDice& Die);
 
 // Everything of a tray frame but the dice, the sheet and the texts: when any
-// of it changes, the whole frame changes.
+// of it changes, the whole frame changes. The walls' layers are kept for one
+// scene too (TWallLayerCache), so that whatever is added here reaches both.
 struct TTrayScene {
     double Azimuth = 0, Elevation = 0, Scale = 0;
     TVector3 Light;                 // follows the camera
     int ClientW = 0, ClientH = 0;
+    double PixelRatio = 1.0;        // device pixels of the frame to a client pixel
     std::array<int, 8> Tray{};
     std::vector<qint64> Pictures;   // cache keys of the theme's pictures
     std::array<TColor, 7> Colours{};
@@ -54,6 +56,10 @@ struct TTextLook {
     bool operator==(const TTextLook&) const = default;
 };
 TTextLook TextLookOf(const TGameState& State);
+
+// A new back buffer for the window at Ratio, black until the first frame;
+// nothing of what the old one showed is kept, so the next frame is drawn whole.
+void StartBackBuffer(TGameState& State, double Ratio);
 
 // What the back buffer holds, remembered between ticks: a tick whose
 // picture would be this one draws and repaints nothing, and a tick that

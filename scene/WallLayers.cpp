@@ -88,17 +88,9 @@ QImage DrawFloorLayer(const TGameState& State, QPointF& Origin)
 
 } // namespace
 
-TWallLayerCache::TKey TWallLayerCache::KeyOf(const TGameState& State)
-{
-    return {State.View.Azimuth, State.View.Elevation, State.View.Scale, State.Frame.ClientW, State.Frame.ClientH,
-            State.Frame.PixelRatio, State.Theme.WallBitmap.cacheKey(), State.Light.LightColor, State.Light.AmbientColor, State.Theme.FloorColor,
-            {FloorLevel, WallHeight, WallThickness, TrayMinX, TrayMaxX,
-             TrayMinZ, TrayMaxZ, 0}};
-}
-
 const TWallLayers* TWallLayerCache::SettledLayers(TGameState& State)
 {
-    const TKey key = KeyOf(State);
+    const TTrayScene key = TraySceneOf(State);
     const bool settled = key == LastSeen;
     LastSeen = key;
     if (!settled && !(Builds > 0 && key == Key))
@@ -108,7 +100,7 @@ const TWallLayers* TWallLayerCache::SettledLayers(TGameState& State)
 
 const TWallLayers& TWallLayerCache::Layers(TGameState& State)
 {
-    const TKey key = KeyOf(State);
+    const TTrayScene key = TraySceneOf(State);
     if (Builds > 0 && key == Key)
         return Cached;
     Key = key;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ShownFrame.h"
+
 #include <QImage>
 #include <QPointF>
 #include <array>
@@ -31,19 +33,10 @@ public:
     int BuildCount() const { return Builds; }
 
 private:
-    struct TKey {
-        double Azimuth = -1, Elevation = 0, Scale = 0;
-        int ClientW = 0, ClientH = 0;
-        double PixelRatio = 1;
-        qint64 Wall = 0;
-        std::uint32_t LightColor = 0, AmbientColor = 0, FloorColor = 0;
-        std::array<int, 8> Tray{};
-        bool operator==(const TKey&) const = default;
-    };
-    static TKey KeyOf(const TGameState& State);
-
-    TKey Key;
-    TKey LastSeen;
+    // The layers are drawn for one scene: the camera, the window, the
+    // pictures, the colours and the tray, as the frame sees them.
+    TTrayScene Key;
+    TTrayScene LastSeen;
     TWallLayers Cached;
     int Builds = 0;
 };
