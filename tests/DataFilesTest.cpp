@@ -372,16 +372,85 @@ TEST(StoneScoreSheet, BandsTiledByTheResultsRepeatEveryNineteenPixels)
             EXPECT_EQ(sheet.pixel(x, y), sheet.pixel(x + 19, y)) << x << "," << y;
 }
 
-TEST(StoneStrip, FitsAboveTheResultsAndMatchesTheSheetBelowTheCornice)
+// ---- The stone tablet under the stone results ------------------------------
+
+// The stone results lay pieces of the stone sheet over stone.bmp, repeated
+// from the left along their top: the sheet's body moves down by a line and
+// two pixels, and its cornice bands are tiled from x = 135 with 19-pixel
+// pieces cut at x = 100. Wherever no piece lies, the tablet shows.
+constexpr int ResultsShift = RowPitch + 2;
+constexpr int CorniceTile = 19;
+
+class StoneTablet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Tablet = ReadBmp("stone.bmp");
+        Sheet = ReadBmp("score2.bmp");
+        ASSERT_FALSE(Tablet.isNull());
+        ASSERT_EQ(Sheet.size(), QSize(208, 333));
+    }
+    QImage Tablet, Sheet;
+};
+
+TEST_F(StoneTablet, IsAsTallAsTheResultsAndRepeatsWithoutASeam)
 {
-    const QImage strip = ReadBmp("stone.bmp"), sheet = ReadBmp("score2.bmp");
-    ASSERT_FALSE(strip.isNull());
-    ASSERT_FALSE(sheet.isNull());
-    EXPECT_LE(strip.height(), 30);
-    // Rows 28 and 29 show between the tiled cornice and the names.
-    for (int y = 28; y < std::min(30, strip.height()); ++y)
-        for (int x = 0; x < strip.width(); ++x)
-            EXPECT_EQ(strip.pixel(x, y), sheet.pixel(60, y)) << x << "," << y;
+    EXPECT_EQ(Tablet.height(), Sheet.height() + ResultsShift);
+    // Whole cornice tiles, so that its cornices stay in step from copy to copy.
+    EXPECT_EQ(Tablet.width() % CorniceTile, 0) << Tablet.width();
+    const int n = Tablet.width();
+    double typical = 0, strongest = 0;
+    for (int i = 1; i < n; ++i) {
+        const double d = LineDifference(Tablet, true, i - 1, i);
+        typical += d;
+        strongest = std::max(strongest, d);
+    }
+    typical /= n - 1;
+    EXPECT_LT(LineDifference(Tablet, true, n - 1, 0), std::max(3 * typical + 6, strongest + 2));
+}
+
+TEST_F(StoneTablet, ContinuesTheSheetWhereTheResultsShowIt)
+{
+    const int w = Tablet.width(), h = Tablet.height();
+    for (int x = 0; x < w; ++x) {
+        // The cornice's shadow between the tiled header and the names.
+        for (int y = 28; y < 30; ++y)
+            EXPECT_EQ(Tablet.pixel(x, y), Sheet.pixel(60, y)) << x << "," << y;
+        // Every engraved rule of the label column runs on across the
+        // players' columns, and one like them closes the row of names.
+        for (int row = 1; row <= 13; ++row) {
+            const int ruled = RowTop(std::max(row, 2));
+            EXPECT_EQ(Tablet.pixel(x, RowTop(row) + ResultsShift), Sheet.pixel(60, ruled)) << "rule " << row;
+            EXPECT_EQ(Tablet.pixel(x, RowTop(row) + ResultsShift + 1), Sheet.pixel(60, ruled + 1)) << "lip " << row;
+        }
+        // The bottom band as the tiles lay it, in case they stop short of
+        // the right border, and the rim under it.
+        const int tileX = 100 + ((x - 135) % CorniceTile + CorniceTile) % CorniceTile;
+        for (int y = 303; y < 332; ++y)
+            EXPECT_EQ(Tablet.pixel(x, y + ResultsShift), Sheet.pixel(tileX, y)) << x << "," << y;
+        EXPECT_EQ(Tablet.pixel(x, h - 1), Sheet.pixel(60, 332)) << x;
+    }
+}
+
+TEST_F(StoneTablet, IsTheSheetsStoneAndKeepsBlackNumbersReadable)
+{
+    // The players' columns beside the label column are of the same stone,
+    // and no weathering darkens a cell where a black number goes.
+    double sheetStone = 0;
+    for (int row = 1; row <= 13; ++row)
+        sheetStone += MeanLuminance(Sheet, QRect(140, RowTop(row) + 3, 30, 15)) / 13;
+    for (int row = 1; row <= 13; ++row)
+        for (int x = 0; x + 30 <= Tablet.width(); x += 15) {
+            const QRect cell(x, RowTop(row) + ResultsShift + 3, 30, 15);
+            const double stone = MeanLuminance(Tablet, cell);
+            EXPECT_NEAR(stone, sheetStone, 10) << "row " << row << " at " << x;
+            EXPECT_GT(stone - Luminance(qRgb(0, 0, 0)), 60) << "row " << row << " at " << x;
+            int dark = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int cx = cell.left(); cx <= cell.right(); ++cx)
+                    dark += Luminance(Tablet.pixel(cx, y)) < 100 ? 1 : 0;
+            EXPECT_EQ(dark, 0) << "row " << row << " at " << x;
+        }
 }
 
 // ---- Window icon -----------------------------------------------------------

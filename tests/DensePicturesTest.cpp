@@ -57,7 +57,7 @@ double ShareOfMixedBlocks(const QImage& Dense)
     return double(mixed) / ((Dense.width() / 2) * (Dense.height() / 2));
 }
 
-TEST(DensePictures, EveryPictureOfWallsFacesBackgroundsAndBoxesHasOneDrawnAtTwiceThePixels)
+TEST(DensePictures, EveryPictureOfWallsFacesBackgroundsBoxesAndTheTabletHasOneDrawnAtTwiceThePixels)
 {
     static const struct {
         const char* Name;
@@ -71,7 +71,7 @@ TEST(DensePictures, EveryPictureOfWallsFacesBackgroundsAndBoxesHasOneDrawnAtTwic
         {"border2", 3, true},   {"11", 3, true},        {"12", 3, true},        {"13", 3, true},
         {"14", 3, true},        {"15", 3, true},        {"16", 3, true},        {"21", 3, true},
         {"22", 3, true},        {"23", 3, true},        {"24", 3, true},        {"25", 3, true},
-        {"26", 3, true},        {"check", 6, false},    {"uncheck", 6, false},
+        {"26", 3, true},        {"check", 6, false},    {"uncheck", 6, false},  {"stone", 3, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

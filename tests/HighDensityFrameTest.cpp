@@ -184,8 +184,8 @@ TEST(HighDensityPictures, AFrameAboveRatioOneTakesTheTwiceAsDensePictureWhereThe
     } cases[] = {
         {"score1.bmp", 1.0, "score1.bmp", 1.0},    {"score1.bmp", 1.5, "score1@2x.bmp", 2.0},
         {"score2.bmp", 2.0, "score2@2x.bmp", 2.0}, {"back0.bmp", 2.0, "back0@2x.bmp", 2.0},
-        {"stone.bmp", 2.0, "stone.bmp", 1.0},      {"11.bmp", 1.0, "11.bmp", 1.0},
-        {"11.bmp", 2.0, "11@2x.bmp", 2.0},
+        {"stone.bmp", 2.0, "stone@2x.bmp", 2.0},   {"11.bmp", 1.0, "11.bmp", 1.0},
+        {"11.bmp", 2.0, "11@2x.bmp", 2.0},         {"quintor.png", 2.0, "quintor.png", 1.0},
     };
     for (const auto& c : cases) {
         const TPictureSource source = ChoosePictureSource(data, c.File, c.Ratio);

@@ -287,6 +287,41 @@ TEST_F(InstallTree, MetainfoAgreesWithTheProgramAndItsDesktopEntry)
         EXPECT_TRUE(meta.contains(part)) << part.toStdString();
 }
 
+TEST_F(InstallTree, MetainfoShowsTheScreenshotsKeptWithTheSources)
+{
+    // Every screenshot has a caption and names, below the home page, a
+    // picture of data/screenshots of the size it states; every picture kept
+    // there is shown.
+    const QString sources = QStringLiteral(QUINTOR_SOURCE_DIR "/data/screenshots/");
+    QXmlStreamReader xml(ReadText(Root() + "/share/metainfo/" + App + ".metainfo.xml"));
+    QStringList shown;
+    int screenshots = 0, captions = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"screenshot") {
+            ++screenshots;
+        } else if (xml.name() == u"caption") {
+            captions += xml.readElementText().trimmed().isEmpty() ? 0 : 1;
+        } else if (xml.name() == u"image") {
+            const QSize stated(xml.attributes().value("width").toInt(), xml.attributes().value("height").toInt());
+            const QString url = xml.readElementText().trimmed();
+            EXPECT_TRUE(url.startsWith(QString::fromLatin1(AboutWebAddress) + "/screenshots/")) << url.toStdString();
+            const QString name = url.section('/', -1);
+            shown << name;
+            const QSize size = QImageReader(sources + name).size();
+            EXPECT_EQ(size, QSize(800, 600)) << name.toStdString();
+            EXPECT_EQ(size, stated) << name.toStdString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(captions, screenshots);
+    shown.sort();
+    const QStringList kept = QDir(sources).entryList({"*.png"}, QDir::Files, QDir::Name);
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_EQ(shown.join(' ').toStdString(), kept.join(' ').toStdString());
+}
+
 TEST_F(InstallTree, ManualPageIsInSectionSixAndDocumentsEveryOption)
 {
     const QString page = ReadGzippedText(Root() + "/share/man/man6/quintor.6.gz");

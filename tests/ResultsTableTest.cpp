@@ -5,11 +5,13 @@
 #include "support/QtPrinters.h"
 #include "support/TestState.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -176,6 +178,55 @@ TEST_F(ResultsTable, StoneBackgroundIsTiledAcrossTheWholeWidth)
     // Between the header and the labels nothing of the sheet covers x = 150.
     EXPECT_EQ(r.pixel(150, LH + 31), qRgb(1, 2, 3));
     EXPECT_EQ(r.pixel(180, LH + 31), qRgb(1, 2, 3));
+}
+
+// The generated picture Name of the Data folder, read as the theme loader
+// reads it for a frame at Ratio 1 or 2.
+QImage DataPicture(const QString& Name, double Ratio)
+{
+    const QString file = Ratio > 1 ? Name.section('.', 0, 0) + "@2x.bmp" : Name;
+    QImage picture = QImage(QCoreApplication::applicationDirPath() + "/Data/" + file).convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(Ratio);
+    return picture;
+}
+
+TEST_F(ResultsTable, StoneResultsAreStoneBetweenEveryPieceOfTheSheet)
+{
+    // The table's gold ground is the Classic card's: in the Stone theme the
+    // tablet covers it wherever the sheet's pieces leave a gap, whatever the
+    // width (the cornice tiles stop up to three pixels short of the right
+    // border at some widths) and at either density. Only the sheet's thin
+    // gilt rim round the outside is that colour.
+    const QFontMetrics metrics(GameFont(16));
+    const QString letters1 = QStringLiteral("Wilhelmina Quintor"), letters2 = QStringLiteral("Bartholomew Jones");
+    auto columnWidth = [&](const QString& Name) { return std::max(metrics.horizontalAdvance(Name), 35) + 20; };
+    std::map<int, std::pair<QString, QString>> byTileRemainder;   // two players' names
+    for (int a = 1; a <= letters1.size(); ++a)
+        for (int b = 1; b <= letters2.size(); ++b) {
+            const QString first = letters1.left(a), second = letters2.left(b);
+            byTileRemainder.try_emplace((170 + columnWidth(first) + columnWidth(second)) % 19, first, second);
+        }
+    ASSERT_EQ(byTileRemainder.size(), 19u) << "names for every width modulo the tile";
+
+    for (double ratio : {1.0, 2.0}) {
+        State.ClassicTheme = false;
+        State.PixelRatio = ratio;
+        State.ScoreSheetBitmap = DataPicture("score2.bmp", ratio);
+        State.StoneBitmap = DataPicture("stone.bmp", ratio);
+        ASSERT_FALSE(State.ScoreSheetBitmap.isNull() || State.StoneBitmap->isNull());
+        State.PlayerCount = 2;
+        for (const auto& [remainder, names] : byTileRemainder) {
+            State.PlayerNames[1] = names.first;
+            State.PlayerNames[2] = names.second;
+            const QImage r = ComposeResultsPicture(State);
+            const int rim = int(ratio);
+            int ground = 0;
+            for (int y = rim; y < r.height() - rim; ++y)
+                for (int x = rim; x < r.width() - rim; ++x)
+                    ground += r.pixel(x, y) == Background ? 1 : 0;
+            EXPECT_EQ(ground, 0) << "ratio " << ratio << ", width " << r.width() / rim;
+        }
+    }
 }
 
 } // namespace

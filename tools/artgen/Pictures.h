@@ -10,7 +10,7 @@
 
 namespace Art {
 
-// Every picture but the strip and the icon can be drawn for a high-density
+// Every picture but the icon can be drawn for a high-density
 // screen: Scale 2 gives twice the pixels in each direction (Qt's "@2x"
 // files), drawn afresh at that resolution rather than enlarged, so that it
 // covers the same ground as the plain picture more finely.
@@ -28,7 +28,10 @@ QImage StoneScoreSheet(int Scale = 1);     // score2.bmp, 208 x 333
 
 QImage WoodWall(int Scale = 1);   // border1.bmp
 QImage StoneWall(int Scale = 1);  // border2.bmp
-QImage StoneStrip();              // stone.bmp: cornice along the results' top
+// stone.bmp: the weathered tablet that the stone results are laid on, as
+// tall as the results table and repeated along its top, engraved with the
+// table's rows; 152 x 356, or 304 x 712 at Scale 2.
+QImage StoneTablet(int Scale = 1);
 
 // check.bmp / uncheck.bmp, fuchsia outside
 QImage CheckBox(bool Checked, int Scale = 1);
@@ -57,7 +60,7 @@ inline const QColor Ink(24, 22, 26);
 inline const QColor SingleInk(176, 18, 30);  // the lone pip of the one is red
 } // namespace Ivory
 
-// Shared by the stone sheet and the stone strip: the carved cornice band,
+// Shared by the stone sheet and the stone tablet: the carved cornice band,
 // periodic with the 19-pixel tile the results table repeats.
 inline constexpr int CorniceTile = 19;
 QRgb CorniceTexel(int X, int Y, int Height, bool Upside);

@@ -194,7 +194,7 @@ QImage ResultsPreview(bool Classic)
     result.fill(QColor(220, 195, 74));
     QPainter p(&result);
     if (!Classic) {
-        const QImage stone = StoneStrip();
+        const QImage stone = StoneTablet();
         for (int x = 0; x < W; x += stone.width())
             p.drawImage(x, 0, stone);
     }

@@ -3,7 +3,9 @@
 // into pieces at fixed places and stretches or repeats some of them, so the
 // frame is built from profiles: the top and bottom bands depend on y alone
 // where they get stretched, the side borders on x alone where they get
-// repeated, and the stone cornice repeats every 19 pixels.
+// repeated, and the stone cornice repeats every 19 pixels. The stone results
+// also show the tablet picture wherever no piece of the sheet lies, so it
+// continues the stone sheet at the places the results put its rows.
 
 #include "ArtKit.h"
 #include "Pictures.h"
@@ -206,6 +208,10 @@ namespace {
 constexpr int Pilaster = 19;                  // width of each side pilaster
 constexpr int CorniceHeight = 28;             // the results repeat rows 0..27
 const QColor Tablet(152, 149, 140);
+const QColor Gilt(220, 195, 74);              // the thin rim round the stone
+const QColor CorniceShadow(92, 90, 84), CorniceHalfShadow(124, 122, 115);
+// An engraved line: a dark cut with a lit lower lip.
+const QColor EngravedCut(104, 101, 94), EngravedLip(182, 179, 170);
 
 QColor PilasterTexel(int Depth, int Y)
 {
@@ -240,9 +246,9 @@ QImage StoneScoreSheet(int Scale)
             else if (y < CorniceHeight)
                 c = QColor(CorniceTexel(x, y, CorniceHeight, false));
             else if (y == CorniceHeight)
-                c = QColor(92, 90, 84);          // the cornice's shadow, as on the strip
+                c = CorniceShadow;               // the cornice's shadow, as on the tablet
             else if (y == CorniceHeight + 1)
-                c = QColor(124, 122, 115);
+                c = CorniceHalfShadow;
             else if (y >= BottomBand)
                 c = QColor(CorniceTexel(x, y - BottomBand, SheetHeight - BottomBand, true));
             else {
@@ -254,23 +260,22 @@ QImage StoneScoreSheet(int Scale)
                     shade -= 0.08;
                 c = Scaled(Tablet, shade);
             }
-            // A thin gilt rim. The results table leaves its own gold background
-            // showing along the bottom edge between the cut pieces, so the
-            // tablet's edge is that same gold all round.
+            // A thin gilt rim all round, which the results keep along their
+            // edges.
             if (std::min(side, std::min(y, SheetHeight - 1 - y)) == 0)
-                c = QColor(220, 195, 74);
+                c = Gilt;
             sheet.setPixel(x, y, c.rgb());
         }
 
-    // Engraved ruling: a dark cut with a lit lower lip.
+    // Engraved ruling.
     for (int row = 2; row <= Rows; ++row)
         for (int x = RuleLeft; x <= RuleRight; ++x) {
-            sheet.setPixel(x, RowTop(row), qRgb(104, 101, 94));
-            sheet.setPixel(x, RowTop(row) + 1, qRgb(182, 179, 170));
+            sheet.setPixel(x, RowTop(row), EngravedCut.rgb());
+            sheet.setPixel(x, RowTop(row) + 1, EngravedLip.rgb());
         }
     for (int y = RowTop(1) + 4; y < RowTop(Rows) + RowPitch; ++y) {
-        sheet.setPixel(Separator - 1, y, qRgb(104, 101, 94));
-        sheet.setPixel(Separator, y, qRgb(182, 179, 170));
+        sheet.setPixel(Separator - 1, y, EngravedCut.rgb());
+        sheet.setPixel(Separator, y, EngravedLip.rgb());
     }
 
     // Carved letters: the lit lower-right wall first, the dark cut over it.
@@ -278,6 +283,89 @@ QImage StoneScoreSheet(int Scale)
     WriteLabels(sheet, QColor(196, 193, 184), 1, 1);
     WriteLabels(sheet, QColor(54, 50, 46), 0, 0);
     return sheet;
+}
+
+// ---- Stone results: the weathered tablet behind the table -------------------
+
+namespace {
+
+// The results move the sheet's body down by a line and two pixels to make
+// room for the names; the tablet is as tall as the table they make.
+constexpr int ResultsShift = RowPitch + 2;
+constexpr int TabletHeight = SheetHeight + ResultsShift;
+constexpr int ResultsBottomBand = BottomBand + ResultsShift;
+// Eight cornice tiles: the results repeat the tablet sideways, and a wider
+// one lets its clouding wander before it comes round again.
+constexpr int TabletWidth = 8 * CorniceTile;
+// The results lay their cornice tiles from x = 135, each cut from the sheet
+// at x = 100, so their dentils stand this far along the profile from those
+// of a cornice drawn from x = 0. The tablet's own cornices, which show in a
+// sliver the tiles may leave short of the right border, keep in step.
+constexpr int ResultsTileLeft = 135, SheetTileLeft = 100;
+constexpr int CornicePhase = CorniceTile - (ResultsTileLeft - SheetTileLeft) % CorniceTile;
+
+// The tablet's face at a point in plain pixels: the stone of the sheet, with
+// every noise wrapping at the tablet's width so that its copies meet without
+// a seam, and with ragged patches where rain has darkened it. Patches as
+// wide as they are tall, so that none reads as a lit row, and faint, since
+// black numbers are written over them.
+QColor WeatheredStone(double X, double Y)
+{
+    // Cells that fit the width a whole number of times: 4, 100, 64 and 3.
+    constexpr double CloudCell = TabletWidth / 4.0, GrainCell = TabletWidth / 100.0,
+                     FleckCell = TabletWidth / 64.0, PatchCell = TabletWidth / 3.0;
+    const double cloud = Fbm(X / CloudCell, Y / CloudCell, 4, 0, 4, 951) - 0.5;
+    const double grain = ValueNoise(X / GrainCell, Y / GrainCell, 100, 0, 952) - 0.5;
+    const double fleck = ValueNoise(X / FleckCell, Y / FleckCell, 64, 0, 953);
+    const double patch = Fbm(X / PatchCell, Y / PatchCell, 3, 0, 4, 954);
+    double shade = 1 + 0.08 * cloud + 0.05 * grain;
+    if (fleck > 0.86)
+        shade -= 0.08;
+    shade -= 0.05 * SmoothStep(0.5, 0.7, patch);
+    return Scaled(Tablet, shade);
+}
+
+// Whether plain row Y of the tablet holds an engraved rule (0), its lip (1),
+// or neither (-1). The rules lie where the sheet's do once the results have
+// moved them down, and one more closes the row of names.
+int EngravedRow(int Y)
+{
+    for (int row = 1; row <= Rows; ++row) {
+        const int cut = RowTop(row) + ResultsShift;
+        if (Y == cut || Y == cut + 1)
+            return Y - cut;
+    }
+    return -1;
+}
+
+} // namespace
+
+QImage StoneTablet(int Scale)
+{
+    QImage picture = NewPicture(TabletWidth * Scale, TabletHeight * Scale);
+    for (int py = 0; py < TabletHeight * Scale; ++py)
+        for (int px = 0; px < TabletWidth * Scale; ++px) {
+            // Lines and mouldings keep the width of their plain pixel; the
+            // stone's grain is sampled finer on a denser tablet.
+            const int x = PlainPixel(px, Scale), y = PlainPixel(py, Scale);
+            QColor c;
+            if (y == 0 || y == TabletHeight - 1)
+                c = Gilt;
+            else if (y < CorniceHeight)
+                c = QColor(CorniceTexel(x + CornicePhase, y, CorniceHeight, false));
+            else if (y == CorniceHeight)
+                c = CorniceShadow;
+            else if (y == CorniceHeight + 1)
+                c = CorniceHalfShadow;
+            else if (y >= ResultsBottomBand)
+                c = QColor(CorniceTexel(x + CornicePhase, y - ResultsBottomBand, SheetHeight - BottomBand, true));
+            else if (const int engraved = EngravedRow(y); engraved >= 0)
+                c = engraved == 0 ? EngravedCut : EngravedLip;
+            else
+                c = WeatheredStone(SampleAt(px, Scale), SampleAt(py, Scale));
+            picture.setPixel(px, py, c.rgb());
+        }
+    return picture;
 }
 
 } // namespace Art

@@ -134,18 +134,4 @@ QRgb CorniceTexel(int X, int Y, int Height, bool Upside)
     return Scaled(stone, shade).rgb();
 }
 
-QImage StoneStrip()
-{
-    // The top of the stone results: the same cornice as the sheet's header,
-    // and below it the shadow it casts on the tablet.
-    constexpr int Width = 4 * CorniceTile, Height = 30, Cornice = 28;
-    QImage picture = NewPicture(Width, Height);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            picture.setPixel(x, y, y == 0 ? qRgb(220, 195, 74)   // the sheet's gilt rim
-                                   : y < Cornice ? CorniceTexel(x, y, Cornice, false)
-                                               : (y == Cornice ? qRgb(92, 90, 84) : qRgb(124, 122, 115)));
-    return picture;
-}
-
 } // namespace Art

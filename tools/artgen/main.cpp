@@ -40,13 +40,14 @@ std::vector<TPictureFile> AllPictures()
     std::vector<TPictureFile> files = {
         {"start.bmp", MenuBackground()},   {"back0.bmp", ClassicTable()},       {"back1.bmp", StoneFloor()},
         {"score1.bmp", ClassicScoreSheet()}, {"score2.bmp", StoneScoreSheet()}, {"border1.bmp", WoodWall()},
-        {"border2.bmp", StoneWall()},      {"stone.bmp", StoneStrip()},         {"check.bmp", CheckBox(true)},
+        {"border2.bmp", StoneWall()},      {"stone.bmp", StoneTablet()},         {"check.bmp", CheckBox(true)},
         {"uncheck.bmp", CheckBox(false)},
         // A high-density screen shows lettering, grain, pips and edges best
         // drawn at its own resolution (Qt's @2x naming).
         {"score1@2x.bmp", ClassicScoreSheet(2)}, {"score2@2x.bmp", StoneScoreSheet(2)},
         {"start@2x.bmp", MenuBackground(2)},   {"back0@2x.bmp", ClassicTable(2)},  {"back1@2x.bmp", StoneFloor(2)},
         {"border1@2x.bmp", WoodWall(2)},       {"border2@2x.bmp", StoneWall(2)},
+        {"stone@2x.bmp", StoneTablet(2)},
         {"check@2x.bmp", CheckBox(true, 2)},   {"uncheck@2x.bmp", CheckBox(false, 2)},
     };
     for (int theme = 1; theme <= 2; ++theme)
