@@ -209,15 +209,15 @@ TEST_F(ResultsTable, StoneResultsAreStoneBetweenEveryPieceOfTheSheet)
     ASSERT_EQ(byTileRemainder.size(), 19u) << "names for every width modulo the tile";
 
     for (double ratio : {1.0, 2.0}) {
-        State.ClassicTheme = false;
-        State.PixelRatio = ratio;
-        State.ScoreSheetBitmap = DataPicture("score2.bmp", ratio);
-        State.StoneBitmap = DataPicture("stone.bmp", ratio);
-        ASSERT_FALSE(State.ScoreSheetBitmap.isNull() || State.StoneBitmap->isNull());
-        State.PlayerCount = 2;
+        State.Theme.ClassicTheme = false;
+        State.Frame.PixelRatio = ratio;
+        State.Theme.ScoreSheetBitmap = DataPicture("score2.bmp", ratio);
+        State.Theme.StoneBitmap = DataPicture("stone.bmp", ratio);
+        ASSERT_FALSE(State.Theme.ScoreSheetBitmap.isNull() || State.Theme.StoneBitmap->isNull());
+        State.Play.PlayerCount = 2;
         for (const auto& [remainder, names] : byTileRemainder) {
-            State.PlayerNames[1] = names.first;
-            State.PlayerNames[2] = names.second;
+            State.Play.PlayerNames[1] = names.first;
+            State.Play.PlayerNames[2] = names.second;
             const QImage r = ComposeResultsPicture(State);
             const int rim = int(ratio);
             int ground = 0;
