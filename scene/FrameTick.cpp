@@ -27,35 +27,36 @@
 
 namespace {
 
-int ScoreRowY(const TGameState& State, int Row) { return State.View.ScoreY + ScoreSheet::RowTop(Row); }
-
-void DrawScoreNumbers(const TGameState& State, QPainter& Canvas)
+// The numbers on the sheet, as the frame's sheet look has them.
+void DrawScoreNumbers(const TSheetLook& Sheet, const TTheme& Theme, QPainter& Canvas)
 {
-    const int x = State.View.ScoreX + ScoreSheet::ValueLeft;
-    auto write = [&](int X, int Row, int Value) { TextOut(Canvas, X, ScoreRowY(State, Row), QString::number(Value)); };
+    const int x = Sheet.ScoreX + ScoreSheet::ValueLeft;
+    auto write = [&](int X, int Row, int Value) {
+        TextOut(Canvas, X, Sheet.ScoreY + ScoreSheet::RowTop(Row), QString::number(Value));
+    };
 
-    if (!State.Play.ProfessionalGame) {
-        Canvas.setPen(ToQColor(State.Theme.ScoreColor));
+    if (!Sheet.ProfessionalGame) {
+        Canvas.setPen(ToQColor(Theme.ScoreColor));
         for (int row = 1; row <= TotalsRow; ++row)
-            if (State.Play.ScoreTable[row][State.Play.CurrentPlayer] != EmptyCell)
-                write(x, row, State.Play.ScoreTable[row][State.Play.CurrentPlayer]);
+            if (Sheet.ScoreTable[row][Sheet.CurrentPlayer] != EmptyCell)
+                write(x, row, Sheet.ScoreTable[row][Sheet.CurrentPlayer]);
     } else {
         // Two players share one card; a category belongs to whoever took it,
         // so the two colours never meet on a row.
-        Canvas.setPen(ToQColor(State.Theme.ScoreColor));
+        Canvas.setPen(ToQColor(Theme.ScoreColor));
         for (int row = 1; row <= TotalsRow; ++row)
-            if (State.Play.ScoreTable[row][1] != EmptyCell)
-                write(x, row, State.Play.ScoreTable[row][1]);
-        Canvas.setPen(ToQColor(State.Theme.ScoreColor2));
+            if (Sheet.ScoreTable[row][1] != EmptyCell)
+                write(x, row, Sheet.ScoreTable[row][1]);
+        Canvas.setPen(ToQColor(Theme.ScoreColor2));
         for (int row = 1; row <= CategoryCount; ++row)
-            if (State.Play.ScoreTable[row][2] != EmptyCell)
-                write(x, row, State.Play.ScoreTable[row][2]);
-        write(State.View.ScoreX + ScoreSheet::SecondTotalLeft, TotalsRow, State.Play.Totals()[2]);
+            if (Sheet.ScoreTable[row][2] != EmptyCell)
+                write(x, row, Sheet.ScoreTable[row][2]);
+        write(Sheet.ScoreX + ScoreSheet::SecondTotalLeft, TotalsRow, Sheet.ScoreTable[TotalsRow][2]);
     }
 
-    if (State.Input.HoverCategory != 0 && State.Play.DiceAtRest) {
-        Canvas.setPen(ToQColor(State.Theme.HoverScoreColor));
-        write(x, State.Input.HoverCategory, State.Play.Potential[State.Input.HoverCategory]);
+    if (Sheet.HoverCategory != 0) {
+        Canvas.setPen(ToQColor(Theme.HoverScoreColor));
+        write(x, Sheet.HoverCategory, Sheet.HoverValue);
     }
 }
 
@@ -67,24 +68,23 @@ struct TTextLine {
 
 // The prompt and the hint along the bottom, whose turn it is and who plays
 // along the top.
-std::array<TTextLine, 4> StatusAndPlayerLines(const TGameState& State)
+std::array<TTextLine, 4> StatusAndPlayerLines(const TTextLook& Texts, int ClientH)
 {
     const int line = LineHeight;
-    return {{{QPoint(line, State.Frame.ClientH - 2 * line), State.Play.PromptText},
-             {QPoint(line, State.Frame.ClientH - (State.Play.PromptText.isEmpty() ? 2 : 3) * line), State.Play.HintText},
-             {QPoint(line, line), State.Play.PlayerNames[State.Play.CurrentPlayer]},
-             {QPoint(line, 2 * line),
-              State.Play.IsComputer[State.Play.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human")}}};
+    return {{{QPoint(line, ClientH - 2 * line), Texts.Prompt},
+             {QPoint(line, ClientH - (Texts.Prompt.isEmpty() ? 2 : 3) * line), Texts.Hint},
+             {QPoint(line, line), Texts.Player},
+             {QPoint(line, 2 * line), Texts.Kind}}};
 }
 
 // The pixels each line can cover: Qt's bounding rectangle of a text covers
 // every pixel it draws, and a margin takes in the smoothed edges.
-std::array<QRect, 4> StatusAndPlayerRects(const TGameState& State)
+// They are measured on the picture they are drawn over (Background).
+std::array<QRect, 4> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, const QImage& Background)
 {
     const QFont font = GameFont(16);
-    const QFontMetrics metrics = State.Theme.BackgroundBitmap.isNull() ? QFontMetrics(font)
-                                                                 : QFontMetrics(font, &State.Theme.BackgroundBitmap);
-    const std::array<TTextLine, 4> lines = StatusAndPlayerLines(State);
+    const QFontMetrics metrics = Background.isNull() ? QFontMetrics(font) : QFontMetrics(font, &Background);
+    const std::array<TTextLine, 4> lines = StatusAndPlayerLines(Texts, ClientH);
     std::array<QRect, 4> rects;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].Text.isEmpty())
@@ -138,7 +138,8 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
                           .adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
     const bool sameTexts = OnScreen && OnScreen->Texts == Frame.Texts && OnScreen->Scene.ClientW == Frame.Scene.ClientW
                            && OnScreen->Scene.ClientH == Frame.Scene.ClientH;
-    Frame.TextRects = sameTexts ? OnScreen->TextRects : StatusAndPlayerRects(State);
+    Frame.TextRects =
+        sameTexts ? OnScreen->TextRects : StatusAndPlayerRects(Frame.Texts, Frame.Scene.ClientH, State.Theme.BackgroundBitmap);
     parts.WallLayers = CacheOf(State.Caches.WallLayerCache).SettledLayers(State);
     parts.SheetReduced = State.Theme.ScoreSheetBitmap.devicePixelRatio() > State.Frame.PixelRatio;
     return parts;
@@ -220,7 +221,7 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
     DrawDice(State, canvas, Order, true, Frame, Area);
 
     if (Area.Meets(Frame.SheetRect)) {
-        const QPoint sheetAt(State.View.ScoreX, State.View.ScoreY);
+        const QPoint sheetAt(Frame.Sheet.ScoreX, Frame.Sheet.ScoreY);
         if (Parts.SheetReduced) {
             // Reduced smoothly: a mapped picture, drawn whole.
             canvas.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -229,16 +230,16 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         } else {
             Area.DrawPicture(canvas, sheetAt, State.Theme.ScoreSheetBitmap);
         }
-        Area.Clipped(canvas, [&] { DrawScoreNumbers(State, canvas); });
+        Area.Clipped(canvas, [&] { DrawScoreNumbers(Frame.Sheet, State.Theme, canvas); });
     }
     Area.Clipped(canvas, [&] {
         canvas.setPen(ToQColor(State.Theme.TextColor));
-        const std::array<TTextLine, 4> lines = StatusAndPlayerLines(State);
+        const std::array<TTextLine, 4> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (Area.Meets(Frame.TextRects[i]))
                 TextOut(canvas, lines[i].At.x(), lines[i].At.y(), lines[i].Text);
-        if (Area.Meets(PlayerLinesBand(State.Frame.ClientW, LineHeight)))
-            DrawRefusalLine(State, canvas);
+        if (Area.Meets(PlayerLinesBand(Frame.Scene.ClientW, LineHeight)))
+            DrawRefusalLine(Frame.Texts.Refusal, Frame.Scene.ClientW, State.Theme.TextColor, canvas);
         DrawDieNumbers(State, canvas);
     });
 }

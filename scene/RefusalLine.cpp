@@ -1,16 +1,16 @@
 #include "scene/RefusalLine.h"
 
-#include "rules/GameState.h"
+#include "game/TrayGeometry.h"
 #include "scene/TextOut.h"
 
 #include <QPainter>
 
-void DrawRefusalLine(const TGameState& State, QPainter& Canvas)
+void DrawRefusalLine(const QString& Refusal, int ClientW, TColor TextColor, QPainter& Canvas)
 {
-    if (State.Input.RefusalText.isEmpty())
+    if (Refusal.isEmpty())
         return;
     const int line = LineHeight;
-    const int width = Canvas.fontMetrics().horizontalAdvance(State.Input.RefusalText);
-    Canvas.setPen(ToQColor(State.Theme.TextColor));
-    TextOut(Canvas, State.Frame.ClientW - line - width, line, State.Input.RefusalText);
+    const int width = Canvas.fontMetrics().horizontalAdvance(Refusal);
+    Canvas.setPen(ToQColor(TextColor));
+    TextOut(Canvas, ClientW - line - width, line, Refusal);
 }
