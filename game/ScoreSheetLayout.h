@@ -32,3 +32,39 @@ constexpr int RowBandOrigin = 7;
 constexpr int RowAt(int Y) { return (Y - RowBandOrigin) / RowPitch; }
 
 } // namespace ScoreSheet
+
+// The results table is cut from the sheet picture and made wider for the
+// names: the labels' column and both borders keep their pixels, a row of
+// names is added under the header, and the ruled rows move down by its
+// height (BodyShift). Pieces are in the sheet's pixels as above.
+namespace ResultsTable {
+
+constexpr int LabelWidth = 135;         // the category labels' column
+constexpr int HeaderHeight = 30;        // the sheet's header band
+constexpr int SheetRight = 208;         // the sheet's right edge
+constexpr int BottomBandTop = 303;      // the bottom border band
+constexpr int BottomBandBottom = 332;
+constexpr int BodyShift = LineHeight + 2;   // the names row
+// The borders beside the names row are slices of the borders taken below
+// the header's shadow; the header's right end and the right border below it
+// keep their own widths.
+constexpr int BorderSliceTop = 40;
+constexpr int LeftBorderWidth = 31;
+constexpr int RightBorderSliceWidth = 30;
+constexpr int RightHeaderWidth = 38;
+constexpr int RightBorderWidth = 35;
+// A column of the header and the bottom band without ornament: the Classic
+// table stretches it, the Stone table lays cornice tiles from it.
+constexpr int PlainColumn = 100;
+constexpr int PlainHeaderHeight = 27;   // Classic: the header above its rule
+constexpr int CorniceHeight = 28;       // Stone
+constexpr int StoneTileWidth = 19;
+// The names and their columns: the first is the sheet's score column, every
+// column at least MinNameWidth wide plus the gap.
+constexpr int FirstColumnX = ScoreSheet::ValueLeft;
+constexpr int NameY = 24;
+constexpr int MinNameWidth = 35;
+constexpr int ColumnGap = 20;
+constexpr int FixedWidth = 170;         // the labels plus the right border
+
+} // namespace ResultsTable

@@ -11,22 +11,7 @@
 
 namespace {
 
-// Pieces of the score sheet picture, fixed for both themes: the category
-// labels lie within its left 135 pixels below a 30-pixel header, its right
-// edge is at 208, and its bottom border band runs from 303 to 332.
-constexpr int LabelWidth = 135;
-constexpr int HeaderHeight = 30;
-constexpr int SheetRight = 208;
-constexpr int BottomBandTop = 303;
-constexpr int BottomBandBottom = 332;
-// The first name column is the sheet's score column; every column is at
-// least this wide plus the gap.
-constexpr int FirstColumnX = ScoreSheet::ValueLeft;
-constexpr int NameY = 24;
-constexpr int MinNameWidth = 35;
-constexpr int ColumnGap = 20;
-constexpr int FixedWidth = 170;        // labels plus the right border
-constexpr int StoneTileWidth = 19;
+using namespace ResultsTable;
 
 const QColor BackgroundColor(220, 195, 74);
 const QColor LineColor(126, 109, 26);
@@ -51,7 +36,6 @@ QImage ComposeResultsPicture(const TGameState& State)
 {
     const QFont font = GameFont(16);
     const QFontMetrics metrics(font);
-    const int LH = LineHeight;
     const QImage& sheet = State.Theme.ScoreSheetBitmap;
     const int SH = int(sheet.deviceIndependentSize().height());
 
@@ -60,9 +44,8 @@ QImage ComposeResultsPicture(const TGameState& State)
         W += std::max(metrics.horizontalAdvance(State.Play.PlayerNames[p]), MinNameWidth) + ColumnGap;
     // The sheet's body moves down by a line and two pixels to make room
     // for the names.
-    const int bodyShift = LH + 2;
-    const int H = SH + bodyShift;
-    auto rowTop = [&](int Row) { return ScoreSheet::RowTop(Row) + bodyShift; };
+    const int H = SH + BodyShift;
+    auto rowTop = [&](int Row) { return ScoreSheet::RowTop(Row) + BodyShift; };
 
     // Composed at the frame's ratio, so that its names and numbers are as
     // sharp as the rest of the frame.
@@ -78,31 +61,38 @@ QImage ComposeResultsPicture(const TGameState& State)
     // The sheet's body moves down by one line to make room for the names;
     // borders are stretched or tiled to fill the gap and the wider table.
     CopyPiece(canvas, sheet, Edges(0, 0, LabelWidth, HeaderHeight), Edges(0, 0, LabelWidth, HeaderHeight));
-    CopyPiece(canvas, sheet, Edges(0, HeaderHeight, LabelWidth, SH), Edges(0, LH + 32, LabelWidth, H));
-    CopyPiece(canvas, sheet, Edges(0, 40, 31, LH + 42), Edges(0, 30, 31, LH + 32));
-    CopyPiece(canvas, sheet, Edges(170, 0, SheetRight, HeaderHeight), Edges(W - 38, 0, W, HeaderHeight));
-    CopyPiece(canvas, sheet, Edges(178, 40, SheetRight, LH + 42), Edges(W - 30, 30, W, LH + 32));
-    CopyPiece(canvas, sheet, Edges(173, HeaderHeight, SheetRight, SH), Edges(W - 35, LH + 32, W, H));
+    const int bodyTop = HeaderHeight + BodyShift;
+    CopyPiece(canvas, sheet, Edges(0, HeaderHeight, LabelWidth, SH), Edges(0, bodyTop, LabelWidth, H));
+    CopyPiece(canvas, sheet, Edges(0, BorderSliceTop, LeftBorderWidth, BorderSliceTop + BodyShift),
+              Edges(0, HeaderHeight, LeftBorderWidth, bodyTop));
+    CopyPiece(canvas, sheet, Edges(SheetRight - RightHeaderWidth, 0, SheetRight, HeaderHeight),
+              Edges(W - RightHeaderWidth, 0, W, HeaderHeight));
+    CopyPiece(canvas, sheet, Edges(SheetRight - RightBorderSliceWidth, BorderSliceTop, SheetRight, BorderSliceTop + BodyShift),
+              Edges(W - RightBorderSliceWidth, HeaderHeight, W, bodyTop));
+    CopyPiece(canvas, sheet, Edges(SheetRight - RightBorderWidth, HeaderHeight, SheetRight, SH),
+              Edges(W - RightBorderWidth, bodyTop, W, H));
 
     if (State.Theme.ClassicTheme) {
-        CopyPiece(canvas, sheet, Edges(100, 0, 101, 27), Edges(LabelWidth, 0, W - 38, 27));
-        CopyPiece(canvas, sheet, Edges(100, BottomBandTop, 101, BottomBandBottom),
-                  Edges(LabelWidth, LH + BottomBandTop + 2, W - 35, LH + BottomBandBottom + 2));
+        CopyPiece(canvas, sheet, Edges(PlainColumn, 0, PlainColumn + 1, PlainHeaderHeight),
+                  Edges(LabelWidth, 0, W - RightHeaderWidth, PlainHeaderHeight));
+        CopyPiece(canvas, sheet, Edges(PlainColumn, BottomBandTop, PlainColumn + 1, BottomBandBottom),
+                  Edges(LabelWidth, BottomBandTop + BodyShift, W - RightBorderWidth, BottomBandBottom + BodyShift));
     } else {
         // Whole 19-pixel tiles; the last may run over the right corner.
-        for (int x = LabelWidth; x < W - 38; x += StoneTileWidth) {
-            CopyPiece(canvas, sheet, Edges(100, 0, 100 + StoneTileWidth, 28), Edges(x, 0, x + StoneTileWidth, 28));
-            CopyPiece(canvas, sheet, Edges(100, BottomBandTop, 100 + StoneTileWidth, BottomBandBottom),
-                      Edges(x, LH + BottomBandTop + 2, x + StoneTileWidth, LH + BottomBandBottom + 2));
+        for (int x = LabelWidth; x < W - RightHeaderWidth; x += StoneTileWidth) {
+            CopyPiece(canvas, sheet, Edges(PlainColumn, 0, PlainColumn + StoneTileWidth, CorniceHeight),
+                      Edges(x, 0, x + StoneTileWidth, CorniceHeight));
+            CopyPiece(canvas, sheet, Edges(PlainColumn, BottomBandTop, PlainColumn + StoneTileWidth, BottomBandBottom),
+                      Edges(x, BottomBandTop + BodyShift, x + StoneTileWidth, BottomBandBottom + BodyShift));
         }
     }
 
     if (State.Theme.ClassicTheme) {
         canvas.setPen(LineColor);
-        // The line ends one pixel short of W - 35, as a line to a point
-        // excludes that point.
+        // The line ends one pixel short of the right border, as a line to a
+        // point excludes that point.
         for (int i = 1; i <= TotalsRow; ++i)
-            canvas.drawLine(ScoreSheet::RowsSideMargin, rowTop(i), W - 36, rowTop(i));
+            canvas.drawLine(ScoreSheet::RowsSideMargin, rowTop(i), W - RightBorderWidth - 1, rowTop(i));
     }
 
     canvas.setFont(font);
