@@ -3,6 +3,7 @@
 #include "game/CameraView.h"
 #include "game/GameConstants.h"
 #include "game/Light.h"
+#include "game/SceneView.h"
 #include "game/Vector3.h"
 
 #include <QColor>
@@ -42,14 +43,6 @@ struct TVisibleFace {
 };
 using TVisibleFaces = std::array<TVisibleFace, 4>;   // [pair 1..3]
 
-// How the dice are seen: the camera, the density of the frame (device
-// pixels to a client pixel) and the light. Everything a die needs to be
-// drawn, hit or shadowed besides itself.
-struct TDiceView {
-    TCameraView Camera;
-    double PixelRatio = 1.0;
-    TLight Light;
-};
 
 // What one step of a die did that the world outside the dice may answer.
 struct TDieStepEvents {
@@ -116,17 +109,17 @@ public:
 
     // Drawing, hit test and shadow
     int NearestCorner(const TCameraView& Camera) const;
-    TVisibleFaces BuildFaces(const TDiceView& View, int K);
+    TVisibleFaces BuildFaces(const TSceneView& View, int K);
     // Faces: the theme's face pictures, [1..6] in slot order; Shades keeps
     // their shaded copies from frame to frame.
-    void Draw(const TDiceView& View, const std::array<QImage, 7>& Faces, TShadedPictureCache& Shades,
+    void Draw(const TSceneView& View, const std::array<QImage, 7>& Faces, TShadedPictureCache& Shades,
               QPainter& Canvas);
-    bool HitTest(const TDiceView& View, int X, int Y);
+    bool HitTest(const TSceneView& View, int X, int Y);
     // The pixels the drawn die may touch.
     QRect ScreenBounds(const TCameraView& Camera) const;
     // The floor the die's shadow covers, in the pixels of a frame of Ratio
     // device pixels to a client pixel (client pixels at ratio 1).
-    std::optional<QRegion> ShadowRegion(const TDiceView& View, double Ratio = 1.0) const;
+    std::optional<QRegion> ShadowRegion(const TSceneView& View, double Ratio = 1.0) const;
 };
 
 // Where the ray from P along the light meets the floor.
@@ -142,7 +135,7 @@ struct TShadowFill {
     QRect Bounds() const;
 };
 // FloorColor is the colour the shadow darkens.
-std::optional<TShadowFill> ShadowFill(const TDiceView& View, TColor FloorColor, const TDice& Die);
+std::optional<TShadowFill> ShadowFill(const TSceneView& View, TColor FloorColor, const TDice& Die);
 void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow);
 // Fills the die's shadow on the canvas.
-void DrawShadow(const TDiceView& View, TColor FloorColor, const TDice& Die, QPainter& Canvas);
+void DrawShadow(const TSceneView& View, TColor FloorColor, const TDice& Die, QPainter& Canvas);

@@ -42,7 +42,7 @@ int TDice::NearestCorner(const TCameraView& Camera) const
     return nearest;
 }
 
-TVisibleFaces TDice::BuildFaces(const TDiceView& View, int K)
+TVisibleFaces TDice::BuildFaces(const TSceneView& View, int K)
 {
     TVisibleFaces faces;
     for (int pair = 1; pair <= 3; ++pair) {
@@ -63,7 +63,7 @@ TVisibleFaces TDice::BuildFaces(const TDiceView& View, int K)
     return faces;
 }
 
-void TDice::Draw(const TDiceView& View, const std::array<QImage, 7>& Faces, TShadedPictureCache& Shades,
+void TDice::Draw(const TSceneView& View, const std::array<QImage, 7>& Faces, TShadedPictureCache& Shades,
                  QPainter& Canvas)
 {
     const TVisibleFaces faces = BuildFaces(View, NearestCorner(View.Camera));
@@ -91,7 +91,7 @@ QRect TDice::ScreenBounds(const TCameraView& Camera) const
     return corners.boundingRect().adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
 }
 
-bool TDice::HitTest(const TDiceView& View, int X, int Y)
+bool TDice::HitTest(const TSceneView& View, int X, int Y)
 {
     const TVisibleFaces faces = BuildFaces(View, NearestCorner(View.Camera));
     bool hit = false;
@@ -108,7 +108,7 @@ TVector3 ShadowPoint(const TLight& Light, TVector3 P)
     return {P.X + t * light.X, double(FloorLevel), P.Z + t * light.Z};
 }
 
-std::optional<QRegion> TDice::ShadowRegion(const TDiceView& View, double Ratio) const
+std::optional<QRegion> TDice::ShadowRegion(const TSceneView& View, double Ratio) const
 {
     if (View.Light.LightDirection.Y == 0.0)
         return std::nullopt;
@@ -143,7 +143,7 @@ std::optional<QRegion> TDice::ShadowRegion(const TDiceView& View, double Ratio) 
     return QuadsArea(faces);
 }
 
-std::optional<TShadowFill> ShadowFill(const TDiceView& View, TColor FloorColor, const TDice& Die)
+std::optional<TShadowFill> ShadowFill(const TSceneView& View, TColor FloorColor, const TDice& Die)
 {
     if (View.Light.LightDirection.Y == 0.0)
         return std::nullopt;
@@ -190,7 +190,7 @@ void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow)
     Canvas.restore();
 }
 
-void DrawShadow(const TDiceView& View, TColor FloorColor, const TDice& Die, QPainter& Canvas)
+void DrawShadow(const TSceneView& View, TColor FloorColor, const TDice& Die, QPainter& Canvas)
 {
     if (const std::optional<TShadowFill> shadow = ShadowFill(View, FloorColor, Die))
         PaintShadow(Canvas, *shadow);

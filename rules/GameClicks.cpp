@@ -59,7 +59,7 @@ void HoldClick(TGameState& State)
     std::array<bool, DiceCount + 1> hit{};
     bool anyHit = false;
     for (int i = 1; i <= DiceCount; ++i)
-        anyHit |= hit[i] = State.Play.Dice[i]->HitTest(DiceView(State), State.Input.MouseX, State.Input.MouseY);
+        anyHit |= hit[i] = State.Play.Dice[i]->HitTest(SceneView(State), State.Input.MouseX, State.Input.MouseY);
     if (!anyHit || !HoldAllowed(State))
         return;
     for (int i = 1; i <= DiceCount; ++i)

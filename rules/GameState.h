@@ -88,8 +88,8 @@ inline TCameraView CameraView(const TGameState& State)
             FloorLevel};
 }
 
-// How the dice are seen in the current frame.
-inline TDiceView DiceView(const TGameState& State)
+// How the tray is seen in the current frame.
+inline TSceneView SceneView(const TGameState& State)
 {
     return {CameraView(State), State.Frame.PixelRatio, State.Light};
 }

@@ -128,12 +128,12 @@ TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount 
         if (sameScene && OnScreen->ShadowLooks[i] == Frame.ShadowLooks[i]) {
             Frame.Shadows[i] = OnScreen->Shadows[i];
             Frame.ShadowRects[i] = OnScreen->ShadowRects[i];
-        } else if (State.Options.DrawShadows && (Frame.Shadows[i] = ShadowFill(DiceView(State), State.Theme.FloorColor, Before[i]))) {
+        } else if (State.Options.DrawShadows && (Frame.Shadows[i] = ShadowFill(SceneView(State), State.Theme.FloorColor, Before[i]))) {
             Frame.ShadowRects[i] = Frame.Shadows[i]->Bounds();
         }
         Frame.DieRects[i] = State.Play.Dice[i]->ScreenBounds(CameraView(State));
     }
-    Frame.TrayArea = sameScene ? OnScreen->TrayArea : TrayArea(State);
+    Frame.TrayArea = sameScene ? OnScreen->TrayArea : TrayArea(CameraView(State));
     Frame.SheetRect = QRect(QPoint(State.View.ScoreX, State.View.ScoreY), State.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize())
                           .adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
     const bool sameTexts = OnScreen && OnScreen->Texts == Frame.Texts && OnScreen->Scene.ClientW == Frame.Scene.ClientW
@@ -171,8 +171,8 @@ void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* 
         return;
     }
     const TWallTextures& textures = *Textures;
-    DrawTrayWall(State, Canvas, far ? FarZWall(State.View.Azimuth) : NearZWall(State.View.Azimuth), textures.Z);
-    DrawTrayWall(State, Canvas, far ? FarXWall(State.View.Azimuth) : NearXWall(State.View.Azimuth), textures.X);
+    DrawTrayWall(SceneView(State), State.Theme.WallBitmap, Canvas, far ? FarZWall(State.View.Azimuth) : NearZWall(State.View.Azimuth), textures.Z);
+    DrawTrayWall(SceneView(State), State.Theme.WallBitmap, Canvas, far ? FarXWall(State.View.Azimuth) : NearXWall(State.View.Azimuth), textures.X);
 }
 
 // The dice in the tray, or those held on the rim, far to near; each die
@@ -184,7 +184,7 @@ void DrawDice(TGameState& State, QPainter& Canvas, const std::array<int, DiceCou
     for (int i = 1; i <= DiceCount; ++i) {
         const int die = Order[i];
         if (State.Play.Dice[die]->Held == Held && Area.Meets(Frame.DieRects[die]))
-            State.Play.Dice[die]->Draw(DiceView(State), State.Theme.FaceBitmaps, CacheOf(State.Caches.ShadeCache), Canvas);
+            State.Play.Dice[die]->Draw(SceneView(State), State.Theme.FaceBitmaps, CacheOf(State.Caches.ShadeCache), Canvas);
     }
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
@@ -200,18 +200,18 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
 
     const bool trayMet = Area.Meets(Frame.TrayArea);
     if (Area.Holds(Frame.TrayArea))
-        DrawTrayFloor(State, canvas);
+        DrawTrayFloor(SceneView(State), State.Theme.FloorColor, canvas);
     else if (trayMet && Parts.WallLayers)
         Area.DrawPicture(canvas, Parts.WallLayers->FloorOrigin, Parts.WallLayers->Floor);
     else if (trayMet)
-        Area.Clipped(canvas, [&] { DrawTrayFloor(State, canvas); });
+        Area.Clipped(canvas, [&] { DrawTrayFloor(SceneView(State), State.Theme.FloorColor, canvas); });
     for (int i = 1; i <= DiceCount; ++i)
         if (Frame.Shadows[i] && Area.Meets(Frame.ShadowRects[i]))
             Area.PaintShadowWithin(canvas, *Frame.Shadows[i]);
 
     std::optional<TWallTextures> textures;
     if (!Parts.WallLayers && trayMet)
-        textures = ShadedWallTextures(State);   // once for both pairs
+        textures = ShadedWallTextures(SceneView(State), State.Theme.WallBitmap, CacheOf(State.Caches.ShadeCache));   // once for both pairs
     if (trayMet)
         DrawWallPair(State, canvas, Parts.WallLayers, textures, TWallPair::Far, Area);
     DrawDice(State, canvas, Order, false, Frame, Area);

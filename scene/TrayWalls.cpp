@@ -2,7 +2,7 @@
 
 #include "game/DrawnReach.h"
 #include "game/Angles.h"
-#include "rules/GameState.h"
+#include "game/TrayGeometry.h"
 #include "view3d/Camera.h"
 #include "view3d/QuadArea.h"
 #include "view3d/Shading.h"
@@ -76,7 +76,7 @@ TWall FarXWall(double Azimuth) { return FacingMaxX(Azimuth) ? wFarMaxX : wFarMin
 TWall NearZWall(double Azimuth) { return FacingMaxZ(Azimuth) ? wNearMinZ : wNearMaxZ; }
 TWall NearXWall(double Azimuth) { return FacingMaxX(Azimuth) ? wNearMinX : wNearMaxX; }
 
-TWallGeometry WallGeometry(const TGameState& State, TWall Wall)
+TWallGeometry WallGeometry(TWall Wall)
 {
     const double f = FloorLevel;
     const double top = FloorLevel + WallHeight;
@@ -114,22 +114,22 @@ TWallGeometry WallGeometry(const TGameState& State, TWall Wall)
 
 namespace {
 
-TQuad Project(const TGameState& State, const std::array<TVector3, 4>& Corners)
+TQuad Project(const TCameraView& Camera, const std::array<TVector3, 4>& Corners)
 {
     TQuad points;
     for (int i = 0; i < 4; ++i)
-        points[i] = ProjectPoint(CameraView(State), Corners[i].X, Corners[i].Y, Corners[i].Z);
+        points[i] = ProjectPoint(Camera, Corners[i].X, Corners[i].Y, Corners[i].Z);
     points[4] = points[0];
     return points;
 }
 
 // The corners as drawn on a frame with more than one device pixel to each
 // client pixel.
-TQuadF ProjectAt(const TGameState& State, const std::array<TVector3, 4>& Corners)
+TQuadF ProjectAt(const TSceneView& View, const std::array<TVector3, 4>& Corners)
 {
     TQuadF points;
     for (int i = 0; i < 4; ++i)
-        points[i] = ProjectPointAt(CameraView(State), Corners[i].X, Corners[i].Y, Corners[i].Z, State.Frame.PixelRatio);
+        points[i] = ProjectPointAt(View.Camera, Corners[i].X, Corners[i].Y, Corners[i].Z, View.PixelRatio);
     points[4] = points[0];
     return points;
 }
@@ -183,65 +183,65 @@ void DrawWallQuads(QPainter& Canvas, const QImage& FaceTexture, const QImage& Ri
 
 } // namespace
 
-TWallTextures ShadedWallTextures(TGameState& State)
+TWallTextures ShadedWallTextures(const TSceneView& View, const QImage& WallBitmap, TShadedPictureCache& Shades)
 {
     // The azimuth taken into (0, pi] when above pi: one remainder rather than
     // repeated subtraction, which for a huge azimuth would never end. A
     // remainder of 0 stands for pi, where subtracting pi would have stopped.
-    double a = State.View.Azimuth;
+    double a = View.Camera.Azimuth;
     if (a > Pi) {
         a = std::fmod(a, Pi);
         if (a == 0)
             a = Pi;
     }
     const double xShade = 0.7 * std::sin(a);
-    TShadedPictureCache& cache = CacheOf(State.Caches.ShadeCache);
-    const QImage x = cache.Shaded(State.Theme.WallBitmap, ShadeMultipliers(xShade, State.Light.LightColor, State.Light.AmbientColor));
-    const QImage z = cache.Shaded(State.Theme.WallBitmap, ShadeMultipliers(0.7 - xShade, State.Light.LightColor, State.Light.AmbientColor));
+    const TLight& light = View.Light;
+    const QImage x = Shades.Shaded(WallBitmap, ShadeMultipliers(xShade, light.LightColor, light.AmbientColor));
+    const QImage z = Shades.Shaded(WallBitmap, ShadeMultipliers(0.7 - xShade, light.LightColor, light.AmbientColor));
     return {x, z};
 }
 
-void DrawTrayFloor(const TGameState& State, QPainter& Canvas)
+void DrawTrayFloor(const TSceneView& View, TColor FloorColor, QPainter& Canvas)
 {
     const double f = FloorLevel;
     const double xs[4] = {double(TrayMaxX), double(TrayMinX), double(TrayMinX), double(TrayMaxX)};
     const double zs[4] = {double(TrayMaxZ), double(TrayMaxZ), double(TrayMinZ), double(TrayMinZ)};
-    const QColor floor = ToQColor(State.Theme.FloorColor);
+    const QColor floor = ToQColor(FloorColor);
     Canvas.setPen(floor);
     Canvas.setBrush(floor);
-    if (State.Frame.PixelRatio == 1.0) {
+    if (View.PixelRatio == 1.0) {
         QPoint corners[4];
         for (int i = 0; i < 4; ++i)
-            corners[i] = ProjectPoint(CameraView(State), xs[i], f, zs[i]);
+            corners[i] = ProjectPoint(View.Camera, xs[i], f, zs[i]);
         Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
     } else {
         // A denser frame places the corners at its own pixels, as the walls'.
         QPointF corners[4];
         for (int i = 0; i < 4; ++i)
-            corners[i] = ProjectPointAt(CameraView(State), xs[i], f, zs[i], State.Frame.PixelRatio);
+            corners[i] = ProjectPointAt(View.Camera, xs[i], f, zs[i], View.PixelRatio);
         Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
     }
     Canvas.setBrush(Qt::NoBrush);
 }
 
-void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture)
+void DrawTrayWall(const TSceneView& View, const QImage& WallBitmap, QPainter& Canvas, TWall Wall,
+                  const QImage& FaceTexture)
 {
-    const TWallGeometry geometry = WallGeometry(State, Wall);
+    const TWallGeometry geometry = WallGeometry(Wall);
     // At one device pixel to a client pixel the corners are the client
     // pixels the game works with; a denser frame places them finer.
-    if (State.Frame.PixelRatio == 1.0)
-        DrawWallOnClientPixels(Canvas, FaceTexture, State.Theme.WallBitmap, Project(State, geometry.Face),
-                               Project(State, geometry.Rim));
+    if (View.PixelRatio == 1.0)
+        DrawWallOnClientPixels(Canvas, FaceTexture, WallBitmap, Project(View.Camera, geometry.Face),
+                               Project(View.Camera, geometry.Rim));
     else
-        DrawWallQuads(Canvas, FaceTexture, State.Theme.WallBitmap, ProjectAt(State, geometry.Face),
-                      ProjectAt(State, geometry.Rim));
+        DrawWallQuads(Canvas, FaceTexture, WallBitmap, ProjectAt(View, geometry.Face), ProjectAt(View, geometry.Rim));
 }
 
-QRect WallBounds(const TGameState& State, TWall Wall)
+QRect WallBounds(const TCameraView& Camera, TWall Wall)
 {
-    const TWallGeometry geometry = WallGeometry(State, Wall);
-    const TQuad face = Project(State, geometry.Face);
-    const TQuad rim = Project(State, geometry.Rim);
+    const TWallGeometry geometry = WallGeometry(Wall);
+    const TQuad face = Project(Camera, geometry.Face);
+    const TQuad rim = Project(Camera, geometry.Rim);
     QRect bounds = QPolygon(QList<QPoint>(face.begin(), face.end())).boundingRect();
     bounds = bounds.united(QPolygon(QList<QPoint>(rim.begin(), rim.end())).boundingRect());
     return bounds.adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
@@ -297,13 +297,13 @@ std::pair<double, double> ExtentWithin(const std::vector<QPoint>& Hull, double T
 
 } // namespace
 
-QRegion TrayArea(const TGameState& State)
+QRegion TrayArea(const TCameraView& Camera)
 {
     std::vector<QPoint> corners;
-    for (const TWall wall : {FarZWall(State.View.Azimuth), FarXWall(State.View.Azimuth), NearZWall(State.View.Azimuth),
-                             NearXWall(State.View.Azimuth)}) {
-        const TWallGeometry geometry = WallGeometry(State, wall);
-        for (const TQuad& quad : {Project(State, geometry.Face), Project(State, geometry.Rim)})
+    const double azimuth = Camera.Azimuth;
+    for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
+        const TWallGeometry geometry = WallGeometry(wall);
+        for (const TQuad& quad : {Project(Camera, geometry.Face), Project(Camera, geometry.Rim)})
             corners.insert(corners.end(), quad.begin(), quad.begin() + 4);
     }
     // The floor's corners are the far walls' lower ones, inside the outline.

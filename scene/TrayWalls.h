@@ -1,12 +1,14 @@
 #pragma once
 
+#include "game/Colors.h"
+#include "game/SceneView.h"
 #include "game/Vector3.h"
 
 #include <QImage>
 #include <QRect>
 #include <array>
 
-struct TGameState;
+class TShadedPictureCache;
 
 // The four tray walls as the camera sees them: the two far walls show their
 // inner faces and are drawn before the dice, the two near walls their outer
@@ -24,7 +26,7 @@ TWall FarXWall(double Azimuth);
 TWall NearZWall(double Azimuth);
 TWall NearXWall(double Azimuth);
 
-TWallGeometry WallGeometry(const TGameState& State, TWall Wall);
+TWallGeometry WallGeometry(TWall Wall);
 
 
 class QPainter;
@@ -37,20 +39,22 @@ struct TWallTextures {
     QImage X;
     QImage Z;
 };
-TWallTextures ShadedWallTextures(TGameState& State);
+// WallBitmap is the theme's wall picture; Shades keeps the shaded copies.
+TWallTextures ShadedWallTextures(const TSceneView& View, const QImage& WallBitmap, TShadedPictureCache& Shades);
 
 // Fills the tray's floor, outline and all, in the floor colour.
-void DrawTrayFloor(const TGameState& State, QPainter& Canvas);
+void DrawTrayFloor(const TSceneView& View, TColor FloorColor, QPainter& Canvas);
 
 // Draws one wall: its face with the shaded texture, then its rim, a
 // trapezoid, with the unshaded picture clipped to it.
-void DrawTrayWall(const TGameState& State, QPainter& Canvas, TWall Wall, const QImage& FaceTexture);
+void DrawTrayWall(const TSceneView& View, const QImage& WallBitmap, QPainter& Canvas, TWall Wall,
+                  const QImage& FaceTexture);
 
 // The window rectangle a wall's drawing can touch.
-QRect WallBounds(const TGameState& State, TWall Wall);
+QRect WallBounds(const TCameraView& Camera, TWall Wall);
 
 // The part of the window the floor and the four walls can touch: the tray's
 // outline cut into bands of rows, each as wide as the outline is within it,
 // with the margin of WallBounds. Beside a turned tray this leaves out the
 // corners of its bounding rectangle, where the texts often stand.
-QRegion TrayArea(const TGameState& State);
+QRegion TrayArea(const TCameraView& Camera);

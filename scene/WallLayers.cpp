@@ -2,6 +2,7 @@
 
 #include "rules/GameState.h"
 #include "scene/BackBuffer.h"
+#include "view3d/Shading.h"
 #include "scene/TrayWalls.h"
 
 #include <QPainter>
@@ -68,10 +69,10 @@ QImage DrawPair(const TGameState& State, TWall First, const QImage& FirstTexture
                 const QImage& SecondTexture, QPointF& Origin)
 {
     const QRgb key = UnusedColour({&FirstTexture, &SecondTexture, &State.Theme.WallBitmap});
-    return DrawLayer(State, key, WallBounds(State, First).united(WallBounds(State, Second)), Origin,
+    return DrawLayer(State, key, WallBounds(CameraView(State), First).united(WallBounds(CameraView(State), Second)), Origin,
                      [&](QPainter& Canvas) {
-                         DrawTrayWall(State, Canvas, First, FirstTexture);
-                         DrawTrayWall(State, Canvas, Second, SecondTexture);
+                         DrawTrayWall(SceneView(State), State.Theme.WallBitmap, Canvas, First, FirstTexture);
+                         DrawTrayWall(SceneView(State), State.Theme.WallBitmap, Canvas, Second, SecondTexture);
                      });
 }
 
@@ -82,8 +83,8 @@ QImage DrawFloorLayer(const TGameState& State, QPointF& Origin)
     // Its corners are the walls' inner corners at floor level.
     QRect logical;
     for (TWall wall : {FarZWall(State.View.Azimuth), FarXWall(State.View.Azimuth), NearZWall(State.View.Azimuth), NearXWall(State.View.Azimuth)})
-        logical = logical.united(WallBounds(State, wall));
-    return DrawLayer(State, key, logical, Origin, [&](QPainter& Canvas) { DrawTrayFloor(State, Canvas); });
+        logical = logical.united(WallBounds(CameraView(State), wall));
+    return DrawLayer(State, key, logical, Origin, [&](QPainter& Canvas) { DrawTrayFloor(SceneView(State), State.Theme.FloorColor, Canvas); });
 }
 
 } // namespace
@@ -105,7 +106,7 @@ const TWallLayers& TWallLayerCache::Layers(TGameState& State)
         return Cached;
     Key = key;
     ++Builds;
-    const TWallTextures textures = ShadedWallTextures(State);
+    const TWallTextures textures = ShadedWallTextures(SceneView(State), State.Theme.WallBitmap, CacheOf(State.Caches.ShadeCache));
     Cached.Far = DrawPair(State, FarZWall(State.View.Azimuth), textures.Z, FarXWall(State.View.Azimuth), textures.X,
                           Cached.FarOrigin);
     Cached.Near = DrawPair(State, NearZWall(State.View.Azimuth), textures.Z, NearXWall(State.View.Azimuth), textures.X,

@@ -44,8 +44,8 @@ TEST(DeviceCorners, AShadowAtRatioTwoHasEdgesBetweenClientPixelsAndCoversTheSame
     InitTestState(state, &host);
     TDice die;
     die.SetPosition({37, -200, 51});
-    const std::optional<QRegion> plain = die.ShadowRegion(DiceView(state), 1.0);
-    const std::optional<QRegion> dense = die.ShadowRegion(DiceView(state), 2.0);
+    const std::optional<QRegion> plain = die.ShadowRegion(SceneView(state), 1.0);
+    const std::optional<QRegion> dense = die.ShadowRegion(SceneView(state), 2.0);
     ASSERT_TRUE(plain && dense);
     // Device pixels at odd places: edges a client pixel would not allow.
     int oddEdges = 0;

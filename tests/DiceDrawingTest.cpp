@@ -38,7 +38,7 @@ protected:
 TEST_F(DiceDrawingTest, AnUnturnedDieShowsItsTopMostlyAndTwoThinSides)
 {
     EXPECT_EQ(Die.NearestCorner(CameraView(State)), 1);
-    const TVisibleFaces faces = Die.BuildFaces(DiceView(State), 1);
+    const TVisibleFaces faces = Die.BuildFaces(SceneView(State), 1);
     EXPECT_EQ(faces[1].Slot, 1);   // +Z, one pip
     EXPECT_EQ(faces[2].Slot, 3);   // +X, two pips
     EXPECT_EQ(faces[3].Slot, 5);   // +Y, three pips
@@ -54,7 +54,7 @@ TEST_F(DiceDrawingTest, AnUnturnedDieShowsItsTopMostlyAndTwoThinSides)
 
 TEST_F(DiceDrawingTest, TheOppositeCornerShowsTheOppositeFaces)
 {
-    const TVisibleFaces faces = Die.BuildFaces(DiceView(State), 7);
+    const TVisibleFaces faces = Die.BuildFaces(SceneView(State), 7);
     EXPECT_EQ(faces[1].Slot, 2);
     EXPECT_EQ(faces[2].Slot, 4);
     EXPECT_EQ(faces[3].Slot, 6);
@@ -73,10 +73,10 @@ TEST_F(DiceDrawingTest, DrawnTopFaceIsLitByTheCameraLight)
 {
     QImage frame = Frame();
     QPainter canvas(&frame);
-    Die.Draw(DiceView(State), State.Theme.FaceBitmaps, CacheOf(State.Caches.ShadeCache), canvas);
+    Die.Draw(SceneView(State), State.Theme.FaceBitmaps, CacheOf(State.Caches.ShadeCache), canvas);
     canvas.end();
     const QPoint centre = ProjectPoint(CameraView(State), 0, FloorLevel + 2 * DieHalfSize, 0);
-    const TVisibleFaces faces = Die.BuildFaces(DiceView(State), 1);
+    const TVisibleFaces faces = Die.BuildFaces(SceneView(State), 1);
     const TColor expected = ShadeColor(RGB(200, 105, 100), faces[3].Shade, State.Light.LightColor, State.Light.AmbientColor);
     EXPECT_EQ(QColor(frame.pixel(centre)), ToQColor(expected));
 }
@@ -84,16 +84,16 @@ TEST_F(DiceDrawingTest, DrawnTopFaceIsLitByTheCameraLight)
 TEST_F(DiceDrawingTest, HitTestCoversTheDieAndNothingBeside)
 {
     const QPoint centre = ProjectPoint(CameraView(State), Die.Position.X, Die.Position.Y, Die.Position.Z);
-    EXPECT_TRUE(Die.HitTest(DiceView(State), centre.x(), centre.y()));
-    EXPECT_FALSE(Die.HitTest(DiceView(State), centre.x() + 40, centre.y()));
-    EXPECT_FALSE(Die.HitTest(DiceView(State), centre.x(), centre.y() - 40));
+    EXPECT_TRUE(Die.HitTest(SceneView(State), centre.x(), centre.y()));
+    EXPECT_FALSE(Die.HitTest(SceneView(State), centre.x() + 40, centre.y()));
+    EXPECT_FALSE(Die.HitTest(SceneView(State), centre.x(), centre.y() - 40));
 
     // A held die on the wall top is tested the same way, where it stands.
     Die.Held = true;
     Die.SetPosition({-140, -210, -320});
     const QPoint held = ProjectPoint(CameraView(State), -140, -210, -320);
-    EXPECT_TRUE(Die.HitTest(DiceView(State), held.x(), held.y()));
-    EXPECT_FALSE(Die.HitTest(DiceView(State), centre.x(), centre.y()));
+    EXPECT_TRUE(Die.HitTest(SceneView(State), held.x(), held.y()));
+    EXPECT_FALSE(Die.HitTest(SceneView(State), centre.x(), centre.y()));
 }
 
 TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
@@ -108,9 +108,9 @@ TEST_F(DiceDrawingTest, ShadowIsDarkerTheLowerTheDie)
         die.SetPosition({0, c.Height, 0});
         QImage frame = Frame();
         QPainter canvas(&frame);
-        DrawShadow(DiceView(State), State.Theme.FloorColor, *State.Play.Dice[1], canvas);
+        DrawShadow(SceneView(State), State.Theme.FloorColor, *State.Play.Dice[1], canvas);
         canvas.end();
-        const TVector3 centre = ShadowPoint(DiceView(State).Light, die.Position);
+        const TVector3 centre = ShadowPoint(SceneView(State).Light, die.Position);
         const QPoint at = ProjectPoint(CameraView(State), centre.X, FloorLevel, centre.Z);
         EXPECT_EQ(QColor(frame.pixel(at)), QColor(0, 128 * c.Multiplier / 255, 0)) << "height " << c.Height;
     }
@@ -123,19 +123,19 @@ TEST_F(DiceDrawingTest, NoShadowWhenItsCentreFallsBeyondAWallOrTheDieIsHeld)
     const QImage empty = Frame();
 
     die.SetPosition({0, -285, 299});   // centre's shadow reaches past +Z
-    ASSERT_GT(ShadowPoint(DiceView(State).Light, die.Position).Z, TrayMaxZ);
-    EXPECT_FALSE(die.ShadowRegion(DiceView(State)).has_value());
+    ASSERT_GT(ShadowPoint(SceneView(State).Light, die.Position).Z, TrayMaxZ);
+    EXPECT_FALSE(die.ShadowRegion(SceneView(State)).has_value());
 
     die.SetPosition({0, -285, 0});
     die.Held = true;
     QImage frame = Frame();
     QPainter canvas(&frame);
-    DrawShadow(DiceView(State), State.Theme.FloorColor, *State.Play.Dice[1], canvas);
+    DrawShadow(SceneView(State), State.Theme.FloorColor, *State.Play.Dice[1], canvas);
     canvas.end();
     EXPECT_EQ(frame, empty);
 
     State.Light.LightDirection = {0, 0, -1};
-    EXPECT_FALSE(die.ShadowRegion(DiceView(State)).has_value());
+    EXPECT_FALSE(die.ShadowRegion(SceneView(State)).has_value());
 }
 
 } // namespace

@@ -288,12 +288,12 @@ TEST_F(FrameTickTest, WallAndFloorLayersGiveTheSamePixelsAsDrawingThem)
         QImage drawn = pattern.copy();
         {
             QPainter canvas(&drawn);
-            DrawTrayFloor(State, canvas);
-            const TWallTextures textures = ShadedWallTextures(State);
-            DrawTrayWall(State, canvas, FarZWall(azimuth), textures.Z);
-            DrawTrayWall(State, canvas, FarXWall(azimuth), textures.X);
-            DrawTrayWall(State, canvas, NearZWall(azimuth), textures.Z);
-            DrawTrayWall(State, canvas, NearXWall(azimuth), textures.X);
+            DrawTrayFloor(SceneView(State), State.Theme.FloorColor, canvas);
+            const TWallTextures textures = ShadedWallTextures(SceneView(State), State.Theme.WallBitmap, CacheOf(State.Caches.ShadeCache));
+            DrawTrayWall(SceneView(State), State.Theme.WallBitmap, canvas, FarZWall(azimuth), textures.Z);
+            DrawTrayWall(SceneView(State), State.Theme.WallBitmap, canvas, FarXWall(azimuth), textures.X);
+            DrawTrayWall(SceneView(State), State.Theme.WallBitmap, canvas, NearZWall(azimuth), textures.Z);
+            DrawTrayWall(SceneView(State), State.Theme.WallBitmap, canvas, NearXWall(azimuth), textures.X);
         }
         EXPECT_TRUE(composited == drawn) << "azimuth " << azimuth;
     }
@@ -328,7 +328,7 @@ TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMapping)
         State.View.Elevation = elevation;
         UpdateLight(State);
         for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
-            const TWallGeometry geometry = WallGeometry(State, wall);
+            const TWallGeometry geometry = WallGeometry(wall);
             auto project = [&](const std::array<TVector3, 4>& Corners) {
                 TQuad quad;
                 for (int i = 0; i < 4; ++i)
@@ -343,7 +343,7 @@ TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMapping)
             banded.fill(Qt::black);
             {
                 QPainter canvas(&banded);
-                DrawTrayWall(State, canvas, wall, face);
+                DrawTrayWall(SceneView(State), State.Theme.WallBitmap, canvas, wall, face);
             }
             QImage whole(State.Frame.ClientW, State.Frame.ClientH, QImage::Format_RGB32);
             whole.fill(Qt::black);
@@ -373,13 +373,13 @@ TEST_F(FrameTickTest, TrayAreaHoldsTheFloorAndWallsAndLeavesCornersOut)
         drawn.fill(key);
         {
             QPainter canvas(&drawn);
-            DrawTrayFloor(State, canvas);
-            const TWallTextures textures = ShadedWallTextures(State);
+            DrawTrayFloor(SceneView(State), State.Theme.FloorColor, canvas);
+            const TWallTextures textures = ShadedWallTextures(SceneView(State), State.Theme.WallBitmap, CacheOf(State.Caches.ShadeCache));
             for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)})
-                DrawTrayWall(State, canvas, wall, wall == FarZWall(azimuth) || wall == NearZWall(azimuth) ? textures.Z
+                DrawTrayWall(SceneView(State), State.Theme.WallBitmap, canvas, wall, wall == FarZWall(azimuth) || wall == NearZWall(azimuth) ? textures.Z
                                                                                                          : textures.X);
         }
-        const QRegion area = TrayArea(State);
+        const QRegion area = TrayArea(CameraView(State));
         int outside = 0;
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x)
@@ -407,7 +407,7 @@ TEST_F(FrameTickTest, DenseRimsMappedInBandsMatchOneMapping)
             State.View.Elevation = elevation;
             UpdateLight(State);
             for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
-                const TWallGeometry geometry = WallGeometry(State, wall);
+                const TWallGeometry geometry = WallGeometry(wall);
                 auto project = [&](const std::array<TVector3, 4>& Corners) {
                     TQuadF quad;
                     for (int i = 0; i < 4; ++i)
@@ -421,7 +421,7 @@ TEST_F(FrameTickTest, DenseRimsMappedInBandsMatchOneMapping)
                 banded.fill(Qt::black);
                 {
                     QPainter canvas(&banded);
-                    DrawTrayWall(State, canvas, wall, face);
+                    DrawTrayWall(SceneView(State), State.Theme.WallBitmap, canvas, wall, face);
                 }
                 QImage whole = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, ratio);
                 whole.fill(Qt::black);

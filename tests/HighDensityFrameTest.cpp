@@ -166,8 +166,8 @@ TEST(HighDensityFrame, MenuItemsHoverRowsAndDiceAnswerAlikeAtRatioOneAndTwo)
     for (int i = 1; i <= DiceCount; ++i)
         for (int y = 0; y < 600; y += 2)
             for (int x = 0; x < 800; x += 2) {
-                const bool hit = one.Play.Dice[i]->HitTest(DiceView(one), x, y);
-                ASSERT_EQ(hit, two.Play.Dice[i]->HitTest(DiceView(two), x, y)) << "die " << i << " at " << x << "," << y;
+                const bool hit = one.Play.Dice[i]->HitTest(SceneView(one), x, y);
+                ASSERT_EQ(hit, two.Play.Dice[i]->HitTest(SceneView(two), x, y)) << "die " << i << " at " << x << "," << y;
                 diePoints += hit ? 1 : 0;
             }
     EXPECT_GT(diePoints, 0) << "the dice lie somewhere on the screen";

@@ -129,7 +129,7 @@ protected:
     {
         for (Y = 0; Y < 600; ++Y)
             for (X = 0; X < 800; ++X)
-                if (Quiet.Play.Dice[I]->HitTest(DiceView(Quiet), X, Y))
+                if (Quiet.Play.Dice[I]->HitTest(SceneView(Quiet), X, Y))
                     return true;
         return false;
     }
