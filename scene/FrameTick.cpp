@@ -5,8 +5,10 @@
 #include "game/Fonts.h"
 #include "rules/GameState.h"
 #include "game/ScoreSheetLayout.h"
+#include "rules/Advice.h"
 #include "rules/PlayStep.h"
 #include "rules/Refusal.h"
+#include "scene/AdviceMarks.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
 #include "scene/FrameArea.h"
@@ -217,6 +219,7 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         DrawWallPair(State, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
     // Held dice stand on the rim, in front of whichever walls are near.
     DrawDice(State, canvas, Order, true, Frame, Area);
+    Area.Clipped(canvas, [&] { DrawAdviceRings(State, canvas); });
 
     if (Area.Meets(Frame.SheetRect)) {
         const QPoint sheetAt(State.View.ScoreX, State.View.ScoreY);
@@ -228,7 +231,10 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         } else {
             Area.DrawPicture(canvas, sheetAt, State.Theme.ScoreSheetBitmap);
         }
-        Area.Clipped(canvas, [&] { DrawScoreNumbers(State, canvas); });
+        Area.Clipped(canvas, [&] {
+            DrawScoreNumbers(State, canvas);
+            DrawAdvisedRow(State, canvas);
+        });
     }
     Area.Clipped(canvas, [&] {
         canvas.setPen(ToQColor(State.Theme.TextColor));
@@ -268,6 +274,7 @@ std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth)
 QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
 {
     ExpireRefusal(State);
+    ExpireAdvice(State);
     TShownFrame& shown = CacheOf(State.Caches.ShownFrame);
     const QRect client(0, 0, State.Frame.ClientW, State.Frame.ClientH);
     if (State.Play.GameOver) {
@@ -295,6 +302,7 @@ QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
     next.Sheet = SheetLookOf(State);
     next.Texts = TextLookOf(State);
     next.DieNumbers = DieNumbersShown(State);
+    next.Advice = AdviceLookOf(State);
     for (int i = 1; i <= DiceCount; ++i) {
         next.ShadowLooks[i] = LookOf(before[i]);
         next.DieLooks[i] = LookOf(*State.Play.Dice[i]);

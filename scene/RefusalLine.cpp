@@ -1,5 +1,6 @@
 #include "scene/RefusalLine.h"
 
+#include "rules/Advice.h"
 #include "rules/GameState.h"
 #include "scene/TextOut.h"
 
@@ -7,10 +8,11 @@
 
 void DrawRefusalLine(const TGameState& State, QPainter& Canvas)
 {
-    if (State.Input.RefusalText.isEmpty())
+    const QString text = TopRightLine(State);
+    if (text.isEmpty())
         return;
     const int line = LineHeight;
-    const int width = Canvas.fontMetrics().horizontalAdvance(State.Input.RefusalText);
+    const int width = Canvas.fontMetrics().horizontalAdvance(text);
     Canvas.setPen(ToQColor(State.Theme.TextColor));
-    TextOut(Canvas, State.Frame.ClientW - line - width, line, State.Input.RefusalText);
+    TextOut(Canvas, State.Frame.ClientW - line - width, line, text);
 }
