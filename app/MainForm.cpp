@@ -11,6 +11,7 @@
 #include "controls/PushButton.h"
 #include "dice/Dice.h"
 #include "game/Fonts.h"
+#include "rules/Advice.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
 #include "rules/PlayStep.h"
@@ -168,6 +169,13 @@ void TMainForm::CreateControls()
     EndGame = new TPushButton(QStringLiteral("End Game"), this);
     EndGame->setGeometry(Layout::EndGameLeft, 376, Layout::RollAgain.width(), Layout::RollAgain.height());
     EndGame->hide();
+    Advice = new TPushButton(QCoreApplication::translate("MainForm", "Advice"), this);
+    Advice->setGeometry(Layout::Advice);
+    Advice->hide();
+    connect(Advice, &QPushButton::clicked, this, [this] {
+        AskForAdvice(State);
+        SyncWithState();
+    });
     connect(RollAgain, &QPushButton::clicked, this, [this] {
         RollAgainClick(State);
         SyncWithState();
@@ -441,6 +449,10 @@ void TMainForm::SyncWithState()
     EndGame->setVisible(State.Play.EndGameVisible);
     RollAgain->SetScheme(ThemeButtonScheme(State));
     EndGame->SetScheme(ThemeButtonScheme(State));
+    // Advice can be asked for whenever Roll Again can be pressed: all
+    // through the game, refused where it has nothing to say.
+    Advice->setVisible(State.Play.RollAgainVisible);
+    Advice->SetScheme(ThemeButtonScheme(State));
 }
 
 void TMainForm::GameTimerTimer()

@@ -23,7 +23,7 @@ class TSettingsKeeper;
 
 // The one window of the game. Everything the player sees is composed in the
 // back buffer by the logic and copied here; the only real child controls are
-// the menu check boxes, the name boxes and the two push buttons of the game.
+// the menu check boxes, the name boxes and the three push buttons of the game.
 class TMainForm : public QWidget, public IGameHost {
     Q_OBJECT
 public:
@@ -84,6 +84,7 @@ public:
     std::array<TImageButton*, WindowSizeCount> WindowSizeBtn{};
     TPushButton* RollAgain = nullptr;
     TPushButton* EndGame = nullptr;
+    TPushButton* Advice = nullptr;   // asks the computer what it would do with the dice
     QTimer GameTimer, ScrTimer, DelayTimer;
 
     // The handlers, public so that tests drive the window as the player does.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -35,11 +36,11 @@ bool IsStraight(std::array<int, DiceCount + 1> Values)
     return true;
 }
 
-TDecision Analyse(const TGameState& State)
+TDecision Analyse(const TGameInPlay& Play)
 {
     TDecision d;
     for (int i = 1; i <= DiceCount; ++i)
-        d.Faces[i] = State.Play.Dice[i]->Value();
+        d.Faces[i] = Play.Dice[i]->Value();
     d.Sorted = d.Faces;
     std::sort(d.Sorted.begin() + 1, d.Sorted.end());
     const auto& s = d.Sorted;
@@ -69,15 +70,15 @@ TDecision Analyse(const TGameState& State)
 
     int freeCount = 0;
     for (int c = 1; c <= CategoryCount; ++c)
-        if (State.Play.ScoreTable[c][State.Play.CurrentPlayer] == EmptyCell)
+        if (Play.ScoreTable[c][Play.CurrentPlayer] == EmptyCell)
             ++freeCount;
     d.Endgame = freeCount < EndgameFreeCells;
     return d;
 }
 
 // Whether the current player may still record Category.
-bool Open(const TGameState& State, int Category) { return CategoryFree(State, Category); }
-bool Made(const TGameState& State, int Category) { return State.Play.Potential[Category] > MadeThreshold; }
+bool Open(const TGameInPlay& Play, int Category) { return CategoryFree(Play, Category); }
+bool Made(const TGameInPlay& Play, int Category) { return Play.Potential[Category] > MadeThreshold; }
 
 // The hold plans.
 enum THoldPlan : int {
@@ -115,74 +116,69 @@ int CountOf(const std::array<int, DiceCount + 1>& Faces, int Face)
     return int(std::count(Faces.begin() + 1, Faces.end(), Face));
 }
 
-void HoldAllExceptFirstShowing(TGameState& State, int Face)
+TComputerDecision Record(const TGameInPlay& Play, int Category)
 {
-    bool skipped = false;
-    for (int i = 1; i <= DiceCount; ++i) {
-        if (!skipped && State.Play.Dice[i]->Value() == Face)
-            skipped = true;
-        else
-            Hold(State, i);
-    }
+    TComputerDecision decision;
+    decision.Kind = TComputerDecision::TKind::Record;
+    decision.Category = Category;
+    decision.Score = Play.Potential[Category];
+    return decision;
 }
 
-bool StageOne(TGameState& State)
+std::optional<TComputerDecision> StageOne(const TGameInPlay& Play)
 {
-    if (Made(State, catFiveOfAKind) && Open(State, catFiveOfAKind))
-        ComputerRecord(State, catFiveOfAKind);
-    else if (Made(State, catStraight) && Open(State, catStraight))
-        ComputerRecord(State, catStraight);
-    else if (Made(State, catFullHouse) && Open(State, catFullHouse))
-        ComputerRecord(State, catFullHouse);
-    else if (Made(State, catFourOfAKind) && Open(State, catFiveOfAKind) && MayRethrow(State, true))
-        ComputerHold(State, hpFourOfAKind);
-    else if (Made(State, catFourOfAKind) && Open(State, catFourOfAKind))
-        ComputerRecord(State, catFourOfAKind);
-    else if (Made(State, catThreeOfAKind) && (Open(State, catFullHouse) || Open(State, catFourOfAKind))
-             && MayRethrow(State, false))
-        ComputerHold(State, hpThreeOfAKind);
-    else if (Made(State, catThreeOfAKind) && Open(State, catThreeOfAKind))
-        ComputerRecord(State, catThreeOfAKind);
-    else
-        return false;
-    return true;
+    if (Made(Play, catFiveOfAKind) && Open(Play, catFiveOfAKind))
+        return Record(Play, catFiveOfAKind);
+    if (Made(Play, catStraight) && Open(Play, catStraight))
+        return Record(Play, catStraight);
+    if (Made(Play, catFullHouse) && Open(Play, catFullHouse))
+        return Record(Play, catFullHouse);
+    if (Made(Play, catFourOfAKind) && Open(Play, catFiveOfAKind) && MayRethrow(Play, true))
+        return HoldDecision(Play, hpFourOfAKind);
+    if (Made(Play, catFourOfAKind) && Open(Play, catFourOfAKind))
+        return Record(Play, catFourOfAKind);
+    if (Made(Play, catThreeOfAKind) && (Open(Play, catFullHouse) || Open(Play, catFourOfAKind))
+        && MayRethrow(Play, false))
+        return HoldDecision(Play, hpThreeOfAKind);
+    if (Made(Play, catThreeOfAKind) && Open(Play, catThreeOfAKind))
+        return Record(Play, catThreeOfAKind);
+    return std::nullopt;
 }
 
-bool StageTwo(TGameState& State, const TDecision& d)
+std::optional<TComputerDecision> StageTwo(const TGameInPlay& Play, const TDecision& d)
 {
-    const bool mayThrowAgain = MayRethrow(State, false);
-    const bool mayThrowExtra = MayRethrow(State, true);
-    if (d.LowerPair != 0 && Open(State, catFullHouse) && mayThrowAgain)
-        ComputerHold(State, hpTwoPairs);
-    else if (d.HigherPair != 0 && !Open(State, catStraight) && Open(State, catThreeOfAKind) && mayThrowAgain)
-        ComputerHold(State, hpPair);
-    else if (d.RunSpare != 0 && Open(State, catStraight) && mayThrowAgain)
-        ComputerHold(State, hpRun);
-    else if (d.HigherPair > 2 && Open(State, catThreeOfAKind) && mayThrowAgain)
-        ComputerHold(State, hpPair);
-    else if (d.StraightBreaker != 0 && Open(State, catStraight) && mayThrowAgain)
-        ComputerHold(State, hpStraightGap);
-    else if (State.Play.Potential[catBonus] >= ProfessionalBonusMinimum && Open(State, catBonus))
-        ComputerRecord(State, catBonus);
-    else if (d.HigherPair != 0 && Open(State, d.HigherPair))
-        ComputerRecord(State, d.HigherPair);
-    else if (d.LowerPair != 0 && Open(State, d.LowerPair))
-        ComputerRecord(State, d.LowerPair);
-    else if (State.Play.ExtraRollLeft[State.Play.CurrentPlayer] && d.Endgame && d.LowerPair != 0 && Open(State, catFullHouse) && mayThrowExtra)
-        ComputerHold(State, hpTwoPairs);
-    else if (State.Play.ExtraRollLeft[State.Play.CurrentPlayer] && d.Endgame && d.HigherPair != 0 && Open(State, catFourOfAKind) && mayThrowExtra)
-        ComputerHold(State, hpOnePair);
-    else
-        return false;
-    return true;
+    const bool mayThrowAgain = MayRethrow(Play, false);
+    const bool mayThrowExtra = MayRethrow(Play, true);
+    const bool extraLeft = Play.ExtraRollLeft[Play.CurrentPlayer];
+    if (d.LowerPair != 0 && Open(Play, catFullHouse) && mayThrowAgain)
+        return HoldDecision(Play, hpTwoPairs);
+    if (d.HigherPair != 0 && !Open(Play, catStraight) && Open(Play, catThreeOfAKind) && mayThrowAgain)
+        return HoldDecision(Play, hpPair);
+    if (d.RunSpare != 0 && Open(Play, catStraight) && mayThrowAgain)
+        return HoldDecision(Play, hpRun);
+    if (d.HigherPair > 2 && Open(Play, catThreeOfAKind) && mayThrowAgain)
+        return HoldDecision(Play, hpPair);
+    if (d.StraightBreaker != 0 && Open(Play, catStraight) && mayThrowAgain)
+        return HoldDecision(Play, hpStraightGap);
+    if (Play.Potential[catBonus] >= ProfessionalBonusMinimum && Open(Play, catBonus))
+        return Record(Play, catBonus);
+    if (d.HigherPair != 0 && Open(Play, d.HigherPair))
+        return Record(Play, d.HigherPair);
+    if (d.LowerPair != 0 && Open(Play, d.LowerPair))
+        return Record(Play, d.LowerPair);
+    if (extraLeft && d.Endgame && d.LowerPair != 0 && Open(Play, catFullHouse) && mayThrowExtra)
+        return HoldDecision(Play, hpTwoPairs);
+    if (extraLeft && d.Endgame && d.HigherPair != 0 && Open(Play, catFourOfAKind) && mayThrowExtra)
+        return HoldDecision(Play, hpOnePair);
+    return std::nullopt;
 }
 
 // Always records: when nothing is acceptable, Bonus is the one cell left.
-void StageThree(TGameState& State, const TDecision& d)
+TComputerDecision StageThree(const TGameInPlay& Play, const TDecision& d)
 {
     auto acceptable = [&](int c) {
-        return Open(State, c)
-            && (c != catBonus || State.Play.Potential[catBonus] >= ProfessionalBonusMinimum || !State.Play.ProfessionalGame);
+        return Open(Play, c)
+            && (c != catBonus || Play.Potential[catBonus] >= ProfessionalBonusMinimum || !Play.ProfessionalGame);
     };
     int choice = 0;
     if (!d.Endgame) {
@@ -192,7 +188,7 @@ void StageThree(TGameState& State, const TDecision& d)
         if (choice == 0)
             choice = catBonus;
         for (int c = choice; c <= CategoryCount; ++c)
-            if (acceptable(c) && State.Play.Potential[c] > State.Play.Potential[choice])
+            if (acceptable(c) && Play.Potential[c] > Play.Potential[choice])
                 choice = c;
     } else {
         for (int c = CategoryCount; c >= 1 && choice == 0; --c)
@@ -201,26 +197,121 @@ void StageThree(TGameState& State, const TDecision& d)
         if (choice == 0)
             choice = catBonus;
     }
-    ComputerRecord(State, choice);
-}
-
-void Decide(TGameState& State)
-{
-    if (StageOne(State))
-        return;
-    const TDecision d = Analyse(State);
-    if (StageTwo(State, d))
-        return;
-    StageThree(State, d);
+    return Record(Play, choice);
 }
 
 } // namespace
 
-bool MayRethrow(const TGameState& State, bool UseExtra)
+bool MayRethrow(const TGameInPlay& Play, bool UseExtra)
 {
-    if (!State.Play.Rerolled)
+    if (!Play.Rerolled)
         return true;
-    return UseExtra && State.Play.ExtraRollLeft[State.Play.CurrentPlayer];
+    return UseExtra && Play.ExtraRollLeft[Play.CurrentPlayer];
+}
+
+bool MayRethrow(const TGameState& State, bool UseExtra) { return MayRethrow(State.Play, UseExtra); }
+
+TComputerDecision DecideFor(const TGameInPlay& Play)
+{
+    if (auto made = StageOne(Play))
+        return *made;
+    const TDecision d = Analyse(Play);
+    if (auto planned = StageTwo(Play, d))
+        return *planned;
+    return StageThree(Play, d);
+}
+
+TComputerDecision HoldDecision(const TGameInPlay& Play, int Plan)
+{
+    const TDecision d = Analyse(Play);
+    const auto& faces = d.Faces;
+    TComputerDecision decision;
+    decision.Kind = TComputerDecision::TKind::Hold;
+    decision.Plan = Plan;
+    auto& hold = decision.Hold;
+    auto holdShowing = [&](int Face) {
+        for (int i = 1; i <= DiceCount; ++i)
+            if (faces[i] == Face)
+                hold[i] = true;
+    };
+    // Every die but the first showing Face, which is the one thrown again.
+    auto holdAllExceptFirstShowing = [&](int Face) {
+        bool skipped = false;
+        for (int i = 1; i <= DiceCount; ++i) {
+            if (!skipped && faces[i] == Face)
+                skipped = true;
+            else
+                hold[i] = true;
+        }
+    };
+
+    switch (Plan) {
+    case hpFourOfAKind:
+        // The four equal dice include die 2 or die 3, so one of them names the face.
+        holdShowing(faces[2] == faces[3] ? faces[2] : faces[1]);
+        break;
+    case hpThreeOfAKind: {
+        int face = 0;
+        for (int v = 1; v <= 6 && face == 0; ++v)
+            if (CountOf(faces, v) == 3)
+                face = v;
+        // Four equal dice (Four of a kind and Five of a kind already taken,
+        // Full house still free) have no face on exactly three. Keeping all
+        // four gives the same one-in-six chance of a full house as keeping
+        // three, and keeps their number category and Three of a kind at
+        // their best should the throw miss.
+        for (int v = 1; v <= 6 && face == 0; ++v)
+            if (CountOf(faces, v) >= 3)
+                face = v;
+        holdShowing(face);
+        break;
+    }
+    case hpPair: {
+        int face = d.HigherPair;
+        if (d.LowerPair != 0 && !Open(Play, d.HigherPair) && Open(Play, d.LowerPair))
+            face = d.LowerPair;
+        holdShowing(face);
+        break;
+    }
+    case hpRun:
+        holdAllExceptFirstShowing(d.RunSpare);
+        break;
+    case hpStraightGap:
+        holdAllExceptFirstShowing(d.StraightBreaker);
+        break;
+    case hpTwoPairs:
+        holdShowing(d.HigherPair);
+        holdShowing(d.LowerPair);
+        decision.ReleaseOthers = true;
+        break;
+    case hpOnePair:
+        holdShowing(d.HigherPair);
+        decision.ReleaseOthers = true;
+        break;
+    default:
+        Q_ASSERT(false);
+        break;
+    }
+    return decision;
+}
+
+void CarryOutDecision(TGameState& State, const TComputerDecision& Decision)
+{
+    if (Decision.Kind == TComputerDecision::TKind::Record) {
+        ComputerRecord(State, Decision.Category);
+        return;
+    }
+    // A die held earlier in the turn stays held unless the plan takes the
+    // others back.
+    for (int i = 1; i <= DiceCount; ++i) {
+        if (Decision.Hold[i])
+            Hold(State, i);
+        else if (Decision.ReleaseOthers)
+            Release(State, i);
+    }
+    // The computer throws at once; it waits for no click.
+    RethrowDice(State);
+    LaunchThrow(State);
 }
 
 void ComputerRecord(TGameState& State, int Category)
@@ -237,75 +328,7 @@ void ComputerHold(TGameState& State, int Plan)
 {
     // Nothing moves between the decision and the hold, so the faces read
     // now are those the decision saw.
-    const TDecision d = Analyse(State);
-    const auto& faces = d.Faces;
-
-    switch (Plan) {
-    case hpFourOfAKind: {
-        // The four equal dice include die 2 or die 3, so one of them names the face.
-        const int face = d.Faces[2] == d.Faces[3] ? d.Faces[2] : d.Faces[1];
-        for (int i = 1; i <= DiceCount; ++i)
-            if (d.Faces[i] == face)
-                Hold(State, i);
-        break;
-    }
-    case hpThreeOfAKind: {
-        int face = 0;
-        for (int v = 1; v <= 6 && face == 0; ++v)
-            if (CountOf(d.Faces, v) == 3)
-                face = v;
-        // Four equal dice (Four of a kind and Five of a kind already taken,
-        // Full house still free) have no face on exactly three. Keeping all
-        // four gives the same one-in-six chance of a full house as keeping
-        // three, and keeps their number category and Three of a kind at
-        // their best should the throw miss.
-        for (int v = 1; v <= 6 && face == 0; ++v)
-            if (CountOf(d.Faces, v) >= 3)
-                face = v;
-        for (int i = 1; i <= DiceCount; ++i)
-            if (d.Faces[i] == face)
-                Hold(State, i);
-        break;
-    }
-    case hpPair: {
-        int face = d.HigherPair;
-        if (d.LowerPair != 0 && !Open(State, d.HigherPair) && Open(State, d.LowerPair))
-            face = d.LowerPair;
-        for (int i = 1; i <= DiceCount; ++i)
-            if (faces[i] == face)
-                Hold(State, i);
-        break;
-    }
-    case hpRun:
-        HoldAllExceptFirstShowing(State, d.RunSpare);
-        break;
-    case hpStraightGap:
-        HoldAllExceptFirstShowing(State, d.StraightBreaker);
-        break;
-    case hpTwoPairs:
-        for (int i = 1; i <= DiceCount; ++i) {
-            if (faces[i] == d.HigherPair || faces[i] == d.LowerPair)
-                Hold(State, i);
-            else
-                Release(State, i);
-        }
-        break;
-    case hpOnePair:
-        for (int i = 1; i <= DiceCount; ++i) {
-            if (faces[i] == d.HigherPair)
-                Hold(State, i);
-            else
-                Release(State, i);
-        }
-        break;
-    default:
-        Q_ASSERT(false);
-        return;
-    }
-
-    // The computer throws at once; it waits for no click.
-    RethrowDice(State);
-    LaunchThrow(State);
+    CarryOutDecision(State, HoldDecision(State.Play, Plan));
 }
 
 void ComputerMove(TGameState& State)
@@ -321,7 +344,7 @@ void ComputerMove(TGameState& State)
         LaunchThrow(State);
         break;
     default:
-        Decide(State);
+        CarryOutDecision(State, DecideFor(State.Play));
         break;
     }
 }

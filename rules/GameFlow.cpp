@@ -66,6 +66,7 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
         State.Play.Totals()[p] = 0;
         State.Play.ExtraRollLeft[p] = true;
     }
+    State.Play.AdviceCount = 0;
 
     State.Play.EndGameVisible = true;
     State.Play.RollAgainVisible = true;

@@ -30,6 +30,9 @@ struct TGameInPlay {
     bool ScoresEvaluated = false;
     std::array<int, CategoryCount + 1> Potential{};    // [1..12], what each row would score now
     bool GameOver = false;         // the results are up until the next click
+    // How often a person asked the computer for advice in this game; kept
+    // with the game so that it is known how the scores were made.
+    std::uint16_t AdviceCount = 0;
 
     // The dice and the throw's clock
     TDiceSet Dice;

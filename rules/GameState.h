@@ -14,6 +14,7 @@
 #include "game/Timers.h"
 #include "game/TrayGeometry.h"
 #include "game/WindowFrame.h"
+#include "rules/AdviceShown.h"
 #include "rules/GameInPlay.h"
 
 #include <QImage>
@@ -62,6 +63,7 @@ struct TGameState {
     TInput Input;
     TMenu Menu;
     TTimers Timers;
+    TAdviceShown Advice;     // the computer's advice a person asked for, while it stands
     TSceneCaches Caches;
 
     // Inputs from outside: the data folder (ending with a path separator),

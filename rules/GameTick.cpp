@@ -1,5 +1,6 @@
 #include "rules/GameTick.h"
 
+#include "rules/Advice.h"
 #include "rules/Refusal.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 std::optional<TGameTick> StepGameTick(TGameState& State, std::uint32_t Now)
 {
     ExpireRefusal(State, Now);
+    ExpireAdvice(State);
     if (State.Play.GameOver)
         return std::nullopt;
     TGameTick tick;

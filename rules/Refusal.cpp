@@ -2,6 +2,8 @@
 
 #include "rules/GameState.h"
 
+#include <QCoreApplication>
+
 const char* RefusalLine(TRefusal Reason)
 {
     switch (Reason) {
@@ -16,13 +18,14 @@ const char* RefusalLine(TRefusal Reason)
     case TRefusal::BonusTooEarly: return "A Bonus under 20 must be the last row.";
     case TRefusal::AlreadyThrown: return "The dice are already thrown.";
     case TRefusal::NoRowChosen: return "Choose a row with Up and Down first.";
+    case TRefusal::ThrowFirstAdvice: return QT_TRANSLATE_NOOP("Refusal", "Throw first, then ask for advice.");
     }
     return "";
 }
 
 void Refuse(TGameState& State, TRefusal Reason)
 {
-    State.Input.RefusalText = QString::fromUtf8(RefusalLine(Reason));
+    State.Input.RefusalText = QCoreApplication::translate("Refusal", RefusalLine(Reason));
     State.Input.RefusalUntil = State.Host->TickCount() + RefusalShowMs;
 }
 

@@ -18,6 +18,7 @@ enum class TRefusal {
     BonusTooEarly,    // a professional Bonus under 20 while other rows are free
     AlreadyThrown,    // the throw key while the dice are already thrown
     NoRowChosen,      // the record key with no row lit
+    ThrowFirstAdvice, // advice asked for before the dice are thrown
 };
 
 // How long a refusal stays in the tray, in milliseconds of the host clock.

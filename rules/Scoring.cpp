@@ -68,12 +68,14 @@ void EvaluateDice(TGameState& State)
     ResumeComputerAtRest(State);
 }
 
-bool CategoryFree(const TGameState& State, int Category)
+bool CategoryFree(const TGameState& State, int Category) { return CategoryFree(State.Play, Category); }
+
+bool CategoryFree(const TGameInPlay& Play, int Category)
 {
-    const auto& row = State.Play.ScoreTable[Category];
-    if (State.Play.ProfessionalGame)
+    const auto& row = Play.ScoreTable[Category];
+    if (Play.ProfessionalGame)
         return row[1] == EmptyCell && row[2] == EmptyCell;
-    return row[State.Play.CurrentPlayer] == EmptyCell;
+    return row[Play.CurrentPlayer] == EmptyCell;
 }
 
 void RecordScore(TGameState& State, int Category)

@@ -19,6 +19,8 @@ constexpr QRect ShadowBtn(304, 392, CheckSize, CheckSize);
 constexpr int WindowSizePitch = 90;   // room for a box and its caption "100 %"
 constexpr QRect WindowSizeBtn(int Choice) { return QRect(304 + WindowSizePitch * Choice, 432, CheckSize, CheckSize); }
 constexpr QRect RollAgain(16, 112, 105, 33);
+// Above Roll Again, below the player lines: beside neither the sheet nor the tray.
+constexpr QRect Advice(16, 72, 105, 33);
 constexpr int EndGameLeft = 16;
 constexpr int EndGameAboveBottom = 110;   // the End Game button's top is this far above the client's bottom
 constexpr int CaptionGap = 30;            // a caption starts this far right of its check box

@@ -5,9 +5,11 @@
 #include "game/Fonts.h"
 #include "rules/GameState.h"
 #include "game/ScoreSheetLayout.h"
+#include "rules/Advice.h"
 #include "rules/GameTick.h"
 #include "rules/PlayStep.h"
 #include "rules/Refusal.h"
+#include "scene/AdviceMarks.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
 #include "scene/FrameArea.h"
@@ -219,6 +221,7 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         DrawWallPair(State, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
     // Held dice stand on the rim, in front of whichever walls are near.
     DrawDice(State, canvas, Order, true, Frame, Area);
+    Area.Clipped(canvas, [&] { DrawAdviceRings(State, canvas); });
 
     if (Area.Meets(Frame.SheetRect)) {
         const QPoint sheetAt(Frame.Sheet.ScoreX, Frame.Sheet.ScoreY);
@@ -230,7 +233,10 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         } else {
             Area.DrawPicture(canvas, sheetAt, State.Theme.ScoreSheetBitmap);
         }
-        Area.Clipped(canvas, [&] { DrawScoreNumbers(Frame.Sheet, State.Theme, canvas); });
+        Area.Clipped(canvas, [&] {
+            DrawScoreNumbers(Frame.Sheet, State.Theme, canvas);
+            DrawAdvisedRow(State, canvas);
+        });
     }
     Area.Clipped(canvas, [&] {
         canvas.setPen(ToQColor(State.Theme.TextColor));
@@ -277,6 +283,7 @@ QRegion ComposeGameFrame(TGameState& State, const TGameTick* Tick)
     next.Sheet = SheetLookOf(State);
     next.Texts = TextLookOf(State);
     next.DieNumbers = DieNumbersShown(State);
+    next.Advice = AdviceLookOf(State);
     for (int i = 1; i <= DiceCount; ++i) {
         next.ShadowLooks[i] = LookOf(Tick->Before[i]);
         next.DieLooks[i] = LookOf(*State.Play.Dice[i]);

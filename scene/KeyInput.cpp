@@ -1,5 +1,6 @@
 #include "scene/KeyInput.h"
 
+#include "rules/Advice.h"
 #include "rules/GameFlow.h"
 #include "rules/Refusal.h"
 #include "rules/Scoring.h"
@@ -130,6 +131,10 @@ void RecordKey(TGameState& State)
 {
     if (!RowKeysAllowed(State))
         return;
+    // Following advice to record is one key: the advised row, wherever the
+    // mouse rests. A row chosen with the keys has taken the advice away.
+    if (const int advised = AdvisedRow(State))
+        State.Input.HoverCategory = std::uint8_t(advised);
     if (State.Input.HoverCategory == 0 || State.Input.HoverCategory > CategoryCount) {
         Refuse(State, TRefusal::NoRowChosen);
         return;
@@ -164,10 +169,14 @@ TKeyPress TrayKey(TGameState& State, TGameKey Key)
         break;
     }
     case TGameKey::RollAgain: RollAgainClick(State); break;
+    case TGameKey::Advice: AskForAdvice(State); break;
     case TGameKey::Up:
     case TGameKey::Down:
-        if (RowKeysAllowed(State))
+        if (RowKeysAllowed(State)) {
+            // The player chooses a row: the advice has had its say.
+            DropAdvice(State);
             MoveRowLight(State, Key == TGameKey::Down ? 1 : -1);
+        }
         break;
     case TGameKey::Enter: RecordKey(State); break;
     // Left turns as a drag to the left does; Page Up looks down from higher.
@@ -219,6 +228,7 @@ TGameKey GameKeyOf(int Key, Qt::KeyboardModifiers Modifiers)
     case Qt::Key_4: return TGameKey::Die4;
     case Qt::Key_5: return TGameKey::Die5;
     case Qt::Key_R: return TGameKey::RollAgain;
+    case Qt::Key_A: return TGameKey::Advice;
     case Qt::Key_F1: return TGameKey::Help;
     default: return TGameKey::None;
     }

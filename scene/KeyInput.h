@@ -16,6 +16,7 @@ enum class TGameKey {
     Space,
     Die1, Die2, Die3, Die4, Die5,   // 1..5: the n-th die from the left
     RollAgain,               // R
+    Advice,                  // A: the computer's advice for this throw
     EndGame,                 // Ctrl+E
     Help,                    // F1
 };

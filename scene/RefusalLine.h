@@ -6,7 +6,7 @@
 
 class QPainter;
 
-// Why the last click or key was refused, at the tray's top right, away from
-// the score sheet, the player's name and the status lines, in the theme's
-// text colour.
-void DrawRefusalLine(const QString& Refusal, int ClientW, TColor TextColor, QPainter& Canvas);
+// What stands at the tray's top right (why the last click or key was
+// refused, or else the advice asked for; TopRightLine), away from the score
+// sheet, the player's name and the status lines, in the theme's text colour.
+void DrawRefusalLine(const QString& Line, int ClientW, TColor TextColor, QPainter& Canvas);

@@ -1,6 +1,7 @@
 #include "scene/ShownFrame.h"
 
 #include "scene/BackBuffer.h"
+#include "rules/Advice.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TTextLook TextLookOf(const TGameState& State)
 {
     return {State.Play.HintText, State.Play.PromptText, State.Play.PlayerNames[State.Play.CurrentPlayer],
             State.Play.IsComputer[State.Play.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human"),
-            State.Input.RefusalText};
+            TopRightLine(State)};
 }
 
 void StartBackBuffer(TGameState& State, double Ratio)
@@ -120,13 +121,16 @@ void TShownFrame::SetTray(TTrayFrame Shown)
 bool SamePicture(const TShownFrame::TTrayFrame& A, const TShownFrame::TTrayFrame& B)
 {
     return A.Scene == B.Scene && A.Sheet == B.Sheet && A.Texts == B.Texts && A.DieNumbers == B.DieNumbers
-        && A.ShadowLooks == B.ShadowLooks && A.DieLooks == B.DieLooks;
+        && A.Advice == B.Advice && A.ShadowLooks == B.ShadowLooks && A.DieLooks == B.DieLooks;
 }
 
 QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight)
 {
     const QRect client(0, 0, Next.Scene.ClientW, Next.Scene.ClientH);
     if (!Shown || !SameButCamera(Shown->Scene, Next.Scene) || Shown->DieNumbers != Next.DieNumbers)
+        return client;
+    // Advice is rare and short-lived: its frames are drawn whole.
+    if (!(Shown->Advice == Next.Advice) || Next.Advice.Any())
         return client;
     const bool cameraMoved = !(Shown->Scene == Next.Scene);
     if (Next.DieNumbers && (cameraMoved || !(Shown->DieLooks == Next.DieLooks)))

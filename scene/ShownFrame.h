@@ -2,6 +2,7 @@
 
 #include "rules/GameState.h"
 #include "dice/Dice.h"
+#include "scene/AdviceMarks.h"
 
 #include <QRect>
 #include <QRegion>
@@ -88,6 +89,7 @@ public:
         TSheetLook Sheet;
         TTextLook Texts;
         bool DieNumbers = false;   // the numbers that keys hold the dice by
+        TAdviceLook Advice;        // the rings and the lit row of advice asked for
         std::array<TDieLook, DiceCount + 1> ShadowLooks, DieLooks;
         // Where each die and its shadow lie on screen; empty where none.
         std::array<QRect, DiceCount + 1> DieRects, ShadowRects;
@@ -122,7 +124,9 @@ QRegion TextBands(int ClientW, int ClientH, int LineHeight);
 // the tray's old and new places with every die and shadow when only the
 // camera moved; the whole window when the theme or anything but the dice, the
 // sheet and the texts differ, or the dice move or the dice numbers come or
-// go while those are shown (they stand beside the dice); else the old and
+// go while those are shown (they stand beside the dice), or advice comes,
+// goes or is shown (its rings and lit row lie over the dice and the sheet);
+// else the old and
 // new places of each die and
 // shadow that moved, the sheet's old and new places if it changed, and the
 // text bands if a text changed.

@@ -43,7 +43,16 @@ struct TChangeCase {
     std::function<void(TShownFrame::TTrayFrame& Next)> Change;
     std::function<QRegion(const TShownFrame::TTrayFrame& Shown, const TShownFrame::TTrayFrame& Next)> Expected;
     bool NumbersShown = false;   // the numbers keys hold the dice by stand beside them
+    TAdviceLook AdviceShown{};   // advice rings dice or lights a row in both frames
 };
+
+// Advice to keep dice 2 and 4.
+TAdviceLook RingedAdvice()
+{
+    TAdviceLook advice;
+    advice.Ringed[2] = advice.Ringed[4] = true;
+    return advice;
+}
 void PrintTo(const TChangeCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const TChangeCase ChangeCases[] = {
@@ -101,6 +110,22 @@ const TChangeCase ChangeCases[] = {
      [](auto&, auto&) { return QRegion(Client); }, true},
     {"TheSheetChangedUnderShownNumbers", [](auto& Next) { Next.Sheet.HoverCategory = 2; },
      [](auto& Shown, auto&) { return QRegion(Shown.SheetRect); }, true},
+    {"AdviceRingedDice", [](auto& Next) { Next.Advice = RingedAdvice(); },
+     [](auto&, auto&) { return QRegion(Client); }},
+    {"AdviceLitARow",
+     [](auto& Next) {
+         Next.Advice.Row = 10;
+         Next.Advice.Score = 34;
+     },
+     [](auto&, auto&) { return QRegion(Client); }},
+    {"TheAdviceWent", [](auto& Next) { Next.Advice = {}; }, [](auto&, auto&) { return QRegion(Client); }, false,
+     RingedAdvice()},
+    {"ADieWasSetAsideUnderAdvice",
+     [](auto& Next) {
+         Next.DieLooks[2].Held = true;
+         Next.DieRects[2] = QRect(700, 20, 40, 40);
+     },
+     [](auto&, auto&) { return QRegion(Client); }, false, RingedAdvice()},
     {"ADieMovedPartlyOffTheWindow",
      [](auto& Next) {
          Next.DieLooks[1].Position.X -= 50;
@@ -117,6 +142,7 @@ TEST_P(ChangedAreaOf, IsWhatChangedAndNothingElse)
     TShownFrame::TTrayFrame shown = ShownFrame();
     TShownFrame::TTrayFrame next = ShownFrame();
     shown.DieNumbers = next.DieNumbers = c.NumbersShown;
+    shown.Advice = next.Advice = c.AdviceShown;
     c.Change(next);
 
     const QRegion changed = ChangedArea(&shown, next, LineHeight);

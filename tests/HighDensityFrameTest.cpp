@@ -5,6 +5,7 @@
 #include "scene/BackBuffer.h"
 #include "scene/ControlLayout.h"
 #include "scene/FrameTick.h"
+#include "scene/KeyInput.h"
 #include "scene/MenuClick.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
@@ -283,10 +284,17 @@ TEST_P(QuietFrameAtRatio, TheWindowShowsTheFullFrameAfterEveryTick)
     }
     both([](TGameState& G) { FormMouseUp(G); });
     tick(200);
+    // Advice asked for, whether it rings dice or lights a row, while the
+    // rows are hovered and a die changes sides.
+    both([](TGameState& G) { KeyPress(G, TGameKey::Advice); });
+    tick(2);
+    ASSERT_TRUE(quiet.Advice.Shown());
     for (int row = 1; row <= 12; ++row) {
         both([&](TGameState& G) { FormMouseMove(G, false, G.View.ScoreX + 100, G.View.ScoreY + 7 + 21 * row + 10); });
         tick(1);
     }
+    both([](TGameState& G) { KeyPress(G, TGameKey::Die2); });
+    tick(2);
     both([](TGameState& G) { EndGameClick(G); });
     tick(3);
 }

@@ -196,6 +196,13 @@ TEST_F(KeyInputTest, TrayKeysDoWhatTheClicksDoAndSayWhyWhenRefused)
         {B::AtRest, K::Enter, {.Refusal = Line(R::NoRowChosen)}},
         {B::ThrowWaiting, K::Enter, {.ThrowPending = true, .Refusal = Line(R::ThrowFirstRecord)}},
         {B::RowLit, K::Enter, {.ThrowPending = true, .Player = 2, .Recorded = 1}},
+        // Advice: given only for dice at rest in the player's own turn, and
+        // it neither holds, throws nor records.
+        {B::ThrowWaiting, K::Advice, {.ThrowPending = true, .Refusal = Line(R::ThrowFirstAdvice)}},
+        {B::Rolling, K::Advice, {.Moving = true, .Refusal = Line(R::DiceRolling)}},
+        {B::AtRest, K::Advice, {}},
+        {B::OneHeld, K::Advice, {.Held = 1}},
+        {B::NoThrowsLeft, K::Advice, {.Held = 1}},
         // End Game, and keys that mean nothing in the tray.
         {B::Rolling, K::EndGame, {.Moving = true, .GameOver = true}},
         {B::AtRest, K::Escape, {}},
@@ -206,11 +213,13 @@ TEST_F(KeyInputTest, TrayKeysDoWhatTheClicksDoAndSayWhyWhenRefused)
         {B::ComputerAtRest, K::Down, {.Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
         {B::ComputerAtRest, K::Enter, {.Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
         {B::ComputerAtRest, K::EndGame, {.Player = 2, .Recorded = 1, .GameOver = true}},
+        {B::ComputerAtRest, K::Advice, {.Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
         // The results.
         {B::Results, K::Enter, {.ThrowPending = true, .MenuMode = true}},
         {B::Results, K::Space, {.ThrowPending = true, .MenuMode = true}},
         {B::Results, K::Escape, {.ThrowPending = true, .MenuMode = true}},
         {B::Results, K::Die1, {.ThrowPending = true, .GameOver = true}},
+        {B::Results, K::Advice, {.ThrowPending = true, .GameOver = true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "before " << int(c.Before) << ", key " << int(c.Key));
@@ -358,6 +367,9 @@ TEST(GameKeys, QtKeysMapToGameKeys)
         {Qt::Key_E, Qt::ControlModifier, K::EndGame},
         {Qt::Key_E, Qt::NoModifier, K::None},
         {Qt::Key_R, Qt::ControlModifier, K::None},
+        {Qt::Key_A, Qt::NoModifier, K::Advice},
+        {Qt::Key_A, Qt::ShiftModifier, K::Advice},
+        {Qt::Key_A, Qt::ControlModifier, K::None},
         {Qt::Key_Plus, Qt::ShiftModifier, K::ZoomIn},
         {Qt::Key_Equal, Qt::NoModifier, K::ZoomIn},
         {Qt::Key_Minus, Qt::KeypadModifier, K::ZoomOut},

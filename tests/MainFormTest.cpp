@@ -567,9 +567,17 @@ TEST_F(MainFormTest, KeysReachTheGameWhateverControlHasTheFocus)
     EXPECT_FALSE(form->State.Play.ThrowPending);
     PressKey(form.get(), Qt::Key_1);
     EXPECT_EQ(form->State.Input.RefusalText, "Wait until the dice rest.");
+    EXPECT_TRUE(form->Advice->isVisible());
+    form->State.Input.RefusalText.clear();
+    PressKey(form->Advice, Qt::Key_A);
+    EXPECT_EQ(form->State.Input.RefusalText, "Wait until the dice rest.") << "A asks for advice, too soon";
+    form->State.Input.RefusalText.clear();
+    form->Advice->click();
+    EXPECT_EQ(form->State.Input.RefusalText, "Wait until the dice rest.") << "and so does the button";
     PressKey(form->EndGame, Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(form->State.Play.GameOver);
     EXPECT_FALSE(form->EndGame->isVisible());
+    EXPECT_FALSE(form->Advice->isVisible());
 
     // The mouse takes over: the ring goes.
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 300), QPointF(300, 300), Qt::NoButton, Qt::NoButton,

@@ -3,10 +3,12 @@
 #include "app/Themes.h"
 #include "scene/KeyInput.h"
 #include "dice/Dice.h"
+#include "rules/Advice.h"
 #include "rules/GameFlow.h"
 #include "rules/ResultsTable.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
+#include "support/DiceFixtures.h"
 #include "support/TestState.h"
 
 #include <QCoreApplication>
@@ -258,6 +260,72 @@ TEST_P(QuietFrame, AHoverChangeRepaintsTheSheetOnly)
     EXPECT_TRUE(sheet.adjusted(-2, -2, 2, 2).contains(changed.boundingRect()));
     QuietHost.Now += 10;
     EXPECT_TRUE(GameTimerTimer(Quiet).isEmpty()) << "and nothing once it is shown";
+}
+
+// Advice rings dice, lights a row and takes the corner line; it stays while
+// dice change sides, the mouse hovers, the camera turns or the sheet moves,
+// gives way to a refusal for a while, and goes with the throw or the record.
+TEST_P(QuietFrame, AdviceComesAndGoesWithoutAStalePixel)
+{
+    TGameSetup setup;
+    setup.HighestPlayerDown = 2;
+    Both([&](TGameState& G) { StartGame(G, setup); });
+    Tick(3);
+    auto key = [&](TGameKey Key) { Both([&](TGameState& G) { KeyPress(G, Key); }); };
+
+    ClickAt(400, 300);   // the throw, come to rest at once on three fours
+    Both([](TGameState& G) { SettleDice(G, {4, 2, 4, 6, 4}); });
+    Tick(2);
+    key(TGameKey::Advice);
+    Tick(2);
+    ASSERT_TRUE(Quiet.Advice.Shown());
+    ASSERT_EQ(Quiet.Advice.Decision.Kind, TComputerDecision::TKind::Hold);
+    for (int row = 1; row <= 12; ++row) {
+        MoveTo(Quiet.View.ScoreX + 100, Quiet.View.ScoreY + 7 + 21 * row + 10);
+        Tick();
+    }
+    MoveTo(400, 300);
+    Tick();
+    for (TGameKey k : {TGameKey::Die1, TGameKey::Die3, TGameKey::Die3, TGameKey::Die1, TGameKey::Left}) {
+        key(k);
+        Tick(2);
+    }
+    Both([](TGameState& G) { DieClick(G, 1); });   // a four goes onto the rim, its ring with it
+    Tick(2);
+    key(TGameKey::Space);   // refused: its line takes the corner for a while
+    Tick(2);
+    ASSERT_FALSE(Quiet.Input.RefusalText.isEmpty());
+    for (int n = 0; n < 250 && !Quiet.Input.RefusalText.isEmpty(); ++n)
+        Tick();
+    ASSERT_TRUE(Quiet.Advice.Shown()) << "the advice is back in the corner";
+    ASSERT_EQ(Quiet.Play.HeldCount, 1);
+    key(TGameKey::RollAgain);
+    Tick(2);
+    ASSERT_FALSE(Quiet.Advice.Shown());
+
+    // The re-throw makes five equal dice: advice to record, on the sheet.
+    ClickAt(400, 300);
+    Both([](TGameState& G) { SettleDice(G, {4, 4, 4, 4, 4}); });
+    Tick(2);
+    key(TGameKey::Advice);
+    Tick(2);
+    ASSERT_EQ(AdvisedRow(Quiet), catFiveOfAKind);
+    for (int row = 10; row <= 12; ++row) {
+        MoveTo(Quiet.View.ScoreX + 100, Quiet.View.ScoreY + 7 + 21 * row + 10);
+        Tick();
+    }
+    const int grabX = Quiet.View.ScoreX + 100, grabY = Quiet.View.ScoreY + 3;
+    Both([&](TGameState& G) { FormMouseDown(G, true, grabX, grabY); });
+    for (int step = 1; step <= 3; ++step) {
+        MoveTo(grabX + 20 * step, grabY + 10 * step);
+        Tick();
+    }
+    Both([](TGameState& G) { FormMouseUp(G); });
+    Tick();
+    key(TGameKey::Enter);
+    Tick(3);
+    ASSERT_EQ(Quiet.Play.CurrentPlayer, 2);
+    ASSERT_FALSE(Quiet.Advice.Shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, QuietFrame, testing::ValuesIn(Looks),

@@ -70,7 +70,8 @@ TEST_F(ScaledWindow, ShowsTheFramePixelForPixel)
     QImage shown = Pixels(Form->grab().toImage());
     QImage frame = Pixels(Form->State.Frame.BackBuffer);
     ASSERT_EQ(shown.size(), frame.size());
-    for (const QWidget* button : {static_cast<QWidget*>(Form->RollAgain), static_cast<QWidget*>(Form->EndGame)}) {
+    for (const QWidget* button : {static_cast<QWidget*>(Form->RollAgain), static_cast<QWidget*>(Form->EndGame),
+                                  static_cast<QWidget*>(Form->Advice)}) {
         const QRect covered(button->geometry().topLeft() * 2, button->geometry().size() * 2);
         for (QImage* picture : {&shown, &frame}) {
             QPainter blank(picture);

@@ -1,0 +1,166 @@
+#include "rules/Advice.h"
+
+#include "dice/Dice.h"
+#include "rules/GameState.h"
+#include "rules/Refusal.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+QString Tr(const char* Text) { return QCoreApplication::translate("Advice", Text); }
+
+TAdviceMoment MomentOf(const TGameInPlay& Play)
+{
+    TAdviceMoment moment;
+    moment.Player = Play.CurrentPlayer;
+    moment.Rerolled = Play.Rerolled;
+    moment.ThirdThrow = Play.ThirdThrow;
+    for (int i = 1; i <= DiceCount; ++i)
+        moment.Faces[i] = Play.Dice[i]->Value();
+    moment.ScoreTable = Play.ScoreTable;
+    return moment;
+}
+
+// A person's turn with the dice at rest and valued: the moments the
+// computer player decides in.
+bool DecisionMoment(const TGameState& State)
+{
+    const TGameInPlay& play = State.Play;
+    return !State.Timers.ScrTimer.Enabled && !play.GameOver && !play.IsComputer[play.CurrentPlayer]
+           && !play.ThrowPending && play.DiceAtRest && play.ScoresEvaluated;
+}
+
+// "A, B and C".
+QString ListOf(const QStringList& Items)
+{
+    if (Items.size() < 2)
+        return Items.join(QString());
+    return Tr("%1 and %2").arg(Items.mid(0, Items.size() - 1).join(Tr(", ")), Items.last());
+}
+
+QString FacesName(int Face, int Count)
+{
+    static const char* const Plurals[] = {"",
+                                          QT_TRANSLATE_NOOP("Advice", "ones"),
+                                          QT_TRANSLATE_NOOP("Advice", "twos"),
+                                          QT_TRANSLATE_NOOP("Advice", "threes"),
+                                          QT_TRANSLATE_NOOP("Advice", "fours"),
+                                          QT_TRANSLATE_NOOP("Advice", "fives"),
+                                          QT_TRANSLATE_NOOP("Advice", "sixes")};
+    static const char* const Counts[] = {"", "", QT_TRANSLATE_NOOP("Advice", "two"),
+                                         QT_TRANSLATE_NOOP("Advice", "three"), QT_TRANSLATE_NOOP("Advice", "four")};
+    return Tr("the %1 %2").arg(Tr(Counts[Count]), Tr(Plurals[Face]));
+}
+
+// The dice to keep in words: equal dice by their number ("the three
+// fours", "the two twos and the two fives"); any other set by its faces in
+// order ("the 2-3-4-5").
+QString KeptDice(const TGameInPlay& Play, const TComputerDecision& Decision)
+{
+    std::array<int, 7> count{};
+    std::vector<int> faces;
+    for (int i = 1; i <= DiceCount; ++i) {
+        if (Decision.Hold[i]) {
+            const int face = Play.Dice[i]->Value();
+            ++count[face];
+            faces.push_back(face);
+        }
+    }
+    std::sort(faces.begin(), faces.end());
+    const bool allInGroups = std::none_of(faces.begin(), faces.end(), [&](int F) { return count[F] == 1; });
+    QStringList items;
+    if (allInGroups) {
+        for (int face = 1; face <= 6; ++face)
+            if (count[face] >= 2)
+                items << FacesName(face, count[face]);
+        return ListOf(items);
+    }
+    for (int face : faces)
+        items << QString::number(face);
+    return Tr("the %1").arg(items.join(QLatin1Char('-')));
+}
+
+} // namespace
+
+QString CategoryName(int Category)
+{
+    static const char* const Names[CategoryCount + 1] = {"",
+                                                         QT_TRANSLATE_NOOP("Advice", "Ones"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Twos"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Threes"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Fours"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Fives"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Sixes"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Straight"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Three of a kind"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Four of a kind"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Full house"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Bonus"),
+                                                         QT_TRANSLATE_NOOP("Advice", "Five of a kind")};
+    Q_ASSERT(Category >= 1 && Category <= CategoryCount);
+    return Tr(Names[Category]);
+}
+
+QString AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision)
+{
+    if (Decision.Kind == TComputerDecision::TKind::Record)
+        return Tr("Advice: record %1 for %2.").arg(CategoryName(Decision.Category)).arg(Decision.Score);
+    return Tr("Advice: keep %1 and throw again.").arg(KeptDice(Play, Decision));
+}
+
+void AskForAdvice(TGameState& State)
+{
+    const TGameInPlay& play = State.Play;
+    if (State.Timers.ScrTimer.Enabled || play.GameOver)
+        return;   // no turn to advise on, and nothing a refusal could explain
+    if (play.IsComputer[play.CurrentPlayer]) {
+        Refuse(State, TRefusal::ComputerTurn);
+        return;
+    }
+    if (play.ThrowPending) {
+        Refuse(State, TRefusal::ThrowFirstAdvice);
+        return;
+    }
+    if (!play.DiceAtRest || !play.ScoresEvaluated) {
+        Refuse(State, TRefusal::DiceRolling);
+        return;
+    }
+    // The answer replaces whatever the corner said about an earlier key.
+    State.Input.RefusalText.clear();
+    // Asking again about the same dice gets the same answer: one request.
+    if (AdviceStands(State))
+        return;
+    const TComputerDecision decision = DecideFor(play);
+    State.Advice = {AdviceLine(play, decision), decision, MomentOf(play)};
+    ++State.Play.AdviceCount;
+}
+
+bool AdviceStands(const TGameState& State)
+{
+    return State.Advice.Shown() && DecisionMoment(State) && MomentOf(State.Play) == State.Advice.For;
+}
+
+void ExpireAdvice(TGameState& State)
+{
+    if (State.Advice.Shown() && !AdviceStands(State))
+        DropAdvice(State);
+}
+
+void DropAdvice(TGameState& State) { State.Advice = {}; }
+
+int AdvisedRow(const TGameState& State)
+{
+    if (!AdviceStands(State) || State.Advice.Decision.Kind != TComputerDecision::TKind::Record)
+        return 0;
+    return State.Advice.Decision.Category;
+}
+
+QString TopRightLine(const TGameState& State)
+{
+    if (!State.Input.RefusalText.isEmpty())
+        return State.Input.RefusalText;
+    return State.Advice.Line;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "rules/AdviceShown.h"
+
+#include <QString>
+
+struct TGameState;
+struct TGameInPlay;
+
+// Advice on request: the computer player's own decision for the dice of a
+// person's turn, shown on the dice or the card and in one line, until the
+// turn moves on. It never changes the dice or the card; the game counts how
+// often it was asked (TGameInPlay::AdviceCount).
+//
+// A person acts on it as on any other turn: holds with the dice keys and
+// clicks, and Enter records the advised row. The advice stays while dice are
+// set aside or taken back, since the dice still show the same faces; a throw,
+// a record, a row chosen with the keys or the end of the game take it away.
+
+// The A key or the Advice button. In a person's turn with the dice at rest
+// and valued the advice is shown (and counted, unless the same advice
+// already stands); otherwise the request is refused with the reason.
+void AskForAdvice(TGameState& State);
+
+// Whether the advice shown still answers the game as it stands.
+bool AdviceStands(const TGameState& State);
+// Takes away advice the game has moved past; the game tick calls it before
+// each frame, so that drawing only reads the state.
+void ExpireAdvice(TGameState& State);
+void DropAdvice(TGameState& State);
+// The row Enter records on advice standing to record one; 0 for none.
+int AdvisedRow(const TGameState& State);
+
+// The advice's line for Decision on Play's dice, as the player reads it.
+QString AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision);
+// A category's name as the score sheet prints it (1..12).
+QString CategoryName(int Category);
+
+// The line in the tray's top right corner: why the last click or key was
+// refused while that shows, else the advice standing, else nothing.
+QString TopRightLine(const TGameState& State);
