@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/GameSaveFile.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsKeeper.h"
 #include "app/SettingsPath.h"
@@ -305,6 +306,7 @@ bool TMainForm::StartUp()
     FStartUpDone = true;
     if (WritesSettings)
         FSettingsKeeper->Start();
+    OfferSavedGame();
     // Qt also tells the window through QEvent::ScreenChangeInternal (see
     // event()); whichever comes first does the work.
     if (QWindow* handle = windowHandle())
@@ -443,6 +445,7 @@ void TMainForm::SyncWithState()
     EndGame->setVisible(State.Play.EndGameVisible);
     RollAgain->SetScheme(ThemeButtonScheme(State));
     EndGame->SetScheme(ThemeButtonScheme(State));
+    KeepGameSaved();
 }
 
 void TMainForm::GameTimerTimer()
@@ -456,6 +459,9 @@ void TMainForm::GameTimerTimer()
             Sounds->PlayDropSound();
     if (step.StoppedAtDeadline && ReportNotice)
         ReportNotice(StoppedDiceNotice(State));
+    // A throw that has come to rest is a moment worth saving.
+    for (int i = 1; i <= DiceCount; ++i)
+        FThrowCameToRest = FThrowCameToRest || (step.CameToRest[i] && !step.AnyMoving);
     if (!changed.isEmpty())
         update(changed);
     SyncWithState();
