@@ -288,7 +288,7 @@ TEST(SavedGame, RealNumbersComeBackBitForBit)
 QString Hex(double Value) { return QStringLiteral("%1").arg(std::bit_cast<std::uint64_t>(Value), 16, 16, QLatin1Char('0')); }
 
 // A saved game two turns into a three-player game, one a computer, with a
-// die held: every part of the file has something to damage.
+// die held: every section of the file has something to damage.
 QByteArray GoodFile()
 {
     TRecordingHost host;
