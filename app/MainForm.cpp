@@ -132,7 +132,7 @@ void TMainForm::CreateControls()
         PlayerName[p]->setGeometry(Layout::PlayerName(p));
         PlayerName[p]->setFrame(false);
         PlayerName[p]->setFont(GameFontPixels(19));
-        PlayerName[p]->setMaxLength(40);
+        PlayerName[p]->setMaxLength(PlayerNameMaxLength);
         PlayerName[p]->hide();
         PlayerAuto[p] = NewImageButton(Layout::PlayerAuto(p), Layout::AutoGroup(p), true);
     }
