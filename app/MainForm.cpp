@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/GameSaveFile.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsKeeper.h"
 #include "app/SettingsPath.h"
@@ -133,7 +134,7 @@ void TMainForm::CreateControls()
         PlayerName[p]->setGeometry(Layout::PlayerName(p));
         PlayerName[p]->setFrame(false);
         PlayerName[p]->setFont(GameFontPixels(19));
-        PlayerName[p]->setMaxLength(40);
+        PlayerName[p]->setMaxLength(PlayerNameMaxLength);
         PlayerName[p]->hide();
         PlayerAuto[p] = NewImageButton(Layout::PlayerAuto(p), Layout::AutoGroup(p), true);
     }
@@ -311,6 +312,7 @@ bool TMainForm::StartUp()
     FStartUpDone = true;
     if (WritesSettings)
         FSettingsKeeper->Start();
+    OfferSavedGame();
     // Qt also tells the window through QEvent::ScreenChangeInternal (see
     // event()); whichever comes first does the work.
     if (QWindow* handle = windowHandle())
@@ -453,6 +455,7 @@ void TMainForm::SyncWithState()
     // through the game, refused where it has nothing to say.
     Advice->setVisible(State.Play.RollAgainVisible);
     Advice->SetScheme(ThemeButtonScheme(State));
+    KeepGameSaved();
 }
 
 void TMainForm::GameTimerTimer()
@@ -466,6 +469,9 @@ void TMainForm::GameTimerTimer()
             Sounds->PlayDropSound();
     if (step.StoppedAtDeadline && ReportNotice)
         ReportNotice(StoppedDiceNotice(State));
+    // A throw that has come to rest is a moment worth saving.
+    for (int i = 1; i <= DiceCount; ++i)
+        FThrowCameToRest = FThrowCameToRest || (step.CameToRest[i] && !step.AnyMoving);
     if (!changed.isEmpty())
         update(changed);
     SyncWithState();

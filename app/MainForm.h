@@ -2,6 +2,7 @@
 
 #include "app/DataFolders.h"
 #include "rules/GameState.h"
+#include "rules/SavedGame.h"
 #include "scene/KeyInput.h"
 
 #include <QSize>
@@ -20,6 +21,7 @@ class TDropSound;
 class TMusicPlayer;
 class TSoundAndMusic;
 class TSettingsKeeper;
+class TGameSaveFile;
 
 // The one window of the game. Everything the player sees is composed in the
 // back buffer by the logic and copied here; the only real child controls are
@@ -67,6 +69,10 @@ public:
     bool WritesSettings = true;
     // The first screen after the start-up: the main menu or the options.
     TMenuScreen FirstScreen = msMain;
+    // Where the game in play is saved, to go on with at the next start
+    // ("Continue"); set before the start-up. Empty: no game is kept (the
+    // program entry gives the user's own file, UserSavedGamePath).
+    QString GameSavePath;
 
     bool Borderless() const { return FBorderless; }
     bool StartUpFailed() const { return FStartUpFailed; }
@@ -114,6 +120,8 @@ public:
 
     // One frame of the menu screen now, as the menu timer draws it.
     void RunMenuTick();
+    // "Continue": goes on with the saved game, when it can be read.
+    void ContinueGame();
 
     // Copies what the logic decided about timers and push buttons onto the
     // real ones; runs after every event the window handles.
@@ -160,6 +168,13 @@ private:
     QString SettingsFilePath() const;
     void SettingsNotSaved(const QString& Reason);
     void CreateSettingsKeeper();
+    // The saved game: offered at the start-up, kept in step with play after
+    // every event, written at the end (MainFormSave.cpp).
+    void OfferSavedGame();
+    void KeepGameSaved();
+    void SaveGameNow();
+    void GameNotSaved(const QString& Reason);
+    void TellAboutSavedGame(const QString& Problem);
 
     bool FBorderless = false;
     bool FStartUpDone = false;
@@ -171,6 +186,10 @@ private:
     bool FRestartRequested = false;
     bool FSavedAtShutDown = false;
     std::unique_ptr<TSettingsKeeper> FSettingsKeeper;
+    std::unique_ptr<TGameSaveFile> FGameSave;
+    TSaveMark FSaveMark;
+    bool FThrowCameToRest = false;
+    bool FGameNotSavedSaid = false;
     std::unique_ptr<TMusicPlayer> MusicPlayer;
     std::unique_ptr<TDropSound> DropSound;
     std::unique_ptr<TSoundAndMusic> Sounds;

@@ -38,6 +38,7 @@ void TMainForm::SaveBeforeEnd()
     QString problem;
     if (!SaveAllSettings(&problem))
         SettingsNotSaved(problem);
-    // The game in play is to be saved here as well, so that it can go on
-    // at the next start.
+    // The game in play goes on at the next start.
+    if (FGameSave && GameInPlay(State.Play))
+        SaveGameNow();
 }

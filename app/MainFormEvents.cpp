@@ -82,6 +82,9 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
         // As a click on the box: it goes down, and its handler takes the size.
         WindowSizeBtn[Click.WindowSize]->Click();
         break;
+    case TMenuCommand::ContinueGame:
+        ContinueGame();
+        return State.Timers.ScrTimer.Enabled;
     }
     return true;
 }
@@ -100,6 +103,8 @@ void TMainForm::StartGameFromSetup()
     // up on.
     const std::uint8_t setupScreen = State.Menu.MenuScreen;
     State.Menu.MenuScreen = msMain;
+    // The new game replaces the saved one.
+    State.Menu.ContinueOffered = false;
     ScrTimerTimer();
     State.Menu.MenuScreen = setupScreen;
     StartGame(State, setup);

@@ -1,5 +1,6 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/GameSaveFile.h"
 #include "app/MainForm.h"
 #include "app/QuitSignals.h"
 #include "app/Restart.h"
@@ -95,6 +96,8 @@ int main(int argc, char* argv[])
     // settings as they were.
     form.RestartAvailable = command.Screenshot.isEmpty();
     form.WritesSettings = command.Screenshot.isEmpty();
+    if (command.Screenshot.isEmpty())
+        form.GameSavePath = UserSavedGamePath();
     // The game that replaces this one at a new window size is started while
     // this window is still open, so that a failure can be said in it.
     form.StartAgain = [&arguments, &desktopScale](QString* Problem) {

@@ -9,12 +9,15 @@ constexpr int MaxPlayers = 5;
 constexpr int CategoryCount = 12;
 constexpr int TotalsRow = 13;     // the score card's totals follow the twelve categories
 constexpr int EmptyCell = -100;   // a category not yet recorded (0 and -5 are real scores)
-constexpr int MenuItemCount = 13;
+constexpr int MenuItemCount = 14;
 
 // The sizes the window can be made, in percent of its 800 x 600 client. The
 // game goes on working in 800 x 600 logical pixels at every size.
 constexpr int WindowSizeCount = 3;
 constexpr std::array<int, WindowSizeCount> WindowSizePercents{100, 150, 200};
+
+// The longest player name the name boxes take.
+constexpr int PlayerNameMaxLength = 40;
 
 enum TCategory : int {
     catOnes = 1, catTwos, catThrees, catFours, catFives, catSixes,
@@ -36,7 +39,8 @@ constexpr double TickClock = 0.1;
 enum TMenuItem : int {
     miBack = 1, miStartGame, miClassicGame, miProfessionalGame, miOptions,
     miHelp, miAbout, miExit, miEmail, miWeb,
-    miWindowSize100, miWindowSize150, miWindowSize200
+    miWindowSize100, miWindowSize150, miWindowSize200,
+    miContinue   // the saved game, first on the main menu when there is one
 };
 constexpr TMenuItem WindowSizeItem(int Choice) { return TMenuItem(miWindowSize100 + Choice); }
 constexpr bool IsWindowSizeItem(int Item) { return Item >= miWindowSize100 && Item < miWindowSize100 + WindowSizeCount; }

@@ -55,6 +55,7 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
     State.Menu.HelpShown = false;
     State.Menu.AboutShown = false;
     State.Menu.ExitShown = false;
+    State.Menu.ContinueShown = false;
 
     for (int p = 1; p <= MaxPlayers; ++p) {
         State.Play.IsComputer[p] = Setup.AutoDown[p];

@@ -23,17 +23,13 @@ constexpr int ThirdThrowPenalty = 5;
 
 } // namespace
 
-void EvaluateDice(TGameState& State)
+TCategoryValues CategoryValues(const std::array<int, DiceCount + 1>& Faces, bool Rerolled, bool ThirdThrow)
 {
-    if (State.Play.ScoresEvaluated)
-        return;
-
     std::array<int, DiceCount> values{};
     for (int i = 1; i <= DiceCount; ++i)
-        values[i - 1] = State.Play.Dice[i]->Value();
+        values[i - 1] = Faces[i];
 
-    auto& potential = State.Play.Potential;
-    potential.fill(0);
+    TCategoryValues potential{};
     // A die not lying on a face reads 0 and adds to no number category.
     for (int v : values)
         if (v >= 1 && v <= 6)
@@ -58,9 +54,21 @@ void EvaluateDice(TGameState& State)
     if (s1 == s5)
         potential[catFiveOfAKind] = FiveOfAKindValue;
 
-    const int adjustment = (State.Play.Rerolled ? 0 : FirstThrowBonus) - (State.Play.ThirdThrow ? ThirdThrowPenalty : 0);
+    const int adjustment = (Rerolled ? 0 : FirstThrowBonus) - (ThirdThrow ? ThirdThrowPenalty : 0);
     for (int c = 1; c <= CategoryCount; ++c)
         potential[c] += adjustment;
+    return potential;
+}
+
+void EvaluateDice(TGameState& State)
+{
+    if (State.Play.ScoresEvaluated)
+        return;
+
+    std::array<int, DiceCount + 1> faces{};
+    for (int i = 1; i <= DiceCount; ++i)
+        faces[i] = State.Play.Dice[i]->Value();
+    State.Play.Potential = CategoryValues(faces, State.Play.Rerolled, State.Play.ThirdThrow);
 
     State.Play.ScoresEvaluated = true;
     // The computer's pause before its decision starts when the dice rest;

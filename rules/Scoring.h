@@ -1,7 +1,19 @@
 #pragma once
 
+#include "game/GameConstants.h"
+
+#include <array>
+
 struct TGameState;
 struct TGameInPlay;
+
+// What dice make in each category, [1..12] (slot 0 unused).
+using TCategoryValues = std::array<int, CategoryCount + 1>;
+// The value of dice showing Faces ([1..5], 0 for a die on no face) in every
+// category, on a throw that is the turn's first (Rerolled false), second or
+// third (ThirdThrow). The one valuation, used by the game and by the check
+// of a saved game alike.
+TCategoryValues CategoryValues(const std::array<int, DiceCount + 1>& Faces, bool Rerolled, bool ThirdThrow);
 
 // Values the dice at rest in all twelve categories, once per throw, and
 // then starts the computer's pause (or stops the delay timer for a human).

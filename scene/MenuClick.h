@@ -13,6 +13,7 @@ enum class TMenuCommand {
     OpenWeb,
     OpenEmail,
     ChooseWindowSize,   // the window size WindowSize (a choice, 0 the smallest)
+    ContinueGame,       // go on with the saved game
 };
 
 struct TMenuClick {

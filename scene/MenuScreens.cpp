@@ -4,12 +4,15 @@
 #include "game/Fonts.h"
 #include "scene/BackBuffer.h"
 #include "scene/ControlLayout.h"
+#include "scene/MainMenuLayout.h"
 #include "scene/MouseInput.h"
 #include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -40,20 +43,27 @@ const TItemLook ItemLooks[MenuItemCount + 1] = {
     {AboutEmailLine, AboutSize}, {AboutWebLine, AboutSize},
     // The window sizes are check boxes; their focus ring marks the lit one.
     {"", 0}, {"", 0}, {"", 0},
+    {QT_TRANSLATE_NOOP("Menu", "Continue"), ItemSize},
 };
 
-QString ItemText(int Item) { return QString::fromUtf8(ItemLooks[Item].Text); }
+QString ItemText(int Item)
+{
+    if (Item == miContinue)
+        return QCoreApplication::translate("Menu", ItemLooks[Item].Text);
+    return QString::fromUtf8(ItemLooks[Item].Text);
+}
 
 void DrawMainItems(TGameState& State, QPainter& Canvas)
 {
-    static const struct {
-        int Item;
-        int Y;
-    } items[] = {{miClassicGame, 200}, {miProfessionalGame, 260}, {miOptions, 320},
-                 {miHelp, 380},        {miAbout, 440},            {miExit, 500}};
+    std::vector<int> items;
+    if (State.Menu.ContinueShown)
+        items.push_back(miContinue);
+    for (int item : {miClassicGame, miProfessionalGame, miOptions, miHelp, miAbout, miExit})
+        items.push_back(item);
+    const std::vector<int> tops = MainMenuItemTops(int(items.size()));
     Canvas.setFont(GameFont(ItemSize));
-    for (const auto& item : items)
-        State.Menu.MenuRects[item.Item] = DrawMenuText(State, Canvas, ItemText(item.Item), mpCentredAtY, 0, item.Y, 2);
+    for (std::size_t k = 0; k < items.size(); ++k)
+        State.Menu.MenuRects[items[k]] = DrawMenuText(State, Canvas, ItemText(items[k]), mpCentredAtY, 0, tops[k], 2);
 }
 
 // The item that Up and Down lit: its face text again, in the light of the
@@ -152,10 +162,15 @@ bool WindowSizeRowShown(const TGameState& State)
     return std::count(State.Options.WindowSizeOffered.begin(), State.Options.WindowSizeOffered.end(), true) > 1;
 }
 
+bool TMenuFrameCache::Matches(const TGameState& State) const
+{
+    return Screen == State.Menu.MenuScreen && Background == State.Theme.MenuBackground.cacheKey()
+           && Offered == State.Options.WindowSizeOffered && ContinueShown == State.Menu.ContinueShown;
+}
+
 bool TMenuFrameCache::Restore(TGameState& State) const
 {
-    if (Screen != State.Menu.MenuScreen || Background != State.Theme.MenuBackground.cacheKey()
-        || Offered != State.Options.WindowSizeOffered)
+    if (!Matches(State))
         return false;
     CopyIntoBackBuffer(State.Frame.BackBuffer, Frame);
     State.Menu.MenuRects = Rects;
@@ -167,6 +182,7 @@ void TMenuFrameCache::Store(const TGameState& State)
     Screen = State.Menu.MenuScreen;
     Background = State.Theme.MenuBackground.cacheKey();
     Offered = State.Options.WindowSizeOffered;
+    ContinueShown = State.Menu.ContinueShown;
     Frame = State.Frame.BackBuffer.copy();
     Rects = State.Menu.MenuRects;
 }
@@ -179,6 +195,7 @@ bool DrawMenuScreen(TGameState& State)
     State.Menu.HelpShown = State.Menu.AboutShown = State.Menu.ExitShown = screen == msMain;
     State.Menu.StartShown = screen == msClassicSetup || screen == msProfessionalSetup;
     State.Menu.EmailShown = State.Menu.WebShown = screen == msAbout;
+    State.Menu.ContinueShown = screen == msMain && State.Menu.ContinueOffered;
     // The boxes themselves are the window's; as items they stand where the
     // window puts them.
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
@@ -190,6 +207,9 @@ bool DrawMenuScreen(TGameState& State)
     // The lit item comes and goes over the kept frame of the screen.
     const int lit = State.Input.KeysInUse ? State.Input.KeyMenuItem : 0;
     TShownFrame& shown = CacheOf(State.Caches.ShownFrame);
+    // A saved game that comes or goes changes the main menu on screen.
+    if (!CacheOf(State.Caches.MenuFrameCache).Matches(State))
+        shown.Forget();
     if (shown.ShowsMenu(screen, State.Theme.MenuBackground.cacheKey(), lit))
         return false;
     shown.SetMenu(screen, State.Theme.MenuBackground.cacheKey(), lit);

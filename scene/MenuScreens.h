@@ -31,6 +31,8 @@ bool WindowSizeRowShown(const TGameState& State);
 // rectangles are kept and reused until another screen or background comes.
 class TMenuFrameCache {
 public:
+    // Whether the kept frame is the screen the state asks for.
+    bool Matches(const TGameState& State) const;
     // The frame and rectangles of Screen on Background, or none.
     bool Restore(TGameState& State) const;
     void Store(const TGameState& State);
@@ -39,6 +41,7 @@ private:
     int Screen = -1;
     qint64 Background = 0;
     std::array<bool, WindowSizeCount> Offered{};
+    bool ContinueShown = false;
     QImage Frame;
     std::array<TRect, MenuItemCount + 1> Rects;
 };

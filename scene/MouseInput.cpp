@@ -28,6 +28,7 @@ bool ItemShown(const TGameState& State, int Item)
     case miExit: return State.Menu.ExitShown;
     case miEmail: return State.Menu.EmailShown;
     case miWeb: return State.Menu.WebShown;
+    case miContinue: return State.Menu.ContinueShown;
     }
     if (IsWindowSizeItem(Item))
         return State.Menu.WindowSizeShown[Item - miWindowSize100];

@@ -1,0 +1,98 @@
+#include "rules/SavedGame.h"
+
+#include "dice/Dice.h"
+#include "rules/GameState.h"
+#include "rules/HeadlessTick.h"
+#include "rules/PlayStep.h"
+#include "rules/StartUpValues.h"
+
+namespace {
+
+bool AnyDieMoving(const TDiceSet& Dice)
+{
+    for (const auto& die : Dice)
+        if (die && die->Moving)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool GameInPlay(const TGameInPlay& Play)
+{
+    // The push buttons of the game stand from the start of a game until its
+    // results come up.
+    return Play.PlayerCount > 0 && Play.EndGameVisible && !Play.GameOver;
+}
+
+TSavedGame SavedGameOf(const TGameState& State)
+{
+    TSavedGame saved{State.Play, State.View, std::nullopt};
+    if (AnyDieMoving(State.Play.Dice)) {
+        // A scratch state with what the play step reads: the game, the camera
+        // (depth keys) and the computer's timer, which the valuation restarts.
+        TGameState scratch;
+        scratch.Play = State.Play;
+        scratch.View = State.View;
+        scratch.Frame.ClientW = State.Frame.ClientW;
+        scratch.Frame.ClientH = State.Frame.ClientH;
+        scratch.Timers = State.Timers;
+        // The play step stops every throw by RestDeadline, so this ends.
+        while (AnyDieMoving(scratch.Play.Dice))
+            HeadlessTick(scratch);
+        saved.Play = scratch.Play;
+    }
+    if (State.Play.IsComputer[State.Play.CurrentPlayer])
+        saved.ComputerStep = TComputerStep(State.Timers.DelayTimer.Tag);
+    return saved;
+}
+
+void ContinueSavedGame(TGameState& State, const TSavedGame& Saved)
+{
+    State.Play = Saved.Play;
+    State.View = Saved.View;
+    UpdateLight(State);
+
+    State.Menu.MenuScreen = msMain;
+    // No menu item may be hit while the tray is shown.
+    State.Menu.BackShown = State.Menu.StartShown = State.Menu.ClassicShown = false;
+    State.Menu.ProfessionalShown = State.Menu.OptionsShown = State.Menu.HelpShown = false;
+    State.Menu.AboutShown = State.Menu.ExitShown = State.Menu.EmailShown = State.Menu.WebShown = false;
+    State.Menu.ContinueShown = false;
+    State.Input.HoverCategory = 0;
+    State.Input.RefusalText.clear();
+    State.Frame.ResultBitmap.reset();
+
+    State.Timers.GameTimer.Enabled = true;
+    State.Timers.ScrTimer.Enabled = false;
+    // The clock starts afresh, as at a start of the program: the last tick
+    // was another window's, maybe long ago.
+    State.Timers.LastTick = 0;
+    if (Saved.ComputerStep && State.Play.IsComputer[State.Play.CurrentPlayer])
+        ScheduleComputerStep(State, *Saved.ComputerStep);
+    else
+        PauseComputer(State);
+}
+
+TSaveMark SaveMarkOf(const TGameInPlay& Play)
+{
+    TSaveMark mark;
+    mark.InPlay = GameInPlay(Play);
+    mark.GameOver = Play.GameOver;
+    for (int c = 1; c <= CategoryCount; ++c)
+        for (int p = 1; p <= MaxPlayers; ++p)
+            if (Play.ScoreTable[c][p] != EmptyCell && p <= Play.PlayerCount)
+                ++mark.RecordedCells;
+    return mark;
+}
+
+TSaveAction SaveActionAfter(const TSaveMark& Before, const TSaveMark& Now, bool ThrowCameToRest)
+{
+    if (Now.GameOver && !Before.GameOver)
+        return TSaveAction::Remove;
+    if (!Now.InPlay)
+        return TSaveAction::None;
+    if (!Before.InPlay || Now.RecordedCells != Before.RecordedCells || ThrowCameToRest)
+        return TSaveAction::Save;
+    return TSaveAction::None;
+}

@@ -1,0 +1,279 @@
+#include "rules/SavedGameCheck.h"
+
+#include "dice/Dice.h"
+#include "game/TrayGeometry.h"
+#include "rules/Scoring.h"
+
+#include <QCoreApplication>
+#include <bitset>
+#include <cmath>
+
+namespace {
+
+QString Tr(const char* Text) { return QCoreApplication::translate("SavedGame", Text); }
+
+// Scores run from -5 (a third throw's penalty on nothing) to 55 (five of a
+// kind on a first throw); kept shifted by this much.
+constexpr int ScoreOffset = 16;
+using TScoreSet = std::bitset<128>;
+
+// Every value each category can take, found by valuing every way five dice
+// can lie (a die on no face included) on every throw of a turn.
+const std::array<TScoreSet, CategoryCount + 1>& ScoresTheRulesGive()
+{
+    static const std::array<TScoreSet, CategoryCount + 1> sets = [] {
+        std::array<TScoreSet, CategoryCount + 1> found;
+        constexpr int Faces = 7;   // 0 and 1..6
+        constexpr struct { bool Rerolled, ThirdThrow; } Throws[] = {{false, false}, {true, false}, {true, true}};
+        std::array<int, DiceCount + 1> faces{};
+        for (int code = 0; code < Faces * Faces * Faces * Faces * Faces; ++code) {
+            int rest = code;
+            for (int i = 1; i <= DiceCount; ++i, rest /= Faces)
+                faces[i] = rest % Faces;
+            for (const auto& t : Throws) {
+                const TCategoryValues values = CategoryValues(faces, t.Rerolled, t.ThirdThrow);
+                for (int c = 1; c <= CategoryCount; ++c)
+                    found[c].set(std::size_t(values[c] + ScoreOffset));
+            }
+        }
+        return found;
+    }();
+    return sets;
+}
+
+bool RulesGive(int Category, int Score)
+{
+    const int shifted = Score + ScoreOffset;
+    return shifted >= 0 && shifted < int(TScoreSet().size()) && ScoresTheRulesGive()[Category].test(std::size_t(shifted));
+}
+
+// A die lies or flies in and around the tray: well inside this reach of the
+// tray's middle, from the floor up to the height it is thrown from.
+constexpr double ReachAcross = 2.0 * TrayMaxX;
+constexpr double ReachBelow = 2.0 * FloorLevel;
+constexpr double ReachAbove = -FloorLevel;
+// Motion a die may still hold at rest, in world units or radians per clock
+// unit; far above anything a throw gives.
+constexpr double MotionLimit = 1.0e4;
+// Corners drift from the exact cube by rounding as the die turns; a file
+// that moves one by more than this was not written by the game.
+constexpr double CornerTolerance = 1.0e-6;
+
+bool Finite(TVector3 V) { return std::isfinite(V.X) && std::isfinite(V.Y) && std::isfinite(V.Z); }
+
+bool InReach(TVector3 P)
+{
+    return Finite(P) && std::abs(P.X) <= ReachAcross && std::abs(P.Z) <= ReachAcross && P.Y >= ReachBelow
+           && P.Y <= ReachAbove;
+}
+
+bool Bounded(TVector3 V, double Limit)
+{
+    return Finite(V) && std::abs(V.X) <= Limit && std::abs(V.Y) <= Limit && std::abs(V.Z) <= Limit;
+}
+
+bool Near(double A, double B) { return std::abs(A - B) <= CornerTolerance; }
+
+// The corners still make the unit cube, turned: each √3 from the centre,
+// opposite ones opposite, and the three edges from corner 1 of length 2.
+bool CubeIsWhole(const TDice& Die)
+{
+    static constexpr int Opposite[9] = {0, 7, 8, 5, 6, 3, 4, 1, 2};
+    for (int k = 1; k <= 8; ++k) {
+        if (!Finite(Die.Corners[k]) || !Near(VectorLengthSq(Die.Corners[k]), 3.0))
+            return false;
+        if (!Near(VectorLength(VectorAdd(Die.Corners[k], Die.Corners[Opposite[k]])), 0.0))
+            return false;
+    }
+    for (int k : {2, 4, 5})
+        if (!Near(VectorLengthSq(VectorSub(Die.Corners[1], Die.Corners[k])), 4.0))
+            return false;
+    return true;
+}
+
+// Where die Index sits while held, as the game puts it there.
+TVector3 HoldSlotOf(int Index)
+{
+    return MakeVector(TrayMinX - WallThickness / 2.0 + 4.0 * DieHalfSize * Index,
+                      double(FloorLevel + WallHeight + DieHalfSize), TrayMinZ - WallThickness / 2.0);
+}
+
+QString DieProblem(const TDice& Die, int Index)
+{
+    const QString which = Tr("die %1: ").arg(Index);
+    if (Die.Index != Index)
+        return which + Tr("it names itself die %1").arg(Die.Index);
+    if (!CubeIsWhole(Die))
+        return which + Tr("its corners do not make a cube");
+    if (!InReach(Die.Position) || !InReach(Die.PrevPosition))
+        return which + Tr("it lies out of reach of the tray");
+    if (Die.Moving)
+        return which + Tr("it is still moving");
+    if (!Bounded(Die.Velocity, MotionLimit) || !Bounded(Die.Spin, MotionLimit)
+        || !Bounded(Die.StartAngles, 2.0 * 3.141592653589793) || !Bounded(Die.WallCornerX, MotionLimit)
+        || !Bounded(Die.WallCornerZ, MotionLimit))
+        return which + Tr("its motion is out of range");
+    if (!std::isfinite(Die.LastTime) || !std::isfinite(Die.AirTime))
+        return which + Tr("its clock is out of range");
+    if (Die.Held && !(Die.Position == HoldSlotOf(Index)))
+        return which + Tr("it is held but not on its slot");
+    return {};
+}
+
+bool PlainText(const QString& Text, int MaxLength)
+{
+    if (Text.size() > MaxLength)
+        return false;
+    for (QChar c : Text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Surrogate)
+            return false;
+    return true;
+}
+
+// The longest line the status lines are given; the game's own are far
+// shorter.
+constexpr int StatusTextMaxLength = 200;
+
+int FilledCells(const TGameInPlay& Play, int Player)
+{
+    int filled = 0;
+    for (int c = 1; c <= CategoryCount; ++c)
+        filled += Play.ScoreTable[c][Player] != EmptyCell;
+    return filled;
+}
+
+QString CardProblem(const TSavedGame& Saved)
+{
+    const TGameInPlay& play = Saved.Play;
+    const int players = play.PlayerCount;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        int sum = 0;
+        for (int c = 1; c <= CategoryCount; ++c) {
+            const int cell = play.ScoreTable[c][p];
+            if (cell == EmptyCell)
+                continue;
+            if (p > players)
+                return Tr("player %1 does not play but has scores").arg(p);
+            if (!RulesGive(c, cell))
+                return Tr("player %1 has %2 in row %3, which the dice cannot give").arg(p).arg(cell).arg(c);
+            if (play.ProfessionalGame && play.ScoreTable[c][3 - p] != EmptyCell)
+                return Tr("row %1 of the shared card is taken twice").arg(c);
+            sum += cell;
+        }
+        if (play.Totals()[p] != sum)
+            return Tr("player %1's total is not the sum of their scores").arg(p);
+    }
+
+    // The players take their turns in order and each turn fills one cell:
+    // the players before the current one have had one turn more. A computer
+    // that has recorded and waits to pass the turn has had its turn too.
+    const int current = play.CurrentPlayer;
+    const bool passPending = Saved.ComputerStep == cmPassTurn;
+    const int turnsDone = FilledCells(play, current) - (passPending ? 1 : 0);
+    if (turnsDone < 0)
+        return Tr("the computer waits to pass a turn it has not recorded");
+    for (int p = 1; p <= players; ++p) {
+        if (p == current)
+            continue;
+        const int expected = p < current ? turnsDone + 1 : turnsDone;
+        if (FilledCells(play, p) != expected)
+            return Tr("player %1 has taken %2 turns where the turn order allows %3")
+                .arg(p)
+                .arg(FilledCells(play, p))
+                .arg(expected);
+    }
+    // A card without a row left for the current player has ended its game,
+    // unless its last record waits for the computer to pass the turn.
+    int rowsLeft = 0;
+    for (int c = 1; c <= CategoryCount; ++c)
+        rowsLeft += play.ProfessionalGame ? play.ScoreTable[c][1] == EmptyCell && play.ScoreTable[c][2] == EmptyCell
+                                          : play.ScoreTable[c][current] == EmptyCell;
+    if (rowsLeft == 0 && !passPending)
+        return Tr("player %1 has no row left to record").arg(current);
+    return {};
+}
+
+QString TurnProblem(const TSavedGame& Saved)
+{
+    const TGameInPlay& play = Saved.Play;
+    const int current = play.CurrentPlayer;
+    const bool computer = play.IsComputer[current];
+    if (play.ThirdThrow && (!play.Rerolled || play.ExtraRollLeft[current]))
+        return Tr("the third throw is used but the turn does not show it");
+    if (computer != Saved.ComputerStep.has_value())
+        return computer ? Tr("the computer's next step is missing") : Tr("a person's turn holds a computer step");
+    if (Saved.ComputerStep) {
+        const TComputerStep step = *Saved.ComputerStep;
+        if (step != cmDecide && step != cmPassTurn && step != cmLaunchThrow)
+            return Tr("the computer's next step is unknown");
+        if ((step == cmLaunchThrow) != play.ThrowPending)
+            return Tr("the computer's next step does not fit the throw");
+        if (step == cmPassTurn && play.ProfessionalGame)
+            return Tr("a professional game passes the turn at once");
+    }
+    if (play.ThrowPending && !play.Rerolled && play.HeldCount != 0)
+        return Tr("dice are held before the turn's first throw");
+    if (!play.PlayerNames[0].isEmpty() || play.IsComputer[0] || play.ExtraRollLeft[0])
+        return Tr("the game holds a player 0");
+    return {};
+}
+
+} // namespace
+
+QString SavedGameProblem(const TSavedGame& Saved)
+{
+    const TGameInPlay& play = Saved.Play;
+    if (play.PlayerCount < 1 || play.PlayerCount > MaxPlayers)
+        return Tr("%1 players is not a game").arg(play.PlayerCount);
+    if (play.ProfessionalGame && play.PlayerCount != 2)
+        return Tr("a professional game has two players, not %1").arg(play.PlayerCount);
+    if (play.CurrentPlayer < 1 || play.CurrentPlayer > play.PlayerCount)
+        return Tr("player %1 cannot be the current player").arg(play.CurrentPlayer);
+    if (!GameInPlay(play) || !play.RollAgainVisible || play.NoDiceYet)
+        return Tr("it is not a game in play");
+    for (int p = 1; p <= MaxPlayers; ++p)
+        if (!PlainText(play.PlayerNames[p], PlayerNameMaxLength))
+            return Tr("the name of player %1 is too long or holds control characters").arg(p);
+    if (!PlainText(play.HintText, StatusTextMaxLength) || !PlainText(play.PromptText, StatusTextMaxLength))
+        return Tr("a status line is too long or holds control characters");
+    if (!std::isfinite(play.SimTime) || play.SimTime < 0.0)
+        return Tr("the throw's clock is out of range");
+
+    if (const QString problem = CardProblem(Saved); !problem.isEmpty())
+        return problem;
+    if (const QString problem = TurnProblem(Saved); !problem.isEmpty())
+        return problem;
+
+    int held = 0;
+    std::array<int, DiceCount + 1> faces{};
+    if (play.Dice[0])
+        return Tr("the game holds a die 0");
+    for (int i = 1; i <= DiceCount; ++i) {
+        if (!play.Dice[i])
+            return Tr("die %1 is missing").arg(i);
+        if (const QString problem = DieProblem(*play.Dice[i], i); !problem.isEmpty())
+            return problem;
+        held += play.Dice[i]->Held;
+        faces[i] = play.Dice[i]->Value();
+    }
+    // The computer sets dice aside without counting them (it throws at once
+    // and never asks the count); a person's count is what the rules read.
+    if (play.IsComputer[play.CurrentPlayer] ? play.HeldCount > DiceCount : held != play.HeldCount)
+        return Tr("%1 dice are counted as held, %2 are").arg(play.HeldCount).arg(held);
+
+    if (play.Potential[0] != 0)
+        return Tr("the valuation holds a row 0");
+    if (play.ScoresEvaluated) {
+        if (play.Potential != CategoryValues(faces, play.Rerolled, play.ThirdThrow))
+            return Tr("the valuation does not match the dice");
+    } else {
+        for (int c = 1; c <= CategoryCount; ++c)
+            if (!RulesGive(c, play.Potential[c]))
+                return Tr("the valuation of row %1 is one the dice cannot give").arg(c);
+    }
+
+    const TPlayerView& view = Saved.View;
+    if (!std::isfinite(view.Azimuth) || !std::isfinite(view.Elevation) || !std::isfinite(view.Scale))
+        return Tr("the camera is out of range");
+    return {};
+}

@@ -1,0 +1,377 @@
+#include "rules/SavedGameFormat.h"
+
+#include "dice/Dice.h"
+#include "rules/SavedGameCheck.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+QString Tr(const char* Text) { return QCoreApplication::translate("SavedGame", Text); }
+
+const QLatin1String FormatName("Quintor saved game");
+
+// The computer's steps by the names the file gives them.
+struct TStepName {
+    TComputerStep Step;
+    const char* Name;
+};
+constexpr TStepName StepNames[] = {{cmLaunchThrow, "throw"}, {cmDecide, "decide"}, {cmPassTurn, "pass"}};
+
+QString HexOf(double Value)
+{
+    return QStringLiteral("%1").arg(std::bit_cast<std::uint64_t>(Value), 16, 16, QLatin1Char('0'));
+}
+
+QJsonArray VectorJson(TVector3 V) { return {HexOf(V.X), HexOf(V.Y), HexOf(V.Z)}; }
+
+QJsonObject DieJson(const TDice& Die)
+{
+    QJsonArray corners, faces;
+    for (int k = 1; k <= 8; ++k)
+        corners.append(VectorJson(Die.Corners[k]));
+    for (int pair = 1; pair <= 3; ++pair)
+        faces.append(Die.FirstFaceVisible[pair]);
+    return {
+        {"index", Die.Index},
+        {"corners", corners},
+        {"firstFaceVisible", faces},
+        {"position", VectorJson(Die.Position)},
+        {"previousPosition", VectorJson(Die.PrevPosition)},
+        {"velocity", VectorJson(Die.Velocity)},
+        {"spin", VectorJson(Die.Spin)},
+        {"startAngles", VectorJson(Die.StartAngles)},
+        {"wallCornerX", VectorJson(Die.WallCornerX)},
+        {"wallCornerZ", VectorJson(Die.WallCornerZ)},
+        {"lastTime", HexOf(Die.LastTime)},
+        {"airTime", HexOf(Die.AirTime)},
+        {"moving", Die.Moving},
+        {"onFloor", Die.OnFloor},
+        {"held", Die.Held},
+    };
+}
+
+QJsonArray CellsJson(const std::array<int, CategoryCount + 1>& Values, bool EmptyAsNull)
+{
+    QJsonArray cells;
+    for (int c = 1; c <= CategoryCount; ++c)
+        cells.append(EmptyAsNull && Values[c] == EmptyCell ? QJsonValue() : QJsonValue(Values[c]));
+    return cells;
+}
+
+// Reads the file's fields, each checked for its kind; the first that fails
+// is the problem, and what follows reads defaults without a word.
+class TReader {
+public:
+    QString Problem;
+
+    bool Fail(const QString& Why)
+    {
+        if (Problem.isEmpty())
+            Problem = Why;
+        return false;
+    }
+
+    QJsonValue Field(const QJsonObject& Object, const char* Name, const QString& Where)
+    {
+        const QJsonValue value = Object.value(QLatin1String(Name));
+        if (value.isUndefined())
+            Fail(Tr("%1 \"%2\" is missing").arg(Where, QLatin1String(Name)));
+        return value;
+    }
+
+    bool Bool(const QJsonObject& Object, const char* Name, const QString& Where)
+    {
+        const QJsonValue value = Field(Object, Name, Where);
+        if (!value.isBool() && !value.isUndefined())
+            Fail(Tr("%1 \"%2\" is not true or false").arg(Where, QLatin1String(Name)));
+        return value.toBool();
+    }
+
+    int Int(const QJsonValue& Value, const QString& What)
+    {
+        const double number = Value.toDouble(std::nan(""));
+        if (!Value.isDouble() || !std::isfinite(number) || number != std::floor(number) || std::abs(number) > 1.0e9) {
+            Fail(Tr("%1 is not a whole number").arg(What));
+            return 0;
+        }
+        return int(number);
+    }
+
+    int Int(const QJsonObject& Object, const char* Name, const QString& Where)
+    {
+        const QJsonValue value = Field(Object, Name, Where);
+        return value.isUndefined() ? 0 : Int(value, Tr("%1 \"%2\"").arg(Where, QLatin1String(Name)));
+    }
+
+    QString Text(const QJsonObject& Object, const char* Name, const QString& Where)
+    {
+        const QJsonValue value = Field(Object, Name, Where);
+        if (!value.isString() && !value.isUndefined())
+            Fail(Tr("%1 \"%2\" is not a text").arg(Where, QLatin1String(Name)));
+        return value.toString();
+    }
+
+    double Real(const QJsonValue& Value, const QString& What)
+    {
+        const QString text = Value.toString();
+        bool ok = text.size() == 16;
+        const std::uint64_t bits = ok ? text.toULongLong(&ok, 16) : 0;
+        if (!Value.isString() || !ok) {
+            Fail(Tr("%1 is not 16 hexadecimal digits").arg(What));
+            return 0.0;
+        }
+        return std::bit_cast<double>(bits);
+    }
+
+    double Real(const QJsonObject& Object, const char* Name, const QString& Where)
+    {
+        const QJsonValue value = Field(Object, Name, Where);
+        return value.isUndefined() ? 0.0 : Real(value, Tr("%1 \"%2\"").arg(Where, QLatin1String(Name)));
+    }
+
+    QJsonArray Array(const QJsonValue& Value, qsizetype Size, const QString& What)
+    {
+        if (!Value.isArray() || Value.toArray().size() != Size) {
+            Fail(Tr("%1 is not a list of %2").arg(What).arg(Size));
+            return QJsonArray();
+        }
+        return Value.toArray();
+    }
+
+    QJsonObject Object(const QJsonValue& Value, const QString& What)
+    {
+        if (!Value.isObject())
+            Fail(Tr("%1 is not an object").arg(What));
+        return Value.toObject();
+    }
+
+    TVector3 Vector(const QJsonObject& Object, const char* Name, const QString& Where)
+    {
+        const QString what = Tr("%1 \"%2\"").arg(Where, QLatin1String(Name));
+        const QJsonArray xyz = Array(Field(Object, Name, Where), 3, what);
+        if (xyz.size() != 3)
+            return {};
+        return MakeVector(Real(xyz[0], what), Real(xyz[1], what), Real(xyz[2], what));
+    }
+};
+
+TDice ReadDie(TReader& Reader, const QJsonObject& Object, int Index)
+{
+    const QString where = Tr("die %1").arg(Index);
+    TDice die;
+    const int index = Reader.Int(Object, "index", where);
+    die.Index = std::uint8_t(index >= 0 && index <= 255 ? index : 0);
+    const QJsonArray corners = Reader.Array(Reader.Field(Object, "corners", where), 8, Tr("%1 \"corners\"").arg(where));
+    for (int k = 1; k <= 8 && corners.size() == 8; ++k) {
+        const QString what = Tr("%1 corner %2").arg(where).arg(k);
+        const QJsonArray xyz = Reader.Array(corners[k - 1], 3, what);
+        if (xyz.size() == 3)
+            die.Corners[k] = MakeVector(Reader.Real(xyz[0], what), Reader.Real(xyz[1], what), Reader.Real(xyz[2], what));
+    }
+    const QJsonArray faces =
+        Reader.Array(Reader.Field(Object, "firstFaceVisible", where), 3, Tr("%1 \"firstFaceVisible\"").arg(where));
+    for (int pair = 1; pair <= 3 && faces.size() == 3; ++pair) {
+        if (!faces[pair - 1].isBool())
+            Reader.Fail(Tr("%1 \"firstFaceVisible\" is not true or false").arg(where));
+        die.FirstFaceVisible[pair] = faces[pair - 1].toBool();
+    }
+    die.Position = Reader.Vector(Object, "position", where);
+    die.PrevPosition = Reader.Vector(Object, "previousPosition", where);
+    die.Velocity = Reader.Vector(Object, "velocity", where);
+    die.Spin = Reader.Vector(Object, "spin", where);
+    die.StartAngles = Reader.Vector(Object, "startAngles", where);
+    die.WallCornerX = Reader.Vector(Object, "wallCornerX", where);
+    die.WallCornerZ = Reader.Vector(Object, "wallCornerZ", where);
+    die.LastTime = Reader.Real(Object, "lastTime", where);
+    die.AirTime = Reader.Real(Object, "airTime", where);
+    die.Moving = Reader.Bool(Object, "moving", where);
+    die.OnFloor = Reader.Bool(Object, "onFloor", where);
+    die.Held = Reader.Bool(Object, "held", where);
+    return die;
+}
+
+std::array<int, CategoryCount + 1> ReadCells(TReader& Reader, const QJsonValue& Value, bool NullIsEmpty,
+                                              const QString& What)
+{
+    std::array<int, CategoryCount + 1> cells{};
+    const QJsonArray list = Reader.Array(Value, CategoryCount, What);
+    for (int c = 1; c <= CategoryCount && list.size() == CategoryCount; ++c)
+        cells[c] = NullIsEmpty && list[c - 1].isNull() ? EmptyCell : Reader.Int(list[c - 1], Tr("%1, row %2").arg(What).arg(c));
+    return cells;
+}
+
+} // namespace
+
+QByteArray EncodeSavedGame(const TSavedGame& Saved)
+{
+    const TGameInPlay& play = Saved.Play;
+    QJsonArray players;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        std::array<int, CategoryCount + 1> scores{};
+        for (int c = 1; c <= CategoryCount; ++c)
+            scores[c] = play.ScoreTable[c][p];
+        players.append(QJsonObject{
+            {"name", play.PlayerNames[p]},
+            {"computer", play.IsComputer[p]},
+            {"extraThrowLeft", play.ExtraRollLeft[p]},
+            {"scores", CellsJson(scores, true)},
+            {"total", play.Totals()[p]},
+        });
+    }
+    QJsonObject turn{
+        {"rerolled", play.Rerolled},
+        {"thirdThrow", play.ThirdThrow},
+        {"throwPending", play.ThrowPending},
+        {"diceAtRest", play.DiceAtRest},
+        {"scoresEvaluated", play.ScoresEvaluated},
+        {"heldCount", play.HeldCount},
+        {"potential", CellsJson(play.Potential, false)},
+        {"clock", HexOf(play.SimTime)},
+    };
+    if (Saved.ComputerStep)
+        for (const TStepName& step : StepNames)
+            if (step.Step == *Saved.ComputerStep)
+                turn.insert("computerStep", QLatin1String(step.Name));
+    QJsonArray dice;
+    for (int i = 1; i <= DiceCount; ++i)
+        dice.append(play.Dice[i] ? QJsonValue(DieJson(*play.Dice[i])) : QJsonValue());
+    const QJsonObject root{
+        {"format", FormatName},
+        {"version", SavedGameVersion},
+        {"professional", play.ProfessionalGame},
+        {"playerCount", play.PlayerCount},
+        {"currentPlayer", play.CurrentPlayer},
+        {"players", players},
+        {"turn", turn},
+        {"dice", dice},
+        {"hint", play.HintText},
+        {"prompt", play.PromptText},
+        {"view", QJsonObject{{"azimuth", HexOf(Saved.View.Azimuth)},
+                             {"elevation", HexOf(Saved.View.Elevation)},
+                             {"scale", HexOf(Saved.View.Scale)},
+                             {"scoreX", Saved.View.ScoreX},
+                             {"scoreY", Saved.View.ScoreY}}},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
+{
+    TSavedGameRead read;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(Bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        read.Problem = Tr("it is not readable JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+        return read;
+    }
+    if (!document.isObject()) {
+        read.Problem = Tr("it holds no saved game");
+        return read;
+    }
+    const QJsonObject root = document.object();
+    if (root.value("format").toString() != FormatName) {
+        read.Problem = Tr("it holds no saved game");
+        return read;
+    }
+    TReader reader;
+    const int version = reader.Int(root, "version", Tr("the file's"));
+    if (!reader.Problem.isEmpty() || version < 1) {
+        read.Problem = Tr("its format version is missing or wrong");
+        return read;
+    }
+    if (version > SavedGameVersion) {
+        read.Problem = Tr("it was saved by a newer version of Quintor (format %1; this one reads %2)")
+                           .arg(version)
+                           .arg(SavedGameVersion);
+        read.Newer = true;
+        return read;
+    }
+
+    TSavedGame saved;
+    TGameInPlay& play = saved.Play;
+    const QString game = Tr("the game's");
+    play.ProfessionalGame = reader.Bool(root, "professional", game);
+    const int playerCount = reader.Int(root, "playerCount", game);
+    const int current = reader.Int(root, "currentPlayer", game);
+    // Out of range is said by the check; here only what the fields can hold.
+    play.PlayerCount = std::uint8_t(std::clamp(playerCount, 0, 255));
+    play.CurrentPlayer = std::uint8_t(std::clamp(current, 0, 255));
+    if (playerCount != play.PlayerCount || current != play.CurrentPlayer)
+        reader.Fail(Tr("%1 players with player %2 to play is not a game").arg(playerCount).arg(current));
+
+    const QJsonArray players = reader.Array(reader.Field(root, "players", game), MaxPlayers, Tr("\"players\""));
+    for (int p = 1; p <= MaxPlayers && players.size() == MaxPlayers; ++p) {
+        const QString where = Tr("player %1").arg(p);
+        const QJsonObject player = reader.Object(players[p - 1], where);
+        play.PlayerNames[p] = reader.Text(player, "name", where);
+        play.IsComputer[p] = reader.Bool(player, "computer", where);
+        play.ExtraRollLeft[p] = reader.Bool(player, "extraThrowLeft", where);
+        const auto scores = ReadCells(reader, reader.Field(player, "scores", where), true, Tr("%1's scores").arg(where));
+        for (int c = 1; c <= CategoryCount; ++c)
+            play.ScoreTable[c][p] = scores[c];
+        play.Totals()[p] = reader.Int(player, "total", where);
+    }
+
+    const QJsonObject turn = reader.Object(reader.Field(root, "turn", game), Tr("\"turn\""));
+    const QString where = Tr("the turn's");
+    play.Rerolled = reader.Bool(turn, "rerolled", where);
+    play.ThirdThrow = reader.Bool(turn, "thirdThrow", where);
+    play.ThrowPending = reader.Bool(turn, "throwPending", where);
+    play.DiceAtRest = reader.Bool(turn, "diceAtRest", where);
+    play.ScoresEvaluated = reader.Bool(turn, "scoresEvaluated", where);
+    const int heldCount = reader.Int(turn, "heldCount", where);
+    play.HeldCount = std::uint8_t(std::clamp(heldCount, 0, DiceCount + 1));
+    if (heldCount != play.HeldCount)
+        reader.Fail(Tr("%1 held dice of five").arg(heldCount));
+    play.Potential = ReadCells(reader, reader.Field(turn, "potential", where), false, Tr("the valuation"));
+    play.SimTime = reader.Real(turn, "clock", where);
+    if (turn.contains("computerStep")) {
+        const QString name = turn.value("computerStep").toString();
+        for (const TStepName& step : StepNames)
+            if (name == QLatin1String(step.Name))
+                saved.ComputerStep = step.Step;
+        if (!saved.ComputerStep)
+            reader.Fail(Tr("the computer's step \"%1\" is unknown").arg(name));
+    }
+
+    const QJsonArray dice = reader.Array(reader.Field(root, "dice", game), DiceCount, Tr("\"dice\""));
+    for (int i = 1; i <= DiceCount && dice.size() == DiceCount; ++i) {
+        const QJsonObject die = reader.Object(dice[i - 1], Tr("die %1").arg(i));
+        play.Dice[i] = ReadDie(reader, die, i);
+    }
+    play.HintText = reader.Text(root, "hint", game);
+    play.PromptText = reader.Text(root, "prompt", game);
+
+    const QJsonObject view = reader.Object(reader.Field(root, "view", game), Tr("\"view\""));
+    const QString camera = Tr("the view's");
+    saved.View.Azimuth = reader.Real(view, "azimuth", camera);
+    saved.View.Elevation = reader.Real(view, "elevation", camera);
+    saved.View.Scale = reader.Real(view, "scale", camera);
+    saved.View.ScoreX = reader.Int(view, "scoreX", camera);
+    saved.View.ScoreY = reader.Int(view, "scoreY", camera);
+
+    // What a game in play always is: its push buttons up, its dice thrown.
+    play.RollAgainVisible = play.EndGameVisible = true;
+    play.GameOver = false;
+    play.NoDiceYet = false;
+
+    if (!reader.Problem.isEmpty()) {
+        read.Problem = reader.Problem;
+        return read;
+    }
+    if (const QString problem = SavedGameProblem(saved); !problem.isEmpty()) {
+        read.Problem = problem;
+        return read;
+    }
+    read.Game = std::move(saved);
+    return read;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rules/SavedGame.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The saved game on disk: a JSON object, "format" naming it and "version"
+// its layout (SavedGameVersion), then the game. Every real number is kept
+// exactly as the 16 hexadecimal digits of its IEEE 754 bits, so that a game
+// read back is the game that was written, to the last bit of every die.
+constexpr int SavedGameVersion = 1;
+
+QByteArray EncodeSavedGame(const TSavedGame& Saved);
+
+// A saved game read back, or why it cannot be: a file cut short, not JSON,
+// a field missing or of the wrong kind, a value out of range, a game the
+// rules could not have reached (CheckSavedGame), or a newer layout.
+struct TSavedGameRead {
+    std::optional<TSavedGame> Game;
+    QString Problem;      // empty when Game is there
+    bool Newer = false;   // written by a newer version of the game
+};
+TSavedGameRead DecodeSavedGame(const QByteArray& Bytes);

@@ -1,0 +1,500 @@
+#include "dice/Dice.h"
+#include "rules/ComputerPlayer.h"
+#include "rules/GameFlow.h"
+#include "rules/HeadlessTick.h"
+#include "rules/SavedGame.h"
+#include "rules/SavedGameCheck.h"
+#include "rules/SavedGameFormat.h"
+#include "rules/Scoring.h"
+#include "scene/FrameTick.h"
+#include "support/TestState.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+// A game with pictures enough to draw its frames.
+void PrepareGame(TGameState& Game, TRecordingHost& Host)
+{
+    InitTestState(Game, &Host);
+    Game.Theme.BackgroundBitmap = QImage(Game.Frame.ClientW, Game.Frame.ClientH, QImage::Format_RGB32);
+    Game.Theme.BackgroundBitmap.fill(qRgb(20, 20, 90));
+    Game.Theme.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
+    Game.Theme.ScoreSheetBitmap.fill(qRgb(250, 250, 250));
+    Game.Theme.WallBitmap = QImage(32, 8, QImage::Format_RGB32);
+    Game.Theme.WallBitmap.fill(qRgb(120, 70, 30));
+    for (int slot = 1; slot <= 6; ++slot) {
+        Game.Theme.FaceBitmaps[slot] = QImage(16, 16, QImage::Format_RGB32);
+        Game.Theme.FaceBitmaps[slot].fill(qRgb(230, 230, 220 - 20 * slot));
+    }
+}
+
+void Start(TGameState& Game, int Players, bool Professional, std::array<bool, MaxPlayers + 1> Computers = {})
+{
+    TGameSetup setup;
+    setup.HighestPlayerDown = Players;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        setup.Names[p] = QStringLiteral("Player %1").arg(p);
+        setup.AutoDown[p] = Computers[p];
+    }
+    Game.Menu.MenuScreen = Professional ? msProfessionalSetup : msClassicSetup;
+    StartGame(Game, setup);
+}
+
+void TickToRest(TGameState& Game)
+{
+    HeadlessTick(Game);
+    for (int tick = 0; tick < 100000 && !Game.Play.DiceAtRest; ++tick)
+        HeadlessTick(Game);
+}
+
+// A human's turn: the throw, and the dice at rest.
+void Throw(TGameState& Game)
+{
+    GameClick(Game);
+    TickToRest(Game);
+}
+
+// A human records the first row the rules let them take.
+void RecordFirstFree(TGameState& Game)
+{
+    for (int c = 1; c <= CategoryCount; ++c) {
+        if (!CategoryFree(Game, c) || (c == catBonus && Game.Play.ProfessionalGame))
+            continue;
+        Game.Input.HoverCategory = std::uint8_t(c);
+        GameClick(Game);
+        Game.Input.HoverCategory = 0;
+        return;
+    }
+}
+
+// The computer's next step, whenever its timer is on.
+void FireComputer(TGameState& Game)
+{
+    ASSERT_TRUE(Game.Timers.DelayTimer.Enabled);
+    DelayTimerTimer(Game);
+}
+
+// The same inputs for either game, chosen from what the game shows: a
+// person throws and records, the computer's timer fires when its delay is
+// up. Tick counts in ticks of 10 ms since the comparison began.
+void Drive(TGameState& Game, int Tick, int& DelayLeftMs)
+{
+    if (Game.Play.GameOver)
+        return;
+    if (Game.Play.IsComputer[Game.Play.CurrentPlayer]) {
+        if (!Game.Timers.DelayTimer.Enabled) {
+            DelayLeftMs = -1;
+            return;
+        }
+        if (DelayLeftMs < 0)
+            DelayLeftMs = Game.Timers.DelayTimer.Interval;
+        DelayLeftMs -= FrameIntervalMs;
+        if (DelayLeftMs <= 0) {
+            DelayLeftMs = -1;
+            DelayTimerTimer(Game);
+        }
+        return;
+    }
+    if (Tick % 7 != 3)
+        return;   // a person takes a moment
+    if (Game.Play.ThrowPending)
+        GameClick(Game);
+    else if (Game.Play.ScoresEvaluated && Game.Play.DiceAtRest)
+        RecordFirstFree(Game);
+}
+
+struct TSavePoint {
+    const char* Description;
+    std::function<void(TGameState&)> Play;   // brings a fresh game to the moment of saving
+};
+
+const TSavePoint SavePoints[] = {
+    {"before the first throw", [](TGameState& g) { Start(g, 2, false); }},
+    {"dice at rest with two held",
+     [](TGameState& g) {
+         Start(g, 2, false);
+         Throw(g);
+         DieClick(g, 2);
+         DieClick(g, 4);
+     }},
+    {"after Roll Again, the throw still to come",
+     [](TGameState& g) {
+         Start(g, 2, false);
+         Throw(g);
+         DieClick(g, 1);
+         RollAgainClick(g);
+     }},
+    {"after the turn's third throw",
+     [](TGameState& g) {
+         Start(g, 3, false);
+         Throw(g);
+         DieClick(g, 1);
+         RollAgainClick(g);
+         Throw(g);
+         DieClick(g, 3);
+         RollAgainClick(g);
+         Throw(g);
+     }},
+    {"a computer's turn before its throw",
+     [](TGameState& g) {
+         Start(g, 2, false, {false, false, true});
+         Throw(g);
+         RecordFirstFree(g);
+     }},
+    {"a computer's dice at rest, its decision to come",
+     [](TGameState& g) {
+         Start(g, 2, false, {false, false, true});
+         Throw(g);
+         RecordFirstFree(g);
+         FireComputer(g);
+         TickToRest(g);
+     }},
+    {"a computer that has recorded and waits to pass the turn",
+     [](TGameState& g) {
+         Start(g, 2, false, {false, true, true});
+         for (int step = 0; step < 40 && g.Timers.DelayTimer.Tag != cmPassTurn; ++step) {
+             FireComputer(g);
+             TickToRest(g);
+         }
+         ASSERT_EQ(g.Timers.DelayTimer.Tag, cmPassTurn);
+     }},
+    {"a professional game some turns in",
+     [](TGameState& g) {
+         Start(g, 2, true);
+         for (int turn = 0; turn < 5; ++turn) {
+             Throw(g);
+             RecordFirstFree(g);
+         }
+         Throw(g);
+         DieClick(g, 5);
+     }},
+    {"the last turn of a classic game",
+     [](TGameState& g) {
+         Start(g, 1, false);
+         for (int turn = 0; turn < CategoryCount - 1; ++turn) {
+             Throw(g);
+             RecordFirstFree(g);
+         }
+     }},
+};
+
+// A game saved at any point and continued in a fresh state is the game
+// that went on without saving: the same state, and from the first frame on
+// the same frames, through throws, holds, records and the computer's turns.
+TEST(SavedGame, AContinuedGameGoesOnAsTheGameThatWasNotSaved)
+{
+    for (const TSavePoint& point : SavePoints) {
+        SCOPED_TRACE(point.Description);
+        TRecordingHost hostA, hostB;
+        TGameState played, continued;
+        PrepareGame(played, hostA);
+        PrepareGame(continued, hostB);
+        point.Play(played);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        ASSERT_TRUE(GameInPlay(played.Play));
+
+        const TSavedGame saved = SavedGameOf(played);
+        EXPECT_EQ(saved.Play, played.Play) << "dice at rest are saved as they lie";
+        const TSavedGameRead read = DecodeSavedGame(EncodeSavedGame(saved));
+        ASSERT_TRUE(read.Game) << read.Problem.toStdString();
+        EXPECT_EQ(*read.Game, saved);
+
+        // The continued game is a new program's: its random source has not
+        // been used; give it the same so that the throws can be compared.
+        continued.Random = played.Random;
+        continued.Input.HoverCategory = played.Input.HoverCategory = 0;
+        played.Timers.LastTick = 0;
+        ContinueSavedGame(continued, *read.Game);
+        EXPECT_EQ(continued.Play, played.Play);
+        EXPECT_EQ(continued.View, played.View);
+        EXPECT_EQ(continued.Timers.DelayTimer.Enabled, played.Timers.DelayTimer.Enabled);
+        EXPECT_EQ(continued.Timers.DelayTimer.Tag, played.Timers.DelayTimer.Tag);
+        EXPECT_TRUE(continued.Timers.GameTimer.Enabled);
+        EXPECT_FALSE(continued.Timers.ScrTimer.Enabled);
+
+        int delayA = -1, delayB = -1;
+        int differentFrames = 0;
+        for (int tick = 0; tick < 800 && !played.Play.GameOver; ++tick) {
+            hostA.Now += FrameIntervalMs;
+            hostB.Now += FrameIntervalMs;
+            GameTimerTimer(played);
+            GameTimerTimer(continued);
+            if (played.Frame.BackBuffer != continued.Frame.BackBuffer)
+                ++differentFrames;
+            Drive(played, tick, delayA);
+            Drive(continued, tick, delayB);
+            ASSERT_EQ(continued.Play, played.Play) << "tick " << tick;
+        }
+        EXPECT_EQ(differentFrames, 0);
+    }
+}
+
+// Dice in flight when the game is saved are stepped to rest by the play
+// step, and the game on screen is left as it was.
+TEST(SavedGame, DiceInFlightAreSavedAtRest)
+{
+    TRecordingHost host;
+    TGameState game;
+    PrepareGame(game, host);
+    Start(game, 2, false);
+    GameClick(game);
+    for (int tick = 0; tick < 5; ++tick)
+        HeadlessTick(game);
+    ASSERT_FALSE(game.Play.DiceAtRest);
+    const TGameInPlay before = game.Play;
+
+    const TSavedGame saved = SavedGameOf(game);
+    EXPECT_EQ(game.Play, before);
+    for (int i = 1; i <= DiceCount; ++i)
+        EXPECT_FALSE(saved.Play.Dice[i]->Moving) << "die " << i;
+    EXPECT_TRUE(saved.Play.DiceAtRest);
+    EXPECT_TRUE(saved.Play.ScoresEvaluated);
+
+    TickToRest(game);
+    EXPECT_EQ(saved.Play, game.Play) << "the same throw, the same faces";
+    EXPECT_TRUE(DecodeSavedGame(EncodeSavedGame(saved)).Game);
+}
+
+// Each real number is written as its bits, so values that print alike, a
+// negative zero and the smallest denormal come back exact.
+TEST(SavedGame, RealNumbersComeBackBitForBit)
+{
+    TRecordingHost host;
+    TGameState game;
+    PrepareGame(game, host);
+    Start(game, 1, false);
+    const double values[] = {0.1 + 0.2, -0.0, std::numeric_limits<double>::denorm_min(), 299.99999999999994};
+    for (double value : values) {
+        TSavedGame saved = SavedGameOf(game);
+        saved.Play.SimTime = std::abs(value);
+        saved.Play.Dice[3]->Velocity.Y = value;
+        const TSavedGameRead read = DecodeSavedGame(EncodeSavedGame(saved));
+        ASSERT_TRUE(read.Game) << read.Problem.toStdString();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.Game->Play.Dice[3]->Velocity.Y), std::bit_cast<std::uint64_t>(value));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.Game->Play.SimTime), std::bit_cast<std::uint64_t>(std::abs(value)));
+    }
+}
+
+QString Hex(double Value) { return QStringLiteral("%1").arg(std::bit_cast<std::uint64_t>(Value), 16, 16, QLatin1Char('0')); }
+
+// A saved game two turns into a three-player game, one a computer, with a
+// die held: every section of the file has something to damage.
+QByteArray GoodFile()
+{
+    TRecordingHost host;
+    TGameState game;
+    PrepareGame(game, host);
+    Start(game, 3, false, {false, false, false, true});
+    Throw(game);
+    RecordFirstFree(game);
+    Throw(game);
+    DieClick(game, 2);
+    return EncodeSavedGame(SavedGameOf(game));
+}
+
+QJsonObject Json(const QByteArray& Bytes) { return QJsonDocument::fromJson(Bytes).object(); }
+QByteArray Bytes(const QJsonObject& Object) { return QJsonDocument(Object).toJson(); }
+
+// Sets Object[Path...] = Value, the path through objects and lists.
+QJsonValue Edited(QJsonValue Node, QStringList Path, const QJsonValue& Value)
+{
+    if (Path.isEmpty())
+        return Value;
+    const QString key = Path.takeFirst();
+    if (Node.isArray()) {
+        QJsonArray list = Node.toArray();
+        const int index = key.toInt();
+        list[index] = Edited(list[index], Path, Value);
+        return list;
+    }
+    QJsonObject object = Node.toObject();
+    object[key] = Edited(object[key], Path, Value);
+    return object;
+}
+
+QByteArray With(const QString& Path, const QJsonValue& Value)
+{
+    return Bytes(Edited(Json(GoodFile()), Path.split('/'), Value).toObject());
+}
+
+QByteArray Without(const QString& Key)
+{
+    QJsonObject object = Json(GoodFile());
+    object.remove(Key);
+    return Bytes(object);
+}
+
+// Every way a file can be wrong is refused with a reason, and the file the
+// game wrote is accepted: the check refuses what it should, not everything.
+TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
+{
+    const QByteArray good = GoodFile();
+    {
+        const TSavedGameRead read = DecodeSavedGame(good);
+        ASSERT_TRUE(read.Game) << read.Problem.toStdString();
+        EXPECT_TRUE(read.Problem.isEmpty());
+    }
+    const QJsonObject goodJson = Json(good);
+    const int scored = [&] {
+        const QJsonArray scores = goodJson["players"][0]["scores"].toArray();
+        for (int c = 0; c < scores.size(); ++c)
+            if (!scores[c].isNull())
+                return c;
+        return -1;
+    }();
+    ASSERT_EQ(scored, 0) << "player 1 recorded Ones, which can never be 11";
+    const auto scorePath = QStringLiteral("players/0/scores/%1").arg(scored);
+    const int oldScore = goodJson["players"][0]["scores"][scored].toInt();
+    const int oldTotal = goodJson["players"][0]["total"].toInt();
+
+    struct TDamage {
+        const char* Description;
+        QByteArray File;
+        bool Newer = false;
+    };
+    const TDamage damages[] = {
+        {"an empty file", QByteArray()},
+        {"a file cut short", good.left(good.size() / 2)},
+        {"a file cut by one byte", good.left(good.size() - 2)},
+        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)},
+        {"a list, not an object", QByteArray("[1, 2, 3]")},
+        {"another program's JSON", With("format", "Some other game")},
+        {"no version", Without("version")},
+        {"a version of 0", With("version", 0)},
+        {"a newer version", With("version", SavedGameVersion + 1), true},
+        {"nine players", With("playerCount", 9)},
+        {"no players", With("playerCount", 0)},
+        {"a player count as text", With("playerCount", "2")},
+        {"a player count of 2.5", With("playerCount", 2.5)},
+        {"player 4 to play in a three-player game", With("currentPlayer", 4)},
+        {"a professional game of three", With("professional", true)},
+        {"a score the dice cannot give", With(scorePath, 7 * 37)},
+        {"a score of minus 100 written out", With(scorePath, -100)},
+        {"a total that does not add up", With("players/0/total", oldTotal + 1)},
+        {"a score and total changed together to one the dice cannot give",
+         Bytes(Edited(Edited(goodJson, scorePath.split('/'), 11).toObject(), {"players", "0", "total"},
+                      oldTotal - oldScore + 11)
+                   .toObject())},
+        {"a held count that is not the dice held", With("turn/heldCount", 3)},
+        {"a turn too many for player 3", With("players/2/scores/11", 10)},
+        {"a score for a player who does not play", With("players/4/scores/0", 3)},
+        {"a name too long", With("players/0/name", QString(PlayerNameMaxLength + 1, 'x'))},
+        {"a name with a control character", With("players/1/name", QStringLiteral("Bo\nb"))},
+        {"a computer step in a person's turn", With("turn/computerStep", "decide")},
+        {"an unknown computer step", With("turn/computerStep", "dance")},
+        {"the third throw used without a re-throw", With("turn/thirdThrow", true)},
+        {"a valuation that does not match the dice", With("turn/potential/11", 50)},
+        {"a NaN position", With("dice/0/position/1", Hex(std::nan("")))},
+        {"an infinite velocity", With("dice/3/velocity/0", Hex(std::numeric_limits<double>::infinity()))},
+        {"a die far out of the tray", With("dice/2/position/0", Hex(1.0e6))},
+        {"a die still moving", With("dice/4/moving", true)},
+        {"a die with a stretched corner", With("dice/0/corners/0/0", Hex(5.0))},
+        {"a die that names itself another", With("dice/1/index", 4)},
+        {"a held die off its slot", With("dice/1/position/2", Hex(0.0))},
+        {"a real number in decimals", With("turn/clock", 1.5)},
+        {"a real number of 15 digits", With("turn/clock", "000000000000000")},
+        {"a die missing", With("dice/2", QJsonValue())},
+        {"four dice", With("dice", QJsonArray{goodJson["dice"][0], goodJson["dice"][1], goodJson["dice"][2], goodJson["dice"][3]})},
+        {"no view", Without("view")},
+        {"a status line of control characters", With("hint", QStringLiteral("\x01\x02"))},
+    };
+    for (const TDamage& damage : damages) {
+        SCOPED_TRACE(damage.Description);
+        const TSavedGameRead read = DecodeSavedGame(damage.File);
+        EXPECT_FALSE(read.Game);
+        EXPECT_FALSE(read.Problem.isEmpty());
+        EXPECT_EQ(read.Newer, damage.Newer);
+    }
+}
+
+// Only scores the valuation gives pass: a table of each category's edges.
+TEST(SavedGame, TheCheckKnowsWhichScoresTheRulesGive)
+{
+    struct TScore {
+        int Category, Score;
+        bool Given;
+    };
+    const TScore scores[] = {
+        {catOnes, -5, true},  {catOnes, 10, true},   {catOnes, 11, false},  {catSixes, 35, true},
+        {catSixes, 31, false}, {catStraight, 35, true}, {catStraight, 20, false}, {catFiveOfAKind, 55, true},
+        {catFiveOfAKind, 56, false}, {catFullHouse, 45, true}, {catBonus, 35, true}, {catBonus, 36, false},
+        {catThreeOfAKind, 33, true}, {catThreeOfAKind, -6, false},
+    };
+    TRecordingHost host;
+    TGameState game;
+    PrepareGame(game, host);
+    Start(game, 2, false);
+    Throw(game);
+    RecordFirstFree(game);
+    for (const TScore& s : scores) {
+        SCOPED_TRACE(testing::Message() << "category " << s.Category << ", score " << s.Score);
+        TSavedGame saved = SavedGameOf(game);
+        // Player 1 has had one turn; put this score in its place.
+        for (int c = 1; c <= CategoryCount; ++c)
+            saved.Play.ScoreTable[c][1] = EmptyCell;
+        saved.Play.ScoreTable[s.Category][1] = s.Score;
+        saved.Play.Totals()[1] = s.Score;
+        EXPECT_EQ(SavedGameProblem(saved).isEmpty(), s.Given) << SavedGameProblem(saved).toStdString();
+    }
+}
+
+// When the window writes or removes the save, from what changed between two
+// events.
+TEST(SavedGame, TheSaveFollowsStartsRecordsRestsAndTheEnd)
+{
+    const TSaveMark menu{false, false, 0};
+    const TSaveMark started{true, false, 0};
+    const TSaveMark recorded{true, false, 1};
+    const TSaveMark results{false, true, 24};
+    struct TMoment {
+        const char* Description;
+        TSaveMark Before, Now;
+        bool ThrowCameToRest;
+        TSaveAction Action;
+    };
+    const TMoment moments[] = {
+        {"a game starts or goes on", menu, started, false, TSaveAction::Save},
+        {"a tick in play with nothing new", started, started, false, TSaveAction::None},
+        {"a throw comes to rest", started, started, true, TSaveAction::Save},
+        {"a record", started, recorded, false, TSaveAction::Save},
+        {"the results come up", recorded, results, false, TSaveAction::Remove},
+        {"the results stay up", results, results, false, TSaveAction::None},
+        {"back on the menu", results, menu, false, TSaveAction::None},
+        {"on the menu", menu, menu, false, TSaveAction::None},
+    };
+    for (const TMoment& m : moments) {
+        SCOPED_TRACE(m.Description);
+        EXPECT_EQ(SaveActionAfter(m.Before, m.Now, m.ThrowCameToRest), m.Action);
+    }
+
+    TRecordingHost host;
+    TGameState game;
+    PrepareGame(game, host);
+    EXPECT_EQ(SaveMarkOf(game.Play), menu);
+    Start(game, 2, false);
+    EXPECT_EQ(SaveMarkOf(game.Play), started);
+    Throw(game);
+    RecordFirstFree(game);
+    EXPECT_EQ(SaveMarkOf(game.Play), recorded);
+    EndGameClick(game);
+    EXPECT_EQ(SaveMarkOf(game.Play), (TSaveMark{false, true, 1}));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
