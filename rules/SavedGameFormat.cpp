@@ -236,6 +236,7 @@ QByteArray EncodeSavedGame(const TSavedGame& Saved)
         {"heldCount", play.HeldCount},
         {"potential", CellsJson(play.Potential, false)},
         {"clock", HexOf(play.SimTime)},
+        {"adviceCount", play.AdviceCount},
     };
     if (Saved.ComputerStep)
         for (const TStepName& step : StepNames)
@@ -334,6 +335,10 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
         reader.Fail(Tr("%1 held dice of five").arg(heldCount));
     play.Potential = ReadCells(reader, reader.Field(turn, "potential", where), false, Tr("the valuation"));
     play.SimTime = reader.Real(turn, "clock", where);
+    const int adviceCount = reader.Int(turn, "adviceCount", where);
+    if (adviceCount < 0 || adviceCount > 0xFFFF)
+        reader.Fail(Tr("advice asked for %1 times").arg(adviceCount));
+    play.AdviceCount = std::uint16_t(std::clamp(adviceCount, 0, 0xFFFF));
     if (turn.contains("computerStep")) {
         const QString name = turn.value("computerStep").toString();
         for (const TStepName& step : StepNames)

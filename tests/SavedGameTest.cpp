@@ -386,6 +386,7 @@ TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
                       oldTotal - oldScore + 11)
                    .toObject())},
         {"a held count that is not the dice held", With("turn/heldCount", 3)},
+        {"advice asked for a negative number of times", With("turn/adviceCount", -1)},
         {"a turn too many for player 3", With("players/2/scores/11", 10)},
         {"a score for a player who does not play", With("players/4/scores/0", 3)},
         {"a name too long", With("players/0/name", QString(PlayerNameMaxLength + 1, 'x'))},
