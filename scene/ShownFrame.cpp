@@ -120,6 +120,7 @@ void TShownFrame::SetTray(TTrayFrame Shown)
 bool SamePicture(const TShownFrame::TTrayFrame& A, const TShownFrame::TTrayFrame& B)
 {
     return A.Scene == B.Scene && A.Sheet == B.Sheet && A.Texts == B.Texts && A.DieNumbers == B.DieNumbers
+        && A.DieNumberRects == B.DieNumberRects
         && A.ShadowLooks == B.ShadowLooks && A.DieLooks == B.DieLooks;
 }
 
@@ -129,7 +130,8 @@ QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTr
     if (!Shown || !SameButCamera(Shown->Scene, Next.Scene) || Shown->DieNumbers != Next.DieNumbers)
         return client;
     const bool cameraMoved = !(Shown->Scene == Next.Scene);
-    if (Next.DieNumbers && (cameraMoved || !(Shown->DieLooks == Next.DieLooks)))
+    if (Next.DieNumbers
+        && (cameraMoved || !(Shown->DieLooks == Next.DieLooks) || Shown->DieNumberRects != Next.DieNumberRects))
         return client;
 
     QRegion changed;
