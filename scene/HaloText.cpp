@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -27,24 +29,36 @@ QImage GlyphCoverage(const QPainter& Canvas, const QRect& DeviceArea, double Rat
 
 // The ring: each pixel takes the strongest coverage among itself and its
 // eight neighbours, doubled, so a neighbour of a glyph pixel covered at
-// least half is covered wholly; fainter edges fade out.
+// least half is covered wholly; fainter edges fade out. The 3 x 3 maximum is
+// taken along the rows, then down the columns.
 QImage RingAround(const QImage& Coverage)
 {
     const int w = Coverage.width();
     const int h = Coverage.height();
+    std::vector<std::uint8_t> across(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(Coverage.constScanLine(y));
+        std::uint8_t* row = &across[std::size_t(y) * w];
+        for (int x = 0; x < w; ++x) {
+            int strongest = qAlpha(in[x]);
+            if (x > 0)
+                strongest = std::max(strongest, qAlpha(in[x - 1]));
+            if (x + 1 < w)
+                strongest = std::max(strongest, qAlpha(in[x + 1]));
+            row[x] = std::uint8_t(strongest);
+        }
+    }
     QImage ring(Coverage.size(), QImage::Format_ARGB32_Premultiplied);
     ring.setDevicePixelRatio(Coverage.devicePixelRatio());
+    const QRgb halo = TextHaloColor & 0xFFFFFF;
     for (int y = 0; y < h; ++y) {
         auto* out = reinterpret_cast<QRgb*>(ring.scanLine(y));
+        const std::uint8_t* above = &across[std::size_t(std::max(0, y - 1)) * w];
+        const std::uint8_t* here = &across[std::size_t(y) * w];
+        const std::uint8_t* below = &across[std::size_t(std::min(h - 1, y + 1)) * w];
         for (int x = 0; x < w; ++x) {
-            int strongest = 0;
-            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
-                const auto* in = reinterpret_cast<const QRgb*>(Coverage.constScanLine(ny));
-                for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx)
-                    strongest = std::max(strongest, qAlpha(in[nx]));
-            }
-            const int alpha = std::min(255, 2 * strongest);
-            out[x] = qPremultiply(qRgba(qRed(TextHaloColor), qGreen(TextHaloColor), qBlue(TextHaloColor), alpha));
+            const int alpha = std::min(255, 2 * std::max({above[x], here[x], below[x]}));
+            out[x] = halo == 0 ? QRgb(alpha) << 24 : qPremultiply(qRgba(qRed(halo), qGreen(halo), qBlue(halo), alpha));
         }
     }
     return ring;
