@@ -1,17 +1,39 @@
 #include "scene/DieNumbers.h"
 
 #include "dice/Dice.h"
-#include "scene/TextOut.h"
+#include "game/DrawnReach.h"
+#include "scene/ControlLayout.h"
+#include "scene/HaloText.h"
 #include "view3d/Camera.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
 QPoint OnScreen(const TGameState& State, const TVector3& P)
 {
     return ProjectPoint(CameraView(State), P.X, P.Y, P.Z);
+}
+
+bool MeetsAny(const QRect& Cell, const std::vector<QRect>& Obstacles)
+{
+    return std::any_of(Obstacles.begin(), Obstacles.end(), [&](const QRect& R) { return R.intersects(Cell); });
+}
+
+// The four cells that touch Part on its sides, each centred along that side.
+std::array<QPoint, 4> CellsBeside(const QRect& Part, int Width, int Height)
+{
+    const QPoint centre = Part.center();
+    const int gap = DrawnReach + TextHaloReach;   // the cell's reach stays off the die
+    return {{{centre.x() - Width / 2, Part.top() - gap - Height},
+             {centre.x() - Width / 2, Part.bottom() + 1 + gap},
+             {Part.left() - gap - Width, centre.y() - Height / 2},
+             {Part.right() + 1 + gap, centre.y() - Height / 2}}};
 }
 
 } // namespace
@@ -42,23 +64,79 @@ bool DieNumbersShown(const TGameState& State)
            && !State.Play.IsComputer[State.Play.CurrentPlayer];
 }
 
+std::vector<QRect> NumberObstacles(const TGameState& State)
+{
+    std::vector<QRect> obstacles{
+        QRect(QPoint(State.View.ScoreX, State.View.ScoreY), State.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize())};
+    if (State.Play.RollAgainVisible)
+        obstacles.push_back(Layout::RollAgain);
+    if (State.Play.EndGameVisible)
+        obstacles.push_back(QRect(QPoint(Layout::EndGameLeft, State.Frame.ClientH - Layout::EndGameAboveBottom),
+                                  Layout::RollAgain.size()));
+    return obstacles;
+}
+
+QRect TextCellReach(const QFontMetrics& Metrics, QPoint At, const QString& Text)
+{
+    const int margin = DrawnReach + TextHaloReach;
+    return Metrics.boundingRect(Text).translated(At.x(), At.y() + Metrics.ascent()).adjusted(-margin, -margin, margin, margin);
+}
+
+std::array<std::optional<QPoint>, DiceCount + 1> DieNumberPlaces(const TGameState& State, const QFontMetrics& Metrics)
+{
+    std::array<std::optional<QPoint>, DiceCount + 1> places;
+    const std::array<int, DiceCount + 1> order = DiceLeftToRight(State);
+    const std::vector<QRect> obstacles = NumberObstacles(State);
+    const QRect client(0, 0, State.Frame.ClientW, State.Frame.ClientH);
+    // A die's outline reaches this far from its centre at most, in pixels.
+    const int reach = int(DieRadius * State.View.Scale);
+    for (int number = 1; number <= DiceCount; ++number) {
+        const TDice& die = *State.Play.Dice[order[number]];
+        const QPoint centre = OnScreen(State, die.Position);
+        const QString text = QString::number(number);
+        const int width = Metrics.horizontalAdvance(text);
+        const int height = Metrics.height();
+        // Above the die; below it where the window ends above, as it does
+        // for dice held on a rim at the top of the picture.
+        QPoint at(centre.x() - width / 2, centre.y() - reach - height);
+        if (at.y() < 0)
+            at.setY(centre.y() + reach);
+        const QRect bounds = die.ScreenBounds(CameraView(State));
+        if (!MeetsAny(bounds, obstacles) && !MeetsAny(TextCellReach(Metrics, at, text), obstacles)) {
+            places[number] = at;
+            continue;
+        }
+        // The sheet or a button covers some of the die or stands where its
+        // number would go: the number goes beside what can be seen of the
+        // die, nearest its centre, or nowhere when nothing of it shows.
+        QRegion visible(bounds.intersected(client));
+        for (const QRect& obstacle : obstacles)
+            visible -= obstacle;
+        double nearest = std::numeric_limits<double>::max();
+        for (const QRect& part : visible) {
+            for (const QPoint& cell : CellsBeside(part, width, height)) {
+                const QRect cellReach = TextCellReach(Metrics, cell, text);
+                if (!client.contains(cellReach) || MeetsAny(cellReach, obstacles))
+                    continue;
+                const QPoint off = cellReach.center() - centre;
+                const double distance = std::hypot(off.x(), off.y());
+                if (distance < nearest) {
+                    nearest = distance;
+                    places[number] = cell;
+                }
+            }
+        }
+    }
+    return places;
+}
+
 void DrawDieNumbers(const TGameState& State, QPainter& Canvas)
 {
     if (!DieNumbersShown(State))
         return;
-    const std::array<int, DiceCount + 1> order = DiceLeftToRight(State);
-    const QFontMetrics metrics = Canvas.fontMetrics();
-    // A die's outline reaches this far from its centre at most, in pixels.
-    const int reach = int(DieRadius * State.View.Scale);
+    const std::array<std::optional<QPoint>, DiceCount + 1> places = DieNumberPlaces(State, Canvas.fontMetrics());
     Canvas.setPen(ToQColor(State.Theme.TextColor));
-    for (int number = 1; number <= DiceCount; ++number) {
-        const QPoint centre = OnScreen(State, State.Play.Dice[order[number]]->Position);
-        const QString text = QString::number(number);
-        // Above the die; below it where the window ends above, as it does
-        // for dice held on a rim at the top of the picture.
-        int y = centre.y() - reach - metrics.height();
-        if (y < 0)
-            y = centre.y() + reach;
-        TextOut(Canvas, centre.x() - metrics.horizontalAdvance(text) / 2, y, text);
-    }
+    for (int number = 1; number <= DiceCount; ++number)
+        if (places[number])
+            HaloTextOut(Canvas, places[number]->x(), places[number]->y(), QString::number(number));
 }

@@ -13,6 +13,7 @@
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
 #include "scene/FrameArea.h"
+#include "scene/HaloText.h"
 #include "scene/RefusalLine.h"
 #include "scene/ResultsPicture.h"
 #include "scene/ShownFrame.h"
@@ -80,7 +81,8 @@ std::array<TTextLine, 4> StatusAndPlayerLines(const TTextLook& Texts, int Client
 }
 
 // The pixels each line can cover: Qt's bounding rectangle of a text covers
-// every pixel it draws, and a margin takes in the smoothed edges.
+// every pixel it draws, and a margin takes in the smoothed edges and the
+// dark ring around the glyphs.
 // They are measured on the picture they are drawn over (Background).
 std::array<QRect, 4> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, const QImage& Background)
 {
@@ -92,7 +94,8 @@ std::array<QRect, 4> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, c
         if (!lines[i].Text.isEmpty())
             rects[i] = metrics.boundingRect(lines[i].Text)
                            .translated(lines[i].At.x(), lines[i].At.y() + metrics.ascent())
-                           .adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
+                           .adjusted(-DrawnReach - TextHaloReach, -DrawnReach - TextHaloReach,
+                                     DrawnReach + TextHaloReach, DrawnReach + TextHaloReach);
     return rects;
 }
 
@@ -104,7 +107,7 @@ void DrawResults(TGameState& State, QPainter& Canvas)
     const QSize size = results.deviceIndependentSize().toSize();
     Canvas.drawImage((State.Frame.ClientW - size.width()) / 2, (State.Frame.ClientH - size.height()) / 2, results);
     Canvas.setPen(ToQColor(State.Theme.TextColor));
-    TextOut(Canvas, LineHeight, State.Frame.ClientH - 2 * LineHeight, QStringLiteral("Click to quit game."));
+    HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 2 * LineHeight, QStringLiteral("Click to quit game."));
 }
 
 // Where a tray frame's parts land on screen, noted before it is composed, so
@@ -243,7 +246,7 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         const std::array<TTextLine, 4> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (Area.Meets(Frame.TextRects[i]))
-                TextOut(canvas, lines[i].At.x(), lines[i].At.y(), lines[i].Text);
+                HaloTextOut(canvas, lines[i].At.x(), lines[i].At.y(), lines[i].Text);
         if (Area.Meets(PlayerLinesBand(Frame.Scene.ClientW, LineHeight)))
             DrawRefusalLine(Frame.Texts.Refusal, Frame.Scene.ClientW, State.Theme.TextColor, canvas);
         DrawDieNumbers(State, canvas);
@@ -284,6 +287,13 @@ QRegion ComposeGameFrame(TGameState& State, const TGameTick* Tick)
     next.Texts = TextLookOf(State);
     next.DieNumbers = DieNumbersShown(State);
     next.Advice = AdviceLookOf(State);
+    if (next.DieNumbers) {
+        const QFontMetrics metrics(GameFont(16), &State.Frame.BackBuffer);
+        const std::array<std::optional<QPoint>, DiceCount + 1> places = DieNumberPlaces(State, metrics);
+        for (int number = 1; number <= DiceCount; ++number)
+            if (places[number])
+                next.DieNumberRects[number] = TextCellReach(metrics, *places[number], QString::number(number));
+    }
     for (int i = 1; i <= DiceCount; ++i) {
         next.ShadowLooks[i] = LookOf(Tick->Before[i]);
         next.DieLooks[i] = LookOf(*State.Play.Dice[i]);

@@ -1,7 +1,7 @@
 #include "scene/RefusalLine.h"
 
 #include "game/TrayGeometry.h"
-#include "scene/TextOut.h"
+#include "scene/HaloText.h"
 
 #include <QPainter>
 
@@ -12,5 +12,5 @@ void DrawRefusalLine(const QString& Refusal, int ClientW, TColor TextColor, QPai
     const int line = LineHeight;
     const int width = Canvas.fontMetrics().horizontalAdvance(Refusal);
     Canvas.setPen(ToQColor(TextColor));
-    TextOut(Canvas, ClientW - line - width, line, Refusal);
+    HaloTextOut(Canvas, ClientW - line - width, line, Refusal);
 }

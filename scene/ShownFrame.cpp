@@ -121,7 +121,8 @@ void TShownFrame::SetTray(TTrayFrame Shown)
 bool SamePicture(const TShownFrame::TTrayFrame& A, const TShownFrame::TTrayFrame& B)
 {
     return A.Scene == B.Scene && A.Sheet == B.Sheet && A.Texts == B.Texts && A.DieNumbers == B.DieNumbers
-        && A.Advice == B.Advice && A.ShadowLooks == B.ShadowLooks && A.DieLooks == B.DieLooks;
+        && A.Advice == B.Advice && A.DieNumberRects == B.DieNumberRects
+        && A.ShadowLooks == B.ShadowLooks && A.DieLooks == B.DieLooks;
 }
 
 QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight)
@@ -133,7 +134,8 @@ QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTr
     if (!(Shown->Advice == Next.Advice) || Next.Advice.Any())
         return client;
     const bool cameraMoved = !(Shown->Scene == Next.Scene);
-    if (Next.DieNumbers && (cameraMoved || !(Shown->DieLooks == Next.DieLooks)))
+    if (Next.DieNumbers
+        && (cameraMoved || !(Shown->DieLooks == Next.DieLooks) || Shown->DieNumberRects != Next.DieNumberRects))
         return client;
 
     QRegion changed;

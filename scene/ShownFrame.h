@@ -90,6 +90,9 @@ public:
         TTextLook Texts;
         bool DieNumbers = false;   // the numbers that keys hold the dice by
         TAdviceLook Advice;        // the rings and the lit row of advice asked for
+        // Where each shown number's pixels lie; empty for a number not
+        // written. They move with the sheet and the buttons too.
+        std::array<QRect, DiceCount + 1> DieNumberRects;
         std::array<TDieLook, DiceCount + 1> ShadowLooks, DieLooks;
         // Where each die and its shadow lie on screen; empty where none.
         std::array<QRect, DiceCount + 1> DieRects, ShadowRects;
@@ -124,12 +127,11 @@ QRegion TextBands(int ClientW, int ClientH, int LineHeight);
 // the tray's old and new places with every die and shadow when only the
 // camera moved; the whole window when the theme or anything but the dice, the
 // sheet and the texts differ, or the dice move or the dice numbers come or
-// go while those are shown (they stand beside the dice), or advice comes,
-// goes or is shown (its rings and lit row lie over the dice and the sheet);
-// else the old and
-// new places of each die and
-// shadow that moved, the sheet's old and new places if it changed, and the
-// text bands if a text changed.
+// go while those are shown (they stand beside the dice) or move away from the
+// sheet or a button, or advice comes, goes or is shown (its rings and lit
+// row lie over the dice and the sheet); else the old and new places of each
+// die and shadow that moved, the sheet's old and new places if it changed,
+// and the text bands if a text changed.
 QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight);
 
 // Whether two tray frames would be the same picture.

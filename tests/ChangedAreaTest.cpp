@@ -108,6 +108,13 @@ const TChangeCase ChangeCases[] = {
     {"ADieMovedUnderShownNumbers",
      [](auto& Next) { Next.DieLooks[1].Position.X += 1; },
      [](auto&, auto&) { return QRegion(Client); }, true},
+    {"ANumberMovedOffTheDraggedSheet",
+     [](auto& Next) {
+         Next.Sheet.ScoreX -= 30;
+         Next.SheetRect.translate(-30, 0);
+         Next.DieNumberRects[2] = QRect(300, 280, 14, 28);
+     },
+     [](auto&, auto&) { return QRegion(Client); }, true},
     {"TheSheetChangedUnderShownNumbers", [](auto& Next) { Next.Sheet.HoverCategory = 2; },
      [](auto& Shown, auto&) { return QRegion(Shown.SheetRect); }, true},
     {"AdviceRingedDice", [](auto& Next) { Next.Advice = RingedAdvice(); },

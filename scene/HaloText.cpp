@@ -1,0 +1,82 @@
+#include "scene/HaloText.h"
+
+#include "scene/BackBuffer.h"
+#include "scene/TextOut.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The glyphs' coverage over DeviceArea of the canvas, rendered alone, so
+// that it matches pixel for pixel the glyphs the canvas draws.
+QImage GlyphCoverage(const QPainter& Canvas, const QRect& DeviceArea, double Ratio, int X, int Y, const QString& Text)
+{
+    QImage coverage(DeviceArea.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    coverage.setDevicePixelRatio(Ratio);
+    QPainter mask(&coverage);
+    mask.setFont(Canvas.font());
+    mask.setPen(Qt::white);
+    // A whole number of device pixels, so that each glyph lands on the same
+    // fraction of a pixel as on the canvas and is smoothed alike.
+    mask.translate(-DeviceArea.left() / Ratio, -DeviceArea.top() / Ratio);
+    TextOut(mask, X, Y, Text);
+    return coverage;
+}
+
+// The ring: each pixel takes the strongest coverage among itself and its
+// eight neighbours, doubled, so a neighbour of a glyph pixel covered at
+// least half is covered wholly; fainter edges fade out. The 3 x 3 maximum is
+// taken along the rows, then down the columns.
+QImage RingAround(const QImage& Coverage)
+{
+    const int w = Coverage.width();
+    const int h = Coverage.height();
+    std::vector<std::uint8_t> across(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(Coverage.constScanLine(y));
+        std::uint8_t* row = &across[std::size_t(y) * w];
+        for (int x = 0; x < w; ++x) {
+            int strongest = qAlpha(in[x]);
+            if (x > 0)
+                strongest = std::max(strongest, qAlpha(in[x - 1]));
+            if (x + 1 < w)
+                strongest = std::max(strongest, qAlpha(in[x + 1]));
+            row[x] = std::uint8_t(strongest);
+        }
+    }
+    QImage ring(Coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    ring.setDevicePixelRatio(Coverage.devicePixelRatio());
+    const QRgb halo = TextHaloColor & 0xFFFFFF;
+    for (int y = 0; y < h; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(ring.scanLine(y));
+        const std::uint8_t* above = &across[std::size_t(std::max(0, y - 1)) * w];
+        const std::uint8_t* here = &across[std::size_t(y) * w];
+        const std::uint8_t* below = &across[std::size_t(std::min(h - 1, y + 1)) * w];
+        for (int x = 0; x < w; ++x) {
+            const int alpha = std::min(255, 2 * std::max({above[x], here[x], below[x]}));
+            out[x] = halo == 0 ? QRgb(alpha) << 24 : qPremultiply(qRgba(qRed(halo), qGreen(halo), qBlue(halo), alpha));
+        }
+    }
+    return ring;
+}
+
+} // namespace
+
+void HaloTextOut(QPainter& Canvas, int X, int Y, const QString& Text)
+{
+    if (Text.isEmpty())
+        return;
+    const double ratio = Canvas.device()->devicePixelRatio();
+    const QFontMetrics metrics = Canvas.fontMetrics();
+    // Room for the smoothed edges and the ring on every side.
+    const int margin = 2 + TextHaloReach;
+    const QRect ink = metrics.boundingRect(Text).translated(X, Y + metrics.ascent()).adjusted(-margin, -margin, margin, margin);
+    const QRect area = DeviceRect(ink, ratio);
+    const QImage ring = RingAround(GlyphCoverage(Canvas, area, ratio, X, Y, Text));
+    Canvas.drawImage(QPointF(area.left() / ratio, area.top() / ratio), ring);
+    TextOut(Canvas, X, Y, Text);
+}

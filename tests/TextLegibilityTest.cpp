@@ -1,0 +1,246 @@
+#include "scene/FrameTick.h"
+
+#include "app/Themes.h"
+#include "dice/Dice.h"
+#include "game/Fonts.h"
+#include "rules/GameFlow.h"
+#include "rules/Refusal.h"
+#include "scene/BackBuffer.h"
+#include "scene/DieNumbers.h"
+#include "support/DiceFixtures.h"
+#include "support/TestState.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Every text written over the tray must stand out from what lies right
+// around it, wherever the camera puts the floor and the walls behind it.
+//
+// What is measured: the frame is composed twice, once with the theme's text
+// colour and once with its opposite. A pixel that differs between the two
+// is touched by a glyph, and how much it differs is how much the glyph
+// covers it. The glyphs' body is every pixel covered at least half; the ring
+// around it is every pixel no glyph touches at all that is next to (one of
+// the eight neighbours of) a body pixel. Each ring pixel, as the real frame
+// has it, must reach the WCAG contrast ratio of 4.5 : 1 with the text colour.
+
+namespace {
+
+constexpr double ReadableContrast = 4.5;
+
+double Linear(int Channel)
+{
+    const double c = Channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(QRgb C)
+{
+    return 0.2126 * Linear(qRed(C)) + 0.7152 * Linear(qGreen(C)) + 0.0722 * Linear(qBlue(C));
+}
+
+double ContrastRatio(QRgb A, QRgb B)
+{
+    const double la = RelativeLuminance(A), lb = RelativeLuminance(B);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The camera and zoom a frame is seen with; the sheet is put out of the way
+// of the texts so that nothing but the tray and the background stands
+// behind them.
+struct TCamera {
+    const char* Name;
+    double Azimuth, Elevation, Scale;
+    double Ratio = 1.0;
+};
+
+struct TCase {
+    bool Stone;
+    TCamera Camera;
+};
+void PrintTo(const TCase& Case, std::ostream* Out)
+{
+    *Out << (Case.Stone ? "Stone" : "Classic") << "_" << Case.Camera.Name;
+}
+
+const TCamera Cameras[] = {
+    {"FromAbove", 0.017453292519943295, -1.4922565104551517, 0.8},
+    {"FromAboveZoomedIn", 0.017453292519943295, -1.4922565104551517, 2.0},
+    {"LowAndZoomedIn", 0.6, -0.35, 2.0},
+    {"LowZoomedOut", 2.2, -0.2, 0.5},
+    {"TurnedHalfZoomedIn", 3.3, -1.0, 1.7},
+    {"SideOnZoomedIn", 4.6, -0.6, 1.9},
+    {"NearlyFlat", 5.5, -0.02, 1.4},
+    {"ZoomedInAtRatioTwo", 0.9, -1.2, 2.0, 2.0},
+};
+
+std::vector<TCase> AllCases()
+{
+    std::vector<TCase> cases;
+    for (bool stone : {false, true})
+        for (const TCamera& camera : Cameras)
+            cases.push_back({stone, camera});
+    return cases;
+}
+
+// The text lines and die numbers a frame writes, by name, with the pixels
+// each may touch.
+struct TWrittenText {
+    std::string Name;
+    QRect Reach;
+};
+
+class TextLegibility : public ::testing::TestWithParam<TCase> {
+protected:
+    void SetUp() override
+    {
+        const TCase& c = GetParam();
+        InitTestState(State, &Host, 4242);
+        State.Frame.PixelRatio = c.Camera.Ratio;
+        State.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
+        QString error;
+        ASSERT_TRUE(c.Stone ? LoadStoneTheme(State, &error) : LoadClassicTheme(State, &error)) << qPrintable(error);
+        State.Frame.BackBuffer = NewFramePicture(800, 600, c.Camera.Ratio);
+        State.Timers.LastTick = 1000;
+        TGameSetup setup;
+        setup.HighestPlayerDown = 2;
+        setup.Names[1] = "Annabel";
+        setup.Names[2] = "Bob";
+        StartGame(State, setup);
+        ValueDice(State, {1, 2, 3, 4, 5}, 1);
+        State.Play.ThrowPending = false;   // the throw came to rest
+        // Spread over the floor, the numbers above them land on floor and walls.
+        const double spots[DiceCount][2] = {{-260, -250}, {250, -240}, {0, 0}, {-240, 260}, {255, 250}};
+        for (int i = 1; i <= DiceCount; ++i)
+            PlaceDieAt(State, i, i, spots[i - 1][0], spots[i - 1][1]);
+        State.View.Azimuth = c.Camera.Azimuth;
+        State.View.Elevation = c.Camera.Elevation;
+        State.View.Scale = c.Camera.Scale;
+        // Off to the right, clear of the lines along the left.
+        State.View.ScoreX = 740;
+        State.View.ScoreY = 200;
+        State.Input.KeysInUse = true;
+        State.Play.HintText = "Click on the dice you want to keep.";
+        State.Play.PromptText = "Press R to roll again.";
+        Refuse(State, TRefusal::BonusTooEarly);   // the longest refusal line
+    }
+
+    QImage FrameIn(TColor TextColor)
+    {
+        State.Theme.TextColor = TextColor;
+        State.Caches.ShownFrame.reset();
+        Host.Now += 10;
+        GameTimerTimer(State);
+        return State.Frame.BackBuffer.convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::vector<TWrittenText> WrittenTexts() const
+    {
+        const QFontMetrics metrics(GameFont(16), &State.Frame.BackBuffer);
+        const int line = LineHeight, h = State.Frame.ClientH, w = State.Frame.ClientW;
+        std::vector<TWrittenText> texts{
+            {"prompt", TextCellReach(metrics, {line, h - 2 * line}, State.Play.PromptText)},
+            {"hint", TextCellReach(metrics, {line, h - 3 * line}, State.Play.HintText)},
+            {"player", TextCellReach(metrics, {line, line}, State.Play.PlayerNames[State.Play.CurrentPlayer])},
+            {"kind", TextCellReach(metrics, {line, 2 * line}, "Human")},
+            {"refusal", TextCellReach(metrics,
+                                      {w - line - metrics.horizontalAdvance(State.Input.RefusalText), line},
+                                      State.Input.RefusalText)}};
+        const auto places = DieNumberPlaces(State, metrics);
+        for (int number = 1; number <= DiceCount; ++number)
+            if (places[number])
+                texts.push_back({"die number " + std::to_string(number),
+                                 TextCellReach(metrics, *places[number], QString::number(number))});
+        return texts;
+    }
+
+    TRecordingHost Host;
+    TGameState State;
+};
+
+TEST_P(TextLegibility, EveryTextOverTheTrayStandsOutFromTheRingAroundItsGlyphs)
+{
+    const TColor textColor = State.Theme.TextColor;
+    const QImage real = FrameIn(textColor);
+    const QImage opposite = FrameIn(textColor ^ 0xFFFFFF);
+    const QRgb text = ToQColor(textColor).rgb();
+    const double ratio = State.Frame.PixelRatio;
+
+    // How much a glyph covers each device pixel, 0..1.
+    const int w = real.width(), h = real.height();
+    std::vector<double> cover(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = real.pixel(x, y), b = opposite.pixel(x, y);
+            const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+            cover[std::size_t(y) * w + x] = most / 255.0;
+        }
+    auto coverAt = [&](int X, int Y) { return cover[std::size_t(Y) * w + X]; };
+
+    const std::vector<TWrittenText> texts = WrittenTexts();
+    std::map<std::string, double> lowest;
+    std::map<std::string, int> ringPixels;
+    int strays = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (coverAt(x, y) != 0.0)
+                continue;
+            bool nextToBody = false;
+            for (int dy = -1; dy <= 1 && !nextToBody; ++dy)
+                for (int dx = -1; dx <= 1 && !nextToBody; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    nextToBody = nx >= 0 && ny >= 0 && nx < w && ny < h && coverAt(nx, ny) >= 0.5;
+                }
+            if (!nextToBody)
+                continue;
+            const QPoint logical(int(x / ratio), int(y / ratio));
+            const auto owner = std::find_if(texts.begin(), texts.end(),
+                                            [&](const TWrittenText& T) { return T.Reach.contains(logical); });
+            if (owner == texts.end()) {
+                ++strays;
+                continue;
+            }
+            const double contrast = ContrastRatio(text, real.pixel(x, y));
+            auto [it, fresh] = lowest.try_emplace(owner->Name, contrast);
+            if (!fresh)
+                it->second = std::min(it->second, contrast);
+            ++ringPixels[owner->Name];
+        }
+
+    EXPECT_EQ(strays, 0) << "glyphs outside every text's cell";
+    for (const TWrittenText& t : texts) {
+        if (!QRect(0, 0, State.Frame.ClientW, State.Frame.ClientH).contains(t.Reach))
+            continue;   // a die number the zoom pushed out of the window
+        ASSERT_GT(ringPixels[t.Name], 0) << t.Name << " was not written";
+        EXPECT_GE(lowest[t.Name], ReadableContrast) << t.Name;
+    }
+    std::string figures;
+    for (const auto& [name, contrast] : lowest)
+        figures += name + " " + std::to_string(contrast).substr(0, 5) + "; ";
+    RecordProperty("LowestContrast", figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemesAndCameras, TextLegibility, ::testing::ValuesIn(AllCases()),
+                         [](const auto& Info) {
+                             return std::string(Info.param.Stone ? "Stone" : "Classic") + "_" + Info.param.Camera.Name;
+                         });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
