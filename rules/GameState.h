@@ -15,6 +15,7 @@
 #include "game/TrayGeometry.h"
 #include "game/WindowFrame.h"
 #include "rules/GameInPlay.h"
+#include "rules/RecordsView.h"
 
 #include <QImage>
 #include <QString>
@@ -62,6 +63,7 @@ struct TGameState {
     TInput Input;
     TMenu Menu;
     TTimers Timers;
+    TRecordsView Records;   // finished games for the records, and the Records screen
     TSceneCaches Caches;
 
     // Inputs from outside: the data folder (ending with a path separator),
