@@ -7,6 +7,7 @@
 #include "scene/MenuClick.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
+#include "scene/RecordsScreen.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -62,6 +63,8 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
         break;
     case TMenuCommand::ShowScreen:
         State.Menu.MenuScreen = Click.Screen;
+        if (Click.Screen == msRecords)
+            ShowRecordsScreen();
         break;
     case TMenuCommand::StartGame:
         StartGameFromSetup();
@@ -81,6 +84,9 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
     case TMenuCommand::ChooseWindowSize:
         // As a click on the box: it goes down, and its handler takes the size.
         WindowSizeBtn[Click.WindowSize]->Click();
+        break;
+    case TMenuCommand::TurnRecordsPage:
+        ShowRecordsPage(State, PageAfter(State.Records, Click.PageStep));
         break;
     }
     return true;

@@ -8,9 +8,11 @@
 // The menu screen shown and where its items lie, for the mouse and keys.
 struct TMenu {
     std::uint8_t MenuScreen = msMain;   // TMenuScreen
-    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..13], TMenuItem order
+    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..16], TMenuItem order
     bool BackShown = false, StartShown = false, ClassicShown = false,
          ProfessionalShown = false, OptionsShown = false, HelpShown = false,
          AboutShown = false, ExitShown = false, EmailShown = false, WebShown = false;
     std::array<bool, WindowSizeCount> WindowSizeShown{};   // the size boxes on the options screen
+    bool RecordsShown = false;
+    bool RecordsPagesShown = false;   // "Previous" and "Next" on the Records screen
 };

@@ -13,12 +13,14 @@ enum class TMenuCommand {
     OpenWeb,
     OpenEmail,
     ChooseWindowSize,   // the window size WindowSize (a choice, 0 the smallest)
+    TurnRecordsPage,    // the Records screen's page PageStep pages on
 };
 
 struct TMenuClick {
     TMenuCommand Command = TMenuCommand::None;
     TMenuScreen Screen = msMain;   // for ShowScreen
     int WindowSize = 0;            // for ChooseWindowSize
+    int PageStep = 0;              // for TurnRecordsPage: -1 back, +1 on
     bool operator==(const TMenuClick&) const = default;
 };
 

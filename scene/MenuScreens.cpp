@@ -5,18 +5,16 @@
 #include "scene/BackBuffer.h"
 #include "scene/ControlLayout.h"
 #include "scene/MouseInput.h"
+#include "scene/RecordsScreen.h"
 #include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
 namespace {
 
-const QColor EmbossLight(228, 228, 255);
-const QColor EmbossDark(28, 28, 255);
-const QColor EmbossFace(128, 128, 255);
-const QColor CaptionColour(128, 0, 0);   // maroon
 
 constexpr int TitleSize = 100;
 constexpr int ItemSize = 40;
@@ -40,20 +38,41 @@ const TItemLook ItemLooks[MenuItemCount + 1] = {
     {AboutEmailLine, AboutSize}, {AboutWebLine, AboutSize},
     // The window sizes are check boxes; their focus ring marks the lit one.
     {"", 0}, {"", 0}, {"", 0},
+    {QT_TRANSLATE_NOOP("Menu", "Records"), ItemSize},
+    {QT_TRANSLATE_NOOP("Menu", "Previous"), ItemSize}, {QT_TRANSLATE_NOOP("Menu", "Next"), ItemSize},
 };
 
-QString ItemText(int Item) { return QString::fromUtf8(ItemLooks[Item].Text); }
+QString ItemText(int Item) { return QCoreApplication::translate("Menu", ItemLooks[Item].Text); }
+
+// The main menu's items, top to bottom.
+constexpr TMenuItem MainItems[] = {miClassicGame, miProfessionalGame, miRecords, miOptions,
+                                   miHelp,        miAbout,            miExit};
+
+TMainMenuLayout MainLayout(const TGameState& State)
+{
+    std::vector<QString> texts;
+    for (TMenuItem item : MainItems)
+        texts.push_back(ItemText(item));
+    return MainMenuLayout(State, texts);
+}
 
 void DrawMainItems(TGameState& State, QPainter& Canvas)
 {
-    static const struct {
-        int Item;
-        int Y;
-    } items[] = {{miClassicGame, 200}, {miProfessionalGame, 260}, {miOptions, 320},
-                 {miHelp, 380},        {miAbout, 440},            {miExit, 500}};
-    Canvas.setFont(GameFont(ItemSize));
-    for (const auto& item : items)
-        State.Menu.MenuRects[item.Item] = DrawMenuText(State, Canvas, ItemText(item.Item), mpCentredAtY, 0, item.Y, 2);
+    const TMainMenuLayout layout = MainLayout(State);
+    Canvas.setFont(GameFont(layout.Points));
+    int y = layout.FirstY;
+    for (TMenuItem item : MainItems) {
+        State.Menu.MenuRects[item] = DrawMenuText(State, Canvas, ItemText(item), mpCentredAtY, 0, y, 2);
+        y += layout.Step;
+    }
+}
+
+// The size Item is drawn at on the screen shown.
+int ItemPoints(const TGameState& State, int Item)
+{
+    if (State.Menu.MenuScreen == msMain && std::find(std::begin(MainItems), std::end(MainItems), Item) != std::end(MainItems))
+        return MainLayout(State).Points;
+    return ItemLooks[Item].Size;
 }
 
 // The item that Up and Down lit: its face text again, in the light of the
@@ -66,7 +85,7 @@ void DrawLitItem(TGameState& State)
     if (!State.Input.KeysInUse || item == 0 || IsWindowSizeItem(item) || !MenuItemHit(State, item, r.Left, r.Top))
         return;
     QPainter canvas(&State.Frame.BackBuffer);
-    canvas.setFont(GameFont(ItemLooks[item].Size));
+    canvas.setFont(GameFont(ItemPoints(State, item)));
     canvas.setPen(EmbossLight);
     TextOut(canvas, r.Left, r.Top, ItemText(item));
 }
@@ -145,6 +164,35 @@ TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Tex
     return TRect{x, y, x + width, y + height};
 }
 
+TMainMenuLayout MainMenuLayout(const TGameState& State, const std::vector<QString>& Texts)
+{
+    constexpr int DesignItems = 6;
+    constexpr TMainMenuLayout DesignLayout{};
+    if (int(Texts.size()) <= DesignItems)
+        return DesignLayout;
+    // The band the design's items keep: from the first item's letters to
+    // 20 pixels above the bottom edge, as "Back" keeps.
+    constexpr int BandTop = 185;
+    const int bandBottom = State.Frame.ClientH - 20;
+    constexpr int LetterGap = 7;   // between one item's lowest letter and the next one's highest
+    for (int points = DesignLayout.Points; points > CaptionSize; --points) {
+        const QFontMetrics metrics(GameFont(points));
+        QRect ink;
+        for (const QString& text : Texts)
+            ink |= metrics.tightBoundingRect(text);
+        // The emboss reaches two pixels past the face on each side.
+        const int inkHeight = ink.height() + 4;
+        const int step = inkHeight + LetterGap;
+        const int block = step * (int(Texts.size()) - 1) + inkHeight;
+        if (block > bandBottom - BandTop)
+            continue;
+        // Centred in the band; the cell's top lies above its letters.
+        const int firstInkTop = BandTop + (bandBottom - BandTop - block) / 2;
+        return {points, firstInkTop + 2 - (metrics.ascent() + ink.top()), step};
+    }
+    return {CaptionSize, BandTop, PointsToPixels(CaptionSize) + LetterGap};
+}
+
 bool WindowSizeRowShown(const TGameState& State)
 {
     // A choice of one is no choice: on a screen with room for the smallest
@@ -179,6 +227,8 @@ bool DrawMenuScreen(TGameState& State)
     State.Menu.HelpShown = State.Menu.AboutShown = State.Menu.ExitShown = screen == msMain;
     State.Menu.StartShown = screen == msClassicSetup || screen == msProfessionalSetup;
     State.Menu.EmailShown = State.Menu.WebShown = screen == msAbout;
+    State.Menu.RecordsShown = screen == msMain;
+    State.Menu.RecordsPagesShown = screen == msRecords && RecordsPageCount(State.Records) > 1;
     // The boxes themselves are the window's; as items they stand where the
     // window puts them.
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
@@ -213,7 +263,7 @@ bool DrawMenuScreen(TGameState& State)
         DrawMainItems(State, canvas);
 
     canvas.setFont(GameFont(CaptionSize));
-    canvas.setPen(CaptionColour);
+    canvas.setPen(MenuCaptionColour);
     if (State.Menu.StartShown)
         DrawSetupCaptions(State, canvas);
     if (State.Menu.StartShown) {
@@ -222,13 +272,15 @@ bool DrawMenuScreen(TGameState& State)
     }
 
     if (screen == msOptions) {
-        canvas.setPen(CaptionColour);
+        canvas.setPen(MenuCaptionColour);
         DrawOptionCaptions(canvas);
         if (WindowSizeRowShown(State))
             DrawWindowSizeCaptions(State, canvas);
     }
     if (screen == msAbout)
         DrawAbout(State, canvas);
+    if (screen == msRecords)
+        DrawRecordsScreen(State, canvas);
     canvas.end();
     // The kept frame is the screen without the lit item, which comes and goes.
     CacheOf(State.Caches.MenuFrameCache).Store(State);

@@ -28,6 +28,9 @@ bool ItemShown(const TGameState& State, int Item)
     case miExit: return State.Menu.ExitShown;
     case miEmail: return State.Menu.EmailShown;
     case miWeb: return State.Menu.WebShown;
+    case miRecords: return State.Menu.RecordsShown;
+    case miRecordsPrevious:
+    case miRecordsNext: return State.Menu.RecordsPagesShown;
     }
     if (IsWindowSizeItem(Item))
         return State.Menu.WindowSizeShown[Item - miWindowSize100];
