@@ -122,7 +122,7 @@ void DrawPlayerPage(TGameState& State, QPainter& Canvas, const TPlayerStats& Sta
     }
 
     y += RowPitch / 2;
-    WriteLeft(Canvas, SideMargin, y, Tr("Last %1 totals").arg(Stats.RecentTotals.size()));
+    WriteLeft(Canvas, SideMargin, y, Tr("Recent totals, oldest first"));
     const int chartTop = y + RowPitch + 4;
     DrawTotalsChart(Canvas, QRect(SideMargin, chartTop, valueRight - SideMargin, 490 - chartTop), Stats.RecentTotals);
 }
