@@ -166,16 +166,16 @@ TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Tex
 
 TMainMenuLayout MainMenuLayout(const TGameState& State, const std::vector<QString>& Texts)
 {
-    constexpr int DesignItems = 6;
-    constexpr TMainMenuLayout DesignLayout{};
-    if (int(Texts.size()) <= DesignItems)
-        return DesignLayout;
-    // The band the design's items keep: from the first item's letters to
+    constexpr int UsualItems = 6;
+    constexpr TMainMenuLayout UsualLayout{};
+    if (int(Texts.size()) <= UsualItems)
+        return UsualLayout;
+    // The band six items keep: from the first item's letters to
     // 20 pixels above the bottom edge, as "Back" keeps.
     constexpr int BandTop = 185;
     const int bandBottom = State.Frame.ClientH - 20;
     constexpr int LetterGap = 7;   // between one item's lowest letter and the next one's highest
-    for (int points = DesignLayout.Points; points > CaptionSize; --points) {
+    for (int points = UsualLayout.Points; points > CaptionSize; --points) {
         const QFontMetrics metrics(GameFont(points));
         QRect ink;
         for (const QString& text : Texts)

@@ -33,9 +33,9 @@ enum TMenuPlace : int {
 TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
                    int Offset);
 
-// Where the main menu's items go: the design's six at size 40 from y 200 in
+// Where the main menu's items go: six stand at size 40 from y 200 in
 // steps of 60; more are fitted into the band between the title and the
-// bottom margin at the largest size that keeps the design's gap between
+// bottom margin at the largest size that keeps the usual gap between
 // their letters.
 struct TMainMenuLayout {
     int Points = 40;

@@ -94,14 +94,14 @@ TEST_F(RecordsScreenTest, TheMainMenuHoldsRecordsAfterProfessionalGameInsideTheW
     EXPECT_LT(bands.back().second, 600 - 10);
 }
 
-TEST_F(RecordsScreenTest, MoreItemsThanTheDesignsSixKeepItsSizeUntilTheyNoLongerFit)
+TEST_F(RecordsScreenTest, MoreItemsThanSixKeepTheirSizeUntilTheyNoLongerFit)
 {
     const std::vector<QString> six(6, QStringLiteral("Professional Game"));
-    const TMainMenuLayout design = MainMenuLayout(State, six);
-    EXPECT_EQ(design.Points, 40);
-    EXPECT_EQ(design.FirstY, 200);
-    EXPECT_EQ(design.Step, 60);
-    int previousPoints = design.Points;
+    const TMainMenuLayout usual = MainMenuLayout(State, six);
+    EXPECT_EQ(usual.Points, 40);
+    EXPECT_EQ(usual.FirstY, 200);
+    EXPECT_EQ(usual.Step, 60);
+    int previousPoints = usual.Points;
     for (int count = 7; count <= 10; ++count) {
         SCOPED_TRACE(count);
         const TMainMenuLayout layout = MainMenuLayout(State, std::vector<QString>(std::size_t(count), "Professional Game"));
