@@ -35,7 +35,9 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
                                         QStringLiteral("file"));
     const QCommandLineOption optionsScreen(QString::fromLatin1(OptionsScreenOption),
                                            QStringLiteral("Opens on the options screen instead of the main menu."));
-    parser.addOptions({help, version, dataDir, screenshot, optionsScreen});
+    const QCommandLineOption records(QStringLiteral("records"),
+                                     QStringLiteral("Prints the best totals and every player's statistics and exits."));
+    parser.addOptions({help, version, records, dataDir, screenshot, optionsScreen});
     for (const char* name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -70,6 +72,8 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
     } else if (parser.isSet(help)) {
         result.Action = TCommandAction::ShowHelp;
         result.Text = usage();
+    } else if (parser.isSet(records)) {
+        result.Action = TCommandAction::ShowRecords;
     } else if (parser.isSet(version)) {
         result.Action = TCommandAction::ShowVersion;
         result.Text = QStringLiteral("Quintor %1\n").arg(QString::fromLatin1(AppVersion));

@@ -14,6 +14,7 @@ enum class TCommandAction {
     Play,           // open the window
     ShowHelp,       // Text on standard output, exit 0
     ShowVersion,    // Text on standard output, exit 0
+    ShowRecords,    // the records as text on standard output (app/RecordsCommand.h)
     Refuse,         // Text (the error and the usage) on standard error, exit UsageExitCode
 };
 

@@ -444,6 +444,8 @@ void TMainForm::SyncTimer(QTimer& Timer, const TTimerSlot& Slot)
 
 void TMainForm::SyncWithState()
 {
+    if (State.Records.FinishedGame)
+        StoreFinishedGame();
     SyncTimer(GameTimer, State.Timers.GameTimer);
     SyncTimer(ScrTimer, State.Timers.ScrTimer);
     SyncTimer(DelayTimer, State.Timers.DelayTimer);

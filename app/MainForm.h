@@ -5,6 +5,7 @@
 #include "rules/SavedGame.h"
 #include "scene/KeyInput.h"
 
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -47,6 +48,10 @@ public:
     std::function<void(const QString&)> ShowNotice;
     // Where the settings live; empty means the current user's settings file.
     QString SettingsPath;
+    // Where the records are kept; empty means the current user's records file.
+    QString RecordsPath;
+    // The time a game ends at, for the records.
+    std::function<QDateTime()> RecordsClock = [] { return QDateTime::currentDateTimeUtc(); };
     // Where the pictures and music were looked for (State.DataDir is the
     // folder chosen), and the help page the Help item opens.
     TFolderSearch DataSearch;
@@ -162,6 +167,12 @@ private:
     void ShowMenuControls();
     void SyncTimer(QTimer& Timer, const TTimerSlot& Slot);
     void ReportOnce(const QString& Message);
+    // Stores the game that just ended in the records and says on the
+    // results what it made of it (app/MainFormRecords.cpp).
+    void StoreFinishedGame();
+    // Reads the records for the Records screen.
+    void ShowRecordsScreen();
+    QString RecordsFilePath() const;
     // Writes every setting and the window size; false with the reason.
     bool SaveAllSettings(QString* Problem);
     void RestartAtChosenSize();

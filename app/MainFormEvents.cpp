@@ -7,6 +7,7 @@
 #include "scene/MenuClick.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
+#include "scene/RecordsScreen.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -62,6 +63,8 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
         break;
     case TMenuCommand::ShowScreen:
         State.Menu.MenuScreen = Click.Screen;
+        if (Click.Screen == msRecords)
+            ShowRecordsScreen();
         break;
     case TMenuCommand::StartGame:
         StartGameFromSetup();
@@ -85,6 +88,9 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
     case TMenuCommand::ContinueGame:
         ContinueGame();
         return State.Timers.ScrTimer.Enabled;
+    case TMenuCommand::TurnRecordsPage:
+        ShowRecordsPage(State, PageAfter(State.Records, Click.PageStep));
+        break;
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include "app/GameSaveFile.h"
 #include "app/MainForm.h"
 #include "app/QuitSignals.h"
+#include "app/RecordsCommand.h"
+#include "app/RecordsFile.h"
 #include "app/Restart.h"
 #include "app/SettingsPath.h"
 #include "app/WindowSize.h"
@@ -67,6 +69,13 @@ int main(int argc, char* argv[])
     case TCommandAction::Refuse:
         std::fputs(qPrintable(command.Text), stderr);
         return UsageExitCode;
+    case TCommandAction::ShowRecords: {
+        // No window and no display: the names alone place the data folder.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quintor"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Ivel"));
+        return PrintRecords(UserRecordsPath(), stdout, stderr);
+    }
     case TCommandAction::Play:
         break;
     }

@@ -9,7 +9,7 @@ constexpr int MaxPlayers = 5;
 constexpr int CategoryCount = 12;
 constexpr int TotalsRow = 13;     // the score card's totals follow the twelve categories
 constexpr int EmptyCell = -100;   // a category not yet recorded (0 and -5 are real scores)
-constexpr int MenuItemCount = 14;
+constexpr int MenuItemCount = 17;
 
 // The sizes the window can be made, in percent of its 800 x 600 client. The
 // game goes on working in 800 x 600 logical pixels at every size.
@@ -26,7 +26,7 @@ enum TCategory : int {
 
 // The menu screens, in the values MenuScreen holds.
 enum TMenuScreen : std::uint8_t {
-    msMain = 0, msClassicSetup = 1, msProfessionalSetup = 2, msOptions = 3, msAbout = 4
+    msMain = 0, msClassicSetup = 1, msProfessionalSetup = 2, msOptions = 3, msAbout = 4, msRecords = 5
 };
 
 // Both drawing timers tick every 10 ms, and a tick is worth a tenth of a
@@ -40,7 +40,8 @@ enum TMenuItem : int {
     miBack = 1, miStartGame, miClassicGame, miProfessionalGame, miOptions,
     miHelp, miAbout, miExit, miEmail, miWeb,
     miWindowSize100, miWindowSize150, miWindowSize200,
-    miContinue   // the saved game, first on the main menu when there is one
+    miContinue,   // the saved game, first on the main menu when there is one
+    miRecords, miRecordsPrevious, miRecordsNext   // the main menu's "Records" and the pages of its screen
 };
 constexpr TMenuItem WindowSizeItem(int Choice) { return TMenuItem(miWindowSize100 + Choice); }
 constexpr bool IsWindowSizeItem(int Item) { return Item >= miWindowSize100 && Item < miWindowSize100 + WindowSizeCount; }

@@ -8,7 +8,7 @@
 // The menu screen shown and where its items lie, for the mouse and keys.
 struct TMenu {
     std::uint8_t MenuScreen = msMain;   // TMenuScreen
-    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..14], TMenuItem order
+    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..17], TMenuItem order
     bool BackShown = false, StartShown = false, ClassicShown = false,
          ProfessionalShown = false, OptionsShown = false, HelpShown = false,
          AboutShown = false, ExitShown = false, EmailShown = false, WebShown = false;
@@ -17,4 +17,6 @@ struct TMenu {
     bool ContinueOffered = false;
     bool ContinueShown = false;
     std::array<bool, WindowSizeCount> WindowSizeShown{};   // the size boxes on the options screen
+    bool RecordsShown = false;
+    bool RecordsPagesShown = false;   // "Previous" and "Next" on the Records screen
 };

@@ -85,25 +85,6 @@ QString KeptDice(const TGameInPlay& Play, const TComputerDecision& Decision)
 
 } // namespace
 
-QString CategoryName(int Category)
-{
-    static const char* const Names[CategoryCount + 1] = {"",
-                                                         QT_TRANSLATE_NOOP("Advice", "Ones"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Twos"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Threes"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Fours"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Fives"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Sixes"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Straight"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Three of a kind"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Four of a kind"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Full house"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Bonus"),
-                                                         QT_TRANSLATE_NOOP("Advice", "Five of a kind")};
-    Q_ASSERT(Category >= 1 && Category <= CategoryCount);
-    return Tr(Names[Category]);
-}
-
 QString AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision)
 {
     if (Decision.Kind == TComputerDecision::TKind::Record)

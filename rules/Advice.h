@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/AdviceShown.h"
+#include "rules/CategoryNames.h"
 
 #include <QString>
 
@@ -33,8 +34,6 @@ int AdvisedRow(const TGameState& State);
 
 // The advice's line for Decision on Play's dice, as the player reads it.
 QString AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision);
-// A category's name as the score sheet prints it (1..12).
-QString CategoryName(int Category);
 
 // The line in the tray's top right corner: why the last click or key was
 // refused while that shows, else the advice standing, else nothing.

@@ -16,6 +16,7 @@
 #include "game/WindowFrame.h"
 #include "rules/AdviceShown.h"
 #include "rules/GameInPlay.h"
+#include "rules/RecordsView.h"
 
 #include <QImage>
 #include <QString>
@@ -64,6 +65,7 @@ struct TGameState {
     TMenu Menu;
     TTimers Timers;
     TAdviceShown Advice;     // the computer's advice a person asked for, while it stands
+    TRecordsView Records;   // finished games for the records, and the Records screen
     TSceneCaches Caches;
 
     // Inputs from outside: the data folder (ending with a path separator),

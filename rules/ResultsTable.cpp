@@ -2,6 +2,7 @@
 
 #include "rules/GameState.h"
 #include "rules/ComputerPace.h"
+#include "rules/Records.h"
 
 void ShowResults(TGameState& State)
 {
@@ -11,6 +12,9 @@ void ShowResults(TGameState& State)
     // pass the turn or end the game again.
     PauseComputer(State);
     State.Play.GameOver = true;
+    // The window stores the game in the records and says what it made of it.
+    State.Records.FinishedGame = FinishedGameOf(State.Play);
+    State.Records.ResultsLine.clear();
     // The frame draws the table afresh from the final card.
     State.Frame.ResultBitmap.reset();
 }

@@ -108,6 +108,11 @@ void DrawResults(TGameState& State, QPainter& Canvas)
     Canvas.drawImage((State.Frame.ClientW - size.width()) / 2, (State.Frame.ClientH - size.height()) / 2, results);
     Canvas.setPen(ToQColor(State.Theme.TextColor));
     HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 2 * LineHeight, QStringLiteral("Click to quit game."));
+    // What the records made of the game, in one line above it.
+    if (!State.Records.ResultsLine.isEmpty())
+        HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 3 * LineHeight,
+                    Canvas.fontMetrics().elidedText(State.Records.ResultsLine, Qt::ElideRight,
+                                                    State.Frame.ClientW - 2 * LineHeight));
 }
 
 // Where a tray frame's parts land on screen, noted before it is composed, so

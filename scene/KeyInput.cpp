@@ -6,6 +6,7 @@
 #include "rules/Scoring.h"
 #include "scene/DieNumbers.h"
 #include "scene/MouseInput.h"
+#include "scene/RecordsScreen.h"
 
 #include <algorithm>
 #include <vector>
@@ -80,6 +81,14 @@ TKeyPress MenuKey(TGameState& State, TGameKey Key)
     case TGameKey::Escape:
         if (State.Menu.BackShown)
             press = {true, ClickOnItem(State, miBack)};
+        break;
+    case TGameKey::Left:
+    case TGameKey::Right:
+        // The Records screen's pages, as "Previous" and "Next" turn them.
+        if (State.Menu.MenuScreen == msRecords) {
+            ShowRecordsPage(State, PageAfter(State.Records, Key == TGameKey::Right ? 1 : -1));
+            press.Used = true;
+        }
         break;
     default:
         break;
@@ -273,6 +282,8 @@ bool MenuTakesKey(const TGameState& State, TGameKey Key)
     case TGameKey::Escape:
     case TGameKey::Help: return true;
     case TGameKey::Enter: return LitItemShown(State);
+    case TGameKey::Left:
+    case TGameKey::Right: return State.Menu.MenuScreen == msRecords;
     default: return false;
     }
 }

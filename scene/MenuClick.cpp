@@ -24,6 +24,9 @@ TMenuClick MenuClick(const TGameState& State, int X, int Y)
         {miWindowSize150, {TMenuCommand::ChooseWindowSize, msOptions, 1}},
         {miWindowSize200, {TMenuCommand::ChooseWindowSize, msOptions, 2}},
         {miContinue, {TMenuCommand::ContinueGame}},
+        {miRecords, {TMenuCommand::ShowScreen, msRecords}},
+        {miRecordsPrevious, {TMenuCommand::TurnRecordsPage, msRecords, 0, -1}},
+        {miRecordsNext, {TMenuCommand::TurnRecordsPage, msRecords, 0, 1}},
     };
     static_assert(WindowSizeCount == 3, "one command per window size");
     for (const TItemCommand& command : Commands)

@@ -14,12 +14,14 @@ enum class TMenuCommand {
     OpenEmail,
     ChooseWindowSize,   // the window size WindowSize (a choice, 0 the smallest)
     ContinueGame,       // go on with the saved game
+    TurnRecordsPage,    // the Records screen's page PageStep pages on
 };
 
 struct TMenuClick {
     TMenuCommand Command = TMenuCommand::None;
     TMenuScreen Screen = msMain;   // for ShowScreen
     int WindowSize = 0;            // for ChooseWindowSize
+    int PageStep = 0;              // for TurnRecordsPage: -1 back, +1 on
     bool operator==(const TMenuClick&) const = default;
 };
 

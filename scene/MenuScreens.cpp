@@ -4,8 +4,8 @@
 #include "game/Fonts.h"
 #include "scene/BackBuffer.h"
 #include "scene/ControlLayout.h"
-#include "scene/MainMenuLayout.h"
 #include "scene/MouseInput.h"
+#include "scene/RecordsScreen.h"
 #include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
 
@@ -16,10 +16,6 @@
 
 namespace {
 
-const QColor EmbossLight(228, 228, 255);
-const QColor EmbossDark(28, 28, 255);
-const QColor EmbossFace(128, 128, 255);
-const QColor CaptionColour(128, 0, 0);   // maroon
 
 constexpr int TitleSize = 100;
 constexpr int ItemSize = 40;
@@ -44,26 +40,50 @@ const TItemLook ItemLooks[MenuItemCount + 1] = {
     // The window sizes are check boxes; their focus ring marks the lit one.
     {"", 0}, {"", 0}, {"", 0},
     {QT_TRANSLATE_NOOP("Menu", "Continue"), ItemSize},
+    {QT_TRANSLATE_NOOP("Menu", "Records"), ItemSize},
+    {QT_TRANSLATE_NOOP("Menu", "Previous"), ItemSize}, {QT_TRANSLATE_NOOP("Menu", "Next"), ItemSize},
 };
 
-QString ItemText(int Item)
+QString ItemText(int Item) { return QCoreApplication::translate("Menu", ItemLooks[Item].Text); }
+
+// The main menu's items, top to bottom: the saved game to continue first
+// when there is one.
+std::vector<TMenuItem> MainItems(const TGameState& State)
 {
-    if (Item == miContinue)
-        return QCoreApplication::translate("Menu", ItemLooks[Item].Text);
-    return QString::fromUtf8(ItemLooks[Item].Text);
+    std::vector<TMenuItem> items;
+    if (State.Menu.ContinueShown)
+        items.push_back(miContinue);
+    for (TMenuItem item : {miClassicGame, miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit})
+        items.push_back(item);
+    return items;
+}
+
+TMainMenuLayout MainLayout(const TGameState& State)
+{
+    std::vector<QString> texts;
+    for (TMenuItem item : MainItems(State))
+        texts.push_back(ItemText(item));
+    return MainMenuLayout(State, texts);
 }
 
 void DrawMainItems(TGameState& State, QPainter& Canvas)
 {
-    std::vector<int> items;
-    if (State.Menu.ContinueShown)
-        items.push_back(miContinue);
-    for (int item : {miClassicGame, miProfessionalGame, miOptions, miHelp, miAbout, miExit})
-        items.push_back(item);
-    const std::vector<int> tops = MainMenuItemTops(int(items.size()));
-    Canvas.setFont(GameFont(ItemSize));
-    for (std::size_t k = 0; k < items.size(); ++k)
-        State.Menu.MenuRects[items[k]] = DrawMenuText(State, Canvas, ItemText(items[k]), mpCentredAtY, 0, tops[k], 2);
+    const TMainMenuLayout layout = MainLayout(State);
+    Canvas.setFont(GameFont(layout.Points));
+    int y = layout.FirstY;
+    for (TMenuItem item : MainItems(State)) {
+        State.Menu.MenuRects[item] = DrawMenuText(State, Canvas, ItemText(item), mpCentredAtY, 0, y, 2);
+        y += layout.Step;
+    }
+}
+
+// The size Item is drawn at on the screen shown.
+int ItemPoints(const TGameState& State, int Item)
+{
+    const std::vector<TMenuItem> items = MainItems(State);
+    if (State.Menu.MenuScreen == msMain && std::find(items.begin(), items.end(), Item) != items.end())
+        return MainLayout(State).Points;
+    return ItemLooks[Item].Size;
 }
 
 // The item that Up and Down lit: its face text again, in the light of the
@@ -76,7 +96,7 @@ void DrawLitItem(TGameState& State)
     if (!State.Input.KeysInUse || item == 0 || IsWindowSizeItem(item) || !MenuItemHit(State, item, r.Left, r.Top))
         return;
     QPainter canvas(&State.Frame.BackBuffer);
-    canvas.setFont(GameFont(ItemLooks[item].Size));
+    canvas.setFont(GameFont(ItemPoints(State, item)));
     canvas.setPen(EmbossLight);
     TextOut(canvas, r.Left, r.Top, ItemText(item));
 }
@@ -155,6 +175,35 @@ TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Tex
     return TRect{x, y, x + width, y + height};
 }
 
+TMainMenuLayout MainMenuLayout(const TGameState& State, const std::vector<QString>& Texts)
+{
+    constexpr int UsualItems = 6;
+    constexpr TMainMenuLayout UsualLayout{};
+    if (int(Texts.size()) <= UsualItems)
+        return UsualLayout;
+    // The band six items keep: from the first item's letters to
+    // 20 pixels above the bottom edge, as "Back" keeps.
+    constexpr int BandTop = 185;
+    const int bandBottom = State.Frame.ClientH - 20;
+    constexpr int LetterGap = 7;   // between one item's lowest letter and the next one's highest
+    for (int points = UsualLayout.Points; points > CaptionSize; --points) {
+        const QFontMetrics metrics(GameFont(points));
+        QRect ink;
+        for (const QString& text : Texts)
+            ink |= metrics.tightBoundingRect(text);
+        // The emboss reaches two pixels past the face on each side.
+        const int inkHeight = ink.height() + 4;
+        const int step = inkHeight + LetterGap;
+        const int block = step * (int(Texts.size()) - 1) + inkHeight;
+        if (block > bandBottom - BandTop)
+            continue;
+        // Centred in the band; the cell's top lies above its letters.
+        const int firstInkTop = BandTop + (bandBottom - BandTop - block) / 2;
+        return {points, firstInkTop + 2 - (metrics.ascent() + ink.top()), step};
+    }
+    return {CaptionSize, BandTop, PointsToPixels(CaptionSize) + LetterGap};
+}
+
 bool WindowSizeRowShown(const TGameState& State)
 {
     // A choice of one is no choice: on a screen with room for the smallest
@@ -196,6 +245,8 @@ bool DrawMenuScreen(TGameState& State)
     State.Menu.StartShown = screen == msClassicSetup || screen == msProfessionalSetup;
     State.Menu.EmailShown = State.Menu.WebShown = screen == msAbout;
     State.Menu.ContinueShown = screen == msMain && State.Menu.ContinueOffered;
+    State.Menu.RecordsShown = screen == msMain;
+    State.Menu.RecordsPagesShown = screen == msRecords && RecordsPageCount(State.Records) > 1;
     // The boxes themselves are the window's; as items they stand where the
     // window puts them.
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
@@ -233,7 +284,7 @@ bool DrawMenuScreen(TGameState& State)
         DrawMainItems(State, canvas);
 
     canvas.setFont(GameFont(CaptionSize));
-    canvas.setPen(CaptionColour);
+    canvas.setPen(MenuCaptionColour);
     if (State.Menu.StartShown)
         DrawSetupCaptions(State, canvas);
     if (State.Menu.StartShown) {
@@ -242,13 +293,15 @@ bool DrawMenuScreen(TGameState& State)
     }
 
     if (screen == msOptions) {
-        canvas.setPen(CaptionColour);
+        canvas.setPen(MenuCaptionColour);
         DrawOptionCaptions(canvas);
         if (WindowSizeRowShown(State))
             DrawWindowSizeCaptions(State, canvas);
     }
     if (screen == msAbout)
         DrawAbout(State, canvas);
+    if (screen == msRecords)
+        DrawRecordsScreen(State, canvas);
     canvas.end();
     // The kept frame is the screen without the lit item, which comes and goes.
     CacheOf(State.Caches.MenuFrameCache).Store(State);

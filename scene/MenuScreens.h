@@ -2,11 +2,20 @@
 
 #include "rules/GameState.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <array>
+#include <vector>
 
 class QPainter;
+
+// The menus' colours: the emboss of the drawn items and the maroon of the
+// captions.
+inline const QColor EmbossLight(228, 228, 255);
+inline const QColor EmbossDark(28, 28, 255);
+inline const QColor EmbossFace(128, 128, 255);
+inline const QColor MenuCaptionColour(128, 0, 0);
 
 // Where DrawMenuText puts a text. The units digit places it across (1 left,
 // 2 centred, 3 right, else at X), the tens digit down (1 top, 2 middle,
@@ -15,6 +24,7 @@ enum TMenuPlace : int {
     mpAtXY = 0,          // at X and Y as given
     mpCentredAtY = 2,    // across the middle, at Y
     mpBottomLeft = 31,   // "Back"
+    mpBottomCentre = 32, // "Previous" on the Records screen
     mpBottomRight = 33,  // "Start Game"
 };
 
@@ -22,6 +32,17 @@ enum TMenuPlace : int {
 // rectangle of its face text.
 TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
                    int Offset);
+
+// Where the main menu's items go: six stand at size 40 from y 200 in
+// steps of 60; more are fitted into the band between the title and the
+// bottom margin at the largest size that keeps the usual gap between
+// their letters.
+struct TMainMenuLayout {
+    int Points = 40;
+    int FirstY = 200;
+    int Step = 60;
+};
+TMainMenuLayout MainMenuLayout(const TGameState& State, const std::vector<QString>& Texts);
 
 // Whether the options screen offers window sizes: only when more than one
 // fits the screen.

@@ -29,6 +29,9 @@ bool ItemShown(const TGameState& State, int Item)
     case miEmail: return State.Menu.EmailShown;
     case miWeb: return State.Menu.WebShown;
     case miContinue: return State.Menu.ContinueShown;
+    case miRecords: return State.Menu.RecordsShown;
+    case miRecordsPrevious:
+    case miRecordsNext: return State.Menu.RecordsPagesShown;
     }
     if (IsWindowSizeItem(Item))
         return State.Menu.WindowSizeShown[Item - miWindowSize100];

@@ -1,5 +1,4 @@
 #include "scene/KeyInput.h"
-#include "scene/MainMenuLayout.h"
 #include "scene/MenuClick.h"
 #include "scene/MenuScreens.h"
 #include "game/Fonts.h"
@@ -37,17 +36,27 @@ protected:
 
 // Rows of the picture where Item's text leaves ink: the rows inside its
 // rectangle's columns that differ from the background when it is drawn alone.
+// The main menu with a saved game, top to bottom, and the texts it shows.
+const int MainOrder[] = {miContinue, miClassicGame, miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit};
+const char* ItemText(int Item)
+{
+    static const char* const Texts[] = {"", "", "", "Classic Game", "Professional Game", "Options", "Help", "About",
+                                        "Exit", "", "", "", "", "", "Continue", "Records"};
+    return Texts[Item];
+}
+
 std::pair<int, int> InkRows(TGameState& State, int Item)
 {
     const TRect r = State.Menu.MenuRects[Item];
     QImage alone(800, 600, QImage::Format_RGB32);
     alone.fill(Qt::black);
     QPainter canvas(&alone);
-    canvas.setFont(GameFont(40));
-    // Drawn where the menu drew it, with the emboss on both sides.
-    static const char* const Texts[] = {"", "", "", "Classic Game", "Professional Game", "Options", "Help",
-                                        "About", "Exit", "", "", "", "", "", "Continue"};
-    DrawMenuText(State, canvas, Texts[Item], mpCentredAtY, 0, r.Top, 2);
+    // Drawn where and as large as the menu drew it, with the emboss on both sides.
+    std::vector<QString> texts;
+    for (int item : MainOrder)
+        texts.push_back(ItemText(item));
+    canvas.setFont(GameFont(MainMenuLayout(State, texts).Points));
+    DrawMenuText(State, canvas, ItemText(Item), mpCentredAtY, 0, r.Top, 2);
     canvas.end();
     int top = -1, bottom = -1;
     for (int y = 0; y < alone.height(); ++y)
@@ -61,16 +70,15 @@ std::pair<int, int> InkRows(TGameState& State, int Item)
     return {top, bottom};
 }
 
-// With a saved game the main menu has seven items: Continue first, then
-// the six as before, at equal steps, inside the window, no two touching and
+// With a saved game the main menu has eight items: Continue first, then
+// the seven as before, at equal steps, inside the window, no two touching and
 // none touching the title.
 TEST_F(ContinueMenuTest, ContinueComesFirstAndTheItemsStillFitApart)
 {
     Screen(msMain, true);
     ASSERT_TRUE(State.Menu.ContinueShown);
-    const int order[] = {miContinue, miClassicGame, miProfessionalGame, miOptions, miHelp, miAbout, miExit};
     std::vector<int> tops;
-    for (int item : order)
+    for (int item : MainOrder)
         tops.push_back(State.Menu.MenuRects[item].Top);
     for (std::size_t k = 1; k < tops.size(); ++k)
         EXPECT_EQ(tops[k] - tops[k - 1], tops[1] - tops[0]) << "equal steps";
@@ -90,7 +98,7 @@ TEST_F(ContinueMenuTest, ContinueComesFirstAndTheItemsStillFitApart)
                 titleBottom = y;
 
     int above = titleBottom;
-    for (int item : order) {
+    for (int item : MainOrder) {
         SCOPED_TRACE(item);
         const auto [top, bottom] = InkRows(State, item);
         EXPECT_GT(top, above) << "clear of what stands above it";
@@ -104,11 +112,11 @@ TEST_F(ContinueMenuTest, ContinueComesFirstAndTheItemsStillFitApart)
 // other screen is the same with or without one.
 TEST_F(ContinueMenuTest, WithoutASaveTheMenuIsAsBeforeAndOtherScreensNeverChange)
 {
-    EXPECT_EQ(MainMenuItemTops(6), (std::vector<int>{200, 260, 320, 380, 440, 500}));
     Screen(msMain, false);
     EXPECT_FALSE(State.Menu.ContinueShown);
-    EXPECT_EQ(State.Menu.MenuRects[miClassicGame].Top, 200);
-    EXPECT_EQ(State.Menu.MenuRects[miExit].Top, 500);
+    // "Classic Game" is the first item, as it always was.
+    for (int item : {miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit})
+        EXPECT_LT(State.Menu.MenuRects[miClassicGame].Top, State.Menu.MenuRects[item].Top) << item;
     EXPECT_EQ(MenuClick(State, 400, 20 + State.Menu.MenuRects[miClassicGame].Top).Command, TMenuCommand::ShowScreen);
 
     for (int screen : {msClassicSetup, msProfessionalSetup, msOptions, msAbout}) {

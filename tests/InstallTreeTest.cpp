@@ -82,7 +82,9 @@ void ExpectMenuFromData(const QString& Program, const QString& DataFolder, const
     ASSERT_EQ(menu.size(), QSize(800, 600));
     const QImage background(DataFolder + "/start.bmp");
     ASSERT_FALSE(background.isNull());
-    for (const QPoint at : {QPoint(0, 0), QPoint(background.width() - 1, background.height() - 1)})
+    // Three corners of the first tile: the main menu's centred items never
+    // reach the window's left edge, nor the title its top row.
+    for (const QPoint at : {QPoint(0, 0), QPoint(background.width() - 1, 0), QPoint(0, background.height() - 1)})
         EXPECT_EQ(menu.pixel(at), background.pixel(at)) << at.x() << "," << at.y();
 }
 

@@ -412,7 +412,7 @@ TEST_F(MenuKeysTest, UpAndDownWalkTheShownItemsInScreenOrderAndEnterClicksTheLit
         std::array<bool, WindowSizeCount> Offered = {true, false, false};   // the window sizes that fit
     };
     const Case cases[] = {
-        {msMain, {miClassicGame, miProfessionalGame, miOptions, miHelp, miAbout, miExit}},
+        {msMain, {miClassicGame, miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit}},
         {msClassicSetup, {miBack, miStartGame}},
         {msProfessionalSetup, {miBack, miStartGame}},
         {msOptions, {miBack}},
@@ -421,7 +421,9 @@ TEST_F(MenuKeysTest, UpAndDownWalkTheShownItemsInScreenOrderAndEnterClicksTheLit
         // only the usual size there is no choice and no row.
         {msOptions, {miWindowSize100, miWindowSize150, miWindowSize200, miBack}, {true, true, true}},
         {msOptions, {miWindowSize100, miWindowSize150, miBack}, {true, true, false}},
-        {msMain, {miClassicGame, miProfessionalGame, miOptions, miHelp, miAbout, miExit}, {true, true, true}},
+        {msMain, {miClassicGame, miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit}, {true, true, true}},
+        // The Records screen with nothing to page through.
+        {msRecords, {miBack}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "screen " << int(c.Screen) << ", sizes offered " << c.Offered[1]

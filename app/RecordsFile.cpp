@@ -1,0 +1,296 @@
+#include "app/RecordsFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString Tr(const char* Text) { return QCoreApplication::translate("Records", Text); }
+
+QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
+
+const char* const FormatName = "Quintor records";
+const char* const KindKeys[GameKindCount] = {"classic", "professional"};
+
+// Reads one JSON object of the file, noting the first thing wrong with it.
+class TReader {
+public:
+    QString Fault;
+
+    qint64 Int(const QJsonObject& Object, const char* Key, qint64 Least, qint64 Most)
+    {
+        return Number(Object.value(QLatin1String(Key)), Key, Least, Most);
+    }
+
+    QString Text(const QJsonObject& Object, const char* Key)
+    {
+        const QJsonValue value = Object.value(QLatin1String(Key));
+        if (!value.isString())
+            Note(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(Key)));
+        return value.toString();
+    }
+
+    QJsonArray Array(const QJsonObject& Object, const char* Key)
+    {
+        const QJsonValue value = Object.value(QLatin1String(Key));
+        if (!value.isArray())
+            Note(QStringLiteral("\"%1\" is not a list").arg(QLatin1String(Key)));
+        return value.toArray();
+    }
+
+    QJsonObject Object(const QJsonValue& Value, const char* What)
+    {
+        if (!Value.isObject())
+            Note(QStringLiteral("an entry of \"%1\" is not an object").arg(QLatin1String(What)));
+        return Value.toObject();
+    }
+
+    // Whole numbers only: JSON has doubles, and 2.5 games is not a count.
+    qint64 Number(const QJsonValue& Value, const char* Key, qint64 Least, qint64 Most)
+    {
+        const double number = Value.toDouble(std::numeric_limits<double>::quiet_NaN());
+        if (!Value.isDouble() || !std::isfinite(number) || number != std::floor(number) || number < double(Least)
+            || number > double(Most)) {
+            Note(QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(QLatin1String(Key)).arg(Least).arg(Most));
+            return Least;
+        }
+        return qint64(number);
+    }
+
+private:
+    void Note(const QString& Why)
+    {
+        if (Fault.isEmpty())
+            Fault = Why;
+    }
+};
+
+// Counts and sums fit in 32 bits for any number of games a person can play;
+// the cross-checks of RecordsFault bound them tighter.
+constexpr qint64 CountMost = std::numeric_limits<int>::max();
+constexpr qint64 SumMost = qint64(1) << 50;
+
+THighScore ReadHighScore(TReader& Reader, const QJsonObject& Entry)
+{
+    THighScore score;
+    score.Name = Reader.Text(Entry, "name");
+    score.Total = int(Reader.Int(Entry, "total", -CountMost, CountMost));
+    const QString ended = Reader.Text(Entry, "ended");
+    score.Ended = QDateTime::fromString(ended, Qt::ISODate).toUTC();
+    score.PlayerCount = int(Reader.Int(Entry, "players", 1, MaxPlayers));
+    return score;
+}
+
+TPlayerStats ReadStats(TReader& Reader, const QJsonObject& Entry)
+{
+    TPlayerStats s;
+    s.Name = Reader.Text(Entry, "name");
+    s.GamesPlayed = int(Reader.Int(Entry, "played", 0, CountMost));
+    s.GamesWithOthers = int(Reader.Int(Entry, "withOthers", 0, CountMost));
+    s.GamesWon = int(Reader.Int(Entry, "won", 0, CountMost));
+    s.BestTotal = int(Reader.Int(Entry, "best", -CountMost, CountMost));
+    s.TotalSum = Reader.Int(Entry, "totalSum", -SumMost, SumMost);
+    s.BonusReached = int(Reader.Int(Entry, "bonusReached", 0, CountMost));
+    s.FiveOfAKinds = int(Reader.Int(Entry, "fiveOfAKinds", 0, CountMost));
+    const QJsonArray sums = Reader.Array(Entry, "categorySums");
+    const QJsonArray times = Reader.Array(Entry, "categoryTimes");
+    if (sums.size() != CategoryCount || times.size() != CategoryCount)
+        Reader.Fault = Reader.Fault.isEmpty() ? QStringLiteral("a player has not twelve categories") : Reader.Fault;
+    for (int c = 1; c <= CategoryCount && c <= sums.size() && c <= times.size(); ++c) {
+        s.CategorySums[c] = Reader.Number(sums[c - 1], "categorySums", -SumMost, SumMost);
+        s.CategoryTimes[c] = int(Reader.Number(times[c - 1], "categoryTimes", 0, CountMost));
+    }
+    const QJsonArray recent = Reader.Array(Entry, "recentTotals");
+    for (const QJsonValue& total : recent)
+        s.RecentTotals.push_back(int(Reader.Number(total, "recentTotals", -CountMost, CountMost)));
+    return s;
+}
+
+TRecordsRead Outcome(TRecordsFileState State, TRecords Records, QString Problem)
+{
+    return {State, std::move(Records), std::move(Problem)};
+}
+
+// A free name beside Path for the damaged file: Path.damaged-<time>, with a
+// number added while that name is taken.
+QString AsideName(const QString& Path)
+{
+    const QString base = Path + QStringLiteral(".damaged-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+} // namespace
+
+QString UserRecordsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/records.json");
+}
+
+QByteArray RecordsToJson(const TRecords& Records)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QLatin1String(FormatName));
+    root.insert(QStringLiteral("version"), RecordsFormatVersion);
+    for (int kind = 0; kind < GameKindCount; ++kind) {
+        QJsonArray table;
+        for (const THighScore& score : Records.HighScores[kind])
+            table.append(QJsonObject{{"name", score.Name},
+                                     {"total", score.Total},
+                                     {"ended", score.Ended.toUTC().toString(Qt::ISODate)},
+                                     {"players", score.PlayerCount}});
+        root.insert(QLatin1String(KindKeys[kind]), table);
+    }
+    QJsonArray players;
+    for (const TPlayerStats& s : Records.Players) {
+        QJsonArray sums, times, recent;
+        for (int c = 1; c <= CategoryCount; ++c) {
+            sums.append(double(s.CategorySums[c]));
+            times.append(s.CategoryTimes[c]);
+        }
+        for (int total : s.RecentTotals)
+            recent.append(total);
+        players.append(QJsonObject{{"name", s.Name},
+                                   {"played", s.GamesPlayed},
+                                   {"withOthers", s.GamesWithOthers},
+                                   {"won", s.GamesWon},
+                                   {"best", s.BestTotal},
+                                   {"totalSum", double(s.TotalSum)},
+                                   {"bonusReached", s.BonusReached},
+                                   {"fiveOfAKinds", s.FiveOfAKinds},
+                                   {"categorySums", sums},
+                                   {"categoryTimes", times},
+                                   {"recentTotals", recent}});
+    }
+    root.insert(QStringLiteral("players"), players);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+TRecords RecordsFromJson(const QByteArray& Bytes, QString* Fault, bool* Newer)
+{
+    *Newer = false;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(Bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *Fault = QStringLiteral("not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset);
+        return {};
+    }
+    if (!document.isObject() || document.object().value(QStringLiteral("format")).toString() != QLatin1String(FormatName)) {
+        *Fault = QStringLiteral("not a records file");
+        return {};
+    }
+    const QJsonObject root = document.object();
+    TReader reader;
+    const qint64 version = reader.Int(root, "version", 1, CountMost);
+    if (!reader.Fault.isEmpty()) {
+        *Fault = reader.Fault;
+        return {};
+    }
+    // A later format may hold anything; it is the later game's to read.
+    if (version > RecordsFormatVersion) {
+        *Newer = true;
+        return {};
+    }
+    TRecords records;
+    for (int kind = 0; kind < GameKindCount; ++kind)
+        for (const QJsonValue& entry : reader.Array(root, KindKeys[kind]))
+            records.HighScores[kind].push_back(ReadHighScore(reader, reader.Object(entry, KindKeys[kind])));
+    for (const QJsonValue& entry : reader.Array(root, "players"))
+        records.Players.push_back(ReadStats(reader, reader.Object(entry, "players")));
+    *Fault = reader.Fault.isEmpty() ? RecordsFault(records) : reader.Fault;
+    return Fault->isEmpty() ? records : TRecords();
+}
+
+TRecordsRead ReadRecordsFile(const QString& Path)
+{
+    const QFileInfo info(Path);
+    if (!info.exists())
+        return {};
+    QFile file(Path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return Outcome(TRecordsFileState::Unreadable, {},
+                       Tr("The records file %1 cannot be read: %2").arg(Quoted(Path), info.isFile() ? file.errorString() : Tr("not a file")));
+    if (file.size() > LargestRecordsFile)
+        return Outcome(TRecordsFileState::Damaged, {},
+                       Tr("The records file %1 is damaged: %2").arg(Quoted(Path), Tr("it is far too large")));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Outcome(TRecordsFileState::Unreadable, {},
+                       Tr("The records file %1 cannot be read: %2").arg(Quoted(Path), file.errorString()));
+    QString fault;
+    bool newer = false;
+    TRecords records = RecordsFromJson(bytes, &fault, &newer);
+    if (newer)
+        return Outcome(TRecordsFileState::Newer, {},
+                       Tr("The records file %1 is from a newer version of Quintor and is left as it is").arg(Quoted(Path)));
+    if (!fault.isEmpty())
+        return Outcome(TRecordsFileState::Damaged, {}, Tr("The records file %1 is damaged: %2").arg(Quoted(Path), fault));
+    return Outcome(TRecordsFileState::Read, std::move(records), {});
+}
+
+TRecordsWrite AddGameToRecordsFile(const QString& Path, const TFinishedGame& Game, const QDateTime& Ended)
+{
+    TRecordsWrite result;
+    const QString folder = QFileInfo(Path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        result.Problem = Tr("This game is not recorded: the folder %1 cannot be made").arg(Quoted(folder));
+        return result;
+    }
+    QLockFile lock(Path + QStringLiteral(".lock"));
+    if (!lock.tryLock(RecordsLockWaitMs)) {
+        result.Problem = lock.error() == QLockFile::LockFailedError
+                             ? Tr("This game is not recorded: another copy of Quintor keeps %1 busy").arg(Quoted(Path))
+                             : Tr("This game is not recorded: the lock beside %1 cannot be made").arg(Quoted(Path));
+        return result;
+    }
+
+    // Read again under the lock: another copy may have added its games
+    // since this one last looked.
+    const TRecordsRead read = ReadRecordsFile(Path);
+    switch (read.FileState) {
+    case TRecordsFileState::Newer:
+        result.Problem = Tr("This game is not recorded: %1").arg(read.Problem);
+        return result;
+    case TRecordsFileState::Damaged:
+    case TRecordsFileState::Unreadable: {
+        const QString aside = AsideName(Path);
+        if (!QFile::rename(Path, aside)) {
+            result.Problem = Tr("This game is not recorded: %1, and it cannot be moved aside").arg(read.Problem);
+            return result;
+        }
+        result.Notice = Tr("%1; it is moved aside to %2 and a new one is started").arg(read.Problem, Quoted(aside));
+        break;
+    }
+    case TRecordsFileState::Missing:
+    case TRecordsFileState::Read:
+        result.Records = read.Records;
+        break;
+    }
+
+    TRecords updated = result.Records;
+    const std::vector<TNewRecord> places = AddFinishedGame(updated, Game, Ended);
+    QSaveFile file(Path);
+    const QByteArray bytes = RecordsToJson(updated);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        result.Problem = Tr("This game is not recorded: %1 cannot be written: %2").arg(Quoted(Path), file.errorString());
+        return result;
+    }
+    result.Written = true;
+    result.Records = std::move(updated);
+    result.Places = places;
+    return result;
+}

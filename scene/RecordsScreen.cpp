@@ -1,0 +1,220 @@
+#include "scene/RecordsScreen.h"
+
+#include "game/Fonts.h"
+#include "scene/MenuScreens.h"
+#include "scene/ShownFrame.h"
+#include "scene/TextOut.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace {
+
+QString Tr(const char* Text) { return QCoreApplication::translate("Records", Text); }
+
+constexpr int HeadingSize = 25;   // the About screen's lines
+constexpr int BodySize = 14;      // the name boxes' size
+constexpr int NoteSize = 16;      // the captions' size
+constexpr int ItemSize = 40;      // "Back" and its neighbours
+constexpr int HeadingY = 160;     // under the title
+constexpr int BodyTop = 210;
+constexpr int RowPitch = 24;      // a line of BodySize
+constexpr int CategoryPitch = 22; // twelve of them fit above the page items
+constexpr int SideMargin = 30;
+constexpr int ColumnGap = 20;
+
+// One table's columns, from its left edge: the place (right-aligned), the
+// name, the total (right-aligned), the date, the players (right-aligned).
+constexpr int PlaceRight = 24;
+constexpr int NameLeft = 32;
+constexpr int NameWidth = 140;
+constexpr int TotalRight = 222;
+constexpr int DateLeft = 234;
+constexpr int PlayersRight = 360;
+
+void WriteLeft(QPainter& Canvas, int X, int Y, const QString& Text) { TextOut(Canvas, X, Y, Text); }
+
+void WriteRight(QPainter& Canvas, int Right, int Y, const QString& Text)
+{
+    TextOut(Canvas, Right - Canvas.fontMetrics().horizontalAdvance(Text), Y, Text);
+}
+
+// An embossed heading centred on CentreX.
+void Heading(TGameState& State, QPainter& Canvas, const QString& Text, int CentreX, int Y)
+{
+    Canvas.setFont(GameFont(HeadingSize));
+    const QString shown = Canvas.fontMetrics().elidedText(Text, Qt::ElideRight, State.Frame.ClientW - 2 * SideMargin);
+    DrawMenuText(State, Canvas, shown, mpAtXY, CentreX - Canvas.fontMetrics().horizontalAdvance(shown) / 2, Y, 2);
+}
+
+QString DateText(const QDateTime& Ended) { return Ended.toLocalTime().date().toString(Qt::ISODate); }
+
+QString OneDecimal(double Value) { return QString::number(Value, 'f', 1); }
+
+void DrawTable(TGameState& State, QPainter& Canvas, TGameKind Kind, int Left, int Width)
+{
+    Heading(State, Canvas, Tr("Best %1 games").arg(GameKindName(Kind)), Left + Width / 2, HeadingY);
+    Canvas.setFont(GameFont(BodySize));
+    Canvas.setPen(MenuCaptionColour);
+    const std::vector<THighScore>& table = State.Records.Shown.HighScores[int(Kind)];
+    if (table.empty()) {
+        WriteLeft(Canvas, Left + NameLeft, BodyTop, Tr("No games yet."));
+        return;
+    }
+    WriteLeft(Canvas, Left + NameLeft, BodyTop, Tr("Name"));
+    WriteRight(Canvas, Left + TotalRight, BodyTop, Tr("Total"));
+    WriteLeft(Canvas, Left + DateLeft, BodyTop, Tr("Date"));
+    WriteRight(Canvas, Left + PlayersRight, BodyTop, Tr("Players"));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const int y = BodyTop + RowPitch * (int(i) + 1);
+        WriteRight(Canvas, Left + PlaceRight, y, QStringLiteral("%1.").arg(i + 1));
+        WriteLeft(Canvas, Left + NameLeft, y, Canvas.fontMetrics().elidedText(table[i].Name, Qt::ElideRight, NameWidth));
+        WriteRight(Canvas, Left + TotalRight, y, QString::number(table[i].Total));
+        WriteLeft(Canvas, Left + DateLeft, y, DateText(table[i].Ended));
+        WriteRight(Canvas, Left + PlayersRight, y, QString::number(table[i].PlayerCount));
+    }
+}
+
+void DrawNothingYet(TGameState& State, QPainter& Canvas)
+{
+    Heading(State, Canvas, Tr("No games yet."), State.Frame.ClientW / 2, 220);
+    Canvas.setFont(GameFont(NoteSize));
+    Canvas.setPen(MenuCaptionColour);
+    const QString lines[] = {Tr("Play a game until its card is full:"),
+                             Tr("the best totals and each player's statistics will be here.")};
+    for (int i = 0; i < 2; ++i)
+        TextOut(Canvas, (State.Frame.ClientW - Canvas.fontMetrics().horizontalAdvance(lines[i])) / 2, 290 + 30 * i,
+                lines[i]);
+}
+
+void DrawPlayerPage(TGameState& State, QPainter& Canvas, const TPlayerStats& Stats)
+{
+    const int clientW = State.Frame.ClientW;
+    Heading(State, Canvas, Stats.Name, clientW / 2, HeadingY);
+    Canvas.setFont(GameFont(BodySize));
+    Canvas.setPen(MenuCaptionColour);
+
+    // The figures down the left half, the categories down the right.
+    const int half = clientW / 2;
+    const int valueRight = half - ColumnGap;
+    const std::pair<QString, QString> figures[] = {
+        {Tr("Games played"), QString::number(Stats.GamesPlayed)},
+        {Tr("Games won"), Tr("%1 of %2 with others").arg(Stats.GamesWon).arg(Stats.GamesWithOthers)},
+        {Tr("Best total"), QString::number(Stats.BestTotal)},
+        {Tr("Average total"), OneDecimal(AverageTotal(Stats))},
+        {Tr("Bonus reached"), QString::number(Stats.BonusReached)},
+        {Tr("Five of a kinds"), QString::number(Stats.FiveOfAKinds)},
+    };
+    int y = BodyTop;
+    for (const auto& [label, value] : figures) {
+        WriteLeft(Canvas, SideMargin, y, label);
+        WriteRight(Canvas, valueRight, y, value);
+        y += RowPitch;
+    }
+    const int categoriesLeft = half + ColumnGap;
+    for (int c = 1; c <= CategoryCount; ++c) {
+        const int rowY = BodyTop + CategoryPitch * (c - 1);
+        WriteLeft(Canvas, categoriesLeft, rowY, CategoryName(c));
+        const std::optional<double> average = CategoryAverage(Stats, c);
+        WriteRight(Canvas, clientW - SideMargin, rowY, average ? OneDecimal(*average) : QStringLiteral("-"));
+    }
+
+    y += RowPitch / 2;
+    WriteLeft(Canvas, SideMargin, y, Tr("Recent totals, oldest first"));
+    const int chartTop = y + RowPitch + 4;
+    DrawTotalsChart(Canvas, QRect(SideMargin, chartTop, valueRight - SideMargin, 490 - chartTop), Stats.RecentTotals);
+}
+
+void DrawPageItems(TGameState& State, QPainter& Canvas)
+{
+    Canvas.setFont(GameFont(ItemSize));
+    State.Menu.MenuRects[miRecordsPrevious] = DrawMenuText(State, Canvas, Tr("Previous"), mpBottomCentre, 0, 0, 2);
+    State.Menu.MenuRects[miRecordsNext] = DrawMenuText(State, Canvas, Tr("Next"), mpBottomRight, 0, 0, 2);
+}
+
+} // namespace
+
+void SetShownRecords(TGameState& State, const TRecords& Records, const QString& Problem)
+{
+    State.Records.Shown = Records;
+    State.Records.Problem = Problem;
+    ShowRecordsPage(State, 0);
+}
+
+void ShowRecordsPage(TGameState& State, int Page)
+{
+    State.Records.Page = std::clamp(Page, 0, RecordsPageCount(State.Records) - 1);
+    State.Menu.RecordsPagesShown =
+        State.Menu.MenuScreen == msRecords && RecordsPageCount(State.Records) > 1;
+    State.Caches.MenuFrameCache.reset();
+    CacheOf(State.Caches.ShownFrame).Forget();
+}
+
+void DrawRecordsScreen(TGameState& State, QPainter& Canvas)
+{
+    const TRecordsView& view = State.Records;
+    if (view.Shown.Empty() && view.Problem.isEmpty())
+        DrawNothingYet(State, Canvas);
+    else if (view.Page == 0) {
+        const int width = (State.Frame.ClientW - 2 * SideMargin - ColumnGap) / 2;
+        DrawTable(State, Canvas, TGameKind::Classic, SideMargin, width);
+        DrawTable(State, Canvas, TGameKind::Professional, SideMargin + width + ColumnGap, width);
+    } else {
+        DrawPlayerPage(State, Canvas, view.Shown.Players[std::size_t(view.Page - 1)]);
+    }
+    if (!view.Problem.isEmpty() && view.Page == 0) {
+        Canvas.setFont(GameFont(BodySize));
+        Canvas.setPen(MenuCaptionColour);
+        const int width = State.Frame.ClientW - 2 * SideMargin;
+        const QString line = Canvas.fontMetrics().elidedText(view.Problem, Qt::ElideMiddle, width);
+        TextOut(Canvas, (State.Frame.ClientW - Canvas.fontMetrics().horizontalAdvance(line)) / 2,
+                BodyTop + RowPitch * (HighScoreCount + 1) + 4, line);
+    }
+    if (State.Menu.RecordsPagesShown)
+        DrawPageItems(State, Canvas);
+}
+
+void DrawTotalsChart(QPainter& Canvas, const QRect& Area, const std::vector<int>& Totals)
+{
+    if (Totals.empty() || Area.width() < 40 || Area.height() < 20)
+        return;
+    Canvas.save();
+    Canvas.setRenderHint(QPainter::Antialiasing);
+    Canvas.setFont(GameFont(BodySize));
+    const QFontMetrics metrics = Canvas.fontMetrics();
+    const int labelWidth = metrics.horizontalAdvance(QStringLiteral("-888"));
+    // The dots reach past the plot by their radius and pen.
+    constexpr double DotRadius = 3.5;
+    constexpr int PlotInset = 6;
+    const QRect plot = Area.adjusted(labelWidth + 8, PlotInset, -PlotInset, -PlotInset);
+    const auto [lowest, highest] = std::minmax_element(Totals.begin(), Totals.end());
+    // A flat run still gets a band to sit in.
+    const int bottomValue = *lowest;
+    const int topValue = std::max(*highest, *lowest + 1);
+    auto pointOf = [&](std::size_t Index, int Total) {
+        const double across = Totals.size() == 1 ? 0.5 : double(Index) / double(Totals.size() - 1);
+        const double up = double(Total - bottomValue) / double(topValue - bottomValue);
+        return QPointF(plot.left() + across * plot.width(), plot.bottom() - up * plot.height());
+    };
+
+    Canvas.setPen(QPen(MenuCaptionColour, 1));
+    Canvas.drawLine(plot.bottomLeft(), plot.bottomRight());
+    Canvas.drawLine(plot.bottomLeft(), plot.topLeft());
+    // The highest and lowest totals label the top and the bottom.
+    TextOut(Canvas, Area.left(), Area.top(), QString::number(topValue));
+    TextOut(Canvas, Area.left(), Area.bottom() + 1 - metrics.height(), QString::number(bottomValue));
+
+    QPainterPath line;
+    for (std::size_t i = 0; i < Totals.size(); ++i)
+        i == 0 ? line.moveTo(pointOf(i, Totals[i])) : line.lineTo(pointOf(i, Totals[i]));
+    Canvas.setBrush(Qt::NoBrush);
+    Canvas.setPen(QPen(EmbossDark, 2));
+    Canvas.drawPath(line);
+    Canvas.setPen(QPen(EmbossDark, 1));
+    Canvas.setBrush(EmbossFace);
+    for (std::size_t i = 0; i < Totals.size(); ++i)
+        Canvas.drawEllipse(pointOf(i, Totals[i]), DotRadius, DotRadius);
+    Canvas.restore();
+}

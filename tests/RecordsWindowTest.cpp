@@ -1,0 +1,119 @@
+#include "app/MainForm.h"
+#include "app/RecordsFile.h"
+#include "rules/ResultsTable.h"
+#include "support/FixtureData.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool PressKey(QWidget* Target, int Key)
+{
+    QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier);
+    QApplication::sendEvent(Target, &press);
+    return press.isAccepted();
+}
+
+class RecordsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Home.isValid() && Data.isValid());
+        Form = std::make_unique<TMainForm>(QSize(1024, 768));
+        Form->State.DataDir = WriteFixtureData(Data.path());
+        Form->ReportError = [this](const QString& Message) { Notices << Message; };
+        Form->ReportNotice = [this](const QString& Message) { Notices << Message; };
+        Form->SettingsPath = Home.path() + "/Ivel/Quintor.ini";
+        Form->RecordsPath = RecordsPath();
+        Form->RecordsClock = [] { return QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC); };
+        Form->show();
+        Form->FormActivate();
+    }
+    QString RecordsPath() const { return Home.path() + "/data/records.json"; }
+
+    // A game of Ann and the computer ends with a full card, in the window.
+    void FinishGame(int AnnsTotal)
+    {
+        TGameInPlay& play = Form->State.Play;
+        play.ProfessionalGame = false;
+        play.PlayerCount = 2;
+        play.PlayerNames[1] = "Ann";
+        play.PlayerNames[2] = "Computer";
+        play.IsComputer[1] = false;
+        play.IsComputer[2] = true;
+        for (int c = 1; c <= CategoryCount; ++c)
+            play.ScoreTable[c][1] = play.ScoreTable[c][2] = 0;
+        play.ScoreTable[catOnes][1] = play.Totals()[1] = AnnsTotal;
+        play.Totals()[2] = 0;
+        Form->State.Timers.ScrTimer.Enabled = false;
+        Form->State.Timers.GameTimer.Enabled = true;
+        ShowResults(Form->State);
+        Form->SyncWithState();
+    }
+
+    QTemporaryDir Home, Data;
+    std::unique_ptr<TMainForm> Form;
+    QStringList Notices;
+};
+
+TEST_F(RecordsWindowTest, AFinishedGameIsStoredAndItsPlaceShownOnTheResults)
+{
+    FinishGame(40);
+    EXPECT_FALSE(Form->State.Records.FinishedGame.has_value()) << "taken by the window";
+    EXPECT_EQ(Form->State.Records.ResultsLine, "New record: best Classic game");
+    const TRecordsRead read = ReadRecordsFile(RecordsPath());
+    ASSERT_EQ(read.FileState, TRecordsFileState::Read) << read.Problem.toStdString();
+    ASSERT_EQ(read.Records.HighScores[0].size(), 1u) << "the computer is not recorded";
+    EXPECT_EQ(read.Records.HighScores[0][0].Name, "Ann");
+    EXPECT_EQ(read.Records.HighScores[0][0].Ended, Form->RecordsClock());
+    EXPECT_EQ(read.Records.Players.at(0).GamesWon, 1);
+    EXPECT_TRUE(Notices.isEmpty()) << Notices.join('\n').toStdString();
+
+    // A file another copy damaged meanwhile is moved aside, said once, and
+    // the game still recorded.
+    PressKey(Form.get(), Qt::Key_Return);   // back to the menu
+    {
+        QFile file(RecordsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not records");
+    }
+    FinishGame(30);
+    EXPECT_EQ(Notices.size(), 1) << Notices.join('\n').toStdString();
+    EXPECT_EQ(Form->State.Records.ResultsLine, "New record: best Classic game");
+    EXPECT_EQ(ReadRecordsFile(RecordsPath()).Records.Players.at(0).GamesPlayed, 1);
+}
+
+TEST_F(RecordsWindowTest, TheKeysReachTheRecordsScreenAndTurnItsPages)
+{
+    FinishGame(40);
+    PressKey(Form.get(), Qt::Key_Return);   // leave the results
+    Form->ScrTimerTimer();
+    ASSERT_EQ(Form->State.Menu.MenuScreen, msMain);
+    // Down lights Classic Game, Professional Game, then Records.
+    for (int i = 0; i < 3; ++i)
+        PressKey(Form.get(), Qt::Key_Down);
+    ASSERT_EQ(Form->State.Input.KeyMenuItem, miRecords);
+    PressKey(Form.get(), Qt::Key_Return);
+    Form->ScrTimerTimer();
+    EXPECT_EQ(Form->State.Menu.MenuScreen, msRecords);
+    ASSERT_EQ(Form->State.Records.Shown.Players.size(), 1u) << "read afresh from the file";
+    EXPECT_TRUE(Form->State.Menu.RecordsPagesShown);
+    EXPECT_TRUE(PressKey(Form.get(), Qt::Key_Right));
+    EXPECT_EQ(Form->State.Records.Page, 1);
+    PressKey(Form.get(), Qt::Key_Escape);
+    Form->ScrTimerTimer();
+    EXPECT_EQ(Form->State.Menu.MenuScreen, msMain);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
