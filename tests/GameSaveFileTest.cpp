@@ -326,6 +326,10 @@ TEST(ProgramEndSavesTheGame, SigtermInTheMiddleOfAGameLeavesItSaved)
     environment.insert("XDG_RUNTIME_DIR", home.path());
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // A sanitized run hands its settings (and suppressions) to the game too.
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(name, qEnvironmentVariable(name));
     const auto tool = [&](const QStringList& Arguments) {
         QProcess process;
         process.setProcessEnvironment(environment);
