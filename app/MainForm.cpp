@@ -470,7 +470,7 @@ void TMainForm::GameTimerTimer()
         if (step.TouchedFloor[i])
             Sounds->PlayDropSound();
     if (step.StoppedAtDeadline && ReportNotice)
-        ReportNotice(StoppedDiceNotice(State));
+        ReportNotice(StoppedDiceNotice(State.Play));
     // A throw that has come to rest is a moment worth saving.
     for (int i = 1; i <= DiceCount; ++i)
         FThrowCameToRest = FThrowCameToRest || (step.CameToRest[i] && !step.AnyMoving);

@@ -58,7 +58,7 @@ struct TDecisionScene {
         }
         // After a re-throw: no hold is open to the decision, so it records.
         State.Play.Rerolled = true;
-        EvaluateDice(State);
+        EvaluateDice(State.Play, State.Timers.DelayTimer);
         Card = State.Play.ScoreTable;
     }
 

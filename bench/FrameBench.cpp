@@ -48,7 +48,7 @@ struct TFrameScene {
         StartGame(State, setup);
         State.Play.ScoreTable[3][1] = 9;
         State.Play.Totals()[1] = 9;
-        LaunchThrow(State);
+        LaunchThrow(State.Play);
         // Let the dice fly a little so that they are spread and mid-air.
         for (int tick = 0; tick < 20; ++tick)
             GameTimerTimer(State);
@@ -125,7 +125,7 @@ void BM_PlayTickDiceInFlight(benchmark::State& Bench)
     for (auto _ : Bench) {
         if (scene.State.Play.DiceAtRest) {
             Bench.PauseTiming();
-            LaunchThrow(scene.State);
+            LaunchThrow(scene.State.Play);
             Bench.ResumeTiming();
         }
         benchmark::DoNotOptimize(GameTimerTimer(scene.State));

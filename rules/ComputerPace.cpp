@@ -1,23 +1,28 @@
 #include "rules/ComputerPace.h"
 
+#include "rules/GameInPlay.h"
+
 namespace {
 
 int DelayOf(TComputerStep Step) { return Step == cmDecide ? ComputerDecisionDelayMs : ComputerThrowDelayMs; }
 
 } // namespace
 
-void ScheduleComputerStep(TGameState& State, TComputerStep Step)
+void ScheduleComputerStep(TTimerSlot& DelayTimer, TComputerStep Step)
 {
-    ComputerStepAfterRest(State, Step);
-    State.Timers.DelayTimer.Enabled = true;
+    ComputerStepAfterRest(DelayTimer, Step);
+    DelayTimer.Enabled = true;
 }
 
-void ComputerStepAfterRest(TGameState& State, TComputerStep Step)
+void ComputerStepAfterRest(TTimerSlot& DelayTimer, TComputerStep Step)
 {
-    State.Timers.DelayTimer.Tag = Step;
-    State.Timers.DelayTimer.Interval = DelayOf(Step);
+    DelayTimer.Tag = Step;
+    DelayTimer.Interval = DelayOf(Step);
 }
 
-void ResumeComputerAtRest(TGameState& State) { State.Timers.DelayTimer.Enabled = State.Play.IsComputer[State.Play.CurrentPlayer]; }
+void ResumeComputerAtRest(TTimerSlot& DelayTimer, const TGameInPlay& Play)
+{
+    DelayTimer.Enabled = Play.IsComputer[Play.CurrentPlayer];
+}
 
-void PauseComputer(TGameState& State) { State.Timers.DelayTimer.Enabled = false; }
+void PauseComputer(TTimerSlot& DelayTimer) { DelayTimer.Enabled = false; }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "rules/GameState.h"
+#include "game/GameConstants.h"
+
+struct TGameInPlay;
 
 // The computer's pace. A computer player takes its steps one at a time from
 // the delay timer, each a while after the last so that a person can follow
@@ -15,13 +17,13 @@ constexpr int ComputerDecisionDelayMs = 3000;
 enum TComputerStep : int { cmDecide = 0, cmPassTurn = 1, cmLaunchThrow = 2 };
 
 // Step comes its delay from now.
-void ScheduleComputerStep(TGameState& State, TComputerStep Step);
+void ScheduleComputerStep(TTimerSlot& DelayTimer, TComputerStep Step);
 // Step comes next, its delay counted from the moment the dice come to rest
 // (ResumeComputerAtRest); until then the timer is off.
-void ComputerStepAfterRest(TGameState& State, TComputerStep Step);
+void ComputerStepAfterRest(TTimerSlot& DelayTimer, TComputerStep Step);
 // The dice came to rest: the step that waits for them is counted down, when
 // a computer plays this turn.
-void ResumeComputerAtRest(TGameState& State);
+void ResumeComputerAtRest(TTimerSlot& DelayTimer, const TGameInPlay& Play);
 // The dice move again, or the timer has fired, or the game is over: no step
 // comes until one is scheduled or the dice rest again.
-void PauseComputer(TGameState& State);
+void PauseComputer(TTimerSlot& DelayTimer);

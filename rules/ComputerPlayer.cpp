@@ -97,7 +97,7 @@ void Hold(TGameState& State, int Index)
     if (die.Held)
         return;   // moving it again would lose the place it lay before
     die.Held = true;
-    die.SetPosition(HoldSlot(State, Index));
+    die.SetPosition(HoldSlot(Index));
 }
 
 // A released die is thrown again at once, so only the flag matters; it is
@@ -310,17 +310,17 @@ void CarryOutDecision(TGameState& State, const TComputerDecision& Decision)
             Release(State, i);
     }
     // The computer throws at once; it waits for no click.
-    RethrowDice(State);
-    LaunchThrow(State);
+    RethrowDice(State.Play, State.Random);
+    LaunchThrow(State.Play);
 }
 
 void ComputerRecord(TGameState& State, int Category)
 {
-    RecordScore(State, Category);
+    RecordScore(State.Play, Category);
     if (State.Play.ProfessionalGame) {
         PassTurn(State);
     } else {
-        ScheduleComputerStep(State, cmPassTurn);
+        ScheduleComputerStep(State.Timers.DelayTimer, cmPassTurn);
     }
 }
 
@@ -336,12 +336,12 @@ void ComputerMove(TGameState& State)
     switch (State.Timers.DelayTimer.Tag) {
     case cmPassTurn:
         // PassTurn schedules the next player's throw when that is a computer.
-        ComputerStepAfterRest(State, cmDecide);
+        ComputerStepAfterRest(State.Timers.DelayTimer, cmDecide);
         PassTurn(State);
         break;
     case cmLaunchThrow:
-        ComputerStepAfterRest(State, cmDecide);
-        LaunchThrow(State);
+        ComputerStepAfterRest(State.Timers.DelayTimer, cmDecide);
+        LaunchThrow(State.Play);
         break;
     default:
         CarryOutDecision(State, DecideFor(State.Play));
@@ -351,7 +351,7 @@ void ComputerMove(TGameState& State)
 
 void DelayTimerTimer(TGameState& State)
 {
-    PauseComputer(State);   // one step a firing
+    PauseComputer(State.Timers.DelayTimer);   // one step a firing
     if (State.Play.IsComputer[State.Play.CurrentPlayer])
         ComputerMove(State);
 }

@@ -13,7 +13,7 @@ bool RethrowPossible(const TGameState& State)
 
 void ThrowClick(TGameState& State)
 {
-    LaunchThrow(State);
+    LaunchThrow(State.Play);
     if (!State.Play.Rerolled)
         State.Play.PromptText = "Click on the dice you want to hold and click \"Roll Again\" button, or record your score.";
     else if (State.Play.ExtraRollLeft[State.Play.CurrentPlayer])
@@ -32,7 +32,7 @@ void ToggleHold(TGameState& State, int Index)
         --State.Play.HeldCount;
         die.Held = false;
     } else {
-        die.SetPosition(HoldSlot(State, Index));
+        die.SetPosition(HoldSlot(Index));
         ++State.Play.HeldCount;
         die.Held = true;
     }
@@ -109,10 +109,10 @@ void GameClick(TGameState& State)
     // there is nothing to record there, so it counts as no category.
     const int category = State.Input.HoverCategory <= CategoryCount ? State.Input.HoverCategory : 0;
     if (category != 0 && State.Play.ScoresEvaluated) {
-        if (HumanRecord(State, category))
+        if (HumanRecord(State.Play, category))
             PassTurn(State);
         else
-            Refuse(State, CategoryFree(State, category) ? TRefusal::BonusTooEarly : TRefusal::RowFilled);
+            Refuse(State, CategoryFree(State.Play, category) ? TRefusal::BonusTooEarly : TRefusal::RowFilled);
         return;
     }
 
@@ -150,7 +150,7 @@ void RollAgainClick(TGameState& State)
         Refuse(State, State.Play.HeldCount == 0 ? TRefusal::HoldSomeDice : TRefusal::KeepADie);
         return;
     }
-    RethrowDice(State);
+    RethrowDice(State.Play, State.Random);
 }
 
 void EndGameClick(TGameState& State) { ShowResults(State); }

@@ -27,13 +27,13 @@ bool AnySharedRowEmpty(const TGameState& State)
 
 } // namespace
 
-void ShowHint(TGameState& State, const QString& Text)
+void ShowHint(TGameInPlay& Play, const QString& Text)
 {
-    State.Play.HintText = Text;
-    State.Play.PromptText.clear();
+    Play.HintText = Text;
+    Play.PromptText.clear();
 }
 
-TVector3 HoldSlot(const TGameState& State, int Index)
+TVector3 HoldSlot(int Index)
 {
     return MakeVector(TrayMinX - WallThickness / 2.0 + 4.0 * DieHalfSize * Index,
                       double(FloorLevel + WallHeight + DieHalfSize),
@@ -72,58 +72,58 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
     State.Play.EndGameVisible = true;
     State.Play.RollAgainVisible = true;
 
-    NewTurnThrow(State);
+    NewTurnThrow(State.Play, State.Random);
 
     State.Timers.GameTimer.Enabled = true;
     State.Timers.ScrTimer.Enabled = false;
 
     if (State.Play.IsComputer[1])
-        ScheduleComputerStep(State, cmLaunchThrow);
+        ScheduleComputerStep(State.Timers.DelayTimer, cmLaunchThrow);
 }
 
-void NewTurnThrow(TGameState& State)
+void NewTurnThrow(TGameInPlay& Play, TRandomSource& Random)
 {
     // A new turn throws all five: no die of the last turn stays aside.
-    for (auto& die : State.Play.Dice)
+    for (auto& die : Play.Dice)
         die.reset();
-    SetUpThrownDice(State.Play.Dice, State.Random);
+    SetUpThrownDice(Play.Dice, Random);
 
-    State.Play.HeldCount = 0;
-    State.Play.ThrowPending = true;
-    State.Play.NoDiceYet = false;
-    State.Play.Rerolled = false;
-    State.Play.ThirdThrow = false;
-    State.Play.ScoresEvaluated = false;
-    State.Play.DiceAtRest = false;
+    Play.HeldCount = 0;
+    Play.ThrowPending = true;
+    Play.NoDiceYet = false;
+    Play.Rerolled = false;
+    Play.ThirdThrow = false;
+    Play.ScoresEvaluated = false;
+    Play.DiceAtRest = false;
 
-    if (!State.Play.IsComputer[State.Play.CurrentPlayer])
-        ShowHint(State, ThrowHint);
+    if (!Play.IsComputer[Play.CurrentPlayer])
+        ShowHint(Play, ThrowHint);
 }
 
-void RethrowDice(TGameState& State)
+void RethrowDice(TGameInPlay& Play, TRandomSource& Random)
 {
-    SetUpThrownDice(State.Play.Dice, State.Random);
+    SetUpThrownDice(Play.Dice, Random);
 
-    State.Play.ThrowPending = true;
-    if (State.Play.Rerolled) {
+    Play.ThrowPending = true;
+    if (Play.Rerolled) {
         // A second re-throw in one turn is the player's once-per-game third throw.
-        State.Play.ExtraRollLeft[State.Play.CurrentPlayer] = false;
-        State.Play.ThirdThrow = true;
+        Play.ExtraRollLeft[Play.CurrentPlayer] = false;
+        Play.ThirdThrow = true;
     }
-    State.Play.Rerolled = true;
-    State.Play.DiceAtRest = false;
-    State.Play.ScoresEvaluated = false;
+    Play.Rerolled = true;
+    Play.DiceAtRest = false;
+    Play.ScoresEvaluated = false;
 
-    ShowHint(State, ThrowHint);
+    ShowHint(Play, ThrowHint);
 }
 
-void LaunchThrow(TGameState& State)
+void LaunchThrow(TGameInPlay& Play)
 {
-    State.Play.SimTime = 0.0;
-    LaunchDice(State.Play.Dice);
-    State.Play.ThrowPending = false;
-    State.Play.ScoresEvaluated = false;
-    ShowHint(State, RollingHint);
+    Play.SimTime = 0.0;
+    LaunchDice(Play.Dice);
+    Play.ThrowPending = false;
+    Play.ScoresEvaluated = false;
+    ShowHint(Play, RollingHint);
 }
 
 void PassTurn(TGameState& State)
@@ -139,9 +139,9 @@ void PassTurn(TGameState& State)
         State.Play.CurrentPlayer = 1;
 
     if (Continue) {
-        NewTurnThrow(State);
+        NewTurnThrow(State.Play, State.Random);
         if (State.Play.IsComputer[State.Play.CurrentPlayer])
-            ScheduleComputerStep(State, cmLaunchThrow);
+            ScheduleComputerStep(State.Timers.DelayTimer, cmLaunchThrow);
     } else {
         ShowResults(State);
     }

@@ -18,17 +18,17 @@ struct TGameSetup {
 // A professional game is the one started from professional set-up screen (MenuScreen).
 void StartGame(TGameState& State, const TGameSetup& Setup);
 // Five new dice at their start positions, none held, for a new turn.
-void NewTurnThrow(TGameState& State);
+void NewTurnThrow(TGameInPlay& Play, TRandomSource& Random);
 // New dice for every die not held; the turn's second throw, or its third.
-void RethrowDice(TGameState& State);
+void RethrowDice(TGameInPlay& Play, TRandomSource& Random);
 // Sets the dice that were set up in motion.
-void LaunchThrow(TGameState& State);
+void LaunchThrow(TGameInPlay& Play);
 // After a record: the next player's turn, or the results when the card is full.
 void PassTurn(TGameState& State);
-void ShowHint(TGameState& State, const QString& Text);
+void ShowHint(TGameInPlay& Play, const QString& Text);
 // Where die Index (1..5) sits while it is set aside: on the rim of the -Z
 // wall, in the slot of its own number.
-TVector3 HoldSlot(const TGameState& State, int Index);
+TVector3 HoldSlot(int Index);
 
 // The game part of a click on the window, at (MouseX, MouseY).
 void GameClick(TGameState& State);

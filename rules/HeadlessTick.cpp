@@ -9,6 +9,6 @@ void HeadlessTick(TGameState& State)
     if (State.Play.GameOver)
         return;
     if (StepPlay(State).StoppedAtDeadline)
-        std::fprintf(stderr, "Quintor: %s\n", qPrintable(StoppedDiceNotice(State)));
+        std::fprintf(stderr, "Quintor: %s\n", qPrintable(StoppedDiceNotice(State.Play)));
     State.Play.SimTime += TickClock;
 }

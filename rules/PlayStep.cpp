@@ -14,7 +14,7 @@ namespace {
 void ForgetValuation(TGameState& State)
 {
     State.Play.ScoresEvaluated = false;
-    PauseComputer(State);
+    PauseComputer(State.Timers.DelayTimer);
 }
 
 // The last resort when a fault keeps a die moving: every die is brought to
@@ -61,12 +61,12 @@ TPlayStep StepPlay(TGameState& State)
         ForgetValuation(State);
     State.Play.DiceAtRest = !step.AnyMoving;
     if (State.Play.DiceAtRest && allPresent)
-        EvaluateDice(State);
+        EvaluateDice(State.Play, State.Timers.DelayTimer);
     return step;
 }
 
-QString StoppedDiceNotice(const TGameState& State)
+QString StoppedDiceNotice(const TGameInPlay& Play)
 {
     return QStringLiteral("the dice were still moving %1 s after the throw; they were stopped where they lay")
-        .arg(State.Play.SimTime / 10.0, 0, 'f', 0);
+        .arg(Play.SimTime / 10.0, 0, 'f', 0);
 }

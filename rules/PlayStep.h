@@ -44,4 +44,4 @@ struct TPlayStep {
 TPlayStep StepPlay(TGameState& State);
 
 // The one line that tells of dice stopped at the deadline, for standard error.
-QString StoppedDiceNotice(const TGameState& State);
+QString StoppedDiceNotice(const TGameInPlay& Play);

@@ -10,7 +10,7 @@ void ShowResults(TGameState& State)
     State.Play.RollAgainVisible = false;
     // Once the results are up, a computer step still pending would record,
     // pass the turn or end the game again.
-    PauseComputer(State);
+    PauseComputer(State.Timers.DelayTimer);
     State.Play.GameOver = true;
     // The window stores the game in the records and says what it made of it.
     State.Records.FinishedGame = FinishedGameOf(State.Play);

@@ -69,9 +69,9 @@ void ContinueSavedGame(TGameState& State, const TSavedGame& Saved)
     // was another window's, maybe long ago.
     State.Timers.LastTick = 0;
     if (Saved.ComputerStep && State.Play.IsComputer[State.Play.CurrentPlayer])
-        ScheduleComputerStep(State, *Saved.ComputerStep);
+        ScheduleComputerStep(State.Timers.DelayTimer, *Saved.ComputerStep);
     else
-        PauseComputer(State);
+        PauseComputer(State.Timers.DelayTimer);
 }
 
 TSaveMark SaveMarkOf(const TGameInPlay& Play)

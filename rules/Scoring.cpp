@@ -60,23 +60,22 @@ TCategoryValues CategoryValues(const std::array<int, DiceCount + 1>& Faces, bool
     return potential;
 }
 
-void EvaluateDice(TGameState& State)
+void EvaluateDice(TGameInPlay& Play, TTimerSlot& DelayTimer)
 {
-    if (State.Play.ScoresEvaluated)
+    if (Play.ScoresEvaluated)
         return;
 
     std::array<int, DiceCount + 1> faces{};
     for (int i = 1; i <= DiceCount; ++i)
-        faces[i] = State.Play.Dice[i]->Value();
-    State.Play.Potential = CategoryValues(faces, State.Play.Rerolled, State.Play.ThirdThrow);
+        faces[i] = Play.Dice[i]->Value();
+    Play.Potential = CategoryValues(faces, Play.Rerolled, Play.ThirdThrow);
 
-    State.Play.ScoresEvaluated = true;
+    Play.ScoresEvaluated = true;
     // The computer's pause before its decision starts when the dice rest;
     // the step was named by its previous one.
-    ResumeComputerAtRest(State);
+    ResumeComputerAtRest(DelayTimer, Play);
 }
 
-bool CategoryFree(const TGameState& State, int Category) { return CategoryFree(State.Play, Category); }
 
 bool CategoryFree(const TGameInPlay& Play, int Category)
 {
@@ -86,27 +85,27 @@ bool CategoryFree(const TGameInPlay& Play, int Category)
     return row[Play.CurrentPlayer] == EmptyCell;
 }
 
-void RecordScore(TGameState& State, int Category)
+void RecordScore(TGameInPlay& Play, int Category)
 {
-    const int value = State.Play.Potential[Category];
-    State.Play.ScoreTable[Category][State.Play.CurrentPlayer] = value;
-    State.Play.Totals()[State.Play.CurrentPlayer] += value;
+    const int value = Play.Potential[Category];
+    Play.ScoreTable[Category][Play.CurrentPlayer] = value;
+    Play.Totals()[Play.CurrentPlayer] += value;
 }
 
-bool HumanRecord(TGameState& State, int Category)
+bool HumanRecord(TGameInPlay& Play, int Category)
 {
-    bool allowed = CategoryFree(State, Category);
-    if (allowed && Category == catBonus && State.Play.Potential[catBonus] < ProfessionalBonusMinimum
-        && State.Play.ProfessionalGame) {
+    bool allowed = CategoryFree(Play, Category);
+    if (allowed && Category == catBonus && Play.Potential[catBonus] < ProfessionalBonusMinimum
+        && Play.ProfessionalGame) {
         for (int c = 1; c <= CategoryCount; ++c) {
-            if (c != catBonus && CategoryFree(State, c)) {
+            if (c != catBonus && CategoryFree(Play, c)) {
                 allowed = false;
-                ShowHint(State, "You can not record Bonus less than 20 in professional game.");
+                ShowHint(Play, "You can not record Bonus less than 20 in professional game.");
                 break;
             }
         }
     }
     if (allowed)
-        RecordScore(State, Category);
+        RecordScore(Play, Category);
     return allowed;
 }

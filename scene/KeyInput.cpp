@@ -111,7 +111,7 @@ void MoveRowLight(TGameState& State, int Step)
             row = CategoryCount;
         else if (row > CategoryCount)
             row = 1;
-        if (CategoryFree(State, row)) {
+        if (CategoryFree(State.Play, row)) {
             State.Input.HoverCategory = std::uint8_t(row);
             return;
         }

@@ -291,7 +291,7 @@ TEST_F(AdviceTest, AdviceGoesWhenTheTurnMovesOnOrTheGameEnds)
              GameClick(G);
          }},
         {"End Game", [](TGameState& G) { EndGameClick(G); }},
-        {"a new turn", [](TGameState& G) { NewTurnThrow(G); }},
+        {"a new turn", [](TGameState& G) { NewTurnThrow(G.Play, G.Random); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -120,7 +120,7 @@ TEST_F(ComputerPlayer, DecidesBetweenRecordingAndHolding)
         ValueDice(State, c.Faces, c.Throw);
         for (int i : c.PreHeld) {
             State.Play.Dice[i]->Held = true;
-            State.Play.Dice[i]->SetPosition(HoldSlot(State, i));
+            State.Play.Dice[i]->SetPosition(HoldSlot(i));
         }
         const auto card = State.Play.ScoreTable;
         State.Timers.DelayTimer.Tag = cmDecide;
@@ -141,7 +141,7 @@ TEST_F(ComputerPlayer, DecidesBetweenRecordingAndHolding)
             for (int i = 1; i <= DiceCount; ++i) {
                 if (State.Play.Dice[i]->Held) {
                     held.push_back(i);
-                    EXPECT_DOUBLE_EQ(State.Play.Dice[i]->Position.X, HoldSlot(State, i).X);
+                    EXPECT_DOUBLE_EQ(State.Play.Dice[i]->Position.X, HoldSlot(i).X);
                 } else {
                     EXPECT_TRUE(State.Play.Dice[i]->Moving) << "die " << i;
                 }

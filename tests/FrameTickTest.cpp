@@ -114,8 +114,8 @@ TEST_F(FrameTickTest, FrameAndHeadlessTicksMoveAndValueTheDiceAlike)
     TRecordingHost headlessHost;
     TGameState headless;
     StartTwoPlayerGame(headless, headlessHost);
-    LaunchThrow(State);
-    LaunchThrow(headless);
+    LaunchThrow(State.Play);
+    LaunchThrow(headless.Play);
     // The frame reads the wall clock; ten milliseconds a tick is the
     // headless game's fixed tick.
     State.Timers.LastTick = Host.Now;
@@ -175,7 +175,7 @@ TEST_F(FrameTickTest, PotentialScoreShowsOnlyWhileTheDiceRest)
     ASSERT_TRUE(State.Play.DiceAtRest);
     EXPECT_TRUE(Holds(ScoreCell(6), hover));
 
-    LaunchThrow(State);
+    LaunchThrow(State.Play);
     GameTimerTimer(State);
     ASSERT_FALSE(State.Play.DiceAtRest);
     EXPECT_FALSE(Holds(ScoreCell(6), hover));
@@ -224,7 +224,7 @@ TEST_F(FrameTickTest, ClockAdvancesByElapsedTimeCappedAtOneUnit)
 
 TEST_F(FrameTickTest, ResultsOverlayFreezesTheTray)
 {
-    LaunchThrow(State);
+    LaunchThrow(State.Play);
     GameTimerTimer(State);
     const double clock = State.Play.SimTime;
     const std::uint32_t lastTick = State.Timers.LastTick;
@@ -252,7 +252,7 @@ TEST_F(FrameTickTest, HeldDiceAreDrawnOverTheNearWalls)
     State.View.Azimuth = M_PI;
     State.View.Elevation = -0.5;
     State.Play.Dice[2]->Held = true;
-    State.Play.Dice[2]->SetPosition(HoldSlot(State, 2));
+    State.Play.Dice[2]->SetPosition(HoldSlot(2));
     GameTimerTimer(State);
     const TVector3 top = {State.Play.Dice[2]->Position.X, State.Play.Dice[2]->Position.Y + 15, State.Play.Dice[2]->Position.Z};
     const QPoint at = ProjectPoint(CameraView(State), top.X, top.Y, top.Z);

@@ -125,7 +125,7 @@ protected:
             State.Input.HoverCategory = 0;
             ASSERT_EQ(State.Play.CurrentPlayer, 2);
             if (Before == TBefore::ComputerAtRest) {
-                LaunchThrow(State);
+                LaunchThrow(State.Play);
                 SettleDice(State, {5, 5, 5, 2, 2});
             }
             break;

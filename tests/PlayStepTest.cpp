@@ -52,7 +52,7 @@ protected:
     {
         const auto kept = State.Play.Potential;
         State.Play.ScoresEvaluated = false;
-        EvaluateDice(State);
+        EvaluateDice(State.Play, State.Timers.DelayTimer);
         const auto fresh = State.Play.Potential;
         State.Play.Potential = kept;
         State.Play.ScoresEvaluated = true;
@@ -120,7 +120,7 @@ TEST_F(PlayStep, DiceThatNeverRestAreStoppedAtTheDeadlineAndTheTurnGoesOn)
     // itself: the state a fault once left a game in for good.
     TDice& stuck = *State.Play.Dice[5];
     stuck.Held = true;
-    stuck.SetPosition(HoldSlot(State, 5));
+    stuck.SetPosition(HoldSlot(5));
     const TVector3 rim = stuck.Position;
 
     testing::internal::CaptureStderr();

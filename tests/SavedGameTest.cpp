@@ -68,7 +68,7 @@ void Throw(TGameState& Game)
 void RecordFirstFree(TGameState& Game)
 {
     for (int c = 1; c <= CategoryCount; ++c) {
-        if (!CategoryFree(Game, c) || (c == catBonus && Game.Play.ProfessionalGame))
+        if (!CategoryFree(Game.Play, c) || (c == catBonus && Game.Play.ProfessionalGame))
             continue;
         Game.Input.HoverCategory = std::uint8_t(c);
         GameClick(Game);

@@ -68,7 +68,7 @@ TEST(Scoring, ValuesEachThrowOnlyOnce)
     const auto before = state.Play.Potential;
     for (int i = 1; i <= DiceCount; ++i)
         PlaceDie(state, i, 1);
-    EvaluateDice(state);
+    EvaluateDice(state.Play, state.Timers.DelayTimer);
     EXPECT_EQ(state.Play.Potential, before);
 }
 
@@ -110,7 +110,7 @@ TEST(Scoring, CategoryIsFreeByItsOwnerCells)
         state.Play.CurrentPlayer = 2;
         state.Play.ScoreTable[catFours][2] = c.OwnCell;
         state.Play.ScoreTable[catFours][1] = c.OtherCell;
-        EXPECT_EQ(CategoryFree(state, catFours), c.Free);
+        EXPECT_EQ(CategoryFree(state.Play, catFours), c.Free);
     }
 }
 
@@ -129,7 +129,7 @@ TEST(Scoring, RecordingAddsTheValueEvenWhenNegative)
     state.Play.CurrentPlayer = 3;
     state.Play.Totals()[3] = 40;
     ValueDice(state, {1, 2, 3, 4, 6}, 3);   // no straight, third throw: -5
-    RecordScore(state, catStraight);
+    RecordScore(state.Play, catStraight);
     EXPECT_EQ(state.Play.ScoreTable[catStraight][3], -5);
     EXPECT_EQ(state.Play.Totals()[3], 35);
     EXPECT_EQ(state.Play.ScoreTable[catStraight][1], EmptyCell);
@@ -170,7 +170,7 @@ TEST(Scoring, ProfessionalBonusUnderTwentyOnlyAsTheLastFreeCategory)
         state.Play.HintText = "before";
         state.Play.PromptText = "prompt";
 
-        EXPECT_EQ(HumanRecord(state, catBonus), c.Records);
+        EXPECT_EQ(HumanRecord(state.Play, catBonus), c.Records);
         EXPECT_EQ(state.Play.ScoreTable[catBonus][2] != EmptyCell, c.Records);
         if (c.Refusal) {
             EXPECT_EQ(state.Play.HintText, BonusRefusal);
@@ -194,7 +194,7 @@ TEST(Scoring, TakenCategoryIsIgnoredWithoutAMessage)
         state.Play.ScoreTable[catBonus][professional ? 1 : 2] = 22;
         ValueDice(state, {1, 1, 1, 1, 1}, 2);
         state.Play.HintText = "before";
-        EXPECT_FALSE(HumanRecord(state, catBonus));
+        EXPECT_FALSE(HumanRecord(state.Play, catBonus));
         EXPECT_EQ(state.Play.HintText, "before");
         EXPECT_EQ(state.Play.Totals()[2], 0);
     }

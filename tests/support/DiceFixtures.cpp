@@ -74,7 +74,7 @@ void ValueDice(TGameState& State, const TFaces& Faces, int Throw)
     State.Play.ThirdThrow = Throw >= 3;
     State.Play.ScoresEvaluated = false;
     State.Play.DiceAtRest = true;
-    EvaluateDice(State);
+    EvaluateDice(State.Play, State.Timers.DelayTimer);
 }
 
 QPoint DieScreenPoint(const TGameState& State, int Index)

@@ -155,7 +155,7 @@ int main(int argc, char** argv)
          [&] {
              // Throw again as soon as they settle, as a busy table would.
              if (form.State.Play.DiceAtRest)
-                 LaunchThrow(form.State);
+                 LaunchThrow(form.State.Play);
          }},
         {"tray, dice at rest, mouse still", [] {}, [] {}},
         {"tray, camera dragged",
