@@ -32,7 +32,7 @@ QString ViewProblem(const TGameState& State, const TPlayerView& View)
 {
     if (WrapAzimuth(View.Azimuth) != View.Azimuth || !ElevationInRange(View.Elevation) || !ScaleInRange(View.Scale))
         return Tr("the camera is out of range");
-    if (!SheetXInRange(State, View.ScoreX) || !SheetYInRange(State, View.ScoreY))
+    if (!SheetXInRange(State.Frame, View.ScoreX) || !SheetYInRange(State.Frame, View.ScoreY))
         return Tr("the score sheet lies out of reach");
     return {};
 }

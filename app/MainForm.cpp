@@ -281,7 +281,7 @@ bool TMainForm::StartUp()
         PlayerName[p]->setText(names[p]);
 
     State.Light.CameraLight = MakeVector(0, -1, -1);
-    UpdateLight(State);
+    UpdateLight(State.Light, CameraView(State));
 
     QString error;
     State.Theme.MenuBackground = LoadPicture(State, QStringLiteral("start.bmp"), &error);
@@ -289,7 +289,7 @@ bool TMainForm::StartUp()
         ReportOnce(error);
         return false;
     }
-    TileBitmap(State, State.Theme.MenuBackground);
+    TileBitmap(State.Frame, State.Theme.MenuBackground);
     State.Play.HintText.clear();
     State.Play.PromptText.clear();
 
@@ -451,12 +451,12 @@ void TMainForm::SyncWithState()
     SyncTimer(DelayTimer, State.Timers.DelayTimer);
     RollAgain->setVisible(State.Play.RollAgainVisible);
     EndGame->setVisible(State.Play.EndGameVisible);
-    RollAgain->SetScheme(ThemeButtonScheme(State));
-    EndGame->SetScheme(ThemeButtonScheme(State));
+    RollAgain->SetScheme(ThemeButtonScheme(State.Theme));
+    EndGame->SetScheme(ThemeButtonScheme(State.Theme));
     // Advice can be asked for whenever Roll Again can be pressed: all
     // through the game, refused where it has nothing to say.
     Advice->setVisible(State.Play.RollAgainVisible);
-    Advice->SetScheme(ThemeButtonScheme(State));
+    Advice->SetScheme(ThemeButtonScheme(State.Theme));
     KeepGameSaved();
 }
 

@@ -51,7 +51,7 @@ void TMainForm::RecomposeAtRatio(double Ratio)
         ReportOnce(error);
         menu = AtRatio(State.Theme.MenuBackground, State.Frame.ClientW, State.Frame.ClientH, Ratio);
     } else {
-        TileBitmap(State, menu);
+        TileBitmap(State.Frame, menu);
     }
     State.Theme.MenuBackground = menu;
     LoadButtonPictures();

@@ -25,7 +25,7 @@ void TMainForm::mouseMoveEvent(QMouseEvent* Event)
 {
     const QPoint at = Event->position().toPoint();
     if (State.Input.KeysInUse && (at.x() != State.Input.MouseX || at.y() != State.Input.MouseY)) {
-        MouseTakesOver(State);
+        MouseTakesOver(State.Input);
         ShowFocusMarks();
     }
     const bool hand = FormMouseMove(State, Event->modifiers() & Qt::ControlModifier, at.x(), at.y());
@@ -40,7 +40,7 @@ void TMainForm::mouseReleaseEvent(QMouseEvent* Event)
     if (Event->button() == Qt::LeftButton && FLeftPressedHere && rect().contains(Event->position().toPoint()))
         FormClick();
     FLeftPressedHere = false;
-    FormMouseUp(State);
+    FormMouseUp(State.Input);
     SyncWithState();
 }
 

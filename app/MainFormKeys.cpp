@@ -49,7 +49,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
         return false;
     }
     const TGameKey gameKey = GameKeyOf(key.key(), key.modifiers());
-    if (!State.Timers.ScrTimer.Enabled || MenuTakesKey(State, gameKey)) {
+    if (!State.Timers.ScrTimer.Enabled || MenuTakesKey(State.Menu, State.Input, gameKey)) {
         ForwardKey(gameKey, key.isAutoRepeat());
         return true;
     }

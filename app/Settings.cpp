@@ -201,8 +201,8 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
     else
         State.View.Scale = InRange(ReadDouble(Settings, "Scale", problems), "Scale", ScaleInRange, problems)
                           .value_or(Defaults::Scale);
-    const auto sheetX = [&State](std::int32_t X) { return SheetXInRange(State, X); };
-    const auto sheetY = [&State](std::int32_t Y) { return SheetYInRange(State, Y); };
+    const auto sheetX = [&State](std::int32_t X) { return SheetXInRange(State.Frame, X); };
+    const auto sheetY = [&State](std::int32_t Y) { return SheetYInRange(State.Frame, Y); };
     State.View.ScoreX = InRange(ReadNumber(Settings, "ScoreX", problems), "ScoreX", sheetX, problems).value_or(Defaults::ScoreX);
     State.View.ScoreY = InRange(ReadNumber(Settings, "ScoreY", problems), "ScoreY", sheetY, problems).value_or(Defaults::ScoreY);
     State.Options.DrawShadows = ReadFlag(Settings, "DrawShadows", problems).value_or(true);

@@ -53,17 +53,17 @@ QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Er
     return picture;
 }
 
-void TileBitmap(const TGameState& State, QImage& Picture)
+void TileBitmap(const TWindowFrame& Frame, QImage& Picture)
 {
     // Steps in logical pixels: a picture made for a high-density screen
     // covers its logical size with more pixels.
     const int w = int(Picture.deviceIndependentSize().width());
     const int h = int(Picture.deviceIndependentSize().height());
-    QImage tiled = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, State.Frame.PixelRatio);
+    QImage tiled = NewFramePicture(Frame.ClientW, Frame.ClientH, Frame.PixelRatio);
     tiled.fill(Qt::white);
     QPainter painter(&tiled);
-    for (int y = 0; y < State.Frame.ClientH; y += h)
-        for (int x = 0; x < State.Frame.ClientW; x += w)
+    for (int y = 0; y < Frame.ClientH; y += h)
+        for (int x = 0; x < Frame.ClientW; x += w)
             painter.drawImage(x, y, Picture);
     painter.end();
     Picture = tiled;
@@ -117,7 +117,7 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
     if (wall.isNull())
         return false;
 
-    TileBitmap(State, background);
+    TileBitmap(State.Frame, background);
     State.Theme.ClassicTheme = Files.Classic;
     State.Theme.BackgroundBitmap = background;
     State.Theme.FaceBitmaps = faces;
@@ -137,4 +137,4 @@ bool LoadClassicTheme(TGameState& State, QString* Error) { return LoadTheme(Stat
 
 bool LoadStoneTheme(TGameState& State, QString* Error) { return LoadTheme(State, StoneFiles, Error); }
 
-TButtonScheme ThemeButtonScheme(const TGameState& State) { return State.Theme.ClassicTheme ? csNeoSun : csNeoSilver; }
+TButtonScheme ThemeButtonScheme(const TTheme& Theme) { return Theme.ClassicTheme ? csNeoSun : csNeoSilver; }

@@ -6,6 +6,8 @@
 #include <QString>
 
 struct TGameState;
+struct TTheme;
+struct TWindowFrame;
 
 // The largest pictures accepted, pixels each way. Anything larger is far
 // beyond what the game draws and would only fill memory: a die face or a wall
@@ -22,7 +24,7 @@ QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Er
 
 // Repeats a freshly loaded picture over the whole client area, keeping it in
 // the top-left corner.
-void TileBitmap(const TGameState& State, QImage& Picture);
+void TileBitmap(const TWindowFrame& Frame, QImage& Picture);
 
 // Replace all theme state (pictures, colours, push-button scheme). A picture
 // that cannot be read leaves the previous theme whole and returns false with
@@ -31,4 +33,4 @@ bool LoadClassicTheme(TGameState& State, QString* Error);
 bool LoadStoneTheme(TGameState& State, QString* Error);
 
 // The push buttons wear the scheme of the theme on screen.
-TButtonScheme ThemeButtonScheme(const TGameState& State);
+TButtonScheme ThemeButtonScheme(const TTheme& Theme);

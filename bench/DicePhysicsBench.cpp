@@ -27,7 +27,7 @@ struct TFlightScene {
     {
         InitStartUpValues(State);
         State.Random.Seed(BenchSeed);
-        SetUpAndLaunchThrow(State);
+        SetUpAndLaunchThrow(State.Play, State.Random);
         for (int tick = 0; tick < TicksIntoFlight; ++tick)
             StepDiceTick(State);
         for (int i = 1; i <= DiceCount; ++i)

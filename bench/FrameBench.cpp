@@ -143,7 +143,7 @@ void RunTurningFrames(benchmark::State& Bench, double Ratio)
     for (auto _ : Bench) {
         scene.RestoreDice();
         scene.State.View.Azimuth = std::fmod(scene.State.View.Azimuth + 0.01, 6.28);
-        UpdateLight(scene.State);
+        UpdateLight(scene.State.Light, CameraView(scene.State));
         GameTimerTimer(scene.State);
         benchmark::DoNotOptimize(scene.State.Frame.BackBuffer.constBits());
     }

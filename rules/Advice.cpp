@@ -127,10 +127,10 @@ bool AdviceStands(const TGameState& State)
 void ExpireAdvice(TGameState& State)
 {
     if (State.Advice.Shown() && !AdviceStands(State))
-        DropAdvice(State);
+        DropAdvice(State.Advice);
 }
 
-void DropAdvice(TGameState& State) { State.Advice = {}; }
+void DropAdvice(TAdviceShown& Advice) { Advice = {}; }
 
 int AdvisedRow(const TGameState& State)
 {
@@ -139,9 +139,9 @@ int AdvisedRow(const TGameState& State)
     return State.Advice.Decision.Category;
 }
 
-QString TopRightLine(const TGameState& State)
+QString TopRightLine(const TInput& Input, const TAdviceShown& Advice)
 {
-    if (!State.Input.RefusalText.isEmpty())
-        return State.Input.RefusalText;
-    return State.Advice.Line;
+    if (!Input.RefusalText.isEmpty())
+        return Input.RefusalText;
+    return Advice.Line;
 }

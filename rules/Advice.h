@@ -6,6 +6,7 @@
 #include <QString>
 
 struct TGameState;
+struct TInput;
 struct TGameInPlay;
 
 // Advice on request: the computer player's own decision for the dice of a
@@ -28,7 +29,7 @@ bool AdviceStands(const TGameState& State);
 // Takes away advice the game has moved past; the game tick calls it before
 // each frame, so that drawing only reads the state.
 void ExpireAdvice(TGameState& State);
-void DropAdvice(TGameState& State);
+void DropAdvice(TAdviceShown& Advice);
 // The row Enter records on advice standing to record one; 0 for none.
 int AdvisedRow(const TGameState& State);
 
@@ -37,4 +38,4 @@ QString AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision);
 
 // The line in the tray's top right corner: why the last click or key was
 // refused while that shows, else the advice standing, else nothing.
-QString TopRightLine(const TGameState& State);
+QString TopRightLine(const TInput& Input, const TAdviceShown& Advice);

@@ -209,8 +209,6 @@ bool MayRethrow(const TGameInPlay& Play, bool UseExtra)
     return UseExtra && Play.ExtraRollLeft[Play.CurrentPlayer];
 }
 
-bool MayRethrow(const TGameState& State, bool UseExtra) { return MayRethrow(State.Play, UseExtra); }
-
 TComputerDecision DecideFor(const TGameInPlay& Play)
 {
     if (auto made = StageOne(Play))

@@ -47,4 +47,3 @@ void ComputerHold(TGameState& State, int Plan);
 // Whether the turn allows another throw: always before the first re-throw;
 // after it only with UseExtra and the player's third throw unused.
 bool MayRethrow(const TGameInPlay& Play, bool UseExtra);
-bool MayRethrow(const TGameState& State, bool UseExtra);

@@ -7,7 +7,7 @@
 
 std::optional<TGameTick> StepGameTick(TGameState& State, std::uint32_t Now)
 {
-    ExpireRefusal(State, Now);
+    ExpireRefusal(State.Input, Now);
     ExpireAdvice(State);
     if (State.Play.GameOver)
         return std::nullopt;

@@ -29,13 +29,13 @@ void Refuse(TGameState& State, TRefusal Reason)
     State.Input.RefusalUntil = State.Host->TickCount() + RefusalShowMs;
 }
 
-void ExpireRefusal(TGameState& State, std::uint32_t Now)
+void ExpireRefusal(TInput& Input, std::uint32_t Now)
 {
-    if (State.Input.RefusalText.isEmpty())
+    if (Input.RefusalText.isEmpty())
         return;
     // Signed difference of the unsigned clock, so that a wrap of the counter
     // between the refusal and now still reads as time gone by.
-    const auto left = std::int32_t(State.Input.RefusalUntil - Now);
+    const auto left = std::int32_t(Input.RefusalUntil - Now);
     if (left <= 0)
-        State.Input.RefusalText.clear();
+        Input.RefusalText.clear();
 }

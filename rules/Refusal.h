@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct TGameState;
+struct TInput;
 
 // Why the rules turned a click or a key down. Each has one short line, shown
 // in the tray for a while so that a refusal never looks like a missed click.
@@ -29,4 +30,4 @@ const char* RefusalLine(TRefusal Reason);
 void Refuse(TGameState& State, TRefusal Reason);
 // Once its time is up (Now, host milliseconds) the line goes; the game tick
 // calls this before each frame, so that drawing only reads the state.
-void ExpireRefusal(TGameState& State, std::uint32_t Now);
+void ExpireRefusal(TInput& Input, std::uint32_t Now);

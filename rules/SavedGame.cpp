@@ -51,7 +51,7 @@ void ContinueSavedGame(TGameState& State, const TSavedGame& Saved)
 {
     State.Play = Saved.Play;
     State.View = Saved.View;
-    UpdateLight(State);
+    UpdateLight(State.Light, CameraView(State));
 
     State.Menu.MenuScreen = msMain;
     // No menu item may be hit while the tray is shown.

@@ -19,7 +19,7 @@ void InitStartUpValues(TGameState& State)
     ApplyFirstRunValues(State);
 
     State.Light.CameraLight = MakeVector(0, -1, -1);
-    UpdateLight(State);
+    UpdateLight(State.Light, CameraView(State));
 
     State.Light.LightColor = 0xFFFFFF;
     State.Light.AmbientColor = 0x808080;
@@ -32,4 +32,4 @@ void InitStartUpValues(TGameState& State)
     State.Play.PromptText.clear();
 }
 
-void UpdateLight(TGameState& State) { State.Light.LightDirection = LightInWorld(CameraView(State), State.Light.CameraLight); }
+void UpdateLight(TLight& Light, const TCameraView& Camera) { Light.LightDirection = LightInWorld(Camera, Light.CameraLight); }

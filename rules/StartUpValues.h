@@ -9,4 +9,4 @@ void InitStartUpValues(TGameState& State);
 
 // Carries the camera-fixed light into world space; call after every turn of
 // the camera.
-void UpdateLight(TGameState& State);
+void UpdateLight(TLight& Light, const TCameraView& Camera);

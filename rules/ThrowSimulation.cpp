@@ -4,14 +4,14 @@
 #include "dice/DiceThrow.h"
 #include "rules/PlayStep.h"
 
-void SetUpAndLaunchThrow(TGameState& State)
+void SetUpAndLaunchThrow(TGameInPlay& Play, TRandomSource& Random)
 {
     // All five, as a new turn throws them.
-    for (auto& die : State.Play.Dice)
+    for (auto& die : Play.Dice)
         die.reset();
-    SetUpThrownDice(State.Play.Dice, State.Random);
-    State.Play.SimTime = 0.0;
-    LaunchDice(State.Play.Dice);
+    SetUpThrownDice(Play.Dice, Random);
+    Play.SimTime = 0.0;
+    LaunchDice(Play.Dice);
 }
 
 bool StepDiceTick(TGameState& State, double TickLength, bool* Stopped)
@@ -27,7 +27,7 @@ TThrowResult RunThrowToRest(TGameState& State, double TickLength, int TickLimit,
                             const TTickObserver& AfterTick)
 {
     TThrowResult result;
-    SetUpAndLaunchThrow(State);
+    SetUpAndLaunchThrow(State.Play, State.Random);
     while (result.Ticks < TickLimit) {
         const double tickTime = State.Play.SimTime;
         const bool anyMoving = StepDiceTick(State, TickLength, &result.Stopped);

@@ -26,7 +26,7 @@ struct TThrowResult {
 
 // Throws all five dice as a new turn does: the game's own set-up
 // (SetUpThrownDice) and launch (LaunchDice).
-void SetUpAndLaunchThrow(TGameState& State);
+void SetUpAndLaunchThrow(TGameInPlay& Play, TRandomSource& Random);
 
 // One tick: the play step (StepPlay), then the clock advances by
 // TickLength. Returns whether any die is still moving; Stopped, when given,

@@ -72,12 +72,12 @@ QPolygonF RingAround(const TGameState& State, const TDice& Die, double Gap)
 
 } // namespace
 
-TAdviceLook AdviceLookOf(const TGameState& State)
+TAdviceLook AdviceLookOf(const TAdviceShown& Advice)
 {
     TAdviceLook look;
-    if (!State.Advice.Shown())
+    if (!Advice.Shown())
         return look;
-    const TComputerDecision& decision = State.Advice.Decision;
+    const TComputerDecision& decision = Advice.Decision;
     if (decision.Kind == TComputerDecision::TKind::Hold) {
         look.Ringed = decision.Hold;
     } else {
@@ -89,7 +89,7 @@ TAdviceLook AdviceLookOf(const TGameState& State)
 
 void DrawAdviceRings(const TGameState& State, QPainter& Canvas)
 {
-    const TAdviceLook look = AdviceLookOf(State);
+    const TAdviceLook look = AdviceLookOf(State.Advice);
     if (look.Ringed == std::array<bool, DiceCount + 1>{})
         return;
     Canvas.save();
@@ -109,7 +109,7 @@ void DrawAdviceRings(const TGameState& State, QPainter& Canvas)
 
 void DrawAdvisedRow(const TGameState& State, QPainter& Canvas)
 {
-    const TAdviceLook look = AdviceLookOf(State);
+    const TAdviceLook look = AdviceLookOf(State.Advice);
     if (look.Row == 0)
         return;
     const int sheetW = State.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();

@@ -17,7 +17,7 @@ struct TAdviceLook {
     bool Any() const { return Row != 0 || Ringed != std::array<bool, DiceCount + 1>{}; }
     bool operator==(const TAdviceLook&) const = default;
 };
-TAdviceLook AdviceLookOf(const TGameState& State);
+TAdviceLook AdviceLookOf(const TAdviceShown& Advice);
 
 // The rings around the dice to keep, over the dice wherever they stand.
 void DrawAdviceRings(const TGameState& State, QPainter& Canvas);

@@ -38,13 +38,14 @@ std::array<QPoint, 4> CellsBeside(const QRect& Part, int Width, int Height)
 
 } // namespace
 
-std::array<int, DiceCount + 1> DiceLeftToRight(const TGameState& State)
+std::array<int, DiceCount + 1> DiceLeftToRight(const TDiceSet& Dice, const TCameraView& Camera)
 {
     std::array<int, DiceCount + 1> order{0, 1, 2, 3, 4, 5};
     std::array<QPoint, DiceCount + 1> at{};
     for (int i = 1; i <= DiceCount; ++i) {
-        const TDice& die = *State.Play.Dice[i];
-        at[i] = OnScreen(State, die.Held ? die.PrevPosition : die.Position);
+        const TDice& die = *Dice[i];
+        const TVector3& place = die.Held ? die.PrevPosition : die.Position;
+        at[i] = ProjectPoint(Camera, place.X, place.Y, place.Z);
     }
     // Dice one above the other on screen go top first; the die number
     // settles an exact tie, so the order never depends on the sort.
@@ -58,10 +59,10 @@ std::array<int, DiceCount + 1> DiceLeftToRight(const TGameState& State)
     return order;
 }
 
-bool DieNumbersShown(const TGameState& State)
+bool DieNumbersShown(const TInput& Input, const TGameInPlay& Play)
 {
-    return State.Input.KeysInUse && !State.Play.GameOver && !State.Play.ThrowPending && State.Play.DiceAtRest
-           && !State.Play.IsComputer[State.Play.CurrentPlayer];
+    return Input.KeysInUse && !Play.GameOver && !Play.ThrowPending && Play.DiceAtRest
+           && !Play.IsComputer[Play.CurrentPlayer];
 }
 
 std::vector<QRect> NumberObstacles(const TGameState& State)
@@ -85,7 +86,7 @@ QRect TextCellReach(const QFontMetrics& Metrics, QPoint At, const QString& Text)
 std::array<std::optional<QPoint>, DiceCount + 1> DieNumberPlaces(const TGameState& State, const QFontMetrics& Metrics)
 {
     std::array<std::optional<QPoint>, DiceCount + 1> places;
-    const std::array<int, DiceCount + 1> order = DiceLeftToRight(State);
+    const std::array<int, DiceCount + 1> order = DiceLeftToRight(State.Play.Dice, CameraView(State));
     const std::vector<QRect> obstacles = NumberObstacles(State);
     const QRect client(0, 0, State.Frame.ClientW, State.Frame.ClientH);
     // A die's outline reaches this far from its centre at most, in pixels.
@@ -132,7 +133,7 @@ std::array<std::optional<QPoint>, DiceCount + 1> DieNumberPlaces(const TGameStat
 
 void DrawDieNumbers(const TGameState& State, QPainter& Canvas)
 {
-    if (!DieNumbersShown(State))
+    if (!DieNumbersShown(State.Input, State.Play))
         return;
     const std::array<std::optional<QPoint>, DiceCount + 1> places = DieNumberPlaces(State, Canvas.fontMetrics());
     Canvas.setPen(ToQColor(State.Theme.TextColor));

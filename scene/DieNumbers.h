@@ -16,11 +16,11 @@ class QPainter;
 // Order[n] is the index of the n-th die. A held die counts where it lay
 // before it was set aside, so its number stays when it moves onto the rim
 // and the same key puts it back. Turning the camera renumbers the dice.
-std::array<int, DiceCount + 1> DiceLeftToRight(const TGameState& State);
+std::array<int, DiceCount + 1> DiceLeftToRight(const TDiceSet& Dice, const TCameraView& Camera);
 
 // Whether the numbers are worth showing: keys are in use and a hold key
 // would mean something for the player at the table.
-bool DieNumbersShown(const TGameState& State);
+bool DieNumbersShown(const TInput& Input, const TGameInPlay& Play);
 
 // What a number may never be written over: the score sheet and the push
 // buttons on show, in client pixels.

@@ -1,7 +1,7 @@
 #include "scene/DragLimits.h"
 
 #include "game/Angles.h"
-#include "rules/GameState.h"
+#include "game/WindowFrame.h"
 
 namespace {
 
@@ -18,6 +18,6 @@ bool ElevationInRange(double Elevation) { return Elevation >= -Pi / 2 && Elevati
 
 bool ScaleInRange(double Scale) { return Scale >= MinScale && Scale <= MaxScale; }
 
-bool SheetXInRange(const TGameState& State, long long X) { return X < State.Frame.ClientW - SheetKeptInside && X > SheetMinX; }
+bool SheetXInRange(const TWindowFrame& Frame, long long X) { return X < Frame.ClientW - SheetKeptInside && X > SheetMinX; }
 
-bool SheetYInRange(const TGameState& State, long long Y) { return Y < State.Frame.ClientH - SheetKeptInside && Y > SheetMinY; }
+bool SheetYInRange(const TWindowFrame& Frame, long long Y) { return Y < Frame.ClientH - SheetKeptInside && Y > SheetMinY; }

@@ -290,8 +290,8 @@ QRegion ComposeGameFrame(TGameState& State, const TGameTick* Tick)
     next.Scene = TraySceneOf(State);
     next.Sheet = SheetLookOf(State);
     next.Texts = TextLookOf(State);
-    next.DieNumbers = DieNumbersShown(State);
-    next.Advice = AdviceLookOf(State);
+    next.DieNumbers = DieNumbersShown(State.Input, State.Play);
+    next.Advice = AdviceLookOf(State.Advice);
     if (next.DieNumbers) {
         const QFontMetrics metrics(GameFont(16), &State.Frame.BackBuffer);
         const std::array<std::optional<QPoint>, DiceCount + 1> places = DieNumberPlaces(State, metrics);

@@ -23,7 +23,7 @@ std::vector<int> ItemsInScreenOrder(const TGameState& State)
     std::vector<int> items;
     for (int item = miBack; item <= MenuItemCount; ++item) {
         const TRect& r = State.Menu.MenuRects[item];
-        if (MenuItemHit(State, item, r.Left, r.Top))
+        if (MenuItemHit(State.Menu, item, r.Left, r.Top))
             items.push_back(item);
     }
     std::stable_sort(items.begin(), items.end(), [&](int A, int B) {
@@ -35,10 +35,10 @@ std::vector<int> ItemsInScreenOrder(const TGameState& State)
 }
 
 // Whether the lit item is on screen now, so that Enter would hit it.
-bool LitItemShown(const TGameState& State)
+bool LitItemShown(const TMenu& Menu, const TInput& Input)
 {
-    const TRect& r = State.Menu.MenuRects[State.Input.KeyMenuItem];
-    return State.Input.KeyMenuItem != 0 && MenuItemHit(State, State.Input.KeyMenuItem, r.Left, r.Top);
+    const TRect& r = Menu.MenuRects[Input.KeyMenuItem];
+    return Input.KeyMenuItem != 0 && MenuItemHit(Menu, Input.KeyMenuItem, r.Left, r.Top);
 }
 
 void MoveMenuLight(TGameState& State, int Step)
@@ -74,7 +74,7 @@ TKeyPress MenuKey(TGameState& State, TGameKey Key)
         press.Used = true;
         break;
     case TGameKey::Enter:
-        if (LitItemShown(State)) {
+        if (LitItemShown(State.Menu, State.Input)) {
             press = {true, ClickOnItem(State, State.Input.KeyMenuItem)};
         }
         break;
@@ -174,7 +174,7 @@ TKeyPress TrayKey(TGameState& State, TGameKey Key)
     case TGameKey::Die4:
     case TGameKey::Die5: {
         const int number = int(Key) - int(TGameKey::Die1) + 1;
-        DieClick(State, DiceLeftToRight(State)[number]);
+        DieClick(State, DiceLeftToRight(State.Play.Dice, CameraView(State))[number]);
         break;
     }
     case TGameKey::RollAgain: RollAgainClick(State); break;
@@ -183,7 +183,7 @@ TKeyPress TrayKey(TGameState& State, TGameKey Key)
     case TGameKey::Down:
         if (RowKeysAllowed(State)) {
             // The player chooses a row: the advice has had its say.
-            DropAdvice(State);
+            DropAdvice(State.Advice);
             MoveRowLight(State, Key == TGameKey::Down ? 1 : -1);
         }
         break;
@@ -193,8 +193,8 @@ TKeyPress TrayKey(TGameState& State, TGameKey Key)
     case TGameKey::Right: TurnCameraBy(State, -KeyTurnPixels, 0); break;
     case TGameKey::PageUp: TurnCameraBy(State, 0, -KeyTurnPixels); break;
     case TGameKey::PageDown: TurnCameraBy(State, 0, KeyTurnPixels); break;
-    case TGameKey::ZoomIn: ZoomBy(State, KeyZoomPixels); break;
-    case TGameKey::ZoomOut: ZoomBy(State, -KeyZoomPixels); break;
+    case TGameKey::ZoomIn: ZoomBy(State.View, KeyZoomPixels); break;
+    case TGameKey::ZoomOut: ZoomBy(State.View, -KeyZoomPixels); break;
     case TGameKey::EndGame: EndGameClick(State); break;
     default: return {};
     }
@@ -274,22 +274,22 @@ TKeyPress KeyPress(TGameState& State, TGameKey Key, bool AutoRepeat)
     return press;
 }
 
-bool MenuTakesKey(const TGameState& State, TGameKey Key)
+bool MenuTakesKey(const TMenu& Menu, const TInput& Input, TGameKey Key)
 {
     switch (Key) {
     case TGameKey::Up:
     case TGameKey::Down:
     case TGameKey::Escape:
     case TGameKey::Help: return true;
-    case TGameKey::Enter: return LitItemShown(State);
+    case TGameKey::Enter: return LitItemShown(Menu, Input);
     case TGameKey::Left:
-    case TGameKey::Right: return State.Menu.MenuScreen == msRecords;
+    case TGameKey::Right: return Menu.MenuScreen == msRecords;
     default: return false;
     }
 }
 
-void MouseTakesOver(TGameState& State)
+void MouseTakesOver(TInput& Input)
 {
-    State.Input.KeysInUse = false;
-    State.Input.KeyMenuItem = 0;
+    Input.KeysInUse = false;
+    Input.KeyMenuItem = 0;
 }

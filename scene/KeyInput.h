@@ -48,10 +48,10 @@ bool KeyRepeats(TGameKey Key);
 // Whether the window should take Key from the control that has the focus on
 // a menu screen: the set-up boxes keep Space, Tab and the letters, and
 // Enter while no menu item is lit.
-bool MenuTakesKey(const TGameState& State, TGameKey Key);
+bool MenuTakesKey(const TMenu& Menu, const TInput& Input, TGameKey Key);
 
 // The mouse moved: the marks that only keys need go away.
-void MouseTakesOver(TGameState& State);
+void MouseTakesOver(TInput& Input);
 
 // Camera steps of one key press, in the pixels of an equal mouse drag: five
 // degrees of turn or tilt, and a tenth of the zoom range's unit.

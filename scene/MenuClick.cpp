@@ -30,7 +30,7 @@ TMenuClick MenuClick(const TGameState& State, int X, int Y)
     };
     static_assert(WindowSizeCount == 3, "one command per window size");
     for (const TItemCommand& command : Commands)
-        if (MenuItemHit(State, command.Item, X, Y))
+        if (MenuItemHit(State.Menu, command.Item, X, Y))
             return command.Click;
     return {};
 }

@@ -93,7 +93,7 @@ void DrawLitItem(TGameState& State)
 {
     const int item = State.Input.KeyMenuItem;
     const TRect& r = State.Menu.MenuRects[item];
-    if (!State.Input.KeysInUse || item == 0 || IsWindowSizeItem(item) || !MenuItemHit(State, item, r.Left, r.Top))
+    if (!State.Input.KeysInUse || item == 0 || IsWindowSizeItem(item) || !MenuItemHit(State.Menu, item, r.Left, r.Top))
         return;
     QPainter canvas(&State.Frame.BackBuffer);
     canvas.setFont(GameFont(ItemPoints(State, item)));

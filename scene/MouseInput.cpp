@@ -15,26 +15,26 @@ namespace {
 constexpr double PixelsToRadians = Pi / 360.0;   // half a degree per pixel
 constexpr double PixelsToZoom = 1.0 / 100.0;
 
-bool ItemShown(const TGameState& State, int Item)
+bool ItemShown(const TMenu& Menu, int Item)
 {
     switch (Item) {
-    case miBack: return State.Menu.BackShown;
-    case miStartGame: return State.Menu.StartShown;
-    case miClassicGame: return State.Menu.ClassicShown;
-    case miProfessionalGame: return State.Menu.ProfessionalShown;
-    case miOptions: return State.Menu.OptionsShown;
-    case miHelp: return State.Menu.HelpShown;
-    case miAbout: return State.Menu.AboutShown;
-    case miExit: return State.Menu.ExitShown;
-    case miEmail: return State.Menu.EmailShown;
-    case miWeb: return State.Menu.WebShown;
-    case miContinue: return State.Menu.ContinueShown;
-    case miRecords: return State.Menu.RecordsShown;
+    case miBack: return Menu.BackShown;
+    case miStartGame: return Menu.StartShown;
+    case miClassicGame: return Menu.ClassicShown;
+    case miProfessionalGame: return Menu.ProfessionalShown;
+    case miOptions: return Menu.OptionsShown;
+    case miHelp: return Menu.HelpShown;
+    case miAbout: return Menu.AboutShown;
+    case miExit: return Menu.ExitShown;
+    case miEmail: return Menu.EmailShown;
+    case miWeb: return Menu.WebShown;
+    case miContinue: return Menu.ContinueShown;
+    case miRecords: return Menu.RecordsShown;
     case miRecordsPrevious:
-    case miRecordsNext: return State.Menu.RecordsPagesShown;
+    case miRecordsNext: return Menu.RecordsPagesShown;
     }
     if (IsWindowSizeItem(Item))
-        return State.Menu.WindowSizeShown[Item - miWindowSize100];
+        return Menu.WindowSizeShown[Item - miWindowSize100];
     return false;
 }
 
@@ -65,19 +65,19 @@ void TurnCameraBy(TGameState& State, int AzimuthPixels, int ElevationPixels)
     const double elevation = State.View.Elevation + ElevationPixels * PixelsToRadians;
     if (ElevationInRange(elevation))
         State.View.Elevation = elevation;
-    UpdateLight(State);
+    UpdateLight(State.Light, CameraView(State));
 }
 
-void ZoomBy(TGameState& State, int Pixels)
+void ZoomBy(TPlayerView& View, int Pixels)
 {
-    const double scale = State.View.Scale + Pixels * PixelsToZoom;
+    const double scale = View.Scale + Pixels * PixelsToZoom;
     if (ScaleInRange(scale))
-        State.View.Scale = scale;
+        View.Scale = scale;
 }
 
-bool MenuItemHit(const TGameState& State, int Item, int X, int Y)
+bool MenuItemHit(const TMenu& Menu, int Item, int X, int Y)
 {
-    return ItemShown(State, Item) && State.Menu.MenuRects[Item].Contains(X, Y);
+    return ItemShown(Menu, Item) && Menu.MenuRects[Item].Contains(X, Y);
 }
 
 void FormMouseDown(TGameState& State, bool LeftButton, int X, int Y)
@@ -89,17 +89,17 @@ void FormMouseDown(TGameState& State, bool LeftButton, int X, int Y)
     State.Input.MouseY = Y;
 }
 
-void FormMouseUp(TGameState& State)
+void FormMouseUp(TInput& Input)
 {
-    State.Input.Dragged = false;
-    State.Input.MouseIsDown = false;
+    Input.Dragged = false;
+    Input.MouseIsDown = false;
 }
 
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
 {
     bool hand = false;
     for (int item = miBack; item <= MenuItemCount; ++item)
-        if (MenuItemHit(State, item, X, Y))
+        if (MenuItemHit(State.Menu, item, X, Y))
             hand = true;
 
     UpdateHoverCategory(State, X, Y);
@@ -110,14 +110,14 @@ bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
         const long long h = static_cast<long long>(State.Theme.ScoreSheetBitmap.deviceIndependentSize().height());
         const long long left = State.View.ScoreX, top = State.View.ScoreY;
         if (CtrlHeld) {
-            ZoomBy(State, X - State.Input.MouseX);
+            ZoomBy(State.View, X - State.Input.MouseX);
         } else if (X > left && X < left + w && Y > top && Y < top + h) {
             // A move that would take the sheet out of reach is refused, not clamped.
             const long long nx = left + ((long long)X - State.Input.MouseX);
-            if (SheetXInRange(State, nx))
+            if (SheetXInRange(State.Frame, nx))
                 State.View.ScoreX = int(nx);
             const long long ny = top + ((long long)Y - State.Input.MouseY);
-            if (SheetYInRange(State, ny))
+            if (SheetYInRange(State.Frame, ny))
                 State.View.ScoreY = int(ny);
         } else {
             TurnCameraBy(State, State.Input.MouseX - X, Y - State.Input.MouseY);

@@ -1,13 +1,16 @@
 #pragma once
 
 struct TGameState;
+struct TInput;
+struct TMenu;
+struct TPlayerView;
 
 // The mouse handlers only change state (camera, zoom, sheet position, the
 // category under the cursor, the drag flags); the next frame shows it.
 void FormMouseDown(TGameState& State, bool LeftButton, int X, int Y);
 // Returns whether the cursor should be the hand (over a menu item).
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y);
-void FormMouseUp(TGameState& State);
+void FormMouseUp(TInput& Input);
 
 // The camera as a drag moves it, by a number of pixels: the azimuth grows
 // with AzimuthPixels (a drag to the left) and wraps; the elevation grows with
@@ -15,7 +18,7 @@ void FormMouseUp(TGameState& State);
 // The keys turn it by the same rules.
 void TurnCameraBy(TGameState& State, int AzimuthPixels, int ElevationPixels);
 // The zoom as a drag with Ctrl to the right by Pixels; refused whole out of range.
-void ZoomBy(TGameState& State, int Pixels);
+void ZoomBy(TPlayerView& View, int Pixels);
 
 // Whether the point lies on a menu item that is on screen now.
-bool MenuItemHit(const TGameState& State, int Item, int X, int Y);
+bool MenuItemHit(const TMenu& Menu, int Item, int X, int Y);

@@ -88,7 +88,7 @@ TTextLook TextLookOf(const TGameState& State)
 {
     return {State.Play.HintText, State.Play.PromptText, State.Play.PlayerNames[State.Play.CurrentPlayer],
             State.Play.IsComputer[State.Play.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human"),
-            TopRightLine(State)};
+            TopRightLine(State.Input, State.Advice)};
 }
 
 void StartBackBuffer(TGameState& State, double Ratio)

@@ -141,7 +141,7 @@ TEST_F(AdviceTest, AdviceIsWhatTheComputerDoesWithTheSameDiceAndChangesNothing)
             ComputerMove(twin);
 
             const TComputerDecision& advice = State.Advice.Decision;
-            const TAdviceLook look = AdviceLookOf(State);
+            const TAdviceLook look = AdviceLookOf(State.Advice);
             if (advice.Kind == TComputerDecision::TKind::Record) {
                 EXPECT_EQ(before.ScoreTable[advice.Category][player], EmptyCell);
                 EXPECT_EQ(twin.Play.ScoreTable[advice.Category][player], advice.Score);
@@ -191,7 +191,7 @@ TEST_F(AdviceTest, RefusedBeforeAThrowInTheComputersTurnAndWhileTheDiceMove)
 
         EXPECT_EQ(State.Input.RefusalText, QString::fromUtf8(RefusalLine(c.Reason)));
         EXPECT_FALSE(State.Advice.Shown());
-        EXPECT_EQ(TopRightLine(State), State.Input.RefusalText);
+        EXPECT_EQ(TopRightLine(State.Input, State.Advice), State.Input.RefusalText);
         EXPECT_TRUE(State.Play == before) << "not counted, nothing changed";
     }
 }
@@ -205,7 +205,7 @@ TEST_F(AdviceTest, FollowingAdviceToHoldTakesTheUsualHoldsAndRollAgain)
 
     // The dice keys number the dice left to right; each marked die is held
     // by its own number, and the advice stays while the dice change sides.
-    const auto order = DiceLeftToRight(State);
+    const auto order = DiceLeftToRight(State.Play.Dice, CameraView(State));
     for (int die : marked) {
         const int number = int(std::find(order.begin() + 1, order.end(), die) - order.begin());
         KeyPress(State, TGameKey(int(TGameKey::Die1) + number - 1));
@@ -219,7 +219,7 @@ TEST_F(AdviceTest, FollowingAdviceToHoldTakesTheUsualHoldsAndRollAgain)
     EXPECT_FALSE(AdviceStands(State));
     ExpireAdvice(State);
     EXPECT_FALSE(State.Advice.Shown()) << "the re-throw takes the advice away";
-    EXPECT_TRUE(TopRightLine(State).isEmpty());
+    EXPECT_TRUE(TopRightLine(State.Input, State.Advice).isEmpty());
     EXPECT_EQ(State.Play.AdviceCount, 1);
 }
 
@@ -260,9 +260,9 @@ TEST_F(AdviceTest, EachAnswerIsCountedOnceAndTheCountStartsAgainWithAGame)
     // A refusal in between gives way to the answer.
     KeyPress(State, TGameKey::RollAgain);
     ASSERT_FALSE(State.Input.RefusalText.isEmpty());
-    EXPECT_EQ(TopRightLine(State), State.Input.RefusalText);
+    EXPECT_EQ(TopRightLine(State.Input, State.Advice), State.Input.RefusalText);
     AskForAdvice(State);
-    EXPECT_EQ(TopRightLine(State), State.Advice.Line);
+    EXPECT_EQ(TopRightLine(State.Input, State.Advice), State.Advice.Line);
     EXPECT_EQ(State.Play.AdviceCount, 1);
 
     // Other dice, another answer.
@@ -304,7 +304,7 @@ TEST_F(AdviceTest, AdviceGoesWhenTheTurnMovesOnOrTheGameEnds)
         EXPECT_EQ(AdvisedRow(State), 0);
         ExpireAdvice(State);
         EXPECT_FALSE(State.Advice.Shown());
-        EXPECT_EQ(AdviceLookOf(State), TAdviceLook{});
+        EXPECT_EQ(AdviceLookOf(State.Advice), TAdviceLook{});
     }
 }
 

@@ -124,7 +124,7 @@ protected:
     // The number the keys give die Index.
     int NumberOf(int Index) const
     {
-        const auto order = DiceLeftToRight(Game);
+        const auto order = DiceLeftToRight(Game.Play.Dice, CameraView(Game));
         for (int number = 1; number <= DiceCount; ++number)
             if (order[number] == Index)
                 return number;
@@ -137,7 +137,7 @@ protected:
 
 TEST_P(DieNumberPlacement, NumberStandsBesideTheVisibleDieAndOffTheSheetAndButtons)
 {
-    ASSERT_TRUE(DieNumbersShown(Game));
+    ASSERT_TRUE(DieNumbersShown(Game.Input, Game.Play));
     const QFontMetrics metrics(GameFont(16), &Game.Frame.BackBuffer);
     const auto places = DieNumberPlaces(Game, metrics);
     const std::vector<QRect> obstacles = NumberObstacles(Game);

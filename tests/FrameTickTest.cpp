@@ -276,7 +276,7 @@ TEST_F(FrameTickTest, WallAndFloorLayersGiveTheSamePixelsAsDrawingThem)
     for (const auto& [azimuth, elevation] : {std::pair{M_PI / 180, -1.49}, {2.0, -0.6}, {4.4, -0.2}, {5.9, -1.0}}) {
         State.View.Azimuth = azimuth;
         State.View.Elevation = elevation;
-        UpdateLight(State);
+        UpdateLight(State.Light, CameraView(State));
         const TWallLayers& layers = CacheOf(State.Caches.WallLayerCache).Layers(State);
         QImage composited = pattern.copy();
         {
@@ -326,7 +326,7 @@ TEST_F(FrameTickTest, RimsMappedInBandsMatchOneMapping)
     for (const auto& [azimuth, elevation] : {std::pair{0.3, -1.49}, {2.0, -1.3}, {4.4, -0.2}, {5.9, -1.0}}) {
         State.View.Azimuth = azimuth;
         State.View.Elevation = elevation;
-        UpdateLight(State);
+        UpdateLight(State.Light, CameraView(State));
         for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
             const TWallGeometry geometry = WallGeometry(wall);
             auto project = [&](const std::array<TVector3, 4>& Corners) {
@@ -368,7 +368,7 @@ TEST_F(FrameTickTest, TrayAreaHoldsTheFloorAndWallsAndLeavesCornersOut)
                                              {4.4, -1.0}, {5.9, -0.4}}) {
         State.View.Azimuth = azimuth;
         State.View.Elevation = elevation;
-        UpdateLight(State);
+        UpdateLight(State.Light, CameraView(State));
         QImage drawn(State.Frame.ClientW, State.Frame.ClientH, QImage::Format_RGB32);
         drawn.fill(key);
         {
@@ -405,7 +405,7 @@ TEST_F(FrameTickTest, DenseRimsMappedInBandsMatchOneMapping)
         for (const auto& [azimuth, elevation] : {std::pair{0.3, -1.49}, {2.0, -1.3}, {4.4, -0.2}}) {
             State.View.Azimuth = azimuth;
             State.View.Elevation = elevation;
-            UpdateLight(State);
+            UpdateLight(State.Light, CameraView(State));
             for (const TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)}) {
                 const TWallGeometry geometry = WallGeometry(wall);
                 auto project = [&](const std::array<TVector3, 4>& Corners) {

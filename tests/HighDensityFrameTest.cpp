@@ -92,7 +92,7 @@ TEST(HighDensityFrame, TextAtRatioTwoIsSharperThanTheStretchedFrame)
     for (TGameState* game : {&one, &two}) {
         QImage white(8, 8, QImage::Format_RGB32);
         white.fill(Qt::white);
-        TileBitmap(*game, white);
+        TileBitmap(game->Frame, white);
         game->Theme.MenuBackground = white;
         game->Menu.MenuScreen = msOptions;
         DrawMenuScreen(*game);
@@ -282,7 +282,7 @@ TEST_P(QuietFrameAtRatio, TheWindowShowsTheFullFrameAfterEveryTick)
         both([&](TGameState& G) { FormMouseMove(G, false, 700 - 7 * step, 500 - 3 * step); });
         tick(1);
     }
-    both([](TGameState& G) { FormMouseUp(G); });
+    both([](TGameState& G) { FormMouseUp(G.Input); });
     tick(200);
     // Advice asked for, whether it rings dice or lights a row, while the
     // rows are hovered and a die changes sides.

@@ -93,7 +93,7 @@ protected:
         case TBefore::AtRest: ThrowAndSettle(); break;
         case TBefore::OneHeld:
             ThrowAndSettle();
-            DieClick(State, DiceLeftToRight(State)[1]);
+            DieClick(State, DiceLeftToRight(State.Play.Dice, CameraView(State))[1]);
             break;
         case TBefore::AllHeld:
             ThrowAndSettle();
@@ -233,12 +233,12 @@ TEST_F(KeyInputTest, TrayKeysDoWhatTheClicksDoAndSayWhyWhenRefused)
 TEST_F(KeyInputTest, HoldKeysAndDieClicksTakeTheSameDie)
 {
     Arrange(TBefore::AtRest);
-    const int leftmost = DiceLeftToRight(State)[1];
+    const int leftmost = DiceLeftToRight(State.Play.Dice, CameraView(State))[1];
     KeyPress(State, K::Die1);
     ASSERT_TRUE(State.Play.Dice[leftmost]->Held);
 
     // The die's number stays while it sits on the rim: the same key puts it back.
-    EXPECT_EQ(DiceLeftToRight(State)[1], leftmost);
+    EXPECT_EQ(DiceLeftToRight(State.Play.Dice, CameraView(State))[1], leftmost);
     KeyPress(State, K::Die1);
     EXPECT_FALSE(State.Play.Dice[leftmost]->Held);
     EXPECT_EQ(State.Play.HeldCount, 0);
@@ -253,14 +253,14 @@ TEST_F(KeyInputTest, NumbersFollowTheDiceWhenTheCameraTurns)
         PlaceDieAt(State, i, 1, xs[i], 0);
 
     // Seen from the default side, screen x grows with world X.
-    const std::array<int, DiceCount + 1> seen = DiceLeftToRight(State);
+    const std::array<int, DiceCount + 1> seen = DiceLeftToRight(State.Play.Dice, CameraView(State));
     EXPECT_EQ(seen, (std::array<int, DiceCount + 1>{0, 2, 5, 3, 1, 4}));
 
     // Turned half round by keys, what was rightmost is now first.
     for (int step = 0; step < 36; ++step)
         KeyPress(State, K::Left);
     EXPECT_NEAR(State.View.Azimuth, Defaults::Azimuth + Pi, 1e-9);
-    EXPECT_EQ(DiceLeftToRight(State), (std::array<int, DiceCount + 1>{0, 4, 1, 3, 5, 2}));
+    EXPECT_EQ(DiceLeftToRight(State.Play.Dice, CameraView(State)), (std::array<int, DiceCount + 1>{0, 4, 1, 3, 5, 2}));
     KeyPress(State, K::Die1);
     EXPECT_TRUE(State.Play.Dice[4]->Held);
     EXPECT_FALSE(State.Play.Dice[2]->Held);
@@ -456,7 +456,7 @@ TEST_F(MenuKeysTest, EnterOnALitWindowSizeChoosesThatSize)
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
         KeyPress(State, K::Down);
         ASSERT_EQ(State.Input.KeyMenuItem, WindowSizeItem(choice));
-        EXPECT_TRUE(MenuTakesKey(State, K::Enter)) << "not left to the focused box";
+        EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, K::Enter)) << "not left to the focused box";
         const TKeyPress enter = KeyPress(State, K::Enter);
         EXPECT_TRUE(enter.Used);
         EXPECT_EQ(enter.Menu.Command, TMenuCommand::ChooseWindowSize);
@@ -467,7 +467,7 @@ TEST_F(MenuKeysTest, EnterOnALitWindowSizeChoosesThatSize)
     ASSERT_TRUE(State.Input.KeysInUse);
     DrawMenuScreen(State);
     const QImage lit = State.Frame.BackBuffer.copy();
-    MouseTakesOver(State);
+    MouseTakesOver(State.Input);
     DrawMenuScreen(State);
     EXPECT_TRUE(State.Frame.BackBuffer == lit);
 }
@@ -477,9 +477,9 @@ TEST_F(MenuKeysTest, EscapeIsBackAndEnterWithNothingLitIsLeftToTheFocusedBox)
     Show(msMain);
     EXPECT_FALSE(KeyPress(State, K::Escape).Used);
     EXPECT_FALSE(KeyPress(State, K::Enter).Used);
-    EXPECT_FALSE(MenuTakesKey(State, K::Enter));
-    EXPECT_TRUE(MenuTakesKey(State, K::Help));
-    EXPECT_FALSE(MenuTakesKey(State, K::Space));
+    EXPECT_FALSE(MenuTakesKey(State.Menu, State.Input, K::Enter));
+    EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, K::Help));
+    EXPECT_FALSE(MenuTakesKey(State.Menu, State.Input, K::Space));
 
     for (TMenuScreen screen : {msClassicSetup, msProfessionalSetup, msOptions, msAbout}) {
         Show(screen);
@@ -488,7 +488,7 @@ TEST_F(MenuKeysTest, EscapeIsBackAndEnterWithNothingLitIsLeftToTheFocusedBox)
 
     Show(msClassicSetup);
     KeyPress(State, K::Down);
-    EXPECT_TRUE(MenuTakesKey(State, K::Enter));
+    EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, K::Enter));
     // A tray key on a menu screen means nothing.
     EXPECT_FALSE(KeyPress(State, K::Die1).Used);
     // F1 is help everywhere.
@@ -519,7 +519,7 @@ TEST_F(MenuKeysTest, TheLitItemShowsOnlyWhileKeysAreInUse)
     EXPECT_TRUE(outside == expected);
 
     // The mouse takes over: the very frame of a screen never keyed.
-    MouseTakesOver(State);
+    MouseTakesOver(State.Input);
     DrawMenuScreen(State);
     EXPECT_TRUE(State.Frame.BackBuffer == untouched);
 }
@@ -556,13 +556,13 @@ TEST_F(KeyFrameTest, DiceNumbersAndRefusalsLeaveNoMarkOnceGone)
     State.Input.KeysInUse = true;   // as any key leaves it
     EXPECT_FALSE(Frame() == plain);   // the numbers show
 
-    MouseTakesOver(State);
+    MouseTakesOver(State.Input);
     EXPECT_TRUE(Frame() == plain);
 
     // A refusal shows for two seconds of the host clock, then the frame is
     // the plain one again.
     KeyPress(State, K::Space);
-    MouseTakesOver(State);
+    MouseTakesOver(State.Input);
     ASSERT_FALSE(State.Input.RefusalText.isEmpty());
     Host.Now += RefusalShowMs - 1;
     EXPECT_FALSE(Frame() == plain);
@@ -591,7 +591,7 @@ TEST(RefusalLine, ExpiresAfterItsTimeAlsoAcrossAClockWrap)
         host.Now = c.Start;
         Refuse(state, TRefusal::RowFilled);
         host.Now = c.Later;
-        ExpireRefusal(state, c.Later);
+        ExpireRefusal(state.Input, c.Later);
         EXPECT_EQ(!state.Input.RefusalText.isEmpty(), c.Shown) << c.Start << " then " << c.Later;
     }
 }

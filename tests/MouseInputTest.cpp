@@ -31,11 +31,11 @@ TEST_F(MouseInputTest, APressAndReleaseWithoutMoveIsAClickAndAnyMoveADrag)
 {
     FormMouseDown(State, true, 600, 300);
     EXPECT_FALSE(State.Input.Dragged);
-    FormMouseUp(State);
+    FormMouseUp(State.Input);
 
     Drag({600, 300}, {601, 300});
     EXPECT_TRUE(State.Input.Dragged);
-    FormMouseUp(State);
+    FormMouseUp(State.Input);
     EXPECT_FALSE(State.Input.Dragged);
     EXPECT_FALSE(State.Input.MouseIsDown);
 }
@@ -67,7 +67,7 @@ TEST_F(MouseInputTest, DragLimits)
         State.View.Azimuth = c.Azimuth;
         State.View.Elevation = c.Elevation;
         Drag(c.From, c.To, c.Ctrl);
-        FormMouseUp(State);
+        FormMouseUp(State.Input);
         EXPECT_NEAR(State.View.Scale, c.ExpectScale, 1e-12) << c.What;
         EXPECT_NEAR(State.View.Azimuth, c.ExpectAzimuth, 1e-12) << c.What;
         EXPECT_NEAR(State.View.Elevation, c.ExpectElevation, 1e-12) << c.What;
@@ -90,7 +90,7 @@ TEST_F(MouseInputTest, SheetDragMovesTheSheetWithinItsBounds)
     Drag({100, 200}, {130, 190});
     EXPECT_EQ(State.View.ScoreX, 46);
     EXPECT_EQ(State.View.ScoreY, 140);
-    FormMouseUp(State);
+    FormMouseUp(State.Input);
 
     // Near the right bound x is refused while y still moves.
     State.View.ScoreX = 740;
@@ -159,13 +159,13 @@ TEST_F(MouseInputTest, MenuItemsAreHitOnTheirLeftAndTopEdgesOnly)
 {
     State.Menu.MenuRects[miBack] = TRect{20, 500, 120, 550};
     State.Menu.BackShown = true;
-    EXPECT_TRUE(MenuItemHit(State, miBack, 20, 500));
-    EXPECT_TRUE(MenuItemHit(State, miBack, 119, 549));
-    EXPECT_FALSE(MenuItemHit(State, miBack, 120, 520));
-    EXPECT_FALSE(MenuItemHit(State, miBack, 50, 550));
+    EXPECT_TRUE(MenuItemHit(State.Menu, miBack, 20, 500));
+    EXPECT_TRUE(MenuItemHit(State.Menu, miBack, 119, 549));
+    EXPECT_FALSE(MenuItemHit(State.Menu, miBack, 120, 520));
+    EXPECT_FALSE(MenuItemHit(State.Menu, miBack, 50, 550));
     EXPECT_TRUE(FormMouseMove(State, false, 50, 520)) << "the hand over an item";
     State.Menu.BackShown = false;
-    EXPECT_FALSE(MenuItemHit(State, miBack, 50, 520));
+    EXPECT_FALSE(MenuItemHit(State.Menu, miBack, 50, 520));
     EXPECT_FALSE(FormMouseMove(State, false, 50, 520));
 }
 

@@ -150,7 +150,7 @@ TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     // An item lit by keys, then the mouse again.
     Both([](TGameState& G) { KeyPress(G, TGameKey::Down); });
     Menu(msMain);
-    Both([](TGameState& G) { MouseTakesOver(G); });
+    Both([](TGameState& G) { MouseTakesOver(G.Input); });
     Menu(msMain);
     Menu(msClassicSetup);
     TGameSetup setup;
@@ -178,7 +178,7 @@ TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     for (int n = 0; n < 250 && !Quiet.Input.RefusalText.isEmpty(); ++n)
         Tick();
     ASSERT_TRUE(Quiet.Input.RefusalText.isEmpty()) << "the refusal line goes after its time";
-    Both([](TGameState& G) { MouseTakesOver(G); });
+    Both([](TGameState& G) { MouseTakesOver(G.Input); });
     Tick(2);
 
     // Hover over the sheet's rows, then hold two dice and throw the others.
@@ -208,7 +208,7 @@ TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     }
     MoveTo(grabX - 150, grabY + 60);
     Tick(2);
-    Both([](TGameState& G) { FormMouseUp(G); });
+    Both([](TGameState& G) { FormMouseUp(G.Input); });
     Tick(2);
     ASSERT_LT(Quiet.View.ScoreX, sheetX - 100) << "the sheet was dragged";
     ASSERT_GT(Quiet.View.ScoreY, sheetY + 30);
@@ -219,13 +219,13 @@ TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
         MoveTo(700 - 7 * step, 500 - 3 * step);
         Tick();
     }
-    Both([](TGameState& G) { FormMouseUp(G); });
+    Both([](TGameState& G) { FormMouseUp(G.Input); });
     Both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
     MoveTo(715, 500, true);
     Tick(2);
     MoveTo(670, 500, true);   // and out again: the tray shrinks
     Tick(2);
-    Both([](TGameState& G) { FormMouseUp(G); });
+    Both([](TGameState& G) { FormMouseUp(G.Input); });
     Tick(2);
 
     // Record a row: the turn passes and the next player throws.
@@ -320,7 +320,7 @@ TEST_P(QuietFrame, AdviceComesAndGoesWithoutAStalePixel)
         MoveTo(grabX + 20 * step, grabY + 10 * step);
         Tick();
     }
-    Both([](TGameState& G) { FormMouseUp(G); });
+    Both([](TGameState& G) { FormMouseUp(G.Input); });
     Tick();
     key(TGameKey::Enter);
     Tick(3);

@@ -151,8 +151,8 @@ TEST_F(RecordsScreenTest, LeftRightAndTheItemsTurnThePagesRoundAndEachPageIsDraw
     EXPECT_TRUE(State.Menu.RecordsPagesShown);
     EXPECT_EQ(ClickOn(miRecordsNext), (TMenuClick{TMenuCommand::TurnRecordsPage, msRecords, 0, 1}));
     EXPECT_EQ(ClickOn(miRecordsPrevious), (TMenuClick{TMenuCommand::TurnRecordsPage, msRecords, 0, -1}));
-    EXPECT_TRUE(MenuTakesKey(State, TGameKey::Left));
-    EXPECT_TRUE(MenuTakesKey(State, TGameKey::Right));
+    EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, TGameKey::Left));
+    EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, TGameKey::Right));
 
     std::vector<QImage> pages{State.Frame.BackBuffer.copy()};
     for (int expected : {1, 2}) {
@@ -176,7 +176,7 @@ TEST_F(RecordsScreenTest, LeftRightAndTheItemsTurnThePagesRoundAndEachPageIsDraw
     }
     // Left and Right mean nothing on other screens.
     Show(msAbout);
-    EXPECT_FALSE(MenuTakesKey(State, TGameKey::Right));
+    EXPECT_FALSE(MenuTakesKey(State.Menu, State.Input, TGameKey::Right));
     EXPECT_FALSE(KeyPress(State, TGameKey::Right).Used);
 }
 

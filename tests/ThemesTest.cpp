@@ -25,7 +25,7 @@ TEST_F(ThemesTest, TileBitmapFillsTheClientFromTheTopLeftTile)
 {
     QImage dot(1, 1, QImage::Format_RGB32);
     dot.fill(qRgb(9, 8, 7));
-    TileBitmap(State, dot);
+    TileBitmap(State.Frame, dot);
     ASSERT_EQ(dot.size(), QSize(800, 600));
     EXPECT_EQ(dot.pixel(799, 599), qRgb(9, 8, 7));
 
@@ -33,14 +33,14 @@ TEST_F(ThemesTest, TileBitmapFillsTheClientFromTheTopLeftTile)
     tile.fill(Qt::black);
     tile.setPixel(0, 0, qRgb(255, 0, 0));
     tile.setPixel(299, 249, qRgb(0, 0, 255));
-    TileBitmap(State, tile);
+    TileBitmap(State.Frame, tile);
     EXPECT_EQ(tile.pixel(600, 500), qRgb(255, 0, 0));   // a tile cut by the edge still starts there
     EXPECT_EQ(tile.pixel(599, 499), qRgb(0, 0, 255));
 
     QImage large(900, 700, QImage::Format_RGB32);
     large.fill(Qt::black);
     large.setPixel(799, 599, qRgb(0, 255, 0));
-    TileBitmap(State, large);
+    TileBitmap(State.Frame, large);
     EXPECT_EQ(large.size(), QSize(800, 600)) << "a larger picture shows only its top-left part";
     EXPECT_EQ(large.pixel(799, 599), qRgb(0, 255, 0));
 }
@@ -52,7 +52,7 @@ TEST_F(ThemesTest, ThemesSetTheirPicturesColoursAndButtonScheme)
     EXPECT_FALSE(State.Theme.ClassicTheme);
     EXPECT_EQ(State.Theme.FloorColor, RGB(218, 238, 251));
     EXPECT_EQ(State.Theme.TextColor, TColor(0x00FFFF));
-    EXPECT_EQ(ThemeButtonScheme(State), csNeoSilver);
+    EXPECT_EQ(ThemeButtonScheme(State.Theme), csNeoSilver);
     ASSERT_TRUE(State.Theme.StoneBitmap.has_value());
     EXPECT_FALSE(State.Theme.StoneBitmap->isNull());
     EXPECT_EQ(State.Theme.BackgroundBitmap.size(), QSize(800, 600));
@@ -60,7 +60,7 @@ TEST_F(ThemesTest, ThemesSetTheirPicturesColoursAndButtonScheme)
     ASSERT_TRUE(LoadClassicTheme(State, &error));
     EXPECT_TRUE(State.Theme.ClassicTheme);
     EXPECT_EQ(State.Theme.ScoreColor, RGB(64, 0, 0));
-    EXPECT_EQ(ThemeButtonScheme(State), csNeoSun);
+    EXPECT_EQ(ThemeButtonScheme(State.Theme), csNeoSun);
     ASSERT_TRUE(State.Theme.StoneBitmap.has_value()) << "an empty picture, not absent";
     EXPECT_TRUE(State.Theme.StoneBitmap->isNull());
     EXPECT_EQ(QColor(State.Theme.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230));

@@ -103,7 +103,7 @@ TEST_F(CameraTest, LightFollowsTheCamera)
         for (double elevation : {0.0, -0.7, -1.5}) {
             State.View.Azimuth = azimuth;
             State.View.Elevation = elevation;
-            UpdateLight(State);
+            UpdateLight(State.Light, CameraView(State));
             ExpectVector(ToViewSpace(CameraView(State), State.Light.LightDirection), {0, -1, -1});
         }
     }
