@@ -130,7 +130,8 @@ void TMainForm::CreateControls()
 {
     for (int p = 1; p <= MaxPlayers; ++p) {
         Player[p] = NewImageButton(Layout::PlayerBox(p), Layout::PlayerGroup(p), p != 1);
-        PlayerName[p] = new QLineEdit(QStringLiteral("Player %1").arg(p), this);
+        //: The name a player has until it is typed in; %1 is the player's number. Up to 20 letters.
+        PlayerName[p] = new QLineEdit(QCoreApplication::translate("Players", "Player %1").arg(p), this);
         PlayerName[p]->setGeometry(Layout::PlayerName(p));
         PlayerName[p]->setFrame(false);
         PlayerName[p]->setFont(GameFontPixels(19));
@@ -164,10 +165,12 @@ void TMainForm::CreateControls()
         connect(WindowSizeBtn[choice], &TImageButton::clicked, this, &TMainForm::WindowSizeBtnClick);
     }
 
-    RollAgain = new TPushButton(QStringLiteral("Roll Again"), this);
+    //: Push button of the game screen, 16-pixel font on a button 120 pixels wide.
+    RollAgain = new TPushButton(QCoreApplication::translate("MainForm", "Roll Again"), this);
     RollAgain->setGeometry(Layout::RollAgain);
     RollAgain->hide();
-    EndGame = new TPushButton(QStringLiteral("End Game"), this);
+    //: Push button of the game screen: ends the game at once and shows the results. Same room as "Roll Again".
+    EndGame = new TPushButton(QCoreApplication::translate("MainForm", "End Game"), this);
     EndGame->setGeometry(Layout::EndGameLeft, 376, Layout::RollAgain.width(), Layout::RollAgain.height());
     EndGame->hide();
     Advice = new TPushButton(QCoreApplication::translate("MainForm", "Advice"), this);
@@ -370,7 +373,7 @@ void TMainForm::RestartAtChosenSize()
     // them written it would start at the old size.
     QString problem;
     if (!SaveAllSettings(&problem)) {
-        ReportOnce(QStringLiteral("The window cannot take the new size now: %1").arg(problem));
+        ReportOnce(QCoreApplication::translate("MainForm", "The window cannot take the new size now: %1").arg(problem));
         return;
     }
     // Started before this window closes: a program that cannot be started
@@ -379,8 +382,8 @@ void TMainForm::RestartAtChosenSize()
     if (StartAgain) {
         QString why;
         if (!StartAgain(&why)) {
-            ReportOnce(QStringLiteral("Quintor cannot start again at the new window size: %1\n"
-                                      "The new size takes effect the next time Quintor starts.")
+            ReportOnce(QCoreApplication::translate("MainForm", "Quintor cannot start again at the new window size: %1\n"
+                                                               "The new size takes effect the next time Quintor starts.")
                            .arg(why));
             return;
         }

@@ -5,6 +5,7 @@
 #include "scene/DragLimits.h"
 #include "view3d/AzimuthWrap.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <bit>
@@ -26,8 +27,8 @@ constexpr int FirstPlayerSetting = 9;
 
 const char* PlayerSettingName(int Player) { return SettingNames[FirstPlayerSetting + Player - 1]; }
 
-QString FailedToGetData(const char* Name) { return QStringLiteral("Failed to get data for '%1'").arg(QLatin1String(Name)); }
-QString InvalidDataType(const char* Name) { return QStringLiteral("Invalid data type for '%1'").arg(QLatin1String(Name)); }
+QString FailedToGetData(const char* Name) { return QCoreApplication::translate("Settings", "Failed to get data for '%1'").arg(QLatin1String(Name)); }
+QString InvalidDataType(const char* Name) { return QCoreApplication::translate("Settings", "Invalid data type for '%1'").arg(QLatin1String(Name)); }
 
 bool IsIntegerType(const QVariant& Value)
 {

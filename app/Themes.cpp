@@ -5,6 +5,7 @@
 #include "rules/GameState.h"
 #include "scene/BackBuffer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -16,18 +17,18 @@ QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Er
     const QString path = source.Path;
     const auto refuse = [&](const QString& Reason) {
         if (Error)
-            *Error = QStringLiteral("Cannot read picture \"%1\": %2").arg(path, Reason);
+            *Error = QCoreApplication::translate("Files", "Cannot read picture \"%1\": %2").arg(path, Reason);
         return QImage();
     };
     // Opening a pipe or a device would wait for a writer that never comes.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return refuse(QStringLiteral("not a regular file"));
+        return refuse(QCoreApplication::translate("Files", "not a regular file"));
     QImageReader reader(path, "bmp");
     // The size comes from the header alone, before any pixel is read.
     const QSize announced = reader.size();
     if (announced.width() > MaxSide || announced.height() > MaxSide)
-        return refuse(QStringLiteral("%1 x %2 pixels is larger than the %3 x %3 allowed")
+        return refuse(QCoreApplication::translate("Files", "%1 x %2 pixels is larger than the %3 x %3 allowed")
                           .arg(announced.width())
                           .arg(announced.height())
                           .arg(MaxSide));
@@ -41,7 +42,7 @@ QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Er
     if (picture.isNull())
         return refuse(reader.errorString());
     if (announced.isValid() && picture.size() != announced)
-        return refuse(QStringLiteral("it reads as %1 x %2 pixels, its header says %3 x %4")
+        return refuse(QCoreApplication::translate("Files", "it reads as %1 x %2 pixels, its header says %3 x %4")
                           .arg(picture.width())
                           .arg(picture.height())
                           .arg(announced.width())

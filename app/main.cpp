@@ -31,7 +31,8 @@ void TakeScreenshot(TMainForm& Form, const QString& File)
     Form.RunMenuTick();
     const bool saved = Form.grab().save(File, "PNG");
     if (!saved)
-        std::fprintf(stderr, "Quintor: cannot write the screenshot \"%s\"\n", qPrintable(File));
+        std::fprintf(stderr, "Quintor: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the screenshot \"%1\"").arg(File)));
     QCoreApplication::exit(saved ? 0 : 1);
 }
 

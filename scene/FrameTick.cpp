@@ -24,6 +24,7 @@
 #include "view3d/Shading.h"
 
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QPainter>
 #include <optional>
 #include <cmath>
@@ -107,7 +108,8 @@ void DrawResults(TGameState& State, QPainter& Canvas)
     const QSize size = results.deviceIndependentSize().toSize();
     Canvas.drawImage((State.Frame.ClientW - size.width()) / 2, (State.Frame.ClientH - size.height()) / 2, results);
     Canvas.setPen(ToQColor(State.Theme.TextColor));
-    HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 2 * LineHeight, QStringLiteral("Click to quit game."));
+    //: Bottom line under the results table: a click ends the game and goes back to the menu.
+    HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 2 * LineHeight, QCoreApplication::translate("Game", "Click to quit game."));
     // What the records made of the game, in one line above it.
     if (!State.Records.ResultsLine.isEmpty())
         HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 3 * LineHeight,

@@ -34,14 +34,29 @@ struct TItemLook {
 };
 const TItemLook ItemLooks[MenuItemCount + 1] = {
     {"", 0},
-    {"Back", ItemSize},    {"Start Game", ItemSize}, {"Classic Game", ItemSize}, {"Professional Game", ItemSize},
-    {"Options", ItemSize}, {"Help", ItemSize},       {"About", ItemSize},        {"Exit", ItemSize},
+    //: Menu item at the bottom left of a screen, 40-pixel font; about 200 pixels of room.
+    {QT_TRANSLATE_NOOP("Menu", "Back"), ItemSize},
+    //: Menu item at the bottom right of the set-up screen, 40-pixel font; about 300 pixels of room.
+    {QT_TRANSLATE_NOOP("Menu", "Start Game"), ItemSize},
+    //: Main menu item: every player fills a card of their own.
+    {QT_TRANSLATE_NOOP("Menu", "Classic Game"), ItemSize},
+    //: Main menu item: two players share one card. 40-pixel font; at most about 560 pixels wide.
+    {QT_TRANSLATE_NOOP("Menu", "Professional Game"), ItemSize},
+    {QT_TRANSLATE_NOOP("Menu", "Options"), ItemSize},
+    {QT_TRANSLATE_NOOP("Menu", "Help"), ItemSize},
+    {QT_TRANSLATE_NOOP("Menu", "About"), ItemSize},
+    //: Main menu item that closes the program.
+    {QT_TRANSLATE_NOOP("Menu", "Exit"), ItemSize},
     {AboutEmailLine, AboutSize}, {AboutWebLine, AboutSize},
     // The window sizes are check boxes; their focus ring marks the lit one.
     {"", 0}, {"", 0}, {"", 0},
+    //: Main menu item: go on with the game left unfinished.
     {QT_TRANSLATE_NOOP("Menu", "Continue"), ItemSize},
     {QT_TRANSLATE_NOOP("Menu", "Records"), ItemSize},
-    {QT_TRANSLATE_NOOP("Menu", "Previous"), ItemSize}, {QT_TRANSLATE_NOOP("Menu", "Next"), ItemSize},
+    //: Records screen: the page before. 40-pixel font, bottom centre.
+    {QT_TRANSLATE_NOOP("Menu", "Previous"), ItemSize},
+    //: Records screen: the page after. 40-pixel font, bottom right.
+    {QT_TRANSLATE_NOOP("Menu", "Next"), ItemSize},
 };
 
 QString ItemText(int Item) { return QCoreApplication::translate("Menu", ItemLooks[Item].Text); }
@@ -105,8 +120,10 @@ void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
 {
     const int rows = State.Menu.MenuScreen == msClassicSetup ? MaxPlayers : 2;
     for (int player = 1; player <= rows; ++player) {
-        Caption(Canvas, Layout::PlayerBox(player), QStringLiteral("Player %1").arg(player));
-        Caption(Canvas, Layout::PlayerAuto(player), QStringLiteral("Computer"));
+        //: Set-up screen: caption beside a player's name box; %1 is the player's number.
+        Caption(Canvas, Layout::PlayerBox(player), QCoreApplication::translate("SetUp", "Player %1").arg(player));
+        //: Set-up screen: caption beside the check box that lets the computer play for this player.
+        Caption(Canvas, Layout::PlayerAuto(player), QCoreApplication::translate("SetUp", "Computer"));
     }
 }
 
@@ -114,36 +131,48 @@ void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
 // stands before its pair, and the percentage beside each box.
 void DrawWindowSizeCaptions(const TGameState& State, QPainter& Canvas)
 {
-    const QString label = QStringLiteral("Window size");
+    //: Options screen: caption before the row of window-size check boxes, 21-pixel font.
+    const QString label = QCoreApplication::translate("Options", "Window size");
     const QRect first = Layout::WindowSizeBtn(0);
     TextOut(Canvas, first.left() - Canvas.fontMetrics().horizontalAdvance(label) - 10, first.top(), label);
     for (int choice = 0; choice < WindowSizeCount; ++choice)
         if (State.Options.WindowSizeOffered[choice])
-            Caption(Canvas, Layout::WindowSizeBtn(choice), QStringLiteral("%1 %").arg(WindowSizePercents[choice]));
+            //: Options screen: a window size; %1 is the percentage (100, 150, 200).
+            Caption(Canvas, Layout::WindowSizeBtn(choice), QCoreApplication::translate("Options", "%1 %").arg(WindowSizePercents[choice]));
 }
 
 void DrawOptionCaptions(QPainter& Canvas)
 {
     Canvas.setFont(GameFont(CaptionSize));
-    const QString theme = QStringLiteral("Theme");
+    //: Options screen: caption before the two theme radio buttons, 21-pixel font.
+    const QString theme = QCoreApplication::translate("Options", "Theme");
     TextOut(Canvas, Layout::Theme1Btn.left() - Canvas.fontMetrics().horizontalAdvance(theme) - 10,
             Layout::Theme1Btn.top() + Layout::Theme1Btn.height() - 5, theme);
-    Caption(Canvas, Layout::Theme1Btn, QStringLiteral("Classic"));
-    Caption(Canvas, Layout::Theme2Btn, QStringLiteral("Stone"));
-    Caption(Canvas, Layout::SoundBtn, QStringLiteral("Play Sounds"));
-    Caption(Canvas, Layout::MusicBtn, QStringLiteral("Play Musics"));
-    Caption(Canvas, Layout::ShadowBtn, QStringLiteral("Draw Shadows"));
+    //: Options screen: the theme of wooden dice and a green tray.
+    Caption(Canvas, Layout::Theme1Btn, QCoreApplication::translate("Options", "Classic"));
+    //: Options screen: the theme of granite dice in a limestone tray.
+    Caption(Canvas, Layout::Theme2Btn, QCoreApplication::translate("Options", "Stone"));
+    //: Options screen: check box for the drop sound of the dice.
+    Caption(Canvas, Layout::SoundBtn, QCoreApplication::translate("Options", "Play Sounds"));
+    //: Options screen: check box for the background music.
+    Caption(Canvas, Layout::MusicBtn, QCoreApplication::translate("Options", "Play Musics"));
+    //: Options screen: check box for the dice's shadows on the tray floor.
+    Caption(Canvas, Layout::ShadowBtn, QCoreApplication::translate("Options", "Draw Shadows"));
 }
 
 void DrawAbout(TGameState& State, QPainter& Canvas)
 {
     Canvas.setFont(GameFont(AboutSize));
-    DrawMenuText(State, Canvas, AboutVersionLine, mpCentredAtY, 0, 200, 2);
-    DrawMenuText(State, Canvas, AboutAuthorLine, mpCentredAtY, 0, 250, 2);
+    // The version number comes from the build; only the word around it is the translator's.
+    const QString version = QString::fromUtf8(AboutVersionLine).section(QLatin1Char(' '), 1);
+    //: About screen; %1 is the version number.
+    DrawMenuText(State, Canvas, QCoreApplication::translate("About", "Version %1").arg(version), mpCentredAtY, 0, 200, 2);
+    DrawMenuText(State, Canvas, QCoreApplication::translate("About", AboutAuthorLine), mpCentredAtY, 0, 250, 2);
     State.Menu.MenuRects[miEmail] = DrawMenuText(State, Canvas, ItemText(miEmail), mpCentredAtY, 0, 300, 2);
     State.Menu.MenuRects[miWeb] = DrawMenuText(State, Canvas, ItemText(miWeb), mpCentredAtY, 0, 350, 2);
-    DrawMenuText(State, Canvas, AboutCopyrightLine, mpCentredAtY, 0, 400, 2);
-    DrawMenuText(State, Canvas, QStringLiteral("F1: keys and rules"), mpCentredAtY, 0, 450, 2);
+    DrawMenuText(State, Canvas, QCoreApplication::translate("About", AboutCopyrightLine), mpCentredAtY, 0, 400, 2);
+    //: About screen: the F1 key opens the help page.
+    DrawMenuText(State, Canvas, QCoreApplication::translate("About", "F1: keys and rules"), mpCentredAtY, 0, 450, 2);
 }
 
 } // namespace
