@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/Languages.h"
 
 #include "app/GameSaveFile.h"
 #include "app/SettingsFile.h"
@@ -67,6 +68,7 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
     DropSound = std::make_unique<TDropSound>();
     Sounds = std::make_unique<TSoundAndMusic>(State, *MusicPlayer, *DropSound,
                                               [this](const QString& Error) { ReportOnce(Error); });
+    State.Options.LanguagesOffered = OfferedTranslations();
     CreateControls();
     CreateSettingsKeeper();
 
@@ -131,7 +133,8 @@ void TMainForm::CreateControls()
     for (int p = 1; p <= MaxPlayers; ++p) {
         Player[p] = NewImageButton(Layout::PlayerBox(p), Layout::PlayerGroup(p), p != 1);
         //: The name a player has until it is typed in; %1 is the player's number. Up to 20 letters.
-        PlayerName[p] = new QLineEdit(QCoreApplication::translate("Players", "Player %1").arg(p), this);
+        FStartingNames[p] = QCoreApplication::translate("Players", "Player %1").arg(p);
+        PlayerName[p] = new QLineEdit(FStartingNames[p], this);
         PlayerName[p]->setGeometry(Layout::PlayerName(p));
         PlayerName[p]->setFrame(false);
         PlayerName[p]->setFont(GameFontPixels(19));
@@ -274,6 +277,11 @@ bool TMainForm::StartUp()
         return false;
     }
     QStringList problems = loaded.Problems;
+    const TLanguageLoad language = LoadLanguageFile(SettingsFilePath(), State.Options.LanguagesOffered);
+    State.Options.Language = language.Language;
+    ApplyLanguage();
+    if (!language.Problem.isEmpty())
+        problems << language.Problem;
     const TWindowSizeLoad windowSize = LoadWindowSizeFile(SettingsFilePath());
     State.Options.WindowSizePercent = windowSize.Percent;
     if (!windowSize.Problem.isEmpty())
@@ -365,6 +373,33 @@ void TMainForm::WindowSizeBtnClick()
     const bool onOptions = State.Timers.ScrTimer.Enabled && State.Menu.MenuScreen == msOptions;
     if (RestartAvailable && onOptions && State.Options.WindowSizePercent != AppliedWindowPercent)
         RestartAtChosenSize();
+}
+
+void TMainForm::ApplyLanguage()
+{
+    const QString before = TranslationInForce();
+    UseTranslation(TranslationFor(State.Options.Language, State.Options.LanguagesOffered));
+    if (TranslationInForce() == before)
+        return;
+    // Texts already on screen were made in the language before: the menu
+    // screen is drawn afresh, and a name box that still holds the name it
+    // started with takes that name in the new language.
+    State.Caches.MenuFrameCache.reset();
+    State.Caches.ShownFrame.reset();
+    RetranslateControls();
+}
+
+void TMainForm::RetranslateControls()
+{
+    RollAgain->setText(QCoreApplication::translate("MainForm", "Roll Again"));
+    EndGame->setText(QCoreApplication::translate("MainForm", "End Game"));
+    Advice->setText(QCoreApplication::translate("MainForm", "Advice"));
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const QString fresh = QCoreApplication::translate("Players", "Player %1").arg(p);
+        if (PlayerName[p]->text() == FStartingNames[p])
+            PlayerName[p]->setText(fresh);
+        FStartingNames[p] = fresh;
+    }
 }
 
 void TMainForm::RestartAtChosenSize()

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "app/Languages.h"
 #include "app/Themes.h"
 #include "app/WindowSize.h"
 #include "scene/DragLimits.h"
@@ -232,6 +233,7 @@ TSettingValues SettingValues(const TGameState& State, const TNameTexts& NameText
     for (int player = 1; player <= MaxPlayers; ++player)
         values.emplace_back(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
     values.emplace_back(QLatin1String(WindowSizeSetting), WindowSizeValue(State.Options.WindowSizePercent));
+    values.emplace_back(QLatin1String(LanguageSetting), LanguageValue(State.Options.Language));
     return values;
 }
 

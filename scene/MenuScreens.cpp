@@ -10,6 +10,7 @@
 #include "scene/TextOut.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <vector>
@@ -57,7 +58,26 @@ const TItemLook ItemLooks[MenuItemCount + 1] = {
     {QT_TRANSLATE_NOOP("Menu", "Previous"), ItemSize},
     //: Records screen: the page after. 40-pixel font, bottom right.
     {QT_TRANSLATE_NOOP("Menu", "Next"), ItemSize},
+    // The language's name, which is not a text to translate (LanguageName).
+    {"", AboutSize},
 };
+
+// A language by its own name, as its speakers look for it in a list; the
+// desktop's language is the one choice that is not a name.
+QString LanguageName(const QString& Code)
+{
+    if (Code.isEmpty())
+        //: Options screen: the language choice that follows the desktop's language. 25-pixel font.
+        return QCoreApplication::translate("Options", "Desktop's language");
+    const QLocale locale(Code);
+    QString name = locale.nativeLanguageName();
+    // A language spoken in more than one country names the one it is for.
+    if (Code.contains(QLatin1Char('_')))
+        name += QStringLiteral(" (%1)").arg(locale.nativeTerritoryName());
+    if (Code == QLatin1String("en"))
+        name = QStringLiteral("English");
+    return name.left(1).toUpper() + name.mid(1);
+}
 
 QString ItemText(int Item) { return QCoreApplication::translate("Menu", ItemLooks[Item].Text); }
 
@@ -113,7 +133,7 @@ void DrawLitItem(TGameState& State)
     QPainter canvas(&State.Frame.BackBuffer);
     canvas.setFont(GameFont(ItemPoints(State, item)));
     canvas.setPen(EmbossLight);
-    TextOut(canvas, r.Left, r.Top, ItemText(item));
+    TextOut(canvas, r.Left, r.Top, item == miLanguage ? LanguageName(State.Options.Language) : ItemText(item));
 }
 
 void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
@@ -158,6 +178,22 @@ void DrawOptionCaptions(QPainter& Canvas)
     Caption(Canvas, Layout::MusicBtn, QCoreApplication::translate("Options", "Play Musics"));
     //: Options screen: check box for the dice's shadows on the tray floor.
     Caption(Canvas, Layout::ShadowBtn, QCoreApplication::translate("Options", "Draw Shadows"));
+}
+
+// The language choice: "Language" before it, as "Theme" stands before its
+// pair, and the language in force by its own name as an item that a click
+// moves on to the next.
+void DrawLanguageChoice(TGameState& State, QPainter& Canvas)
+{
+    Canvas.setFont(GameFont(CaptionSize));
+    Canvas.setPen(MenuCaptionColour);
+    //: Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.
+    const QString label = QCoreApplication::translate("Options", "Language");
+    const int top = Layout::LanguageTop;
+    TextOut(Canvas, Layout::SoundBtn.left() - Canvas.fontMetrics().horizontalAdvance(label) - 10, top, label);
+    Canvas.setFont(GameFont(AboutSize));
+    State.Menu.MenuRects[miLanguage] =
+        DrawMenuText(State, Canvas, LanguageName(State.Options.Language), mpAtXY, Layout::SoundBtn.left(), top - 6, 2);
 }
 
 void DrawAbout(TGameState& State, QPainter& Canvas)
@@ -243,7 +279,8 @@ bool WindowSizeRowShown(const TGameState& State)
 bool TMenuFrameCache::Matches(const TGameState& State) const
 {
     return Screen == State.Menu.MenuScreen && Background == State.Theme.MenuBackground.cacheKey()
-           && Offered == State.Options.WindowSizeOffered && ContinueShown == State.Menu.ContinueShown;
+           && Offered == State.Options.WindowSizeOffered && ContinueShown == State.Menu.ContinueShown
+           && Language == State.Options.Language;
 }
 
 bool TMenuFrameCache::Restore(TGameState& State) const
@@ -261,6 +298,7 @@ void TMenuFrameCache::Store(const TGameState& State)
     Background = State.Theme.MenuBackground.cacheKey();
     Offered = State.Options.WindowSizeOffered;
     ContinueShown = State.Menu.ContinueShown;
+    Language = State.Options.Language;
     Frame = State.Frame.BackBuffer.copy();
     Rects = State.Menu.MenuRects;
 }
@@ -276,6 +314,7 @@ bool DrawMenuScreen(TGameState& State)
     State.Menu.ContinueShown = screen == msMain && State.Menu.ContinueOffered;
     State.Menu.RecordsShown = screen == msMain;
     State.Menu.RecordsPagesShown = screen == msRecords && RecordsPageCount(State.Records) > 1;
+    State.Menu.LanguageShown = screen == msOptions;
     // The boxes themselves are the window's; as items they stand where the
     // window puts them.
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
@@ -326,6 +365,7 @@ bool DrawMenuScreen(TGameState& State)
         DrawOptionCaptions(canvas);
         if (WindowSizeRowShown(State))
             DrawWindowSizeCaptions(State, canvas);
+        DrawLanguageChoice(State, canvas);
     }
     if (screen == msAbout)
         DrawAbout(State, canvas);
