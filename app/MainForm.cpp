@@ -1,7 +1,7 @@
 #include "app/MainForm.h"
-#include "app/Languages.h"
 
 #include "app/GameSaveFile.h"
+#include "app/Languages.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsKeeper.h"
 #include "app/SettingsPath.h"
@@ -387,6 +387,8 @@ void TMainForm::ApplyLanguage()
     State.Caches.MenuFrameCache.reset();
     State.Caches.ShownFrame.reset();
     RetranslateControls();
+    if (QString problem; !LetterScoreSheet(State, &problem))
+        ReportOnce(problem);
 }
 
 void TMainForm::RetranslateControls()

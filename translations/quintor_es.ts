@@ -1206,6 +1206,19 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
     </message>
 </context>
 <context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>Total</source>
+        <extracomment>The score sheet&apos;s last row, the sum of a player&apos;s scores; written in the label column (about 96 pixels at a 21-pixel font), like the category names.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The score sheet&apos;s title in its header bar, 19-pixel font; about 60 pixels of room.</extracomment>
+        <translation>Puntos</translation>
+    </message>
+</context>
+<context>
     <name>SetUp</name>
     <message>
         <source>Player %1</source>
