@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <memory>
@@ -24,6 +25,28 @@ std::unique_ptr<QTranslator>& Installed()
 {
     static std::unique_ptr<QTranslator> translator;
     return translator;
+}
+
+// Qt's own texts in the same language ("Usage:" in --help), from Debian's
+// qt6-translations-l10n when it is installed.
+std::unique_ptr<QTranslator>& QtOwnInstalled()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void UseQtOwnTranslation(const QString& Code)
+{
+    if (QtOwnInstalled())
+        QCoreApplication::removeTranslator(QtOwnInstalled().get());
+    QtOwnInstalled().reset();
+    if (Code.isEmpty())
+        return;
+    auto next = std::make_unique<QTranslator>();
+    if (!next->load(QStringLiteral("qtbase_") + Code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(next.get());
+    QtOwnInstalled() = std::move(next);
 }
 
 QString& InForce()
@@ -126,6 +149,7 @@ bool UseTranslation(const QString& Code)
         QCoreApplication::removeTranslator(Installed().get());
     Installed().reset();
     InForce().clear();
+    UseQtOwnTranslation(loaded ? Code : QString());
     if (!loaded)
         return Code.isEmpty();
     QCoreApplication::installTranslator(next.get());
