@@ -1,8 +1,11 @@
+#include "app/CommandLine.h"
 #include "app/Languages.h"
+#include "game/Fonts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -151,4 +154,29 @@ TEST(Languages, ATranslationComesAndGoesForEveryText)
     EXPECT_EQ(TranslationInForce(), QString());
 }
 
+// --help is written in the game's language, Qt's own words in it too
+// ("Usage:", "Options:") where Debian's translations of Qt are installed.
+TEST(Languages, HelpOnTheCommandLineIsWrittenWhollyInTheTranslation)
+{
+    const QString english = ParseCommandLine({"quintor", "--help"}).Text;
+    ASSERT_TRUE(english.contains("Usage:")) << english.toStdString();
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        GTEST_SKIP() << "Qt's own translations (qt6-translations-l10n) are not installed";
+    ASSERT_TRUE(UseTranslation("de"));
+    const QString german = ParseCommandLine({"quintor", "--help"}).Text;
+    UseTranslation(QString());
+    EXPECT_FALSE(german.contains("Usage:")) << german.toStdString();
+    EXPECT_FALSE(german.contains("Options:")) << german.toStdString();
+    EXPECT_FALSE(german.contains("Shows the version and exits.")) << german.toStdString();
+    EXPECT_EQ(ParseCommandLine({"quintor", "--help"}).Text, english) << "English again once the translation goes";
+}
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -4,13 +4,18 @@
 
 #include "app/Languages.h"
 #include "game/Fonts.h"
+#include "game/ScoreSheetLayout.h"
+#include "rules/Records.h"
 #include "rules/Refusal.h"
+#include "rules/SheetWords.h"
 #include "scene/ControlLayout.h"
 #include "scene/MenuScreens.h"
+#include "scene/TextWrap.h"
 #include "support/TestState.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -157,6 +162,98 @@ TEST_P(TextFitTest, StatusLinesRefusalsAndButtonCaptionsFitTheirRoom)
     }
 }
 
+// The sheet's words are written by the rules of the English sheet: each
+// label inside its column and between the rules of its row, "Total" clear
+// of the second total a Professional Game writes beside it, the title
+// clear of the header column the results table stretches.
+TEST_P(TextFitTest, ScoreSheetWordsStayInTheirColumnAndRows)
+{
+    const SheetLettering::TWords words = SheetWords();
+    const QFont face = SheetFace();
+    // The sheet keeps x = 96 onward of that row clear of ink.
+    constexpr int SecondTotalGap = 4;
+    for (int row = 1; row <= SheetLettering::Rows; ++row) {
+        const QRect ink = SheetLettering::LabelRect(face, words, row);
+        const std::string what = Language() + ": \"" + words.Labels[row - 1].toStdString() + "\"";
+        EXPECT_GE(ink.left(), SheetLettering::LabelLeft) << what;
+        EXPECT_LE(ink.right(), SheetLettering::LabelRight) << what << " runs into the score column";
+        EXPECT_GT(ink.top(), ScoreSheet::RowTop(row)) << what << " crosses the rule above";
+        EXPECT_LT(ink.bottom(), ScoreSheet::RowTop(row + 1)) << what << " crosses the rule below";
+        if (row == TotalsRow)
+            EXPECT_LT(ink.right(), ScoreSheet::SecondTotalLeft - SecondTotalGap) << what << " runs into the second total";
+    }
+    const QRect title = SheetLettering::TitleRect(face, words.Title);
+    EXPECT_LE(title.right(), SheetLettering::TitleRight) << Language() << ": \"" << words.Title.toStdString() << "\"";
+    EXPECT_GE(QFontInfo(SheetLettering::TitleFont(face, words.Title)).pixelSize(), 15)
+        << Language() << ": the title is shrunk past reading";
+}
+
+// The line the records make of a game stands above "Click to quit game.",
+// on as many lines as it needs, and none of them reaches the results table
+// in the middle of the window or leaves the window at the side.
+TEST_P(TextFitTest, TheResultsLinesFitBetweenTheTableAndTheBottomLine)
+{
+    const QFontMetrics line(GameFont(CaptionPoints));
+    const int room = State.Frame.ClientW - 2 * LineHeight;
+    const int tableBottom = (State.Frame.ClientH + ResultsTable::BottomBandBottom + 1 + ResultsTable::BodyShift) / 2;
+    std::vector<TNewRecord> places;
+    for (int seat = 1; seat <= MaxPlayers; ++seat)
+        places.push_back({QCoreApplication::translate("Players", "Player %1").arg(seat), TGameKind::Classic, seat + 5});
+    for (const QString& text : {NewRecordLine({places.front()}, 1), NewRecordLine({places.front()}, 2), NewRecordLine(places, MaxPlayers),
+                                QCoreApplication::translate("Records", "This game could not be recorded."),
+                                QCoreApplication::translate("Records", "The records file was damaged: it is moved aside and a new one is started.")}) {
+        const QStringList rows = WrappedLines(line, text, room);
+        EXPECT_EQ(rows.join(' '), text.simplified());
+        for (const QString& row : rows)
+            EXPECT_LE(line.horizontalAdvance(row), room) << Language() << ": " << row.toStdString();
+        const int top = State.Frame.ClientH - (2 + int(rows.size())) * LineHeight;
+        EXPECT_GE(top, tableBottom) << Language() << ": " << text.toStdString();
+        EXPECT_LE(line.horizontalAdvance(QCoreApplication::translate("Game", "Click to quit game.")), room) << Language();
+    }
+}
+
+// The records screen's two tables stand side by side: each heading within
+// its own half, each column heading apart from the next.
+TEST_P(TextFitTest, RecordsHeadingsStayOverTheirOwnTable)
+{
+    const QFontMetrics heading(GameFont(25));
+    const int half = (State.Frame.ClientW - 2 * 30 - 20) / 2;
+    for (const TGameKind kind : {TGameKind::Classic, TGameKind::Professional}) {
+        const QString text = QCoreApplication::translate("Records", "Best %1 games").arg(GameKindName(kind));
+        EXPECT_LE(heading.horizontalAdvance(text), half) << Language() << ": " << text.toStdString();
+    }
+    // Name from 32, the total ending at 222, the date from 234, the players ending at 360.
+    const QFontMetrics body(GameFont(14));
+    const auto width = [&](const char* Text) { return body.horizontalAdvance(QCoreApplication::translate("Records", Text)); };
+    EXPECT_LT(32 + width("Name"), 222 - width("Total")) << Language();
+    EXPECT_LT(234 + width("Date"), 360 - width("Players")) << Language();
+    EXPECT_LE(360, half);
+}
+
+TEST_P(TextFitTest, AboutLinesStayInsideTheWindow)
+{
+    Show(msAbout);
+    std::vector<TPlaced> placed = ShownItems();
+    const QFontMetrics about(GameFont(25));
+    for (const char* text : {"F1: keys and rules"}) {
+        const QString shown = QCoreApplication::translate("About", text);
+        EXPECT_LE(about.horizontalAdvance(shown), State.Frame.ClientW - 2 * LineHeight) << Language() << ": " << shown.toStdString();
+    }
+    ExpectApart(placed, "about");
+}
+
+TEST_P(TextFitTest, ProfessionalSetUpCaptionsStandBesideTheirBoxes)
+{
+    Show(msProfessionalSetup);
+    std::vector<TPlaced> placed = ShownItems();
+    for (int p = 1; p <= 2; ++p) {
+        placed.push_back(Caption(Layout::PlayerBox(p), QCoreApplication::translate("SetUp", "Player %1").arg(p)));
+        placed.push_back(Control("name box", Layout::PlayerName(p)));
+        placed.push_back(Caption(Layout::PlayerAuto(p), QCoreApplication::translate("SetUp", "Computer")));
+    }
+    ExpectApart(placed, "professional set-up");
+}
+
 // English and every translation the build holds.
 std::vector<QString> EveryLanguage()
 {
@@ -178,3 +275,12 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest, ::testing::ValuesIn(EveryLa
                          });
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    // Measured in the game's own face, as the game draws.
+    InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
