@@ -5,11 +5,13 @@
 #include "app/Languages.h"
 #include "game/Fonts.h"
 #include "game/ScoreSheetLayout.h"
+#include "rules/CategoryNames.h"
 #include "rules/Records.h"
 #include "rules/Refusal.h"
 #include "rules/SheetWords.h"
 #include "scene/ControlLayout.h"
 #include "scene/MenuScreens.h"
+#include "scene/RecordsScreen.h"
 #include "scene/TextWrap.h"
 #include "support/TestState.h"
 
@@ -228,6 +230,41 @@ TEST_P(TextFitTest, RecordsHeadingsStayOverTheirOwnTable)
     EXPECT_LT(32 + width("Name"), 222 - width("Total")) << Language();
     EXPECT_LT(234 + width("Date"), 360 - width("Players")) << Language();
     EXPECT_LE(360, half);
+}
+
+// A player's page: each figure's label apart from its figure in the left
+// half, each category apart from its average in the right, and the page
+// items at the bottom apart from each other.
+TEST_P(TextFitTest, RecordsPagesKeepEveryLabelApartFromItsFigure)
+{
+    const QFontMetrics body(GameFont(14));
+    const int gap = body.horizontalAdvance(QStringLiteral("  "));
+    const int half = State.Frame.ClientW / 2;
+    const auto tr = [](const char* Text) { return QCoreApplication::translate("Records", Text); };
+    const std::pair<QString, QString> figures[] = {
+        {tr("Games played"), "999"}, {tr("Games won"), tr("%1 of %2 with others").arg(999).arg(999)},
+        {tr("Best total"), "999"},   {tr("Average total"), "999.9"},
+        {tr("Bonus reached"), "999"}, {tr("Five of a kinds"), "999"}};
+    for (const auto& [label, value] : figures)
+        EXPECT_LE(30 + body.horizontalAdvance(label) + gap + body.horizontalAdvance(value), half - 20)
+            << Language() << ": " << label.toStdString() << " " << value.toStdString();
+    EXPECT_LE(30 + body.horizontalAdvance(tr("Recent totals, oldest first")), half - 20) << Language();
+    for (int c = 1; c <= CategoryCount; ++c)
+        EXPECT_LE(half + 20 + body.horizontalAdvance(CategoryName(c)) + gap + body.horizontalAdvance("99.9"),
+                  State.Frame.ClientW - 30)
+            << Language() << ": " << CategoryName(c).toStdString();
+
+    TRecords records;
+    records.HighScores[0].push_back({QStringLiteral("Ann"), 250, QDateTime::currentDateTimeUtc(), 1});
+    records.Players.push_back({});
+    records.Players.back().Name = QStringLiteral("Ann");
+    State.Menu.MenuScreen = msRecords;
+    SetShownRecords(State, records, QString());
+    for (int page = 0; page < 2; ++page) {
+        ShowRecordsPage(State, page);
+        DrawMenuScreen(State);
+        ExpectApart(ShownItems(), "records page " + std::to_string(page));
+    }
 }
 
 TEST_P(TextFitTest, AboutLinesStayInsideTheWindow)
