@@ -11,11 +11,13 @@
 #include "rules/SheetWords.h"
 #include "scene/ControlLayout.h"
 #include "scene/MenuScreens.h"
+#include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
 #include "scene/TextWrap.h"
 #include "support/TestState.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -181,8 +183,9 @@ TEST_P(TextFitTest, ScoreSheetWordsStayInTheirColumnAndRows)
         EXPECT_LE(ink.right(), SheetLettering::LabelRight) << what << " runs into the score column";
         EXPECT_GT(ink.top(), ScoreSheet::RowTop(row)) << what << " crosses the rule above";
         EXPECT_LT(ink.bottom(), ScoreSheet::RowTop(row + 1)) << what << " crosses the rule below";
-        if (row == TotalsRow)
+        if (row == TotalsRow) {
             EXPECT_LT(ink.right(), ScoreSheet::SecondTotalLeft - SecondTotalGap) << what << " runs into the second total";
+        }
     }
     const QRect title = SheetLettering::TitleRect(face, words.Title);
     EXPECT_LE(title.right(), SheetLettering::TitleRight) << Language() << ": \"" << words.Title.toStdString() << "\"";

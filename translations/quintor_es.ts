@@ -732,7 +732,7 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
     </message>
     <message>
         <source>Best %1 games</source>
-        <translation>Récords: partida %1</translation>
+        <translation>Récords (%1)</translation>
     </message>
     <message>
         <source>  No games yet.</source>

@@ -732,7 +732,7 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
     </message>
     <message>
         <source>Best %1 games</source>
-        <translation>Migliori partite %1</translation>
+        <translation>Partite %1</translation>
     </message>
     <message>
         <source>  No games yet.</source>
