@@ -4,10 +4,16 @@
 #include "dice/DiceThrow.h"
 #include "rules/ResultsTable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const char* const ThrowHint = "Click on the screen to throw.";
-const char* const RollingHint = "Drag mouse to rotate screen, hold down Ctrl button to scale.";
+QString Tr(const char* Text) { return QCoreApplication::translate("Game", Text); }
+
+//: Status line at the bottom of the game screen, 21-pixel font; it must stay inside the 800-pixel window.
+const char* const ThrowHint = QT_TRANSLATE_NOOP("Game", "Click on the screen to throw.");
+//: Status line while the dice roll, 21-pixel font; at most about 760 pixels wide.
+const char* const RollingHint = QT_TRANSLATE_NOOP("Game", "Drag mouse to rotate screen, hold down Ctrl button to scale.");
 
 bool AnyEmptyCell(const TGameState& State, int Player)
 {
@@ -97,7 +103,7 @@ void NewTurnThrow(TGameInPlay& Play, TRandomSource& Random)
     Play.DiceAtRest = false;
 
     if (!Play.IsComputer[Play.CurrentPlayer])
-        ShowHint(Play, ThrowHint);
+        ShowHint(Play, Tr(ThrowHint));
 }
 
 void RethrowDice(TGameInPlay& Play, TRandomSource& Random)
@@ -114,7 +120,7 @@ void RethrowDice(TGameInPlay& Play, TRandomSource& Random)
     Play.DiceAtRest = false;
     Play.ScoresEvaluated = false;
 
-    ShowHint(Play, ThrowHint);
+    ShowHint(Play, Tr(ThrowHint));
 }
 
 void LaunchThrow(TGameInPlay& Play)
@@ -123,7 +129,7 @@ void LaunchThrow(TGameInPlay& Play)
     LaunchDice(Play.Dice);
     Play.ThrowPending = false;
     Play.ScoresEvaluated = false;
-    ShowHint(Play, RollingHint);
+    ShowHint(Play, Tr(RollingHint));
 }
 
 void PassTurn(TGameState& State)

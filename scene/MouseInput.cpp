@@ -32,6 +32,7 @@ bool ItemShown(const TMenu& Menu, int Item)
     case miRecords: return Menu.RecordsShown;
     case miRecordsPrevious:
     case miRecordsNext: return Menu.RecordsPagesShown;
+    case miLanguage: return Menu.LanguageShown;
     }
     if (IsWindowSizeItem(Item))
         return Menu.WindowSizeShown[Item - miWindowSize100];
