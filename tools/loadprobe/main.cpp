@@ -178,7 +178,7 @@ int main(int argc, char** argv)
              RunFor(100);   // the set-up screen is drawn
              ClickMenuItem(form, miStartGame);
              RunFor(100);
-             if (!form.GameTimer.isActive())
+             if (!form.State.Timers.GameTimer.Enabled)
                  std::fprintf(stderr, "loadprobe: the game did not start\n");
              SendMouse(form, QEvent::MouseMove, trayMiddle, Qt::NoButton);
              SendMouse(form, QEvent::MouseButtonPress, trayMiddle, Qt::LeftButton);
@@ -186,8 +186,11 @@ int main(int argc, char** argv)
          },
          [&] {
              // Throw again as soon as they settle, as a busy table would.
-             if (form.State.Play.DiceAtRest)
+             if (form.State.Play.DiceAtRest) {
                  LaunchThrow(form.State);
+                 // As the window's click handler would: the resting game wakes.
+                 form.WakeUp();
+             }
          }},
         {"tray, dice at rest, mouse still", [] {}, nullptr},
         {"tray, camera dragged",
