@@ -18,6 +18,7 @@
 #include "rules/GameFlow.h"
 #include "rules/PlayStep.h"
 #include "rules/StartUpValues.h"
+#include "rules/TickSleep.h"
 #include "scene/BackBuffer.h"
 #include "scene/ShownFrame.h"
 #include "scene/ControlLayout.h"
@@ -328,6 +329,7 @@ bool TMainForm::StartUp()
     // event()); whichever comes first does the work.
     if (QWindow* handle = windowHandle())
         connect(handle, &QWindow::screenChanged, this, &TMainForm::ScreenChanged, Qt::UniqueConnection);
+    FollowScreenRefresh();
     SyncWithState();
     return true;
 }
@@ -482,12 +484,43 @@ void TMainForm::SyncTimer(QTimer& Timer, const TTimerSlot& Slot)
     }
 }
 
+void TMainForm::SyncTickTimers()
+{
+    const std::uint32_t now = State.Host->TickCount();
+    const auto sync = [now](QTimer& Timer, const TTimerSlot& Slot, const TTickSleep& Sleep) {
+        const std::optional<int> wait = TickTimerWait(Slot, Sleep, now);
+        if (!wait)
+            Timer.stop();
+        else if (!Timer.isActive() || Timer.interval() != *wait)
+            Timer.start(*wait);   // a running timer keeps its beat
+    };
+    sync(GameTimer, State.Timers.GameTimer, State.Timers.GameSleep);
+    sync(ScrTimer, State.Timers.ScrTimer, State.Timers.MenuSleep);
+}
+
+void TMainForm::WakeUp()
+{
+    WakeTicks(State, State.Host->TickCount());
+    SyncTickTimers();
+}
+
+void TMainForm::FollowScreenRefresh()
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    FFramePace.SetRefreshRate(shownOn ? shownOn->refreshRate() : 0.0);
+}
+
 void TMainForm::SyncWithState()
 {
     if (State.Records.FinishedGame)
         StoreFinishedGame();
-    SyncTimer(GameTimer, State.Timers.GameTimer);
-    SyncTimer(ScrTimer, State.Timers.ScrTimer);
+    // Play starts, or the menus come back: the timer of the mode now in
+    // force starts awake, whatever it was when that mode was left.
+    if (State.Timers.GameTimer.Enabled != FInPlay) {
+        FInPlay = State.Timers.GameTimer.Enabled;
+        WakeTicks(State, State.Host->TickCount());
+    }
+    SyncTickTimers();
     SyncTimer(DelayTimer, State.Timers.DelayTimer);
     RollAgain->setVisible(State.Play.RollAgainVisible);
     EndGame->setVisible(State.Play.EndGameVisible);
@@ -498,12 +531,16 @@ void TMainForm::SyncWithState()
     Advice->setVisible(State.Play.RollAgainVisible);
     Advice->SetScheme(ThemeButtonScheme(State.Theme));
     KeepGameSaved();
+    FSettingsKeeper->Look();
 }
 
 void TMainForm::GameTimerTimer()
 {
+    // Asleep till now: the moment it was due has come.
+    if (State.Timers.GameSleep.Asleep)
+        WakeTicks(State, State.Host->TickCount());
     TPlayStep step;
-    const QRegion changed = ::GameTimerTimer(State, &step);
+    const QRegion changed = ::GameTimerTimer(State, &step, &FFramePace);
     // Every floor contact asks; the player knows whether sound is on and
     // never cuts off a drop that is still playing.
     for (int i = 1; i <= DiceCount; ++i)
@@ -516,11 +553,14 @@ void TMainForm::GameTimerTimer()
         FThrowCameToRest = FThrowCameToRest || (step.CameToRest[i] && !step.AnyMoving);
     if (!changed.isEmpty())
         update(changed);
+    PlanGameSleep(State, State.Play.GameOver ? nullptr : &step, FFramePace.FrameWaits, !changed.isEmpty());
     SyncWithState();
 }
 
 void TMainForm::DelayTimerTimer()
 {
+    // The computer's step changes what is shown, and may throw.
+    WakeUp();
     ::DelayTimerTimer(State);
     SyncWithState();
 }

@@ -3,6 +3,7 @@
 #include "app/DataFolders.h"
 #include "rules/GameState.h"
 #include "rules/SavedGame.h"
+#include "scene/FramePace.h"
 #include "scene/KeyInput.h"
 
 #include <QDateTime>
@@ -96,6 +97,10 @@ public:
     TPushButton* RollAgain = nullptr;
     TPushButton* EndGame = nullptr;
     TPushButton* Advice = nullptr;   // asks the computer what it would do with the dice
+    // GameTimer and ScrTimer tick only while something moves or is due, and
+    // sleep otherwise (State.Timers.GameSleep, MenuSleep); whether the game
+    // or the menus are in force is State.Timers.GameTimer.Enabled and
+    // ScrTimer.Enabled.
     QTimer GameTimer, ScrTimer, DelayTimer;
 
     // The handlers, public so that tests drive the window as the player does.
@@ -131,6 +136,11 @@ public:
     // Copies what the logic decided about timers and push buttons onto the
     // real ones; runs after every event the window handles.
     void SyncWithState();
+    // Input came, or the logic took a step between ticks: a sleeping drawing
+    // timer ticks again, its first tick at once.
+    void WakeUp();
+    // The frames' pace: the refresh rate of the screen the window is on.
+    const TFramePace& FramePace() const { return FFramePace; }
 
     // The window moved to a screen of another density (Qt sends the window
     // and its controls QEvent::ScreenChangeInternal): the frame, the
@@ -172,6 +182,9 @@ private:
     void FocusLitWindowSize();
     void ShowMenuControls();
     void SyncTimer(QTimer& Timer, const TTimerSlot& Slot);
+    // GameTimer and ScrTimer as the logic wants them, asleep or awake.
+    void SyncTickTimers();
+    void FollowScreenRefresh();
     void ReportOnce(const QString& Message);
     // Stores the game that just ended in the records and says on the
     // results what it made of it (app/MainFormRecords.cpp).
@@ -206,6 +219,10 @@ private:
     std::unique_ptr<TGameSaveFile> FGameSave;
     TSaveMark FSaveMark;
     bool FThrowCameToRest = false;
+    TFramePace FFramePace;
+    // Whether play was in force at the last look, so that the other mode's
+    // timer starts awake.
+    bool FInPlay = false;
     bool FGameNotSavedSaid = false;
     std::unique_ptr<TMusicPlayer> MusicPlayer;
     std::unique_ptr<TDropSound> DropSound;

@@ -56,9 +56,14 @@ void TMainForm::RecomposeAtRatio(double Ratio)
     State.Theme.MenuBackground = menu;
     LoadButtonPictures();
 
-    if (State.Timers.ScrTimer.Enabled)
+    // The screen may refresh at another rate too.
+    FollowScreenRefresh();
+    if (State.Timers.ScrTimer.Enabled) {
         ScrTimerTimer();
-    else if (State.Timers.GameTimer.Enabled)
+    } else if (State.Timers.GameTimer.Enabled) {
+        // Whole at once, at the new ratio.
+        FFramePace.ComposeNext();
         GameTimerTimer();
+    }
     update();
 }

@@ -21,7 +21,10 @@ void TMainForm::CreateSettingsKeeper()
             ShowNotice(Message);
     };
     // On a menu screen: a box over the tray would take the keys of play.
-    FSettingsKeeper->MayTellNow = [this] { return ScrTimer.isActive(); };
+    FSettingsKeeper->MayTellNow = [this] { return State.Timers.ScrTimer.Enabled; };
+    // A name typed, or set by the program, is a change to write.
+    for (int p = 1; p <= MaxPlayers; ++p)
+        connect(PlayerName[p], &QLineEdit::textChanged, FSettingsKeeper.get(), &TSettingsKeeper::Look);
     ShowNotice = [this](const QString& Message) {
         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quintor"), Message, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);

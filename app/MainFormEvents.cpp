@@ -1,10 +1,12 @@
 #include "app/MainForm.h"
 #include "app/Languages.h"
+#include "app/SettingsKeeper.h"
 #include "app/SoundAndMusic.h"
 #include "app/Themes.h"
 #include "controls/ImageButton.h"
 #include "game/AboutTexts.h"
 #include "rules/GameFlow.h"
+#include "rules/TickSleep.h"
 #include "scene/MenuClick.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
@@ -157,8 +159,12 @@ void TMainForm::ScrTimerTimer()
         Player4Click();
         Player5Click();
     }
-    if (DrawMenuScreen(State))
+    const bool drawn = DrawMenuScreen(State);
+    if (drawn)
         update();
+    PlanMenuSleep(State, drawn);
+    SyncTickTimers();
+    FSettingsKeeper->Look();
 }
 
 // The player boxes that are down always form a prefix 1..N.
@@ -207,7 +213,11 @@ void TMainForm::Theme1BtnClick()
     SyncWithState();
 }
 
-void TMainForm::ShadowBtnClick() { State.Options.DrawShadows = ShadowBtn->Down(); }
+void TMainForm::ShadowBtnClick()
+{
+    State.Options.DrawShadows = ShadowBtn->Down();
+    FSettingsKeeper->Look();
+}
 
 void TMainForm::SoundBtnClick() { Sounds->SoundBtnClick(SoundBtn->Down()); }
 

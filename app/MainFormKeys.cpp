@@ -11,6 +11,43 @@ const QColor FocusRingColour(128, 0, 0);   // the maroon of the menu captions
 
 bool IsTabKey(const QKeyEvent& Event) { return Event.key() == Qt::Key_Tab || Event.key() == Qt::Key_Backtab; }
 
+// What the player does to the window or its controls, and what the window
+// system does to the window: each may change what is shown, so a sleeping
+// drawing timer wakes. Painting is not among them: it shows the frame there
+// is.
+bool WakesTheTicks(QEvent::Type Type)
+{
+    switch (Type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowStateChange:
+    case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::ScreenChangeInternal:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A one-pixel ring around the button's edge on the transparent colour, to be
 // laid over the check box that has the focus.
 QImage FocusRingPicture(QSize Size, TColor Transparent)
@@ -36,6 +73,9 @@ void TMainForm::keyPressEvent(QKeyEvent* Event)
 // screen the window takes the menu keys and leaves the boxes their own.
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // Before the event is handled: the tick at once follows its handling.
+    if (WakesTheTicks(Event->type()))
+        WakeUp();
     if (Event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(Watched, Event);
     const auto& key = *static_cast<QKeyEvent*>(Event);

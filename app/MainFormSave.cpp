@@ -99,5 +99,7 @@ void TMainForm::GameNotSaved(const QString& Reason)
     if (FShutDownCount == 0) {
         State.Input.RefusalText = QCoreApplication::translate("SavedGame", "This game cannot be saved.");
         State.Input.RefusalUntil = State.Host->TickCount() + NotSavedShowMs;
+        // Said between ticks: the tray shows it, and its end is due.
+        WakeUp();
     }
 }

@@ -5,10 +5,8 @@
 TSettingsKeeper::TSettingsKeeper(std::function<TSettingValues()> Values, QObject* Parent)
     : QObject(Parent), FValues(std::move(Values))
 {
-    FLookTimer.setInterval(LookIntervalMs);
     FSaveTimer.setInterval(SaveDelayMs);
     FSaveTimer.setSingleShot(true);
-    connect(&FLookTimer, &QTimer::timeout, this, &TSettingsKeeper::Look);
     connect(&FSaveTimer, &QTimer::timeout, this, &TSettingsKeeper::SaveInBackground);
 }
 
@@ -22,17 +20,19 @@ void TSettingsKeeper::Start()
 {
     FLastSeen = FValues();
     FBaseline = SettingsBaseline(FFileBeforeLoad, FLastSeen);
-    FLookTimer.start();
+    FWatching = true;
 }
 
 void TSettingsKeeper::Stop()
 {
-    FLookTimer.stop();
+    FWatching = false;
     FSaveTimer.stop();
 }
 
 void TSettingsKeeper::Look()
 {
+    if (!FWatching)
+        return;
     TellIfTheMomentIsRight();
     TSettingValues now = FValues();
     if (now == FLastSeen)

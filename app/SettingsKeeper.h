@@ -20,10 +20,6 @@ public:
     // the camera or the sheet, or a name being typed, is written once, when
     // it is over.
     static constexpr int SaveDelayMs = 1000;
-    // How often the values are looked at for a change, ms. They change in
-    // many places (drags, keys, check boxes, name boxes), all on this
-    // thread; looking is a few copies of small values.
-    static constexpr int LookIntervalMs = 200;
 
     // Values gives what would be stored now.
     explicit TSettingsKeeper(std::function<TSettingValues()> Values, QObject* Parent = nullptr);
@@ -42,7 +38,14 @@ public:
     void Start();
     // No more writes of its own; what is left is SaveNow's.
     void Stop();
-    bool Watching() const { return FLookTimer.isActive(); }
+    bool Watching() const { return FWatching; }
+
+    // The values may have changed: they are looked at now. The window calls
+    // this after every event it handles and every tick, where the values
+    // change (drags, keys, check boxes, name boxes, all on this thread);
+    // looking is a few copies of small values. Nothing polls, so an idle
+    // game is never woken for it.
+    void Look();
     bool SavePending() const { return FSaveTimer.isActive(); }
 
     // Writes what changed now. False, with the reason, when it could not be
@@ -56,7 +59,6 @@ public:
     const TSettingsBaseline& Baseline() const { return FBaseline; }
 
 private:
-    void Look();
     void SaveInBackground();
     void TellIfTheMomentIsRight();
 
@@ -65,7 +67,8 @@ private:
     TStoredValues FFileBeforeLoad;
     TSettingsBaseline FBaseline;
     TSettingValues FLastSeen;
-    QTimer FLookTimer, FSaveTimer;
+    QTimer FSaveTimer;
+    bool FWatching = false;
     bool FSaid = false;
     QString FUntold;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
 #include <cmath>
 #include <cstring>
 
@@ -31,10 +32,32 @@ inline QRect DeviceRect(const QRect& Logical, double Ratio)
 
 // Sends the logical Area of Frame to a painter in logical coordinates, one
 // frame pixel onto one device pixel when the two ratios agree.
+//
+// The copy is made where the painter maps straight onto the device, clipped
+// to the area alone: then Qt's raster engine copies lines. Through the
+// painter's scale, or within a window's paint region of many rectangles, it
+// runs its general spans instead, handing every large area to a pool of
+// threads (dozens of wake-ups a frame). Above ratio 1 it draws a view of the
+// frame's pixels that carries no ratio, and undoes the painter's scale.
 inline void PresentFrameArea(QPainter& Painter, const QImage& Frame, const QRect& Area)
 {
     const double ratio = Frame.devicePixelRatio();
     const QRect source = DeviceRect(Area, ratio);
+    Painter.save();
+    if (ratio != 1.0)
+        Painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio), true);
+    if (Painter.combinedTransform().type() == QTransform::TxNone) {
+        Painter.setClipRect(source);
+        if (ratio == 1.0) {
+            Painter.drawImage(source.topLeft(), Frame, source);
+        } else {
+            const QImage pixels(Frame.constBits(), Frame.width(), Frame.height(), Frame.bytesPerLine(), Frame.format());
+            Painter.drawImage(source.topLeft(), pixels, source);
+        }
+        Painter.restore();
+        return;
+    }
+    Painter.restore();
     Painter.drawImage(QRectF(source.left() / ratio, source.top() / ratio, source.width() / ratio,
                              source.height() / ratio),
                       Frame, source);

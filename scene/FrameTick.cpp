@@ -13,6 +13,7 @@
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
 #include "scene/FrameArea.h"
+#include "scene/FramePace.h"
 #include "scene/HaloText.h"
 #include "scene/RefusalLine.h"
 #include "scene/ResultsPicture.h"
@@ -329,15 +330,22 @@ QRegion ComposeGameFrame(TGameState& State, const TGameTick* Tick)
     return changed;
 }
 
-QRegion GameTimerTimer(TGameState& State, TPlayStep* Step)
+QRegion GameTimerTimer(TGameState& State, TPlayStep* Step, TFramePace* Pace)
 {
-    // The clock is read once: the tick's logic and the throw's clock both
-    // take this reading.
+    // The clock is read once: the tick's logic, the throw's clock and the
+    // display's pace all take this reading.
     const std::uint32_t now = State.Host->TickCount();
     const std::optional<TGameTick> tick = StepGameTick(State, now);
     if (Step && tick)
         *Step = tick->Step;
-    const QRegion changed = ComposeGameFrame(State, tick ? &*tick : nullptr);
+    QRegion changed;
+    if (!Pace || !tick || Pace->Due(now)) {
+        changed = ComposeGameFrame(State, tick ? &*tick : nullptr);
+        if (Pace)
+            Pace->Composed(now);
+    } else {
+        Pace->FrameWaits = true;
+    }
     if (tick)
         AdvanceGameClock(State, now);
     return changed;

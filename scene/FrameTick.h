@@ -3,6 +3,7 @@
 #include <QRegion>
 #include <array>
 
+struct TFramePace;
 struct TGameState;
 struct TGameTick;
 struct TPlayStep;
@@ -26,4 +27,9 @@ QRegion ComposeGameFrame(TGameState& State, const TGameTick* Tick);
 //
 // What the tick's play step did (sounds to play, a stop to report) goes to
 // Step when it is given; a tick that shows the results steps nothing.
-QRegion GameTimerTimer(TGameState& State, TPlayStep* Step = nullptr);
+//
+// With Pace, frames come at the display's pace: a tick whose refresh period
+// already has its frame composes nothing and leaves Pace->FrameWaits set
+// (the step and the clock go on alike); the next tick that composes draws
+// the newest state. The results, one still picture, are shown at once.
+QRegion GameTimerTimer(TGameState& State, TPlayStep* Step = nullptr, TFramePace* Pace = nullptr);

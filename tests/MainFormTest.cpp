@@ -5,6 +5,7 @@
 #include "controls/ImageButton.h"
 #include "controls/PushButton.h"
 #include "support/FixtureData.h"
+#include "support/TestState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -417,7 +418,14 @@ TEST_F(MainFormTest, AStillScreenRepaintsNothingAndMovingDiceOnlyTheirPlaces)
     auto form = NewForm();
     form->show();
     form->FormActivate();
-    auto settle = [] { QCoreApplication::processEvents(); };
+    // The game ticks 10 ms apart, as its timer has them; frames come at the
+    // display's pace on this clock.
+    TRecordingHost clock;
+    form->State.Host = &clock;
+    auto settle = [&clock] {
+        QCoreApplication::processEvents();
+        clock.Now += FrameIntervalMs;
+    };
     form->ScrTimerTimer();
     settle();
     TPaintCounter counter;

@@ -6,6 +6,7 @@
 #include "rules/Advice.h"
 #include "rules/GameFlow.h"
 #include "rules/ResultsTable.h"
+#include "scene/FramePace.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
 #include "support/DiceFixtures.h"
@@ -22,7 +23,9 @@
 // The window is sent only what a tick changed. These tests keep a picture of
 // what the window shows, painted from the regions the ticks return, and
 // compare it after every tick with a frame drawn in full from scratch by a
-// twin game given the same input.
+// twin game given the same input. At the display's pace a tick may leave its
+// frame to a later one: the picture is compared after every tick that
+// composed.
 
 namespace {
 
@@ -82,12 +85,16 @@ protected:
         for (int n = 0; n < Count; ++n) {
             QuietHost.Now += 10;
             FullHost.Now += 10;
-            const QRegion changed = GameTimerTimer(Quiet);
+            const QRegion changed = GameTimerTimer(Quiet, nullptr, Pace);
             Present(changed);
             Repaints += changed.isEmpty() ? 0 : 1;
             Full.Caches.ShownFrame.reset();   // forget what it showed: draw it all
             GameTimerTimer(Full);
             ++Ticks;
+            if (Pace && Pace->FrameWaits)
+                continue;
+            // The results, one still picture, are shown whatever the pace.
+            Composed += Quiet.Play.GameOver ? 0 : 1;
             ASSERT_TRUE(Screen == Full.Frame.BackBuffer) << "tick " << Ticks;
         }
     }
@@ -136,14 +143,44 @@ protected:
         return false;
     }
 
+    // A whole game of two: menus, keys, hovers, holds, throws, drags of the
+    // sheet and the camera, a record, the results.
+    void PlayAGame();
+
     TRecordingHost QuietHost, FullHost;
     TGameState Quiet, Full;
     QImage Screen;
+    // The quiet game's display pace; none: a frame every tick.
+    TFramePace* Pace = nullptr;
     int Ticks = 0;
+    int Composed = 0;   // tray frames
     int Repaints = 0;
 };
 
 TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
+{
+    PlayAGame();
+    if (HasFatalFailure())
+        return;
+    EXPECT_LT(Repaints, Ticks) << "still ticks send nothing";
+}
+
+// At 60 Hz six ticks of ten compose, and each frame composed is the frame
+// of the newest tick drawn in full.
+TEST_P(QuietFrame, AtTheDisplaysPaceEveryFrameComposedIsTheFullFrame)
+{
+    TFramePace pace;
+    pace.SetRefreshRate(60.0);
+    Pace = &pace;
+    PlayAGame();
+    if (HasFatalFailure())
+        return;
+    EXPECT_LE(Composed, Ticks * 6 / 10 + 1) << "at most one frame in each refresh";
+    EXPECT_GE(Composed, Ticks / 2);
+    EXPECT_LT(Repaints, Composed);
+}
+
+void QuietFrame::PlayAGame()
 {
     Menu(msMain);
     Menu(msMain);
@@ -242,8 +279,6 @@ TEST_P(QuietFrame, TheWindowShowsTheFullFrameAfterEveryTick)
     Tick(5);
     ClickAt(400, 300);   // leaves the results
     Menu(msMain);
-
-    EXPECT_LT(Repaints, Ticks) << "still ticks send nothing";
 }
 
 TEST_P(QuietFrame, AHoverChangeRepaintsTheSheetOnly)

@@ -6,9 +6,15 @@
 // with the dice at rest, waiting for the player; and the tray while the
 // player drags the camera round. For each it prints the process's share of
 // one core (user and system time from /proc over wall time), and the
+// wake-ups per second of the whole process (the context switches of all its
+// threads, voluntary and not, from /proc: each is a time the process went
+// to sleep or was put aside, and so a time it had to be woken), and the
 // repaints and repainted pixels per second the window received. A first line
-// gives the share a bare 10 ms timer takes on the same machine, the floor
-// under the figures, since the game's timers tick whatever is shown.
+// gives what a bare 10 ms timer costs on the same machine, for scale.
+//
+// Only the screens with moving things have a driver of their own (a 10 ms
+// timer that throws again or moves the mouse); the still screens are
+// measured with nothing of the probe's awake but the end of the wait.
 //
 // Run it under the display you want to measure, for example
 //   xvfb-run -s "-screen 0 1024x768x24" build/bin/loadprobe
@@ -25,6 +31,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -49,6 +56,33 @@ double ProcessCpuSeconds()
     return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// Context switches of every thread of this process so far.
+long long ProcessWakeUps()
+{
+    long long total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task) + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;   // the thread has just ended
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
+// What a stretch of time cost: CPU share and wake-ups, read before and after.
+struct TCostMeter {
+    double Cpu = ProcessCpuSeconds();
+    long long WakeUps = ProcessWakeUps();
+    QElapsedTimer Wall;
+    TCostMeter() { Wall.start(); }
+    double Seconds() const { return Wall.elapsed() / 1000.0; }
+    double CpuPercent() const { return 100.0 * (ProcessCpuSeconds() - Cpu) / Seconds(); }
+    double WakeUpsPerSecond() const { return double(ProcessWakeUps() - WakeUps) / Seconds(); }
+};
+
 class TPaintMeter : public QObject {
 public:
     long long Paints = 0;
@@ -69,7 +103,7 @@ protected:
 struct TPhase {
     const char* Name;
     std::function<void()> Begin;   // puts the window into the screen measured
-    std::function<void()> Tick;    // every 10 ms while it is measured
+    std::function<void()> Tick;    // every 10 ms while it is measured; none for a still screen
 };
 
 void SendMouse(TMainForm& Form, QEvent::Type Type, QPoint At, Qt::MouseButtons Buttons)
@@ -111,19 +145,17 @@ int main(int argc, char** argv)
 
     // The floor under every figure: what a bare 10 ms timer alone costs on
     // this machine, as the game's timers never stop.
-    std::printf("%-34s %8s %12s %16s\n", "screen", "CPU %", "repaints/s", "pixels/s");
+    std::printf("%-34s %8s %11s %12s %16s\n", "screen", "CPU %", "wake-ups/s", "repaints/s", "pixels/s");
     {
         QTimer bare;
         bare.setTimerType(Qt::PreciseTimer);
         bare.setInterval(10);
         QObject::connect(&bare, &QTimer::timeout, [] {});
         bare.start();
-        const double cpuBefore = ProcessCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
+        const TCostMeter cost;
         RunFor(seconds * 1000);
-        std::printf("%-34s %8.1f %12s %16s\n", "(a bare 10 ms timer, for scale)",
-                    100.0 * (ProcessCpuSeconds() - cpuBefore) / (wall.elapsed() / 1000.0), "-", "-");
+        std::printf("%-34s %8.2f %11.1f %12s %16s\n", "(a bare 10 ms timer, for scale)", cost.CpuPercent(),
+                    cost.WakeUpsPerSecond(), "-", "-");
     }
 
     QTemporaryDir settings;
@@ -139,14 +171,14 @@ int main(int argc, char** argv)
     const QPoint trayMiddle(500, 300);
     int dragStep = 0;
     const std::vector<TPhase> phases = {
-        {"menu, mouse still", [] {}, [] {}},
+        {"menu, mouse still", [] {}, nullptr},
         {"tray, five dice in flight",
          [&] {
              ClickMenuItem(form, miClassicGame);
              RunFor(100);   // the set-up screen is drawn
              ClickMenuItem(form, miStartGame);
              RunFor(100);
-             if (!form.GameTimer.isActive())
+             if (!form.State.Timers.GameTimer.Enabled)
                  std::fprintf(stderr, "loadprobe: the game did not start\n");
              SendMouse(form, QEvent::MouseMove, trayMiddle, Qt::NoButton);
              SendMouse(form, QEvent::MouseButtonPress, trayMiddle, Qt::LeftButton);
@@ -154,10 +186,13 @@ int main(int argc, char** argv)
          },
          [&] {
              // Throw again as soon as they settle, as a busy table would.
-             if (form.State.Play.DiceAtRest)
+             if (form.State.Play.DiceAtRest) {
                  LaunchThrow(form.State.Play);
+                 // As the window's click handler would: the resting game wakes.
+                 form.WakeUp();
+             }
          }},
-        {"tray, dice at rest, mouse still", [] {}, [] {}},
+        {"tray, dice at rest, mouse still", [] {}, nullptr},
         {"tray, camera dragged",
          [&] { SendMouse(form, QEvent::MouseButtonPress, QPoint(700, 450), Qt::LeftButton); },
          [&] {
@@ -178,17 +213,17 @@ int main(int argc, char** argv)
 
         QTimer driver;
         driver.setInterval(10);
-        QObject::connect(&driver, &QTimer::timeout, phase.Tick);
-        driver.start();
+        if (phase.Tick) {
+            QObject::connect(&driver, &QTimer::timeout, phase.Tick);
+            driver.start();
+        }
         meter.Paints = meter.Pixels = 0;
-        const double cpuBefore = ProcessCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
+        const TCostMeter cost;
         RunFor(seconds * 1000);
-        const double elapsed = wall.elapsed() / 1000.0;
-        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        const double elapsed = cost.Seconds();
+        const double cpu = cost.CpuPercent(), wakeUps = cost.WakeUpsPerSecond();
         driver.stop();
-        std::printf("%-34s %8.1f %12.1f %16.0f\n", phase.Name, 100.0 * cpu / elapsed, meter.Paints / elapsed,
+        std::printf("%-34s %8.2f %11.1f %12.1f %16.0f\n", phase.Name, cpu, wakeUps, meter.Paints / elapsed,
                     meter.Pixels / elapsed);
         std::fflush(stdout);
     }
