@@ -26,11 +26,11 @@ QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::
 constexpr int SaveLockWaitMs = 2000;
 
 // The view must be one the mouse could have made for this window.
-QString ViewProblem(const TGameState& State, const TPlayerView& View)
+QString ViewProblem(const TWindowFrame& Frame, const TPlayerView& View)
 {
     if (WrapAzimuth(View.Azimuth) != View.Azimuth || !ElevationInRange(View.Elevation) || !ScaleInRange(View.Scale))
         return QCoreApplication::translate("SavedGame", "the camera is out of range");
-    if (!SheetXInRange(State.Frame, View.ScoreX) || !SheetYInRange(State.Frame, View.ScoreY))
+    if (!SheetXInRange(Frame, View.ScoreX) || !SheetYInRange(Frame, View.ScoreY))
         return QCoreApplication::translate("SavedGame", "the score sheet lies out of reach");
     return {};
 }
@@ -54,7 +54,7 @@ TGameSaveFile::TGameSaveFile(QString Path) : FPath(std::move(Path)) {}
 
 bool TGameSaveFile::Exists() const { return QFileInfo(FPath).isFile(); }
 
-TSavedGameLoad TGameSaveFile::Load(const TGameState& State)
+TSavedGameLoad TGameSaveFile::Load(const TWindowFrame& Frame)
 {
     TSavedGameLoad load;
     const QFileInfo info(FPath);
@@ -74,7 +74,7 @@ TSavedGameLoad TGameSaveFile::Load(const TGameState& State)
         bytes = file.readAll();
         const TSavedGameRead read = DecodeSavedGame(bytes);
         if (read.Game)
-            why = ViewProblem(State, read.Game->View);
+            why = ViewProblem(Frame, read.Game->View);
         else
             why = read.Problem;
         if (why.isEmpty()) {

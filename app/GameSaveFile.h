@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-struct TGameState;
+struct TWindowFrame;
 
 // The name of the saved game's file in the per-user data folder.
 inline constexpr char SavedGameFileName[] = "game.json";
@@ -37,7 +37,7 @@ public:
     // Reads the save. One that is damaged, hand-made wrong, out of range for
     // State's window or written by a newer version is moved aside and told
     // of (Problem).
-    TSavedGameLoad Load(const TGameState& State);
+    TSavedGameLoad Load(const TWindowFrame& Frame);
 
     // Writes Saved; false, with a reason naming the file, when the file
     // could not be written whole. The previous file is then as it was.

@@ -500,7 +500,7 @@ void TMainForm::SyncTickTimers()
 
 void TMainForm::WakeUp()
 {
-    WakeTicks(State, State.Host->TickCount());
+    WakeTicks(State.Timers, State.Host->TickCount());
     SyncTickTimers();
 }
 
@@ -518,7 +518,7 @@ void TMainForm::SyncWithState()
     // force starts awake, whatever it was when that mode was left.
     if (State.Timers.GameTimer.Enabled != FInPlay) {
         FInPlay = State.Timers.GameTimer.Enabled;
-        WakeTicks(State, State.Host->TickCount());
+        WakeTicks(State.Timers, State.Host->TickCount());
     }
     SyncTickTimers();
     SyncTimer(DelayTimer, State.Timers.DelayTimer);
@@ -538,7 +538,7 @@ void TMainForm::GameTimerTimer()
 {
     // Asleep till now: the moment it was due has come.
     if (State.Timers.GameSleep.Asleep)
-        WakeTicks(State, State.Host->TickCount());
+        WakeTicks(State.Timers, State.Host->TickCount());
     TPlayStep step;
     const QRegion changed = ::GameTimerTimer(State, &step, &FFramePace);
     // Every floor contact asks; the player knows whether sound is on and
@@ -553,7 +553,7 @@ void TMainForm::GameTimerTimer()
         FThrowCameToRest = FThrowCameToRest || (step.CameToRest[i] && !step.AnyMoving);
     if (!changed.isEmpty())
         update(changed);
-    PlanGameSleep(State, State.Play.GameOver ? nullptr : &step, FFramePace.FrameWaits, !changed.isEmpty());
+    PlanGameSleep(State.Timers, State.Input, State.Play.GameOver ? nullptr : &step, FFramePace.FrameWaits, !changed.isEmpty());
     SyncWithState();
 }
 

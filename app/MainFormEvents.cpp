@@ -142,7 +142,7 @@ void TMainForm::ShowMenuControls()
     const bool options = screen == msOptions;
     for (TImageButton* button : {Theme1Btn, Theme2Btn, SoundBtn, MusicBtn, ShadowBtn})
         button->setVisible(options);
-    const bool sizes = options && WindowSizeRowShown(State);
+    const bool sizes = options && WindowSizeRowShown(State.Options);
     for (int choice = 0; choice < WindowSizeCount; ++choice)
         WindowSizeBtn[choice]->setVisible(sizes && State.Options.WindowSizeOffered[choice]);
 }
@@ -162,7 +162,7 @@ void TMainForm::ScrTimerTimer()
     const bool drawn = DrawMenuScreen(State);
     if (drawn)
         update();
-    PlanMenuSleep(State, drawn);
+    PlanMenuSleep(State.Timers, drawn);
     SyncTickTimers();
     FSettingsKeeper->Look();
 }

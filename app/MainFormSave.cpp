@@ -20,7 +20,7 @@ void TMainForm::OfferSavedGame()
     FGameSave = std::make_unique<TGameSaveFile>(GameSavePath);
     // Read now, so that a damaged file is told of and moved aside at once
     // and the menu offers only a game that can go on.
-    const TSavedGameLoad load = FGameSave->Load(State);
+    const TSavedGameLoad load = FGameSave->Load(State.Frame);
     TellAboutSavedGame(load.Problem);
     State.Menu.ContinueOffered = load.Game.has_value();
     FSaveMark = SaveMarkOf(State.Play);
@@ -31,7 +31,7 @@ void TMainForm::ContinueGame()
     if (!FGameSave)
         return;
     // Read again: another copy of the game may have changed it meanwhile.
-    const TSavedGameLoad load = FGameSave->Load(State);
+    const TSavedGameLoad load = FGameSave->Load(State.Frame);
     TellAboutSavedGame(load.Problem);
     State.Menu.ContinueOffered = false;
     if (!load.Game)

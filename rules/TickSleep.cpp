@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void PlanGameSleep(TGameState& State, const TPlayStep* Step, bool FrameWaits, bool FrameChanged)
+void PlanGameSleep(TTimers& Timers, const TInput& Input, const TPlayStep* Step, bool FrameWaits, bool FrameChanged)
 {
     bool stillDice = true;
     if (Step) {
@@ -10,25 +10,25 @@ void PlanGameSleep(TGameState& State, const TPlayStep* Step, bool FrameWaits, bo
         for (int i = 1; i <= DiceCount; ++i)
             stillDice = stillDice && !Step->CameToRest[i];
     }
-    TTickSleep& sleep = State.Timers.GameSleep;
+    TTickSleep& sleep = Timers.GameSleep;
     sleep.Woken = false;
     sleep.Asleep = stillDice && !FrameWaits && !FrameChanged;
     sleep.DueAt.reset();
-    if (sleep.Asleep && !State.Input.RefusalText.isEmpty())
-        sleep.DueAt = State.Input.RefusalUntil;
+    if (sleep.Asleep && !Input.RefusalText.isEmpty())
+        sleep.DueAt = Input.RefusalUntil;
 }
 
-void PlanMenuSleep(TGameState& State, bool FrameChanged)
+void PlanMenuSleep(TTimers& Timers, bool FrameChanged)
 {
-    TTickSleep& sleep = State.Timers.MenuSleep;
+    TTickSleep& sleep = Timers.MenuSleep;
     sleep.Woken = false;
     sleep.Asleep = !FrameChanged;
     sleep.DueAt.reset();
 }
 
-void WakeTicks(TGameState& State, std::uint32_t Now)
+void WakeTicks(TTimers& Timers, std::uint32_t Now)
 {
-    TTimers& timers = State.Timers;
+    TTimers& timers = Timers;
     // The tick at once counts one interval, as a tick of a timer that had
     // never stopped would; the first tick of all keeps its own count.
     if (timers.GameSleep.Asleep && timers.LastTick != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "rules/GameState.h"
+#include "game/Input.h"
+#include "game/Timers.h"
 #include "rules/PlayStep.h"
 
 #include <cstdint>
@@ -15,17 +16,17 @@
 // display is not ready for it), FrameChanged that it showed something new.
 // The timer sleeps after a tick in which nothing moved, nothing came to rest
 // and nothing new was shown; the refusal line's end is then due.
-void PlanGameSleep(TGameState& State, const TPlayStep* Step, bool FrameWaits, bool FrameChanged);
+void PlanGameSleep(TTimers& Timers, const TInput& Input, const TPlayStep* Step, bool FrameWaits, bool FrameChanged);
 
 // After a menu tick: the menu sleeps after a tick that drew nothing new.
-void PlanMenuSleep(TGameState& State, bool FrameChanged);
+void PlanMenuSleep(TTimers& Timers, bool FrameChanged);
 
 // Input, or a step of the logic outside the ticks, or a due moment: both
 // drawing timers wake, their first tick at once. The throw's clock goes on
 // from Now as though the game timer had ticked through its sleep, so that
 // the time asleep is no jump in a throw (a sleeping game timer has no die in
 // flight, and the next throw is launched after this).
-void WakeTicks(TGameState& State, std::uint32_t Now);
+void WakeTicks(TTimers& Timers, std::uint32_t Now);
 
 // How a drawing timer runs now: every Slot.Interval ms while it is awake,
 // its first tick at once (0) after it woke, and while it sleeps once at its

@@ -98,7 +98,7 @@ TMainMenuLayout MainLayout(const TGameState& State)
     std::vector<QString> texts;
     for (TMenuItem item : MainItems(State))
         texts.push_back(ItemText(item));
-    return MainMenuLayout(State, texts);
+    return MainMenuLayout(State.Frame, texts);
 }
 
 void DrawMainItems(TGameState& State, QPainter& Canvas)
@@ -107,7 +107,7 @@ void DrawMainItems(TGameState& State, QPainter& Canvas)
     Canvas.setFont(GameFont(layout.Points));
     int y = layout.FirstY;
     for (TMenuItem item : MainItems(State)) {
-        State.Menu.MenuRects[item] = DrawMenuText(State, Canvas, ItemText(item), mpCentredAtY, 0, y, 2);
+        State.Menu.MenuRects[item] = DrawMenuText(State.Frame, Canvas, ItemText(item), mpCentredAtY, 0, y, 2);
         y += layout.Step;
     }
 }
@@ -193,7 +193,7 @@ void DrawLanguageChoice(TGameState& State, QPainter& Canvas)
     TextOut(Canvas, Layout::SoundBtn.left() - Canvas.fontMetrics().horizontalAdvance(label) - 10, top, label);
     Canvas.setFont(GameFont(AboutSize));
     State.Menu.MenuRects[miLanguage] =
-        DrawMenuText(State, Canvas, LanguageName(State.Options.Language), mpAtXY, Layout::SoundBtn.left(), top - 6, 2);
+        DrawMenuText(State.Frame, Canvas, LanguageName(State.Options.Language), mpAtXY, Layout::SoundBtn.left(), top - 6, 2);
 }
 
 void DrawAbout(TGameState& State, QPainter& Canvas)
@@ -202,18 +202,18 @@ void DrawAbout(TGameState& State, QPainter& Canvas)
     // The version number comes from the build; only the word around it is the translator's.
     const QString version = QString::fromUtf8(AboutVersionLine).section(QLatin1Char(' '), 1);
     //: About screen; %1 is the version number.
-    DrawMenuText(State, Canvas, QCoreApplication::translate("About", "Version %1").arg(version), mpCentredAtY, 0, 200, 2);
-    DrawMenuText(State, Canvas, QCoreApplication::translate("About", AboutAuthorLine), mpCentredAtY, 0, 250, 2);
-    State.Menu.MenuRects[miEmail] = DrawMenuText(State, Canvas, ItemText(miEmail), mpCentredAtY, 0, 300, 2);
-    State.Menu.MenuRects[miWeb] = DrawMenuText(State, Canvas, ItemText(miWeb), mpCentredAtY, 0, 350, 2);
-    DrawMenuText(State, Canvas, QCoreApplication::translate("About", AboutCopyrightLine), mpCentredAtY, 0, 400, 2);
+    DrawMenuText(State.Frame, Canvas, QCoreApplication::translate("About", "Version %1").arg(version), mpCentredAtY, 0, 200, 2);
+    DrawMenuText(State.Frame, Canvas, QCoreApplication::translate("About", AboutAuthorLine), mpCentredAtY, 0, 250, 2);
+    State.Menu.MenuRects[miEmail] = DrawMenuText(State.Frame, Canvas, ItemText(miEmail), mpCentredAtY, 0, 300, 2);
+    State.Menu.MenuRects[miWeb] = DrawMenuText(State.Frame, Canvas, ItemText(miWeb), mpCentredAtY, 0, 350, 2);
+    DrawMenuText(State.Frame, Canvas, QCoreApplication::translate("About", AboutCopyrightLine), mpCentredAtY, 0, 400, 2);
     //: About screen: the F1 key opens the help page.
-    DrawMenuText(State, Canvas, QCoreApplication::translate("About", "F1: keys and rules"), mpCentredAtY, 0, 450, 2);
+    DrawMenuText(State.Frame, Canvas, QCoreApplication::translate("About", "F1: keys and rules"), mpCentredAtY, 0, 450, 2);
 }
 
 } // namespace
 
-TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
+TRect DrawMenuText(const TWindowFrame& Frame, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
                    int Offset)
 {
     const QFontMetrics metrics = Canvas.fontMetrics();
@@ -222,13 +222,13 @@ TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Tex
     int x = X, y = Y;
     switch (Mode % 10) {
     case 1: x = 20; break;
-    case 2: x = (State.Frame.ClientW - width) / 2; break;
-    case 3: x = State.Frame.ClientW - 20 - width; break;
+    case 2: x = (Frame.ClientW - width) / 2; break;
+    case 3: x = Frame.ClientW - 20 - width; break;
     }
     switch (Mode / 10) {
     case 1: y = 20; break;
-    case 2: y = (State.Frame.ClientH - height) / 2; break;
-    case 3: y = State.Frame.ClientH - 20 - height; break;
+    case 2: y = (Frame.ClientH - height) / 2; break;
+    case 3: y = Frame.ClientH - 20 - height; break;
     }
     // Light up-left, dark down-right, the face on top: an embossed look.
     Canvas.setPen(EmbossLight);
@@ -240,7 +240,7 @@ TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Tex
     return TRect{x, y, x + width, y + height};
 }
 
-TMainMenuLayout MainMenuLayout(const TGameState& State, const std::vector<QString>& Texts)
+TMainMenuLayout MainMenuLayout(const TWindowFrame& Frame, const std::vector<QString>& Texts)
 {
     constexpr int UsualItems = 6;
     constexpr TMainMenuLayout UsualLayout{};
@@ -249,7 +249,7 @@ TMainMenuLayout MainMenuLayout(const TGameState& State, const std::vector<QStrin
     // The band six items keep: from the first item's letters to
     // 20 pixels above the bottom edge, as "Back" keeps.
     constexpr int BandTop = 185;
-    const int bandBottom = State.Frame.ClientH - 20;
+    const int bandBottom = Frame.ClientH - 20;
     constexpr int LetterGap = 7;   // between one item's lowest letter and the next one's highest
     for (int points = UsualLayout.Points; points > CaptionSize; --points) {
         const QFontMetrics metrics(GameFont(points));
@@ -269,11 +269,11 @@ TMainMenuLayout MainMenuLayout(const TGameState& State, const std::vector<QStrin
     return {CaptionSize, BandTop, PointsToPixels(CaptionSize) + LetterGap};
 }
 
-bool WindowSizeRowShown(const TGameState& State)
+bool WindowSizeRowShown(const TOptions& Options)
 {
     // A choice of one is no choice: on a screen with room for the smallest
     // window only, the options screen stays as it was.
-    return std::count(State.Options.WindowSizeOffered.begin(), State.Options.WindowSizeOffered.end(), true) > 1;
+    return std::count(Options.WindowSizeOffered.begin(), Options.WindowSizeOffered.end(), true) > 1;
 }
 
 bool TMenuFrameCache::Matches(const TGameState& State) const
@@ -319,7 +319,7 @@ bool DrawMenuScreen(TGameState& State)
     // window puts them.
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
         State.Menu.WindowSizeShown[choice] =
-            screen == msOptions && WindowSizeRowShown(State) && State.Options.WindowSizeOffered[choice];
+            screen == msOptions && WindowSizeRowShown(State.Options) && State.Options.WindowSizeOffered[choice];
         const QRect box = Layout::WindowSizeBtn(choice);
         State.Menu.MenuRects[WindowSizeItem(choice)] = TRect{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
     }
@@ -341,11 +341,11 @@ bool DrawMenuScreen(TGameState& State)
     QPainter canvas(&State.Frame.BackBuffer);
 
     canvas.setFont(GameFont(TitleSize));
-    DrawMenuText(State, canvas, QStringLiteral("Quintor"), mpCentredAtY, 0, 3, 3);
+    DrawMenuText(State.Frame, canvas, QStringLiteral("Quintor"), mpCentredAtY, 0, 3, 3);
 
     if (State.Menu.BackShown) {
         canvas.setFont(GameFont(ItemSize));
-        State.Menu.MenuRects[miBack] = DrawMenuText(State, canvas, ItemText(miBack), mpBottomLeft, 0, 0, 2);
+        State.Menu.MenuRects[miBack] = DrawMenuText(State.Frame, canvas, ItemText(miBack), mpBottomLeft, 0, 0, 2);
     }
 
     if (screen == msMain)
@@ -357,13 +357,13 @@ bool DrawMenuScreen(TGameState& State)
         DrawSetupCaptions(State, canvas);
     if (State.Menu.StartShown) {
         canvas.setFont(GameFont(ItemSize));
-        State.Menu.MenuRects[miStartGame] = DrawMenuText(State, canvas, ItemText(miStartGame), mpBottomRight, 0, 0, 2);
+        State.Menu.MenuRects[miStartGame] = DrawMenuText(State.Frame, canvas, ItemText(miStartGame), mpBottomRight, 0, 0, 2);
     }
 
     if (screen == msOptions) {
         canvas.setPen(MenuCaptionColour);
         DrawOptionCaptions(canvas);
-        if (WindowSizeRowShown(State))
+        if (WindowSizeRowShown(State.Options))
             DrawWindowSizeCaptions(State, canvas);
         DrawLanguageChoice(State, canvas);
     }

@@ -30,7 +30,7 @@ enum TMenuPlace : int {
 
 // Draws one embossed menu text at Mode (a TMenuPlace) and returns the
 // rectangle of its face text.
-TRect DrawMenuText(const TGameState& State, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
+TRect DrawMenuText(const TWindowFrame& Frame, QPainter& Canvas, const QString& Text, int Mode, int X, int Y,
                    int Offset);
 
 // Where the main menu's items go: six stand at size 40 from y 200 in
@@ -42,11 +42,11 @@ struct TMainMenuLayout {
     int FirstY = 200;
     int Step = 60;
 };
-TMainMenuLayout MainMenuLayout(const TGameState& State, const std::vector<QString>& Texts);
+TMainMenuLayout MainMenuLayout(const TWindowFrame& Frame, const std::vector<QString>& Texts);
 
 // Whether the options screen offers window sizes: only when more than one
 // fits the screen.
-bool WindowSizeRowShown(const TGameState& State);
+bool WindowSizeRowShown(const TOptions& Options);
 
 // A menu screen does not change while it is shown: its frame and item
 // rectangles are kept and reused until another screen or background comes.

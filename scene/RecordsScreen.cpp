@@ -44,7 +44,7 @@ void Heading(TGameState& State, QPainter& Canvas, const QString& Text, int Centr
 {
     Canvas.setFont(GameFont(HeadingSize));
     const QString shown = Canvas.fontMetrics().elidedText(Text, Qt::ElideRight, State.Frame.ClientW - 2 * SideMargin);
-    DrawMenuText(State, Canvas, shown, mpAtXY, CentreX - Canvas.fontMetrics().horizontalAdvance(shown) / 2, Y, 2);
+    DrawMenuText(State.Frame, Canvas, shown, mpAtXY, CentreX - Canvas.fontMetrics().horizontalAdvance(shown) / 2, Y, 2);
 }
 
 QString DateText(const QDateTime& Ended) { return Ended.toLocalTime().date().toString(Qt::ISODate); }
@@ -128,8 +128,8 @@ void DrawPlayerPage(TGameState& State, QPainter& Canvas, const TPlayerStats& Sta
 void DrawPageItems(TGameState& State, QPainter& Canvas)
 {
     Canvas.setFont(GameFont(ItemSize));
-    State.Menu.MenuRects[miRecordsPrevious] = DrawMenuText(State, Canvas, QCoreApplication::translate("Records", "Previous"), mpBottomCentre, 0, 0, 2);
-    State.Menu.MenuRects[miRecordsNext] = DrawMenuText(State, Canvas, QCoreApplication::translate("Records", "Next"), mpBottomRight, 0, 0, 2);
+    State.Menu.MenuRects[miRecordsPrevious] = DrawMenuText(State.Frame, Canvas, QCoreApplication::translate("Records", "Previous"), mpBottomCentre, 0, 0, 2);
+    State.Menu.MenuRects[miRecordsNext] = DrawMenuText(State.Frame, Canvas, QCoreApplication::translate("Records", "Next"), mpBottomRight, 0, 0, 2);
 }
 
 } // namespace

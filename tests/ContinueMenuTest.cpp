@@ -55,8 +55,8 @@ std::pair<int, int> InkRows(TGameState& State, int Item)
     std::vector<QString> texts;
     for (int item : MainOrder)
         texts.push_back(ItemText(item));
-    canvas.setFont(GameFont(MainMenuLayout(State, texts).Points));
-    DrawMenuText(State, canvas, ItemText(Item), mpCentredAtY, 0, r.Top, 2);
+    canvas.setFont(GameFont(MainMenuLayout(State.Frame, texts).Points));
+    DrawMenuText(State.Frame, canvas, ItemText(Item), mpCentredAtY, 0, r.Top, 2);
     canvas.end();
     int top = -1, bottom = -1;
     for (int y = 0; y < alone.height(); ++y)
@@ -89,7 +89,7 @@ TEST_F(ContinueMenuTest, ContinueComesFirstAndTheItemsStillFitApart)
     {
         QPainter canvas(&title);
         canvas.setFont(GameFont(100));
-        DrawMenuText(State, canvas, "Quintor", mpCentredAtY, 0, 3, 3);
+        DrawMenuText(State.Frame, canvas, "Quintor", mpCentredAtY, 0, 3, 3);
     }
     int titleBottom = 0;
     for (int y = 0; y < 600; ++y)

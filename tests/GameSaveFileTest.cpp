@@ -199,7 +199,7 @@ TEST_F(GameSaveFileTest, ADamagedSaveIsMovedAsideAndNeverDeleted)
         ASSERT_NE(c.Bytes, good);
         ASSERT_TRUE(WriteBytes(Path, c.Bytes));
         TGameSaveFile file(Path);
-        const TSavedGameLoad load = file.Load(State);
+        const TSavedGameLoad load = file.Load(State.Frame);
         EXPECT_FALSE(load.Game);
         EXPECT_TRUE(load.Problem.contains(QDir::toNativeSeparators(Path))) << load.Problem.toStdString();
         EXPECT_FALSE(load.Problem.contains('\n'));
@@ -217,7 +217,7 @@ TEST_F(GameSaveFileTest, ADamagedSaveIsMovedAsideAndNeverDeleted)
 
     ASSERT_TRUE(WriteBytes(Path, good));
     TGameSaveFile file(Path);
-    const TSavedGameLoad load = file.Load(State);
+    const TSavedGameLoad load = file.Load(State.Frame);
     EXPECT_TRUE(load.Game) << load.Problem.toStdString();
     EXPECT_TRUE(load.Problem.isEmpty());
     EXPECT_EQ(ReadBytes(Path), good) << "a save that is whole stays where it is";

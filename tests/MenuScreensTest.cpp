@@ -23,15 +23,15 @@ TEST_F(MenuScreensTest, MenuTextIsPlacedByItsMode)
 {
     QImage frame(800, 600, QImage::Format_RGB32);
     QPainter canvas(&frame);
-    const TRect back = DrawMenuText(State, canvas, "Back", mpBottomLeft, 0, 0, 2);
+    const TRect back = DrawMenuText(State.Frame, canvas, "Back", mpBottomLeft, 0, 0, 2);
     EXPECT_EQ(back.Left, 20);
     EXPECT_EQ(back.Bottom, 600 - 20);
-    const TRect start = DrawMenuText(State, canvas, "Start Game", mpBottomRight, 0, 0, 2);
+    const TRect start = DrawMenuText(State.Frame, canvas, "Start Game", mpBottomRight, 0, 0, 2);
     EXPECT_EQ(start.Right, 800 - 20);
-    const TRect centred = DrawMenuText(State, canvas, "Options", mpCentredAtY, 0, 320, 2);
+    const TRect centred = DrawMenuText(State.Frame, canvas, "Options", mpCentredAtY, 0, 320, 2);
     EXPECT_EQ(centred.Top, 320);
     EXPECT_LE(std::abs((centred.Left + centred.Right) - 800), 1);
-    const TRect free = DrawMenuText(State, canvas, "x", mpAtXY, 33, 44, 0);
+    const TRect free = DrawMenuText(State.Frame, canvas, "x", mpAtXY, 33, 44, 0);
     EXPECT_EQ(free.Left, 33);
     EXPECT_EQ(free.Top, 44);
 }

@@ -97,14 +97,14 @@ TEST_F(RecordsScreenTest, TheMainMenuHoldsRecordsAfterProfessionalGameInsideTheW
 TEST_F(RecordsScreenTest, MoreItemsThanSixKeepTheirSizeUntilTheyNoLongerFit)
 {
     const std::vector<QString> six(6, QStringLiteral("Professional Game"));
-    const TMainMenuLayout usual = MainMenuLayout(State, six);
+    const TMainMenuLayout usual = MainMenuLayout(State.Frame, six);
     EXPECT_EQ(usual.Points, 40);
     EXPECT_EQ(usual.FirstY, 200);
     EXPECT_EQ(usual.Step, 60);
     int previousPoints = usual.Points;
     for (int count = 7; count <= 10; ++count) {
         SCOPED_TRACE(count);
-        const TMainMenuLayout layout = MainMenuLayout(State, std::vector<QString>(std::size_t(count), "Professional Game"));
+        const TMainMenuLayout layout = MainMenuLayout(State.Frame, std::vector<QString>(std::size_t(count), "Professional Game"));
         EXPECT_LE(layout.Points, previousPoints);
         const QFontMetrics metrics(GameFont(layout.Points));
         const QRect ink = metrics.tightBoundingRect(QStringLiteral("Professional Game"));

@@ -79,7 +79,7 @@ TEST(TickSleep, OnlyATickWithNothingMovingAndNothingNewToShowSleeps)
     };
     for (const Case& c : cases) {
         state.Timers.GameSleep = {false, true, std::nullopt};
-        PlanGameSleep(state, c.Step, c.FrameWaits, c.FrameChanged);
+        PlanGameSleep(state.Timers, state.Input, c.Step, c.FrameWaits, c.FrameChanged);
         EXPECT_EQ(state.Timers.GameSleep.Asleep, c.Asleep) << c.Name;
         EXPECT_FALSE(state.Timers.GameSleep.Woken) << c.Name;
         EXPECT_FALSE(state.Timers.GameSleep.DueAt) << c.Name << ": nothing is due";
@@ -88,15 +88,15 @@ TEST(TickSleep, OnlyATickWithNothingMovingAndNothingNewToShowSleeps)
     // A refusal line on show: its end is the moment to wake for.
     state.Input.RefusalText = "Wait until the dice rest.";
     state.Input.RefusalUntil = 7777;
-    PlanGameSleep(state, &still, false, false);
+    PlanGameSleep(state.Timers, state.Input, &still, false, false);
     EXPECT_TRUE(state.Timers.GameSleep.Asleep);
     EXPECT_EQ(state.Timers.GameSleep.DueAt, std::optional<std::uint32_t>(7777));
-    PlanGameSleep(state, &moving, false, false);
+    PlanGameSleep(state.Timers, state.Input, &moving, false, false);
     EXPECT_FALSE(state.Timers.GameSleep.DueAt) << "awake, it ticks anyway";
 
-    PlanMenuSleep(state, true);
+    PlanMenuSleep(state.Timers, true);
     EXPECT_FALSE(state.Timers.MenuSleep.Asleep);
-    PlanMenuSleep(state, false);
+    PlanMenuSleep(state.Timers, false);
     EXPECT_TRUE(state.Timers.MenuSleep.Asleep);
 }
 
@@ -111,7 +111,7 @@ TEST(TickSleep, TheTimeAsleepIsNoLeapOfTheThrowsClock)
     state.Timers.LastTick = 1000;
     state.Timers.GameSleep.Asleep = true;
     state.Play.SimTime = 2.0;
-    WakeTicks(state, 61000);
+    WakeTicks(state.Timers, 61000);
     EXPECT_FALSE(state.Timers.GameSleep.Asleep);
     EXPECT_TRUE(state.Timers.GameSleep.Woken);
     AdvanceGameClock(state, 61000);
@@ -119,13 +119,13 @@ TEST(TickSleep, TheTimeAsleepIsNoLeapOfTheThrowsClock)
 
     // Awake, the wall clock counts as before.
     state.Timers.LastTick = 1000;
-    WakeTicks(state, 1030);
+    WakeTicks(state.Timers, 1030);
     AdvanceGameClock(state, 1030);
     EXPECT_DOUBLE_EQ(state.Play.SimTime, 2.0 + TickClock + 0.3);
     // The very first tick keeps its half unit, asleep or not.
     state.Timers.LastTick = 0;
     state.Timers.GameSleep.Asleep = true;
-    WakeTicks(state, 90000);
+    WakeTicks(state.Timers, 90000);
     EXPECT_EQ(state.Timers.LastTick, 0u);
 }
 

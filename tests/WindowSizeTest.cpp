@@ -112,11 +112,11 @@ TEST(WindowSizeRow, IsOfferedOnlyWhenThereIsAChoice)
 {
     TGameState state;
     InitTestState(state);
-    EXPECT_FALSE(WindowSizeRowShown(state));
+    EXPECT_FALSE(WindowSizeRowShown(state.Options));
     state.Options.WindowSizeOffered = {true, false, false};
-    EXPECT_FALSE(WindowSizeRowShown(state));
+    EXPECT_FALSE(WindowSizeRowShown(state.Options));
     state.Options.WindowSizeOffered = {true, true, false};
-    EXPECT_TRUE(WindowSizeRowShown(state));
+    EXPECT_TRUE(WindowSizeRowShown(state.Options));
 }
 
 TEST(WindowSizeRow, CaptionsTheSizesOnTheOptionsScreenOnly)
