@@ -263,6 +263,11 @@ bool TMainForm::StartUp()
     // shows it pixel for pixel instead of stretched.
     StartBackBuffer(State, devicePixelRatioF());
     InitStartUpValues(State);
+    // The language first: the name boxes start with "Player N" in it, and a
+    // name read from the settings then replaces that.
+    const TLanguageLoad language = LoadLanguageFile(SettingsFilePath(), State.Options.LanguagesOffered);
+    State.Options.Language = language.Language;
+    ApplyLanguage();
 
     TNameTexts names;
     for (int p = 1; p <= MaxPlayers; ++p)
@@ -278,9 +283,6 @@ bool TMainForm::StartUp()
         return false;
     }
     QStringList problems = loaded.Problems;
-    const TLanguageLoad language = LoadLanguageFile(SettingsFilePath(), State.Options.LanguagesOffered);
-    State.Options.Language = language.Language;
-    ApplyLanguage();
     if (!language.Problem.isEmpty())
         problems << language.Problem;
     const TWindowSizeLoad windowSize = LoadWindowSizeFile(SettingsFilePath());

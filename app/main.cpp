@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
@@ -57,9 +59,15 @@ int WindowSizeForScreen(int Stored, int argc, char* argv[])
 
 // The answer to the command line in the language the game would speak: a
 // terminal shows every letter, so every translation built in is offered.
-TCommandLine InPlayersLanguage(int& Argc, char** Argv, const QStringList& Arguments)
+TCommandLine InPlayersLanguage(const QStringList& Arguments)
 {
-    QCoreApplication core(Argc, Argv);
+    // The application object only carries the translations; made with the
+    // program's bare name, the usage line names it as the parser alone does.
+    QByteArray name = QFile::encodeName(
+        Arguments.isEmpty() ? QStringLiteral("quintor") : QFileInfo(Arguments.first()).fileName());
+    char* argv[] = {name.data(), nullptr};
+    int argc = 1;
+    QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quintor"));
     QCoreApplication::setOrganizationName(QStringLiteral("Ivel"));
     const QStringList translations = BuiltInTranslations();
@@ -80,10 +88,10 @@ int main(int argc, char* argv[])
     switch (command.Action) {
     case TCommandAction::ShowHelp:
     case TCommandAction::ShowVersion:
-        std::fputs(qPrintable(InPlayersLanguage(argc, argv, arguments).Text), stdout);
+        std::fputs(qPrintable(InPlayersLanguage(arguments).Text), stdout);
         return 0;
     case TCommandAction::Refuse:
-        std::fputs(qPrintable(InPlayersLanguage(argc, argv, arguments).Text), stderr);
+        std::fputs(qPrintable(InPlayersLanguage(arguments).Text), stderr);
         return UsageExitCode;
     case TCommandAction::ShowRecords: {
         // No window and no display: the names alone place the data folder.

@@ -415,12 +415,13 @@ TEST_F(MenuKeysTest, UpAndDownWalkTheShownItemsInScreenOrderAndEnterClicksTheLit
         {msMain, {miClassicGame, miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit}},
         {msClassicSetup, {miBack, miStartGame}},
         {msProfessionalSetup, {miBack, miStartGame}},
-        {msOptions, {miBack}},
+        // The language stands under the other options, before Back.
+        {msOptions, {miLanguage, miBack}},
         {msAbout, {miEmail, miWeb, miBack}},
-        // The window sizes on offer come before Back, left to right; with
-        // only the usual size there is no choice and no row.
-        {msOptions, {miWindowSize100, miWindowSize150, miWindowSize200, miBack}, {true, true, true}},
-        {msOptions, {miWindowSize100, miWindowSize150, miBack}, {true, true, false}},
+        // The window sizes on offer come before the language, left to right;
+        // with only the usual size there is no choice and no row.
+        {msOptions, {miWindowSize100, miWindowSize150, miWindowSize200, miLanguage, miBack}, {true, true, true}},
+        {msOptions, {miWindowSize100, miWindowSize150, miLanguage, miBack}, {true, true, false}},
         {msMain, {miClassicGame, miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit}, {true, true, true}},
         // The Records screen with nothing to page through.
         {msRecords, {miBack}},

@@ -96,7 +96,9 @@ class LanguageSettingTest : public ::testing::Test {
 protected:
     TLanguageLoad Read(const QByteArray& Line)
     {
-        const QString path = Dir.path() + "/Quintor.ini";
+        // A file of its own for each case: Qt keeps what it read of a
+        // settings file and may not notice a rewrite within the same moment.
+        const QString path = Dir.path() + QStringLiteral("/Quintor%1.ini").arg(++Files);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("[General]\nTheme1=1\n" + Line + "\n");
@@ -104,6 +106,7 @@ protected:
         return LoadLanguageFile(path, {"de", "pl", "pt_BR"});
     }
     QTemporaryDir Dir;
+    int Files = 0;
 };
 
 TEST_F(LanguageSettingTest, IsReadAndRefusedLikeTheOtherValues)

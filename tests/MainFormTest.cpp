@@ -1,3 +1,4 @@
+#include "app/Languages.h"
 #include "app/MainForm.h"
 #include "app/Settings.h"
 #include "app/SettingsPath.h"
@@ -91,6 +92,27 @@ TEST_F(MainFormTest, WindowTakesTheSizeOfItsScreenCase)
     EXPECT_DOUBLE_EQ(small->State.Frame.ForcedScale, 0.8);
     small->FormActivate();
     EXPECT_DOUBLE_EQ(small->State.View.Scale, 0.8) << "the forced zoom replaces the stored one";
+}
+
+// The language stored in the settings is in force from the first frame:
+// the sheet is lettered in it, and a name the settings hold stays as it was
+// typed.
+TEST_F(MainFormTest, TheStoredLanguageSpeaksFromTheStart)
+{
+    QDir().mkpath(Config.path() + "/Ivel");
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nLanguage=de\nPlayer2=Anna\n");
+    file.close();
+    auto form = NewForm();
+    form->FormActivate();
+    // The values left out are reported missing, the language is not.
+    EXPECT_FALSE(Errors.join('\n').contains("Language")) << Errors.join('\n').toStdString();
+    EXPECT_EQ(TranslationInForce(), "de");
+    EXPECT_EQ(form->PlayerName[2]->text(), "Anna");
+    EXPECT_EQ(form->RollAgain->text(), "Neu würfeln");
+    EXPECT_NE(form->State.Theme.ScoreSheetBitmap, form->State.Theme.ScoreSheetEnglish);
+    UseTranslation(QString());
 }
 
 TEST_F(MainFormTest, StartUpRunsOnceOverSeveralActivations)

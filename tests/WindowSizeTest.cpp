@@ -309,8 +309,8 @@ TEST_F(WindowSizeForm, TheKeysWalkTheSizesWithTheFocusAndEnterChoosesOne)
     EXPECT_TRUE(form->focusWidget() == form->WindowSizeBtn[1]);
     PressKey(form->WindowSizeBtn[1], Qt::Key_Down);
     PressKey(form->WindowSizeBtn[2], Qt::Key_Down);
-    EXPECT_EQ(form->State.Input.KeyMenuItem, miBack);
-    EXPECT_FALSE(form->focusWidget() == form->WindowSizeBtn[2]) << "the light moved on to Back";
+    EXPECT_EQ(form->State.Input.KeyMenuItem, miLanguage);
+    EXPECT_FALSE(form->focusWidget() == form->WindowSizeBtn[2]) << "the light moved on to the language";
     PressKey(form.get(), Qt::Key_Up);
     ASSERT_TRUE(form->focusWidget() == form->WindowSizeBtn[2]);
 

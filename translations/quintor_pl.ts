@@ -119,11 +119,11 @@
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation>Trzy jednakowe</translation>
+        <translation>3 jednakowe</translation>
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation>Cztery jednakowe</translation>
+        <translation>4 jednakowe</translation>
     </message>
     <message>
         <source>Full house</source>
