@@ -1,5 +1,6 @@
 #include "app/BitmapCheck.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QtEndian>
 #include <cstdlib>
@@ -54,6 +55,6 @@ QString BitmapProblem(QIODevice& File)
         needed += imageBytes;
     }
     if (needed > fileSize)
-        return QStringLiteral("the file is cut short: its header announces %1 bytes, it holds %2").arg(needed).arg(fileSize);
+        return QCoreApplication::translate("Files", "the file is cut short: its header announces %1 bytes, it holds %2").arg(needed).arg(fileSize);
     return {};
 }

@@ -3,6 +3,7 @@
 #include "app/BuildInfo.h"
 #include "app/Restart.h"
 
+#include <QCoreApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -21,22 +22,23 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words ("-platform offscreen").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("A 3D dice game for one to five players."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A 3D dice game for one to five players."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows these options and exits."));
+                                  QCoreApplication::translate("CommandLine", "Shows these options and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and exits."));
+                                     QCoreApplication::translate("CommandLine", "Shows the version and exits."));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Reads the pictures and music from <folder> instead of the "
-                                                    "installed ones."),
-                                     QStringLiteral("folder"));
+                                     QCoreApplication::translate("CommandLine", "Reads the pictures and music from <folder> "
+                                                                                "instead of the installed ones."),
+                                     //: --help: the name of an option's value, written as <folder>.
+                                     QCoreApplication::translate("CommandLine", "folder"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Starts, draws the first screen into <file> (PNG) and exits."),
-                                        QStringLiteral("file"));
+                                        QCoreApplication::translate("CommandLine", "Starts, draws the first screen into <file> (PNG) and exits."),
+                                        QCoreApplication::translate("CommandLine", "file"));
     const QCommandLineOption optionsScreen(QString::fromLatin1(OptionsScreenOption),
-                                           QStringLiteral("Opens on the options screen instead of the main menu."));
+                                           QCoreApplication::translate("CommandLine", "Opens on the options screen instead of the main menu."));
     const QCommandLineOption records(QStringLiteral("records"),
-                                     QStringLiteral("Prints the best totals and every player's statistics and exits."));
+                                     QCoreApplication::translate("CommandLine", "Prints the best totals and every player's statistics and exits."));
     parser.addOptions({help, version, records, dataDir, screenshot, optionsScreen});
     for (const char* name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -59,13 +61,13 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
     if (!parser.parse(Arguments))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().join(' '));
+        error = QCoreApplication::translate("CommandLine", "Unexpected argument: %1").arg(parser.positionalArguments().join(' '));
     // An empty file or folder ("--screenshot=") is no value at all: taken as
     // none, a screenshot run would open the game and a script waiting for
     // its picture would wait for ever.
     for (const QCommandLineOption* option : {&screenshot, &dataDir})
         if (error.isEmpty() && parser.isSet(*option) && parser.value(*option).isEmpty())
-            error = QStringLiteral("Missing value after '--%1'.").arg(option->names().first());
+            error = QCoreApplication::translate("CommandLine", "Missing value after '--%1'.").arg(option->names().first());
     if (!error.isEmpty()) {
         result.Action = TCommandAction::Refuse;
         result.Text = QStringLiteral("%1: %2\n\n%3").arg(program, error, usage());

@@ -2,6 +2,7 @@
 
 #include "app/BuildInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -66,5 +67,5 @@ QString WithFoldersTried(const QString& Error, const TFolderSearch& Search)
 {
     if (Search.Found)
         return Error;
-    return Error + QStringLiteral("\nThe game's data was looked for in:\n  ") + Search.Tried.join(QStringLiteral("\n  "));
+    return Error + QCoreApplication::translate("Files", "\nThe game's data was looked for in:\n  ") + Search.Tried.join(QStringLiteral("\n  "));
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-QString Tr(const char* Text) { return QCoreApplication::translate("SavedGame", Text); }
-
 QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
 
 // Another copy of the game writing at the same moment waits this long.
@@ -31,9 +29,9 @@ constexpr int SaveLockWaitMs = 2000;
 QString ViewProblem(const TGameState& State, const TPlayerView& View)
 {
     if (WrapAzimuth(View.Azimuth) != View.Azimuth || !ElevationInRange(View.Elevation) || !ScaleInRange(View.Scale))
-        return Tr("the camera is out of range");
+        return QCoreApplication::translate("SavedGame", "the camera is out of range");
     if (!SheetXInRange(State, View.ScoreX) || !SheetYInRange(State, View.ScoreY))
-        return Tr("the score sheet lies out of reach");
+        return QCoreApplication::translate("SavedGame", "the score sheet lies out of reach");
     return {};
 }
 
@@ -65,12 +63,12 @@ TSavedGameLoad TGameSaveFile::Load(const TGameState& State)
     QString why;
     QByteArray bytes;
     if (!info.isFile()) {
-        why = Tr("it is not a regular file");
+        why = QCoreApplication::translate("SavedGame", "it is not a regular file");
     } else {
         QFile file(FPath);
         if (!file.open(QIODevice::ReadOnly)) {
             // Unreadable is not damaged: it stays where it is, untouched.
-            load.Problem = Tr("The saved game %1 cannot be read: %2").arg(Quoted(FPath), file.errorString());
+            load.Problem = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be read: %2").arg(Quoted(FPath), file.errorString());
             return load;
         }
         bytes = file.readAll();
@@ -88,10 +86,10 @@ TSavedGameLoad TGameSaveFile::Load(const TGameState& State)
     QString moveProblem;
     const QString aside = MoveAside(&moveProblem);
     if (!aside.isEmpty())
-        load.Problem = Tr("The saved game %1 cannot be continued: %2. It was moved aside to %3.")
+        load.Problem = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be continued: %2. It was moved aside to %3.")
                            .arg(Quoted(FPath), why, Quoted(aside));
     else
-        load.Problem = Tr("The saved game %1 cannot be continued: %2. It could not be moved aside: %3.")
+        load.Problem = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be continued: %2. It could not be moved aside: %3.")
                            .arg(Quoted(FPath), why, moveProblem);
     return load;
 }
@@ -118,7 +116,7 @@ QString TGameSaveFile::MoveAside(QString* Problem)
         *Problem = QString::fromLocal8Bit(std::strerror(error));
         return {};
     }
-    *Problem = Tr("too many damaged saves beside it");
+    *Problem = QCoreApplication::translate("SavedGame", "too many damaged saves beside it");
     return {};
 }
 
@@ -126,10 +124,10 @@ bool TGameSaveFile::Save(const TSavedGame& Saved, QString* Problem)
 {
     const QString folder = QFileInfo(FPath).absolutePath();
     if (!QDir().mkpath(folder))
-        return Fail(Problem, Tr("The game cannot be saved: the folder %1 cannot be made").arg(Quoted(folder)));
+        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved: the folder %1 cannot be made").arg(Quoted(folder)));
     QLockFile lock(FPath + QStringLiteral(".lock"));
     if (!lock.tryLock(SaveLockWaitMs))
-        return Fail(Problem, Tr("The game cannot be saved: %1 is being written by another copy of Quintor")
+        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved: %1 is being written by another copy of Quintor")
                                  .arg(Quoted(FPath)));
 
     const QByteArray bytes = EncodeSavedGame(Saved);
@@ -139,7 +137,7 @@ bool TGameSaveFile::Save(const TSavedGame& Saved, QString* Problem)
     file.setDirectWriteFallback(false);
     const auto cutShort = [&](const QString& Why) {
         file.cancelWriting();
-        return Fail(Problem, Tr("The game cannot be saved to %1: %2").arg(Quoted(FPath), Why));
+        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved to %1: %2").arg(Quoted(FPath), Why));
     };
     if (!file.open(QIODevice::WriteOnly))
         return cutShort(file.errorString());
@@ -153,7 +151,7 @@ bool TGameSaveFile::Save(const TSavedGame& Saved, QString* Problem)
         return cutShort(QString::fromLocal8Bit(std::strerror(error)));
     }
     if (!file.commit())
-        return Fail(Problem, Tr("The game cannot be saved to %1: %2").arg(Quoted(FPath), file.errorString()));
+        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved to %1: %2").arg(Quoted(FPath), file.errorString()));
     FOurs = bytes;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/GameSaveFile.h"
+#include "app/Languages.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsKeeper.h"
 #include "app/SettingsPath.h"
@@ -67,6 +68,7 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
     DropSound = std::make_unique<TDropSound>();
     Sounds = std::make_unique<TSoundAndMusic>(State, *MusicPlayer, *DropSound,
                                               [this](const QString& Error) { ReportOnce(Error); });
+    State.Options.LanguagesOffered = OfferedTranslations();
     CreateControls();
     CreateSettingsKeeper();
 
@@ -130,7 +132,9 @@ void TMainForm::CreateControls()
 {
     for (int p = 1; p <= MaxPlayers; ++p) {
         Player[p] = NewImageButton(Layout::PlayerBox(p), Layout::PlayerGroup(p), p != 1);
-        PlayerName[p] = new QLineEdit(QStringLiteral("Player %1").arg(p), this);
+        //: The name a player has until it is typed in; %1 is the player's number. Up to 20 letters.
+        FStartingNames[p] = QCoreApplication::translate("Players", "Player %1").arg(p);
+        PlayerName[p] = new QLineEdit(FStartingNames[p], this);
         PlayerName[p]->setGeometry(Layout::PlayerName(p));
         PlayerName[p]->setFrame(false);
         PlayerName[p]->setFont(GameFontPixels(19));
@@ -164,10 +168,12 @@ void TMainForm::CreateControls()
         connect(WindowSizeBtn[choice], &TImageButton::clicked, this, &TMainForm::WindowSizeBtnClick);
     }
 
-    RollAgain = new TPushButton(QStringLiteral("Roll Again"), this);
+    //: Push button of the game screen, 16-pixel font on a button 120 pixels wide.
+    RollAgain = new TPushButton(QCoreApplication::translate("MainForm", "Roll Again"), this);
     RollAgain->setGeometry(Layout::RollAgain);
     RollAgain->hide();
-    EndGame = new TPushButton(QStringLiteral("End Game"), this);
+    //: Push button of the game screen: ends the game at once and shows the results. Same room as "Roll Again".
+    EndGame = new TPushButton(QCoreApplication::translate("MainForm", "End Game"), this);
     EndGame->setGeometry(Layout::EndGameLeft, 376, Layout::RollAgain.width(), Layout::RollAgain.height());
     EndGame->hide();
     Advice = new TPushButton(QCoreApplication::translate("MainForm", "Advice"), this);
@@ -271,6 +277,11 @@ bool TMainForm::StartUp()
         return false;
     }
     QStringList problems = loaded.Problems;
+    const TLanguageLoad language = LoadLanguageFile(SettingsFilePath(), State.Options.LanguagesOffered);
+    State.Options.Language = language.Language;
+    ApplyLanguage();
+    if (!language.Problem.isEmpty())
+        problems << language.Problem;
     const TWindowSizeLoad windowSize = LoadWindowSizeFile(SettingsFilePath());
     State.Options.WindowSizePercent = windowSize.Percent;
     if (!windowSize.Problem.isEmpty())
@@ -364,13 +375,42 @@ void TMainForm::WindowSizeBtnClick()
         RestartAtChosenSize();
 }
 
+void TMainForm::ApplyLanguage()
+{
+    const QString before = TranslationInForce();
+    UseTranslation(TranslationFor(State.Options.Language, State.Options.LanguagesOffered));
+    if (TranslationInForce() == before)
+        return;
+    // Texts already on screen were made in the language before: the menu
+    // screen is drawn afresh, and a name box that still holds the name it
+    // started with takes that name in the new language.
+    State.Caches.MenuFrameCache.reset();
+    State.Caches.ShownFrame.reset();
+    RetranslateControls();
+    if (QString problem; !LetterScoreSheet(State, &problem))
+        ReportOnce(problem);
+}
+
+void TMainForm::RetranslateControls()
+{
+    RollAgain->setText(QCoreApplication::translate("MainForm", "Roll Again"));
+    EndGame->setText(QCoreApplication::translate("MainForm", "End Game"));
+    Advice->setText(QCoreApplication::translate("MainForm", "Advice"));
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const QString fresh = QCoreApplication::translate("Players", "Player %1").arg(p);
+        if (PlayerName[p]->text() == FStartingNames[p])
+            PlayerName[p]->setText(fresh);
+        FStartingNames[p] = fresh;
+    }
+}
+
 void TMainForm::RestartAtChosenSize()
 {
     // The game that starts reads the new size from the settings: without
     // them written it would start at the old size.
     QString problem;
     if (!SaveAllSettings(&problem)) {
-        ReportOnce(QStringLiteral("The window cannot take the new size now: %1").arg(problem));
+        ReportOnce(QCoreApplication::translate("MainForm", "The window cannot take the new size now: %1").arg(problem));
         return;
     }
     // Started before this window closes: a program that cannot be started
@@ -379,8 +419,8 @@ void TMainForm::RestartAtChosenSize()
     if (StartAgain) {
         QString why;
         if (!StartAgain(&why)) {
-            ReportOnce(QStringLiteral("Quintor cannot start again at the new window size: %1\n"
-                                      "The new size takes effect the next time Quintor starts.")
+            ReportOnce(QCoreApplication::translate("MainForm", "Quintor cannot start again at the new window size: %1\n"
+                                                               "The new size takes effect the next time Quintor starts.")
                            .arg(why));
             return;
         }

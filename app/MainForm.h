@@ -150,7 +150,13 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The name each box started with, in the language in force.
+    std::array<QString, MaxPlayers + 1> FStartingNames;
     void FormCreate(QSize ScreenSize);
+    // Puts the language State.Options.Language names in force, and the
+    // window's own texts with it.
+    void ApplyLanguage();
+    void RetranslateControls();
     void CreateControls();
     TImageButton* NewImageButton(const QRect& Geometry, int GroupIndex, bool AllowAllUp);
     bool LoadButtonPictures();

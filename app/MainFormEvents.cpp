@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/Languages.h"
 #include "app/SoundAndMusic.h"
 #include "app/Themes.h"
 #include "controls/ImageButton.h"
@@ -9,6 +10,7 @@
 #include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
 
+#include <QFileInfo>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -70,7 +72,7 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
         StartGameFromSetup();
         return false;
     case TMenuCommand::OpenHelp:
-        QDesktopServices::openUrl(QUrl::fromLocalFile(HelpPage));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(HelpPageFor(QFileInfo(HelpPage).path(), TranslationInForce())));
         break;
     case TMenuCommand::Exit:
         close();
@@ -88,6 +90,10 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
     case TMenuCommand::ContinueGame:
         ContinueGame();
         return State.Timers.ScrTimer.Enabled;
+    case TMenuCommand::ChooseLanguage:
+        State.Options.Language = LanguageAfter(State.Options);
+        ApplyLanguage();
+        break;
     case TMenuCommand::TurnRecordsPage:
         ShowRecordsPage(State, PageAfter(State.Records, Click.PageStep));
         break;

@@ -2,6 +2,7 @@
 
 #include "app/WaveCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -23,7 +24,7 @@ bool TMusicPlayer::Open(QString* Error)
     const QFileInfo info(CurrentFile);
     if (!info.isFile() || !info.isReadable()) {
         if (Error)
-            *Error = QStringLiteral("Cannot open music file \"%1\": the file does not exist or cannot be read").arg(CurrentFile);
+            *Error = QCoreApplication::translate("Files", "Cannot open music file \"%1\": the file does not exist or cannot be read").arg(CurrentFile);
         return false;
     }
     // A piece QSoundEffect cannot finish loading would never let go of it,
@@ -33,7 +34,7 @@ bool TMusicPlayer::Open(QString* Error)
     file.close();
     if (!problem.isEmpty()) {
         if (Error)
-            *Error = QStringLiteral("Cannot open music file \"%1\": %2").arg(CurrentFile, problem);
+            *Error = QCoreApplication::translate("Files", "Cannot open music file \"%1\": %2").arg(CurrentFile, problem);
         return false;
     }
     ++Generation;
@@ -95,7 +96,7 @@ void TMusicPlayer::StatusChanged()
     if (Effect->status() != QSoundEffect::Error)
         return;
     const quint64 piece = Generation;
-    const QString error = QStringLiteral("Cannot play music file \"%1\": the sound could not be decoded").arg(CurrentFile);
+    const QString error = QCoreApplication::translate("Files", "Cannot play music file \"%1\": the sound could not be decoded").arg(CurrentFile);
     QMetaObject::invokeMethod(this, [this, piece, error] {
         if (piece == Generation)
             Failed(error);

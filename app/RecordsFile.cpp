@@ -16,8 +16,6 @@
 
 namespace {
 
-QString Tr(const char* Text) { return QCoreApplication::translate("Records", Text); }
-
 QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
 
 const char* const FormatName = "Quintor records";
@@ -37,7 +35,7 @@ public:
     {
         const QJsonValue value = Object.value(QLatin1String(Key));
         if (!value.isString())
-            Note(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(Key)));
+            Note(QCoreApplication::translate("Records", "\"%1\" is not a text").arg(QLatin1String(Key)));
         return value.toString();
     }
 
@@ -45,14 +43,14 @@ public:
     {
         const QJsonValue value = Object.value(QLatin1String(Key));
         if (!value.isArray())
-            Note(QStringLiteral("\"%1\" is not a list").arg(QLatin1String(Key)));
+            Note(QCoreApplication::translate("Records", "\"%1\" is not a list").arg(QLatin1String(Key)));
         return value.toArray();
     }
 
     QJsonObject Object(const QJsonValue& Value, const char* What)
     {
         if (!Value.isObject())
-            Note(QStringLiteral("an entry of \"%1\" is not an object").arg(QLatin1String(What)));
+            Note(QCoreApplication::translate("Records", "an entry of \"%1\" is not an object").arg(QLatin1String(What)));
         return Value.toObject();
     }
 
@@ -62,7 +60,7 @@ public:
         const double number = Value.toDouble(std::numeric_limits<double>::quiet_NaN());
         if (!Value.isDouble() || !std::isfinite(number) || number != std::floor(number) || number < double(Least)
             || number > double(Most)) {
-            Note(QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(QLatin1String(Key)).arg(Least).arg(Most));
+            Note(QCoreApplication::translate("Records", "\"%1\" is not a whole number from %2 to %3").arg(QLatin1String(Key)).arg(Least).arg(Most));
             return Least;
         }
         return qint64(number);
@@ -106,7 +104,7 @@ TPlayerStats ReadStats(TReader& Reader, const QJsonObject& Entry)
     const QJsonArray sums = Reader.Array(Entry, "categorySums");
     const QJsonArray times = Reader.Array(Entry, "categoryTimes");
     if (sums.size() != CategoryCount || times.size() != CategoryCount)
-        Reader.Fault = Reader.Fault.isEmpty() ? QStringLiteral("a player has not twelve categories") : Reader.Fault;
+        Reader.Fault = Reader.Fault.isEmpty() ? QCoreApplication::translate("Records", "a player has not twelve categories") : Reader.Fault;
     for (int c = 1; c <= CategoryCount && c <= sums.size() && c <= times.size(); ++c) {
         s.CategorySums[c] = Reader.Number(sums[c - 1], "categorySums", -SumMost, SumMost);
         s.CategoryTimes[c] = int(Reader.Number(times[c - 1], "categoryTimes", 0, CountMost));
@@ -186,11 +184,11 @@ TRecords RecordsFromJson(const QByteArray& Bytes, QString* Fault, bool* Newer)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(Bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *Fault = QStringLiteral("not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset);
+        *Fault = QCoreApplication::translate("Records", "not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset);
         return {};
     }
     if (!document.isObject() || document.object().value(QStringLiteral("format")).toString() != QLatin1String(FormatName)) {
-        *Fault = QStringLiteral("not a records file");
+        *Fault = QCoreApplication::translate("Records", "not a records file");
         return {};
     }
     const QJsonObject root = document.object();
@@ -223,22 +221,22 @@ TRecordsRead ReadRecordsFile(const QString& Path)
     QFile file(Path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return Outcome(TRecordsFileState::Unreadable, {},
-                       Tr("The records file %1 cannot be read: %2").arg(Quoted(Path), info.isFile() ? file.errorString() : Tr("not a file")));
+                       QCoreApplication::translate("Records", "The records file %1 cannot be read: %2").arg(Quoted(Path), info.isFile() ? file.errorString() : QCoreApplication::translate("Records", "not a file")));
     if (file.size() > LargestRecordsFile)
         return Outcome(TRecordsFileState::Damaged, {},
-                       Tr("The records file %1 is damaged: %2").arg(Quoted(Path), Tr("it is far too large")));
+                       QCoreApplication::translate("Records", "The records file %1 is damaged: %2").arg(Quoted(Path), QCoreApplication::translate("Records", "it is far too large")));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Outcome(TRecordsFileState::Unreadable, {},
-                       Tr("The records file %1 cannot be read: %2").arg(Quoted(Path), file.errorString()));
+                       QCoreApplication::translate("Records", "The records file %1 cannot be read: %2").arg(Quoted(Path), file.errorString()));
     QString fault;
     bool newer = false;
     TRecords records = RecordsFromJson(bytes, &fault, &newer);
     if (newer)
         return Outcome(TRecordsFileState::Newer, {},
-                       Tr("The records file %1 is from a newer version of Quintor and is left as it is").arg(Quoted(Path)));
+                       QCoreApplication::translate("Records", "The records file %1 is from a newer version of Quintor and is left as it is").arg(Quoted(Path)));
     if (!fault.isEmpty())
-        return Outcome(TRecordsFileState::Damaged, {}, Tr("The records file %1 is damaged: %2").arg(Quoted(Path), fault));
+        return Outcome(TRecordsFileState::Damaged, {}, QCoreApplication::translate("Records", "The records file %1 is damaged: %2").arg(Quoted(Path), fault));
     return Outcome(TRecordsFileState::Read, std::move(records), {});
 }
 
@@ -247,14 +245,14 @@ TRecordsWrite AddGameToRecordsFile(const QString& Path, const TFinishedGame& Gam
     TRecordsWrite result;
     const QString folder = QFileInfo(Path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        result.Problem = Tr("This game is not recorded: the folder %1 cannot be made").arg(Quoted(folder));
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded: the folder %1 cannot be made").arg(Quoted(folder));
         return result;
     }
     QLockFile lock(Path + QStringLiteral(".lock"));
     if (!lock.tryLock(RecordsLockWaitMs)) {
         result.Problem = lock.error() == QLockFile::LockFailedError
-                             ? Tr("This game is not recorded: another copy of Quintor keeps %1 busy").arg(Quoted(Path))
-                             : Tr("This game is not recorded: the lock beside %1 cannot be made").arg(Quoted(Path));
+                             ? QCoreApplication::translate("Records", "This game is not recorded: another copy of Quintor keeps %1 busy").arg(Quoted(Path))
+                             : QCoreApplication::translate("Records", "This game is not recorded: the lock beside %1 cannot be made").arg(Quoted(Path));
         return result;
     }
 
@@ -263,16 +261,16 @@ TRecordsWrite AddGameToRecordsFile(const QString& Path, const TFinishedGame& Gam
     const TRecordsRead read = ReadRecordsFile(Path);
     switch (read.FileState) {
     case TRecordsFileState::Newer:
-        result.Problem = Tr("This game is not recorded: %1").arg(read.Problem);
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1").arg(read.Problem);
         return result;
     case TRecordsFileState::Damaged:
     case TRecordsFileState::Unreadable: {
         const QString aside = AsideName(Path);
         if (!QFile::rename(Path, aside)) {
-            result.Problem = Tr("This game is not recorded: %1, and it cannot be moved aside").arg(read.Problem);
+            result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1, and it cannot be moved aside").arg(read.Problem);
             return result;
         }
-        result.Notice = Tr("%1; it is moved aside to %2 and a new one is started").arg(read.Problem, Quoted(aside));
+        result.Notice = QCoreApplication::translate("Records", "%1; it is moved aside to %2 and a new one is started").arg(read.Problem, Quoted(aside));
         break;
     }
     case TRecordsFileState::Missing:
@@ -286,7 +284,7 @@ TRecordsWrite AddGameToRecordsFile(const QString& Path, const TFinishedGame& Gam
     QSaveFile file(Path);
     const QByteArray bytes = RecordsToJson(updated);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        result.Problem = Tr("This game is not recorded: %1 cannot be written: %2").arg(Quoted(Path), file.errorString());
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1 cannot be written: %2").arg(Quoted(Path), file.errorString());
         return result;
     }
     result.Written = true;

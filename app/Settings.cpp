@@ -1,10 +1,12 @@
 #include "app/Settings.h"
 
+#include "app/Languages.h"
 #include "app/Themes.h"
 #include "app/WindowSize.h"
 #include "scene/DragLimits.h"
 #include "view3d/AzimuthWrap.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <bit>
@@ -26,8 +28,8 @@ constexpr int FirstPlayerSetting = 9;
 
 const char* PlayerSettingName(int Player) { return SettingNames[FirstPlayerSetting + Player - 1]; }
 
-QString FailedToGetData(const char* Name) { return QStringLiteral("Failed to get data for '%1'").arg(QLatin1String(Name)); }
-QString InvalidDataType(const char* Name) { return QStringLiteral("Invalid data type for '%1'").arg(QLatin1String(Name)); }
+QString FailedToGetData(const char* Name) { return QCoreApplication::translate("Settings", "Failed to get data for '%1'").arg(QLatin1String(Name)); }
+QString InvalidDataType(const char* Name) { return QCoreApplication::translate("Settings", "Invalid data type for '%1'").arg(QLatin1String(Name)); }
 
 bool IsIntegerType(const QVariant& Value)
 {
@@ -231,6 +233,7 @@ TSettingValues SettingValues(const TGameState& State, const TNameTexts& NameText
     for (int player = 1; player <= MaxPlayers; ++player)
         values.emplace_back(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
     values.emplace_back(QLatin1String(WindowSizeSetting), WindowSizeValue(State.Options.WindowSizePercent));
+    values.emplace_back(QLatin1String(LanguageSetting), LanguageValue(State.Options.Language));
     return values;
 }
 

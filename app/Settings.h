@@ -59,7 +59,7 @@ TSettingsLoad LoadFirstRunSettings(TGameState& State);
 TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts);
 
 // Every stored value as it is written, by name: the fourteen of SettingNames
-// in their order, then the window size. A null value is one not stored (the
+// in their order, then the window size and the language. A null value is one not stored (the
 // usual window size), which a write removes from the file.
 using TSettingValues = std::vector<std::pair<QString, QVariant>>;
 TSettingValues SettingValues(const TGameState& State, const TNameTexts& NameTexts);

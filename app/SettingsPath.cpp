@@ -1,5 +1,6 @@
 #include "app/SettingsPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -30,24 +31,24 @@ QFileInfo NearestExistingFolder(const QString& Path)
 QString WhyNotWritable(const QString& Path)
 {
     if (Path.isEmpty())
-        return QStringLiteral("there is no configuration folder");
+        return QCoreApplication::translate("Settings", "there is no configuration folder");
     const QFileInfo file(Path);
     if (file.isSymLink() && !file.exists())
-        return Quoted(Path) + QStringLiteral(" is a link to a file that does not exist");
+        return QCoreApplication::translate("Settings", "%1 is a link to a file that does not exist").arg(Quoted(Path));
     if (file.exists() && !file.isFile())
-        return Quoted(Path) + QStringLiteral(" is not a regular file");
+        return QCoreApplication::translate("Settings", "%1 is not a regular file").arg(Quoted(Path));
     if (file.exists() && !file.isWritable())
-        return Quoted(Path) + QStringLiteral(" is read-only");
+        return QCoreApplication::translate("Settings", "%1 is read-only").arg(Quoted(Path));
     const QFileInfo folder = NearestExistingFolder(Path);
     if (!folder.exists())
-        return Quoted(folder.absoluteFilePath()) + QStringLiteral(" does not exist");
+        return QCoreApplication::translate("Settings", "%1 does not exist").arg(Quoted(folder.absoluteFilePath()));
     if (!folder.isDir())
-        return Quoted(folder.absoluteFilePath()) + QStringLiteral(" is not a folder");
+        return QCoreApplication::translate("Settings", "%1 is not a folder").arg(Quoted(folder.absoluteFilePath()));
     if (!folder.isWritable())
-        return QStringLiteral("the folder ") + Quoted(folder.absoluteFilePath()) + QStringLiteral(" cannot be written");
+        return QCoreApplication::translate("Settings", "the folder %1 cannot be written").arg(Quoted(folder.absoluteFilePath()));
     const QFileInfo lock(LockPath(Path));
     if ((lock.exists() && !lock.isFile()) || (lock.isSymLink() && !lock.exists()))
-        return Quoted(lock.absoluteFilePath()) + QStringLiteral(" is in the way of the settings lock");
+        return QCoreApplication::translate("Settings", "%1 is in the way of the settings lock").arg(Quoted(lock.absoluteFilePath()));
     return {};
 }
 
@@ -76,11 +77,11 @@ QString SettingsLockProblem(const QLockFile& Lock, const QString& Path)
     qint64 pid = 0;
     QString host, application;
     if (Lock.error() == QLockFile::LockFailedError && Lock.getLockInfo(&pid, &host, &application))
-        return QStringLiteral("%1 is held by process %2 (%3) on host \"%4\"")
+        return QCoreApplication::translate("Settings", "%1 is held by process %2 (%3) on host \"%4\"")
             .arg(Quoted(LockPath(Path)))
             .arg(pid)
-            .arg(application.isEmpty() ? QStringLiteral("unknown program") : application, host);
-    return Quoted(LockPath(Path)) + QStringLiteral(" cannot be taken");
+            .arg(application.isEmpty() ? QCoreApplication::translate("Settings", "unknown program") : application, host);
+    return QCoreApplication::translate("Settings", "%1 cannot be taken").arg(Quoted(LockPath(Path)));
 }
 
 bool SettingsLockFree(const QString& Path, QString* Reason)

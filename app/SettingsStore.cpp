@@ -18,8 +18,6 @@
 
 namespace {
 
-QString Tr(const char* Text) { return QCoreApplication::translate("Settings", Text); }
-
 QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
 
 QString ErrnoText(int Error) { return QString::fromLocal8Bit(std::strerror(Error)); }
@@ -110,7 +108,7 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     // The lock lives beside the file, so its folder must exist first.
     const QString folder = QFileInfo(Path).absolutePath();
     if (!QDir().mkpath(folder))
-        return Fail(Problem, Tr("the folder %1 cannot be made").arg(Quoted(folder)));
+        return Fail(Problem, QCoreApplication::translate("Settings", "the folder %1 cannot be made").arg(Quoted(folder)));
     // The lock QSettings itself takes: a copy of the game that still writes
     // through QSettings waits for this one, and this one for it.
     QLockFile lock(Path + QStringLiteral(".lock"));
@@ -126,10 +124,10 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     if (existed) {
         QFile file(target);
         if (!file.open(QIODevice::ReadOnly))
-            return Fail(Problem, Tr("%1 cannot be read: %2").arg(Quoted(target), file.errorString()));
+            return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be read: %2").arg(Quoted(target), file.errorString()));
         previous = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return Fail(Problem, Tr("%1 cannot be read: %2").arg(Quoted(target), file.errorString()));
+            return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be read: %2").arg(Quoted(target), file.errorString()));
     }
 
     // What the file should hold: what it holds now, with the values this
@@ -165,7 +163,7 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     QTemporaryFile scratch(scratchTemplate);
     scratch.setAutoRemove(false);
     if (!scratch.open())
-        return Fail(Problem, Tr("a new copy of %1 cannot be made beside it: %2").arg(Quoted(target), scratch.errorString()));
+        return Fail(Problem, QCoreApplication::translate("Settings", "a new copy of %1 cannot be made beside it: %2").arg(Quoted(target), scratch.errorString()));
     QString scratchPath = scratch.fileName();
     bool replaced = false;
     const auto removeScratch = qScopeGuard([&] {
@@ -173,7 +171,7 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
             QFile::remove(scratchPath);
     });
     const auto cutShort = [&](const QString& Why) {
-        return Fail(Problem, Tr("%1 could not be written in full: %2").arg(Quoted(target), Why));
+        return Fail(Problem, QCoreApplication::translate("Settings", "%1 could not be written in full: %2").arg(Quoted(target), Why));
     };
     if (scratch.write(previous) != previous.size() || !scratch.flush())
         return cutShort(scratch.errorString());
@@ -192,7 +190,7 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
         }
         settings.sync();
         if (settings.status() == QSettings::AccessError)
-            return cutShort(Tr("the new copy cannot be written"));
+            return cutShort(QCoreApplication::translate("Settings", "the new copy cannot be written"));
     }
     // QSettings can report success for a file the disk cut short; only the
     // file read back says what it holds. Read under a name QSettings has not
@@ -200,7 +198,7 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     QTemporaryFile fresh(scratchTemplate);
     fresh.setAutoRemove(false);
     if (!fresh.open())
-        return Fail(Problem, Tr("a new copy of %1 cannot be made beside it: %2").arg(Quoted(target), fresh.errorString()));
+        return Fail(Problem, QCoreApplication::translate("Settings", "a new copy of %1 cannot be made beside it: %2").arg(Quoted(target), fresh.errorString()));
     const QString freshPath = fresh.fileName();
     fresh.close();
     if (::rename(QFile::encodeName(scratchPath).constData(), QFile::encodeName(freshPath).constData()) != 0) {
@@ -210,7 +208,7 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     }
     scratchPath = freshPath;
     if (ReadStoredValues(scratchPath) != wanted)
-        return cutShort(Tr("the new copy reads back different"));
+        return cutShort(QCoreApplication::translate("Settings", "the new copy reads back different"));
     // The new file keeps the old one's permissions; a first file gets those
     // QSettings would give it.
     const QFileDevice::Permissions permissions =
@@ -218,14 +216,14 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
                 : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
                       | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (!QFile::setPermissions(scratchPath, permissions))
-        return cutShort(Tr("the permissions of the new copy cannot be set"));
+        return cutShort(QCoreApplication::translate("Settings", "the permissions of the new copy cannot be set"));
     if (QString why; !SyncToDisk(scratchPath, &why))
-        return Fail(Problem, Tr("%1 cannot be flushed to the disk: %2").arg(Quoted(target), why));
+        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be flushed to the disk: %2").arg(Quoted(target), why));
     // rename() replaces the old file in one step: a reader sees the old file
     // or the new one, never a part of either.
     if (::rename(QFile::encodeName(scratchPath).constData(), QFile::encodeName(target).constData()) != 0) {
         const int error = errno;
-        return Fail(Problem, Tr("%1 cannot be replaced: %2").arg(Quoted(target), ErrnoText(error)));
+        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be replaced: %2").arg(Quoted(target), ErrnoText(error)));
     }
     replaced = true;
     SyncFolder(targetInfo.absolutePath());

@@ -1,10 +1,13 @@
 #include "app/Themes.h"
 
 #include "app/BitmapCheck.h"
+#include "app/Languages.h"
 #include "app/PictureChoice.h"
 #include "rules/GameState.h"
+#include "rules/SheetWords.h"
 #include "scene/BackBuffer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -16,18 +19,18 @@ QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Er
     const QString path = source.Path;
     const auto refuse = [&](const QString& Reason) {
         if (Error)
-            *Error = QStringLiteral("Cannot read picture \"%1\": %2").arg(path, Reason);
+            *Error = QCoreApplication::translate("Files", "Cannot read picture \"%1\": %2").arg(path, Reason);
         return QImage();
     };
     // Opening a pipe or a device would wait for a writer that never comes.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return refuse(QStringLiteral("not a regular file"));
+        return refuse(QCoreApplication::translate("Files", "not a regular file"));
     QImageReader reader(path, "bmp");
     // The size comes from the header alone, before any pixel is read.
     const QSize announced = reader.size();
     if (announced.width() > MaxSide || announced.height() > MaxSide)
-        return refuse(QStringLiteral("%1 x %2 pixels is larger than the %3 x %3 allowed")
+        return refuse(QCoreApplication::translate("Files", "%1 x %2 pixels is larger than the %3 x %3 allowed")
                           .arg(announced.width())
                           .arg(announced.height())
                           .arg(MaxSide));
@@ -41,7 +44,7 @@ QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Er
     if (picture.isNull())
         return refuse(reader.errorString());
     if (announced.isValid() && picture.size() != announced)
-        return refuse(QStringLiteral("it reads as %1 x %2 pixels, its header says %3 x %4")
+        return refuse(QCoreApplication::translate("Files", "it reads as %1 x %2 pixels, its header says %3 x %4")
                           .arg(picture.width())
                           .arg(picture.height())
                           .arg(announced.width())
@@ -76,6 +79,7 @@ struct TThemeFiles {
     const char* Background;
     std::array<const char*, 7> Faces;   // [1..6]
     const char* ScoreSheet;
+    const char* BlankSheet;              // the same without its words
     const char* Stone;                   // nullptr: an empty picture
     const char* Wall;
     TColor ScoreColor, ScoreColor2, FloorColor, TextColor;
@@ -83,13 +87,27 @@ struct TThemeFiles {
 
 constexpr TThemeFiles ClassicFiles{
     true, "back0.bmp", {nullptr, "11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
-    "score1.bmp", nullptr, "border1.bmp",
+    "score1.bmp", "score1_blank.bmp", nullptr, "border1.bmp",
     RGB(64, 0, 0), RGB(191, 255, 255), 0x008000, 0xFFFF00};
 
 constexpr TThemeFiles StoneFiles{
     false, "back1.bmp", {nullptr, "21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
-    "score2.bmp", "stone.bmp", "border2.bmp",
+    "score2.bmp", "score2_blank.bmp", "stone.bmp", "border2.bmp",
     0x000000, 0xFFFFFF, RGB(218, 238, 251), 0x00FFFF};
+
+// The English sheet as drawn, or the wordless one lettered in the
+// translation in force by the rules the English sheets were lettered by.
+QImage ShownScoreSheet(const TTheme& Theme)
+{
+    if (TranslationInForce().isEmpty() || Theme.ScoreSheetBlank.isNull())
+        return Theme.ScoreSheetEnglish;
+    QImage sheet = Theme.ScoreSheetBlank;
+    if (Theme.ClassicTheme)
+        SheetLettering::LetterClassicSheet(sheet, SheetFace(), SheetWords());
+    else
+        SheetLettering::LetterStoneSheet(sheet, SheetFace(), SheetWords());
+    return sheet;
+}
 
 // Reads every picture first and only then replaces the theme, so a file that
 // fails part-way leaves the previous theme whole on screen.
@@ -107,6 +125,13 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
     QImage scoreSheet = LoadPicture(State, Files.ScoreSheet, Error);
     if (scoreSheet.isNull())
         return false;
+    // English needs no more than the sheet as drawn.
+    QImage blankSheet;
+    if (!TranslationInForce().isEmpty()) {
+        blankSheet = LoadPicture(State, Files.BlankSheet, Error);
+        if (blankSheet.isNull())
+            return false;
+    }
     QImage stone;
     if (Files.Stone) {
         stone = LoadPicture(State, Files.Stone, Error);
@@ -121,7 +146,9 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
     State.Theme.ClassicTheme = Files.Classic;
     State.Theme.BackgroundBitmap = background;
     State.Theme.FaceBitmaps = faces;
-    State.Theme.ScoreSheetBitmap = scoreSheet;
+    State.Theme.ScoreSheetEnglish = scoreSheet;
+    State.Theme.ScoreSheetBlank = blankSheet;
+    State.Theme.ScoreSheetBitmap = ShownScoreSheet(State.Theme);
     State.Theme.ScoreColor = Files.ScoreColor;
     State.Theme.ScoreColor2 = Files.ScoreColor2;
     State.Theme.StoneBitmap = stone;
@@ -132,6 +159,20 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
 }
 
 } // namespace
+
+bool LetterScoreSheet(TGameState& State, QString* Error)
+{
+    if (!TranslationInForce().isEmpty() && State.Theme.ScoreSheetBlank.isNull() && !State.Theme.ScoreSheetEnglish.isNull()) {
+        QImage blank = LoadPicture(State, State.Theme.ClassicTheme ? ClassicFiles.BlankSheet : StoneFiles.BlankSheet, Error);
+        if (blank.isNull()) {
+            State.Theme.ScoreSheetBitmap = State.Theme.ScoreSheetEnglish;
+            return false;
+        }
+        State.Theme.ScoreSheetBlank = blank;
+    }
+    State.Theme.ScoreSheetBitmap = ShownScoreSheet(State.Theme);
+    return true;
+}
 
 bool LoadClassicTheme(TGameState& State, QString* Error) { return LoadTheme(State, ClassicFiles, Error); }
 

@@ -30,5 +30,12 @@ void TileBitmap(const TGameState& State, QImage& Picture);
 bool LoadClassicTheme(TGameState& State, QString* Error);
 bool LoadStoneTheme(TGameState& State, QString* Error);
 
+// Puts the score sheet of the language in force on show: the sheet as
+// drawn for English, else the wordless sheet lettered with the
+// translation's words, read from the data folder the first time one is
+// needed. False with the reason in Error when it cannot be read, which
+// leaves the English sheet on show.
+bool LetterScoreSheet(TGameState& State, QString* Error);
+
 // The push buttons wear the scheme of the theme on screen.
 TButtonScheme ThemeButtonScheme(const TGameState& State);

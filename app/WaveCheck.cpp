@@ -1,5 +1,6 @@
 #include "app/WaveCheck.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QtEndian>
 #include <cstdint>
@@ -38,15 +39,15 @@ quint16 U16(const char* Bytes) { return qFromLittleEndian<quint16>(Bytes); }
 QString FormatProblem(const TFormat& Format)
 {
     if (Format.Tag != PcmFormat)
-        return QStringLiteral("the sound is not plain PCM (format %1)").arg(Format.Tag);
+        return QCoreApplication::translate("Files", "the sound is not plain PCM (format %1)").arg(Format.Tag);
     if (Format.BitsPerSample != 8 && Format.BitsPerSample != 16)
-        return QStringLiteral("%1-bit samples cannot be played").arg(Format.BitsPerSample);
+        return QCoreApplication::translate("Files", "%1-bit samples cannot be played").arg(Format.BitsPerSample);
     if (Format.Channels < 1 || Format.Channels > MaxChannels)
-        return QStringLiteral("%1 channels cannot be played").arg(Format.Channels);
+        return QCoreApplication::translate("Files", "%1 channels cannot be played").arg(Format.Channels);
     if (Format.SampleRate < MinSampleRate || Format.SampleRate > MaxSampleRate)
-        return QStringLiteral("a sample rate of %1 Hz cannot be played").arg(Format.SampleRate);
+        return QCoreApplication::translate("Files", "a sample rate of %1 Hz cannot be played").arg(Format.SampleRate);
     if (Format.BlockAlign != Format.Channels * Format.BitsPerSample / 8)
-        return QStringLiteral("the block size %1 does not match the format").arg(Format.BlockAlign);
+        return QCoreApplication::translate("Files", "the block size %1 does not match the format").arg(Format.BlockAlign);
     return {};
 }
 
@@ -54,7 +55,7 @@ QString FormatProblem(const TFormat& Format)
 
 QString WaveProblem(QIODevice& File)
 {
-    const QString notWave = QStringLiteral("not a WAVE file");
+    const QString notWave = QCoreApplication::translate("Files", "not a WAVE file");
     const qint64 fileSize = File.size();
     char riff[RiffHeaderBytes];
     if (!ReadAt(File, 0, riff, RiffHeaderBytes) || QByteArray(riff, 4) != "RIFF" || QByteArray(riff + 8, 4) != "WAVE")
@@ -62,7 +63,7 @@ QString WaveProblem(QIODevice& File)
     // Everything must lie within the RIFF chunk, and the RIFF chunk within the file.
     const qint64 riffEnd = ChunkHeaderBytes + qint64(U32(riff + 4));
     if (riffEnd > fileSize)
-        return QStringLiteral("the file is cut short: its header announces %1 bytes, it holds %2").arg(riffEnd).arg(fileSize);
+        return QCoreApplication::translate("Files", "the file is cut short: its header announces %1 bytes, it holds %2").arg(riffEnd).arg(fileSize);
 
     bool haveFormat = false;
     TFormat format;
@@ -74,11 +75,11 @@ QString WaveProblem(QIODevice& File)
         const qint64 size = U32(header + 4);
         const qint64 body = at + ChunkHeaderBytes;
         if (body + size > riffEnd)
-            return QStringLiteral("the chunk \"%1\" runs past the end of the file").arg(Printable(id));
+            return QCoreApplication::translate("Files", "the chunk \"%1\" runs past the end of the file").arg(Printable(id));
         if (id == "fmt ") {
             char pcm[FormatBytes];
             if (size < FormatBytes || !ReadAt(File, body, pcm, FormatBytes))
-                return QStringLiteral("the format chunk is too short");
+                return QCoreApplication::translate("Files", "the format chunk is too short");
             format = {U16(pcm), U16(pcm + 2), U16(pcm + 12), U16(pcm + 14), U32(pcm + 4)};
             if (const QString problem = FormatProblem(format); !problem.isEmpty())
                 return problem;
@@ -87,13 +88,13 @@ QString WaveProblem(QIODevice& File)
             // The player looks for the format first and reads the first
             // sound data after it; data before the format is never played.
             if (!haveFormat)
-                return QStringLiteral("the sound data comes before its format");
+                return QCoreApplication::translate("Files", "the sound data comes before its format");
             if (size < format.BlockAlign)
-                return QStringLiteral("there is no sound in the file");
+                return QCoreApplication::translate("Files", "there is no sound in the file");
             return {};
         }
         // Chunks are padded to an even length.
         at = body + size + (size & 1);
     }
-    return haveFormat ? QStringLiteral("there is no sound in the file") : QStringLiteral("the file has no format chunk");
+    return haveFormat ? QCoreApplication::translate("Files", "there is no sound in the file") : QCoreApplication::translate("Files", "the file has no format chunk");
 }

@@ -2,6 +2,7 @@
 
 #include "app/SettingsPath.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
@@ -30,9 +31,9 @@ TWindowSizeLoad ReadWindowSize(QSettings& Settings)
     bool ok = false;
     const int percent = Settings.value(name).toString().trimmed().toInt(&ok);
     if (!ok)
-        load.Problem = QStringLiteral("Invalid data type for '%1'").arg(name);
+        load.Problem = QCoreApplication::translate("Settings", "Invalid data type for '%1'").arg(name);
     else if (!IsWindowSize(percent))
-        load.Problem = QStringLiteral("Unsupported window size %1 % for '%2'; the window keeps 100 %").arg(percent).arg(name);
+        load.Problem = QCoreApplication::translate("Settings", "Unsupported window size %1 % for '%2'; the window keeps 100 %").arg(percent).arg(name);
     else
         load.Percent = percent;
     return load;

@@ -1,6 +1,7 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/GameSaveFile.h"
+#include "app/Languages.h"
 #include "app/MainForm.h"
 #include "app/QuitSignals.h"
 #include "app/RecordsCommand.h"
@@ -31,7 +32,8 @@ void TakeScreenshot(TMainForm& Form, const QString& File)
     Form.RunMenuTick();
     const bool saved = Form.grab().save(File, "PNG");
     if (!saved)
-        std::fprintf(stderr, "Quintor: cannot write the screenshot \"%s\"\n", qPrintable(File));
+        std::fprintf(stderr, "Quintor: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the screenshot \"%1\"").arg(File)));
     QCoreApplication::exit(saved ? 0 : 1);
 }
 
@@ -53,6 +55,20 @@ int WindowSizeForScreen(int Stored, int argc, char* argv[])
     return FittingWindowSize(Stored, screen->availableGeometry().size(), UsualWindowFrame);
 }
 
+// The answer to the command line in the language the game would speak: a
+// terminal shows every letter, so every translation built in is offered.
+TCommandLine InPlayersLanguage(int& Argc, char** Argv, const QStringList& Arguments)
+{
+    QCoreApplication core(Argc, Argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quintor"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Ivel"));
+    const QStringList translations = BuiltInTranslations();
+    UseTranslation(TranslationFor(LoadLanguageFile(UserSettingsPath(), translations).Language, translations));
+    const TCommandLine command = ParseCommandLine(Arguments);
+    UseTranslation(QString());
+    return command;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -64,10 +80,10 @@ int main(int argc, char* argv[])
     switch (command.Action) {
     case TCommandAction::ShowHelp:
     case TCommandAction::ShowVersion:
-        std::fputs(qPrintable(command.Text), stdout);
+        std::fputs(qPrintable(InPlayersLanguage(argc, argv, arguments).Text), stdout);
         return 0;
     case TCommandAction::Refuse:
-        std::fputs(qPrintable(command.Text), stderr);
+        std::fputs(qPrintable(InPlayersLanguage(argc, argv, arguments).Text), stderr);
         return UsageExitCode;
     case TCommandAction::ShowRecords: {
         // No window and no display: the names alone place the data folder.

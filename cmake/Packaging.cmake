@@ -31,5 +31,8 @@ one. Two looks, music and sounds.]])
 # text on screen is loaded by name at run time, so no link shows it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-lobster)
+# Qt's own texts in the game's languages (--help's "Usage:"); without them
+# those few stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

@@ -8,7 +8,7 @@
 // The menu screen shown and where its items lie, for the mouse and keys.
 struct TMenu {
     std::uint8_t MenuScreen = msMain;   // TMenuScreen
-    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..17], TMenuItem order
+    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..18], TMenuItem order
     bool BackShown = false, StartShown = false, ClassicShown = false,
          ProfessionalShown = false, OptionsShown = false, HelpShown = false,
          AboutShown = false, ExitShown = false, EmailShown = false, WebShown = false;
@@ -19,4 +19,5 @@ struct TMenu {
     std::array<bool, WindowSizeCount> WindowSizeShown{};   // the size boxes on the options screen
     bool RecordsShown = false;
     bool RecordsPagesShown = false;   // "Previous" and "Next" on the Records screen
+    bool LanguageShown = false;       // the language choice on the options screen
 };

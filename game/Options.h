@@ -2,6 +2,8 @@
 
 #include "game/GameConstants.h"
 
+#include <QString>
+#include <QStringList>
 #include <array>
 
 // What the player chose on the options screen.
@@ -13,4 +15,9 @@ struct TOptions {
     // when the game next starts. Offered: which of the sizes fit the screen.
     int WindowSizePercent = 100;
     std::array<bool, WindowSizeCount> WindowSizeOffered{};
+    // The language chosen: empty for the desktop's own, "en" for English
+    // (the texts as written), else the code of a translation ("de", "pt_BR").
+    // Offered: the translations the program has and its font can show.
+    QString Language;
+    QStringList LanguagesOffered;
 };

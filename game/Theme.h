@@ -11,7 +11,9 @@ struct TTheme {
     bool ClassicTheme = false;
     QImage BackgroundBitmap;
     QImage MenuBackground;
-    QImage ScoreSheetBitmap;
+    QImage ScoreSheetBitmap;                  // the sheet as shown, in the language in force
+    QImage ScoreSheetEnglish;                 // the sheet as drawn, lettered in English
+    QImage ScoreSheetBlank;                   // without words; read once a translation needs it
     QImage WallBitmap;
     std::optional<QImage> StoneBitmap;        // empty picture in the Classic theme
     std::array<QImage, 7> FaceBitmaps;        // [1..6], slots hold 1, 6, 2, 5, 3, 4 pips

@@ -38,7 +38,7 @@ QString ListOf(const QStringList& Items)
 {
     if (Items.size() < 2)
         return Items.join(QString());
-    return Tr("%1 and %2").arg(Items.mid(0, Items.size() - 1).join(Tr(", ")), Items.last());
+    return QCoreApplication::translate("Advice", "%1 and %2").arg(Items.mid(0, Items.size() - 1).join(QCoreApplication::translate("Advice", ", ")), Items.last());
 }
 
 QString FacesName(int Face, int Count)
@@ -52,7 +52,7 @@ QString FacesName(int Face, int Count)
                                           QT_TRANSLATE_NOOP("Advice", "sixes")};
     static const char* const Counts[] = {"", "", QT_TRANSLATE_NOOP("Advice", "two"),
                                          QT_TRANSLATE_NOOP("Advice", "three"), QT_TRANSLATE_NOOP("Advice", "four")};
-    return Tr("the %1 %2").arg(Tr(Counts[Count]), Tr(Plurals[Face]));
+    return QCoreApplication::translate("Advice", "the %1 %2").arg(Tr(Counts[Count]), Tr(Plurals[Face]));
 }
 
 // The dice to keep in words: equal dice by their number ("the three
@@ -80,7 +80,7 @@ QString KeptDice(const TGameInPlay& Play, const TComputerDecision& Decision)
     }
     for (int face : faces)
         items << QString::number(face);
-    return Tr("the %1").arg(items.join(QLatin1Char('-')));
+    return QCoreApplication::translate("Advice", "the %1").arg(items.join(QLatin1Char('-')));
 }
 
 } // namespace
@@ -88,8 +88,8 @@ QString KeptDice(const TGameInPlay& Play, const TComputerDecision& Decision)
 QString AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision)
 {
     if (Decision.Kind == TComputerDecision::TKind::Record)
-        return Tr("Advice: record %1 for %2.").arg(CategoryName(Decision.Category)).arg(Decision.Score);
-    return Tr("Advice: keep %1 and throw again.").arg(KeptDice(Play, Decision));
+        return QCoreApplication::translate("Advice", "Advice: record %1 for %2.").arg(CategoryName(Decision.Category)).arg(Decision.Score);
+    return QCoreApplication::translate("Advice", "Advice: keep %1 and throw again.").arg(KeptDice(Play, Decision));
 }
 
 void AskForAdvice(TGameState& State)

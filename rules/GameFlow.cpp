@@ -4,10 +4,16 @@
 #include "dice/DiceThrow.h"
 #include "rules/ResultsTable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const char* const ThrowHint = "Click on the screen to throw.";
-const char* const RollingHint = "Drag mouse to rotate screen, hold down Ctrl button to scale.";
+QString Tr(const char* Text) { return QCoreApplication::translate("Game", Text); }
+
+//: Status line at the bottom of the game screen, 21-pixel font; it must stay inside the 800-pixel window.
+const char* const ThrowHint = QT_TRANSLATE_NOOP("Game", "Click on the screen to throw.");
+//: Status line while the dice roll, 21-pixel font; at most about 760 pixels wide.
+const char* const RollingHint = QT_TRANSLATE_NOOP("Game", "Drag mouse to rotate screen, hold down Ctrl button to scale.");
 
 bool AnyEmptyCell(const TGameState& State, int Player)
 {
@@ -97,7 +103,7 @@ void NewTurnThrow(TGameState& State)
     State.Play.DiceAtRest = false;
 
     if (!State.Play.IsComputer[State.Play.CurrentPlayer])
-        ShowHint(State, ThrowHint);
+        ShowHint(State, Tr(ThrowHint));
 }
 
 void RethrowDice(TGameState& State)
@@ -114,7 +120,7 @@ void RethrowDice(TGameState& State)
     State.Play.DiceAtRest = false;
     State.Play.ScoresEvaluated = false;
 
-    ShowHint(State, ThrowHint);
+    ShowHint(State, Tr(ThrowHint));
 }
 
 void LaunchThrow(TGameState& State)
@@ -123,7 +129,7 @@ void LaunchThrow(TGameState& State)
     LaunchDice(State.Play.Dice);
     State.Play.ThrowPending = false;
     State.Play.ScoresEvaluated = false;
-    ShowHint(State, RollingHint);
+    ShowHint(State, Tr(RollingHint));
 }
 
 void PassTurn(TGameState& State)

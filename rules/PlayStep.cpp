@@ -5,6 +5,8 @@
 #include "rules/Scoring.h"
 #include "view3d/Camera.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Dice at rest are valued once; a collision that wakes them again makes that
@@ -67,6 +69,7 @@ TPlayStep StepPlay(TGameState& State)
 
 QString StoppedDiceNotice(const TGameState& State)
 {
-    return QStringLiteral("the dice were still moving %1 s after the throw; they were stopped where they lay")
+    //: A notice on standard error; %1 is a number of seconds.
+    return QCoreApplication::translate("Game", "the dice were still moving %1 s after the throw; they were stopped where they lay")
         .arg(State.Play.SimTime / 10.0, 0, 'f', 0);
 }

@@ -117,7 +117,7 @@ std::optional<TFinishedGame> FinishedGameOf(const TGameInPlay& Play)
         TFinishedPlayer person;
         // The name box starts as "Player N"; a box emptied stands for that.
         const QString name = Play.PlayerNames[p].trimmed();
-        person.Name = name.isEmpty() ? QStringLiteral("Player %1").arg(p) : name.left(LongestName);
+        person.Name = name.isEmpty() ? QCoreApplication::translate("Players", "Player %1").arg(p) : name.left(LongestName);
         for (int c = 1; c <= CategoryCount; ++c)
             person.Scores[c] = Play.ScoreTable[c][p];
         person.Total = Play.Totals()[p];
@@ -185,52 +185,53 @@ QString RecordsFault(const TRecords& Records)
     for (int kind = 0; kind < GameKindCount; ++kind) {
         const std::vector<THighScore>& table = Records.HighScores[kind];
         if (int(table.size()) > HighScoreCount)
-            return QStringLiteral("a table holds more than %1 places").arg(HighScoreCount);
+            return QCoreApplication::translate("Records", "a table holds more than %1 places").arg(HighScoreCount);
         for (std::size_t i = 0; i < table.size(); ++i) {
             const THighScore& entry = table[i];
             if (nameFault(entry.Name))
-                return QStringLiteral("a name in a table is empty or too long");
+                return QCoreApplication::translate("Records", "a name in a table is empty or too long");
             if (!InCellRange(entry.Total, CategoryCount))
-                return QStringLiteral("a total of %1 is out of range").arg(entry.Total);
+                return QCoreApplication::translate("Records", "a total of %1 is out of range").arg(entry.Total);
             if (!entry.Ended.isValid())
-                return QStringLiteral("a date is not valid");
+                return QCoreApplication::translate("Records", "a date is not valid");
             const int most = kind == int(TGameKind::Professional) ? 2 : MaxPlayers;
             if (entry.PlayerCount < 1 || entry.PlayerCount > most)
-                return QStringLiteral("a game of %1 players").arg(entry.PlayerCount);
+                return QCoreApplication::translate("Records", "a game of %1 players").arg(entry.PlayerCount);
             if (i > 0 && table[i - 1].Total < entry.Total)
-                return QStringLiteral("a table is out of order");
+                return QCoreApplication::translate("Records", "a table is out of order");
         }
     }
     for (std::size_t i = 0; i < Records.Players.size(); ++i) {
         const TPlayerStats& s = Records.Players[i];
         if (nameFault(s.Name))
-            return QStringLiteral("a player's name is empty or too long");
+            return QCoreApplication::translate("Records", "a player's name is empty or too long");
         for (std::size_t j = 0; j < i; ++j)
             if (SameName(Records.Players[j].Name, s.Name))
-                return QStringLiteral("the name \"%1\" is there twice").arg(s.Name);
-        const QString who = QStringLiteral(" for \"%1\"").arg(s.Name);
+                return QCoreApplication::translate("Records", "the name \"%1\" is there twice").arg(s.Name);
+        //: Ends a fault found in a records file, after the fault itself: "a total is out of range for "Anna"".
+        const QString who = QCoreApplication::translate("Records", " for \"%1\"").arg(s.Name);
         if (s.GamesPlayed < 1 || s.GamesWithOthers < 0 || s.GamesWithOthers > s.GamesPlayed || s.GamesWon < 0
             || s.GamesWon > s.GamesWithOthers)
-            return QStringLiteral("the games counted do not add up") + who;
+            return QCoreApplication::translate("Records", "the games counted do not add up") + who;
         if (!InCellRange(s.BestTotal, CategoryCount) || !InCellRange(s.TotalSum, qint64(CategoryCount) * s.GamesPlayed))
-            return QStringLiteral("a total is out of range") + who;
+            return QCoreApplication::translate("Records", "a total is out of range") + who;
         if (s.BonusReached < 0 || s.BonusReached > s.GamesPlayed || s.FiveOfAKinds < 0 || s.FiveOfAKinds > s.GamesPlayed)
-            return QStringLiteral("more Bonuses or five of a kinds than games") + who;
+            return QCoreApplication::translate("Records", "more Bonuses or five of a kinds than games") + who;
         for (int c = 1; c <= CategoryCount; ++c)
             if (s.CategoryTimes[c] < 0 || s.CategoryTimes[c] > s.GamesPlayed || !InCellRange(s.CategorySums[c], s.CategoryTimes[c]))
-                return QStringLiteral("the sums of %1 are out of range").arg(CategoryNames[c]) + who;
+                return QCoreApplication::translate("Records", "the sums of %1 are out of range").arg(CategoryNames[c]) + who;
         if (s.RecentTotals.empty() || int(s.RecentTotals.size()) > std::min(RecentTotalsKept, s.GamesPlayed))
-            return QStringLiteral("the last totals do not match the games") + who;
+            return QCoreApplication::translate("Records", "the last totals do not match the games") + who;
         for (int total : s.RecentTotals)
             if (!InCellRange(total, CategoryCount) || total > s.BestTotal)
-                return QStringLiteral("a last total is out of range") + who;
+                return QCoreApplication::translate("Records", "a last total is out of range") + who;
     }
     return {};
 }
 
 QString GameKindName(TGameKind Kind)
 {
-    return Kind == TGameKind::Professional ? Tr("Professional") : Tr("Classic");
+    return Kind == TGameKind::Professional ? QCoreApplication::translate("Records", "Professional") : QCoreApplication::translate("Records", "Classic");
 }
 
 
@@ -245,25 +246,25 @@ QString NewRecordLine(const std::vector<TNewRecord>& Places, int PeopleInGame)
         return {};
     const QString kind = GameKindName(Places.front().Kind);
     if (Places.size() == 1 && PeopleInGame == 1)
-        return Tr("New record: %1 %2 game").arg(PlaceText(Places.front().Place), kind);
+        return QCoreApplication::translate("Records", "New record: %1 %2 game").arg(PlaceText(Places.front().Place), kind);
     if (Places.size() == 1)
-        return Tr("New record for %1: %2 %3 game").arg(Places.front().Name, PlaceText(Places.front().Place), kind);
+        return QCoreApplication::translate("Records", "New record for %1: %2 %3 game").arg(Places.front().Name, PlaceText(Places.front().Place), kind);
     QStringList each;
     for (const TNewRecord& place : Places)
-        each << Tr("%1 %2").arg(place.Name, PlaceText(place.Place));
-    return Tr("New records, %1 games: %2").arg(kind, each.join(QStringLiteral(", ")));
+        each << QCoreApplication::translate("Records", "%1 %2").arg(place.Name, PlaceText(place.Place));
+    return QCoreApplication::translate("Records", "New records, %1 games: %2").arg(kind, each.join(QStringLiteral(", ")));
 }
 
 QString RecordsText(const TRecords& Records)
 {
     QString text;
     for (int kind = 0; kind < GameKindCount; ++kind) {
-        text += Tr("Best %1 games").arg(GameKindName(TGameKind(kind))) + QLatin1Char('\n');
+        text += QCoreApplication::translate("Records", "Best %1 games").arg(GameKindName(TGameKind(kind))) + QLatin1Char('\n');
         const std::vector<THighScore>& table = Records.HighScores[kind];
         if (table.empty())
-            text += Tr("  No games yet.") + QLatin1Char('\n');
+            text += QCoreApplication::translate("Records", "  No games yet.") + QLatin1Char('\n');
         for (std::size_t i = 0; i < table.size(); ++i)
-            text += Tr("%1. %2  %3  %4  players: %5")
+            text += QCoreApplication::translate("Records", "%1. %2  %3  %4  players: %5")
                         .arg(int(i) + 1, 2)
                         .arg(table[i].Name)
                         .arg(table[i].Total)
@@ -272,16 +273,16 @@ QString RecordsText(const TRecords& Records)
                     + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
-    text += Tr("Players") + QLatin1Char('\n');
+    text += QCoreApplication::translate("Records", "Players") + QLatin1Char('\n');
     if (Records.Players.empty())
-        text += Tr("  No games yet.") + QLatin1Char('\n');
+        text += QCoreApplication::translate("Records", "  No games yet.") + QLatin1Char('\n');
     for (const TPlayerStats& s : Records.Players) {
         text += QLatin1Char('\n') + s.Name + QLatin1Char('\n');
-        text += Tr("  Games played: %1, won %2 of %3 with others").arg(s.GamesPlayed).arg(s.GamesWon).arg(s.GamesWithOthers)
+        text += QCoreApplication::translate("Records", "  Games played: %1, won %2 of %3 with others").arg(s.GamesPlayed).arg(s.GamesWon).arg(s.GamesWithOthers)
                 + QLatin1Char('\n');
-        text += Tr("  Best total: %1, average total: %2").arg(s.BestTotal).arg(Decimal(AverageTotal(s))) + QLatin1Char('\n');
-        text += Tr("  Bonus reached: %1, five of a kinds: %2").arg(s.BonusReached).arg(s.FiveOfAKinds) + QLatin1Char('\n');
-        text += Tr("  Average of each category:") + QLatin1Char('\n');
+        text += QCoreApplication::translate("Records", "  Best total: %1, average total: %2").arg(s.BestTotal).arg(Decimal(AverageTotal(s))) + QLatin1Char('\n');
+        text += QCoreApplication::translate("Records", "  Bonus reached: %1, five of a kinds: %2").arg(s.BonusReached).arg(s.FiveOfAKinds) + QLatin1Char('\n');
+        text += QCoreApplication::translate("Records", "  Average of each category:") + QLatin1Char('\n');
         for (int c = 1; c <= CategoryCount; ++c) {
             const std::optional<double> average = CategoryAverage(s, c);
             text += QStringLiteral("    %1 %2\n").arg(CategoryName(c) + QLatin1Char(':'), -17)
@@ -290,7 +291,7 @@ QString RecordsText(const TRecords& Records)
         QStringList totals;
         for (int total : s.RecentTotals)
             totals << QString::number(total);
-        text += Tr("  Last totals, oldest first: %1").arg(totals.join(QLatin1Char(' '))) + QLatin1Char('\n');
+        text += QCoreApplication::translate("Records", "  Last totals, oldest first: %1").arg(totals.join(QLatin1Char(' '))) + QLatin1Char('\n');
     }
     return text;
 }

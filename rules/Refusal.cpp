@@ -4,20 +4,22 @@
 
 #include <QCoreApplication>
 
+// Shown at the top right of the game screen in the 21-pixel font, beside
+// the player's name at the top left: about 500 pixels of room.
 const char* RefusalLine(TRefusal Reason)
 {
     switch (Reason) {
-    case TRefusal::ComputerTurn: return "The computer is playing.";
-    case TRefusal::ThrowFirstHold: return "Throw first, then hold dice.";
-    case TRefusal::ThrowFirstRecord: return "Throw first, then record a score.";
-    case TRefusal::DiceRolling: return "Wait until the dice rest.";
-    case TRefusal::NoThrowsLeft: return "No throws left: record a score.";
-    case TRefusal::HoldSomeDice: return "Hold one to four dice first.";
-    case TRefusal::KeepADie: return "Leave at least one die to throw.";
-    case TRefusal::RowFilled: return "That row is already filled.";
-    case TRefusal::BonusTooEarly: return "A Bonus under 20 must be the last row.";
-    case TRefusal::AlreadyThrown: return "The dice are already thrown.";
-    case TRefusal::NoRowChosen: return "Choose a row with Up and Down first.";
+    case TRefusal::ComputerTurn: return QT_TRANSLATE_NOOP("Refusal", "The computer is playing.");
+    case TRefusal::ThrowFirstHold: return QT_TRANSLATE_NOOP("Refusal", "Throw first, then hold dice.");
+    case TRefusal::ThrowFirstRecord: return QT_TRANSLATE_NOOP("Refusal", "Throw first, then record a score.");
+    case TRefusal::DiceRolling: return QT_TRANSLATE_NOOP("Refusal", "Wait until the dice rest.");
+    case TRefusal::NoThrowsLeft: return QT_TRANSLATE_NOOP("Refusal", "No throws left: record a score.");
+    case TRefusal::HoldSomeDice: return QT_TRANSLATE_NOOP("Refusal", "Hold one to four dice first.");
+    case TRefusal::KeepADie: return QT_TRANSLATE_NOOP("Refusal", "Leave at least one die to throw.");
+    case TRefusal::RowFilled: return QT_TRANSLATE_NOOP("Refusal", "That row is already filled.");
+    case TRefusal::BonusTooEarly: return QT_TRANSLATE_NOOP("Refusal", "A Bonus under 20 must be the last row.");
+    case TRefusal::AlreadyThrown: return QT_TRANSLATE_NOOP("Refusal", "The dice are already thrown.");
+    case TRefusal::NoRowChosen: return QT_TRANSLATE_NOOP("Refusal", "Choose a row with Up and Down first.");
     case TRefusal::ThrowFirstAdvice: return QT_TRANSLATE_NOOP("Refusal", "Throw first, then ask for advice.");
     }
     return "";

@@ -10,8 +10,6 @@
 
 namespace {
 
-QString Tr(const char* Text) { return QCoreApplication::translate("SavedGame", Text); }
-
 // Scores run from -5 (a third throw's penalty on nothing) to 55 (five of a
 // kind on a first throw); kept shifted by this much.
 constexpr int ScoreOffset = 16;
@@ -100,23 +98,23 @@ TVector3 HoldSlotOf(int Index)
 
 QString DieProblem(const TDice& Die, int Index)
 {
-    const QString which = Tr("die %1: ").arg(Index);
+    const QString which = QCoreApplication::translate("SavedGame", "die %1: ").arg(Index);
     if (Die.Index != Index)
-        return which + Tr("it names itself die %1").arg(Die.Index);
+        return which + QCoreApplication::translate("SavedGame", "it names itself die %1").arg(Die.Index);
     if (!CubeIsWhole(Die))
-        return which + Tr("its corners do not make a cube");
+        return which + QCoreApplication::translate("SavedGame", "its corners do not make a cube");
     if (!InReach(Die.Position) || !InReach(Die.PrevPosition))
-        return which + Tr("it lies out of reach of the tray");
+        return which + QCoreApplication::translate("SavedGame", "it lies out of reach of the tray");
     if (Die.Moving)
-        return which + Tr("it is still moving");
+        return which + QCoreApplication::translate("SavedGame", "it is still moving");
     if (!Bounded(Die.Velocity, MotionLimit) || !Bounded(Die.Spin, MotionLimit)
         || !Bounded(Die.StartAngles, 2.0 * 3.141592653589793) || !Bounded(Die.WallCornerX, MotionLimit)
         || !Bounded(Die.WallCornerZ, MotionLimit))
-        return which + Tr("its motion is out of range");
+        return which + QCoreApplication::translate("SavedGame", "its motion is out of range");
     if (!std::isfinite(Die.LastTime) || !std::isfinite(Die.AirTime))
-        return which + Tr("its clock is out of range");
+        return which + QCoreApplication::translate("SavedGame", "its clock is out of range");
     if (Die.Held && !(Die.Position == HoldSlotOf(Index)))
-        return which + Tr("it is held but not on its slot");
+        return which + QCoreApplication::translate("SavedGame", "it is held but not on its slot");
     return {};
 }
 
@@ -153,15 +151,15 @@ QString CardProblem(const TSavedGame& Saved)
             if (cell == EmptyCell)
                 continue;
             if (p > players)
-                return Tr("player %1 does not play but has scores").arg(p);
+                return QCoreApplication::translate("SavedGame", "player %1 does not play but has scores").arg(p);
             if (!RulesGive(c, cell))
-                return Tr("player %1 has %2 in row %3, which the dice cannot give").arg(p).arg(cell).arg(c);
+                return QCoreApplication::translate("SavedGame", "player %1 has %2 in row %3, which the dice cannot give").arg(p).arg(cell).arg(c);
             if (play.ProfessionalGame && play.ScoreTable[c][3 - p] != EmptyCell)
-                return Tr("row %1 of the shared card is taken twice").arg(c);
+                return QCoreApplication::translate("SavedGame", "row %1 of the shared card is taken twice").arg(c);
             sum += cell;
         }
         if (play.Totals()[p] != sum)
-            return Tr("player %1's total is not the sum of their scores").arg(p);
+            return QCoreApplication::translate("SavedGame", "player %1's total is not the sum of their scores").arg(p);
     }
 
     // The players take their turns in order and each turn fills one cell:
@@ -171,13 +169,13 @@ QString CardProblem(const TSavedGame& Saved)
     const bool passPending = Saved.ComputerStep == cmPassTurn;
     const int turnsDone = FilledCells(play, current) - (passPending ? 1 : 0);
     if (turnsDone < 0)
-        return Tr("the computer waits to pass a turn it has not recorded");
+        return QCoreApplication::translate("SavedGame", "the computer waits to pass a turn it has not recorded");
     for (int p = 1; p <= players; ++p) {
         if (p == current)
             continue;
         const int expected = p < current ? turnsDone + 1 : turnsDone;
         if (FilledCells(play, p) != expected)
-            return Tr("player %1 has taken %2 turns where the turn order allows %3")
+            return QCoreApplication::translate("SavedGame", "player %1 has taken %2 turns where the turn order allows %3")
                 .arg(p)
                 .arg(FilledCells(play, p))
                 .arg(expected);
@@ -189,7 +187,7 @@ QString CardProblem(const TSavedGame& Saved)
         rowsLeft += play.ProfessionalGame ? play.ScoreTable[c][1] == EmptyCell && play.ScoreTable[c][2] == EmptyCell
                                           : play.ScoreTable[c][current] == EmptyCell;
     if (rowsLeft == 0 && !passPending)
-        return Tr("player %1 has no row left to record").arg(current);
+        return QCoreApplication::translate("SavedGame", "player %1 has no row left to record").arg(current);
     return {};
 }
 
@@ -199,22 +197,22 @@ QString TurnProblem(const TSavedGame& Saved)
     const int current = play.CurrentPlayer;
     const bool computer = play.IsComputer[current];
     if (play.ThirdThrow && (!play.Rerolled || play.ExtraRollLeft[current]))
-        return Tr("the third throw is used but the turn does not show it");
+        return QCoreApplication::translate("SavedGame", "the third throw is used but the turn does not show it");
     if (computer != Saved.ComputerStep.has_value())
-        return computer ? Tr("the computer's next step is missing") : Tr("a person's turn holds a computer step");
+        return computer ? QCoreApplication::translate("SavedGame", "the computer's next step is missing") : QCoreApplication::translate("SavedGame", "a person's turn holds a computer step");
     if (Saved.ComputerStep) {
         const TComputerStep step = *Saved.ComputerStep;
         if (step != cmDecide && step != cmPassTurn && step != cmLaunchThrow)
-            return Tr("the computer's next step is unknown");
+            return QCoreApplication::translate("SavedGame", "the computer's next step is unknown");
         if ((step == cmLaunchThrow) != play.ThrowPending)
-            return Tr("the computer's next step does not fit the throw");
+            return QCoreApplication::translate("SavedGame", "the computer's next step does not fit the throw");
         if (step == cmPassTurn && play.ProfessionalGame)
-            return Tr("a professional game passes the turn at once");
+            return QCoreApplication::translate("SavedGame", "a professional game passes the turn at once");
     }
     if (play.ThrowPending && !play.Rerolled && play.HeldCount != 0)
-        return Tr("dice are held before the turn's first throw");
+        return QCoreApplication::translate("SavedGame", "dice are held before the turn's first throw");
     if (!play.PlayerNames[0].isEmpty() || play.IsComputer[0] || play.ExtraRollLeft[0])
-        return Tr("the game holds a player 0");
+        return QCoreApplication::translate("SavedGame", "the game holds a player 0");
     return {};
 }
 
@@ -224,20 +222,20 @@ QString SavedGameProblem(const TSavedGame& Saved)
 {
     const TGameInPlay& play = Saved.Play;
     if (play.PlayerCount < 1 || play.PlayerCount > MaxPlayers)
-        return Tr("%1 players is not a game").arg(play.PlayerCount);
+        return QCoreApplication::translate("SavedGame", "%1 players is not a game").arg(play.PlayerCount);
     if (play.ProfessionalGame && play.PlayerCount != 2)
-        return Tr("a professional game has two players, not %1").arg(play.PlayerCount);
+        return QCoreApplication::translate("SavedGame", "a professional game has two players, not %1").arg(play.PlayerCount);
     if (play.CurrentPlayer < 1 || play.CurrentPlayer > play.PlayerCount)
-        return Tr("player %1 cannot be the current player").arg(play.CurrentPlayer);
+        return QCoreApplication::translate("SavedGame", "player %1 cannot be the current player").arg(play.CurrentPlayer);
     if (!GameInPlay(play) || !play.RollAgainVisible || play.NoDiceYet)
-        return Tr("it is not a game in play");
+        return QCoreApplication::translate("SavedGame", "it is not a game in play");
     for (int p = 1; p <= MaxPlayers; ++p)
         if (!PlainText(play.PlayerNames[p], PlayerNameMaxLength))
-            return Tr("the name of player %1 is too long or holds control characters").arg(p);
+            return QCoreApplication::translate("SavedGame", "the name of player %1 is too long or holds control characters").arg(p);
     if (!PlainText(play.HintText, StatusTextMaxLength) || !PlainText(play.PromptText, StatusTextMaxLength))
-        return Tr("a status line is too long or holds control characters");
+        return QCoreApplication::translate("SavedGame", "a status line is too long or holds control characters");
     if (!std::isfinite(play.SimTime) || play.SimTime < 0.0)
-        return Tr("the throw's clock is out of range");
+        return QCoreApplication::translate("SavedGame", "the throw's clock is out of range");
 
     if (const QString problem = CardProblem(Saved); !problem.isEmpty())
         return problem;
@@ -247,10 +245,10 @@ QString SavedGameProblem(const TSavedGame& Saved)
     int held = 0;
     std::array<int, DiceCount + 1> faces{};
     if (play.Dice[0])
-        return Tr("the game holds a die 0");
+        return QCoreApplication::translate("SavedGame", "the game holds a die 0");
     for (int i = 1; i <= DiceCount; ++i) {
         if (!play.Dice[i])
-            return Tr("die %1 is missing").arg(i);
+            return QCoreApplication::translate("SavedGame", "die %1 is missing").arg(i);
         if (const QString problem = DieProblem(*play.Dice[i], i); !problem.isEmpty())
             return problem;
         held += play.Dice[i]->Held;
@@ -259,21 +257,21 @@ QString SavedGameProblem(const TSavedGame& Saved)
     // The computer sets dice aside without counting them (it throws at once
     // and never asks the count); a person's count is what the rules read.
     if (play.IsComputer[play.CurrentPlayer] ? play.HeldCount > DiceCount : held != play.HeldCount)
-        return Tr("%1 dice are counted as held, %2 are").arg(play.HeldCount).arg(held);
+        return QCoreApplication::translate("SavedGame", "%1 dice are counted as held, %2 are").arg(play.HeldCount).arg(held);
 
     if (play.Potential[0] != 0)
-        return Tr("the valuation holds a row 0");
+        return QCoreApplication::translate("SavedGame", "the valuation holds a row 0");
     if (play.ScoresEvaluated) {
         if (play.Potential != CategoryValues(faces, play.Rerolled, play.ThirdThrow))
-            return Tr("the valuation does not match the dice");
+            return QCoreApplication::translate("SavedGame", "the valuation does not match the dice");
     } else {
         for (int c = 1; c <= CategoryCount; ++c)
             if (!RulesGive(c, play.Potential[c]))
-                return Tr("the valuation of row %1 is one the dice cannot give").arg(c);
+                return QCoreApplication::translate("SavedGame", "the valuation of row %1 is one the dice cannot give").arg(c);
     }
 
     const TPlayerView& view = Saved.View;
     if (!std::isfinite(view.Azimuth) || !std::isfinite(view.Elevation) || !std::isfinite(view.Scale))
-        return Tr("the camera is out of range");
+        return QCoreApplication::translate("SavedGame", "the camera is out of range");
     return {};
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-QString Tr(const char* Text) { return QCoreApplication::translate("SavedGame", Text); }
-
 const QLatin1String FormatName("Quintor saved game");
 
 // The computer's steps by the names the file gives them.
@@ -84,7 +82,7 @@ public:
     {
         const QJsonValue value = Object.value(QLatin1String(Name));
         if (value.isUndefined())
-            Fail(Tr("%1 \"%2\" is missing").arg(Where, QLatin1String(Name)));
+            Fail(QCoreApplication::translate("SavedGame", "%1 \"%2\" is missing").arg(Where, QLatin1String(Name)));
         return value;
     }
 
@@ -92,7 +90,7 @@ public:
     {
         const QJsonValue value = Field(Object, Name, Where);
         if (!value.isBool() && !value.isUndefined())
-            Fail(Tr("%1 \"%2\" is not true or false").arg(Where, QLatin1String(Name)));
+            Fail(QCoreApplication::translate("SavedGame", "%1 \"%2\" is not true or false").arg(Where, QLatin1String(Name)));
         return value.toBool();
     }
 
@@ -100,7 +98,7 @@ public:
     {
         const double number = Value.toDouble(std::nan(""));
         if (!Value.isDouble() || !std::isfinite(number) || number != std::floor(number) || std::abs(number) > 1.0e9) {
-            Fail(Tr("%1 is not a whole number").arg(What));
+            Fail(QCoreApplication::translate("SavedGame", "%1 is not a whole number").arg(What));
             return 0;
         }
         return int(number);
@@ -109,14 +107,14 @@ public:
     int Int(const QJsonObject& Object, const char* Name, const QString& Where)
     {
         const QJsonValue value = Field(Object, Name, Where);
-        return value.isUndefined() ? 0 : Int(value, Tr("%1 \"%2\"").arg(Where, QLatin1String(Name)));
+        return value.isUndefined() ? 0 : Int(value, QCoreApplication::translate("SavedGame", "%1 \"%2\"").arg(Where, QLatin1String(Name)));
     }
 
     QString Text(const QJsonObject& Object, const char* Name, const QString& Where)
     {
         const QJsonValue value = Field(Object, Name, Where);
         if (!value.isString() && !value.isUndefined())
-            Fail(Tr("%1 \"%2\" is not a text").arg(Where, QLatin1String(Name)));
+            Fail(QCoreApplication::translate("SavedGame", "%1 \"%2\" is not a text").arg(Where, QLatin1String(Name)));
         return value.toString();
     }
 
@@ -126,7 +124,7 @@ public:
         bool ok = text.size() == 16;
         const std::uint64_t bits = ok ? text.toULongLong(&ok, 16) : 0;
         if (!Value.isString() || !ok) {
-            Fail(Tr("%1 is not 16 hexadecimal digits").arg(What));
+            Fail(QCoreApplication::translate("SavedGame", "%1 is not 16 hexadecimal digits").arg(What));
             return 0.0;
         }
         return std::bit_cast<double>(bits);
@@ -135,13 +133,13 @@ public:
     double Real(const QJsonObject& Object, const char* Name, const QString& Where)
     {
         const QJsonValue value = Field(Object, Name, Where);
-        return value.isUndefined() ? 0.0 : Real(value, Tr("%1 \"%2\"").arg(Where, QLatin1String(Name)));
+        return value.isUndefined() ? 0.0 : Real(value, QCoreApplication::translate("SavedGame", "%1 \"%2\"").arg(Where, QLatin1String(Name)));
     }
 
     QJsonArray Array(const QJsonValue& Value, qsizetype Size, const QString& What)
     {
         if (!Value.isArray() || Value.toArray().size() != Size) {
-            Fail(Tr("%1 is not a list of %2").arg(What).arg(Size));
+            Fail(QCoreApplication::translate("SavedGame", "%1 is not a list of %2").arg(What).arg(Size));
             return QJsonArray();
         }
         return Value.toArray();
@@ -150,13 +148,13 @@ public:
     QJsonObject Object(const QJsonValue& Value, const QString& What)
     {
         if (!Value.isObject())
-            Fail(Tr("%1 is not an object").arg(What));
+            Fail(QCoreApplication::translate("SavedGame", "%1 is not an object").arg(What));
         return Value.toObject();
     }
 
     TVector3 Vector(const QJsonObject& Object, const char* Name, const QString& Where)
     {
-        const QString what = Tr("%1 \"%2\"").arg(Where, QLatin1String(Name));
+        const QString what = QCoreApplication::translate("SavedGame", "%1 \"%2\"").arg(Where, QLatin1String(Name));
         const QJsonArray xyz = Array(Field(Object, Name, Where), 3, what);
         if (xyz.size() != 3)
             return {};
@@ -166,22 +164,22 @@ public:
 
 TDice ReadDie(TReader& Reader, const QJsonObject& Object, int Index)
 {
-    const QString where = Tr("die %1").arg(Index);
+    const QString where = QCoreApplication::translate("SavedGame", "die %1").arg(Index);
     TDice die;
     const int index = Reader.Int(Object, "index", where);
     die.Index = std::uint8_t(index >= 0 && index <= 255 ? index : 0);
-    const QJsonArray corners = Reader.Array(Reader.Field(Object, "corners", where), 8, Tr("%1 \"corners\"").arg(where));
+    const QJsonArray corners = Reader.Array(Reader.Field(Object, "corners", where), 8, QCoreApplication::translate("SavedGame", "%1 \"corners\"").arg(where));
     for (int k = 1; k <= 8 && corners.size() == 8; ++k) {
-        const QString what = Tr("%1 corner %2").arg(where).arg(k);
+        const QString what = QCoreApplication::translate("SavedGame", "%1 corner %2").arg(where).arg(k);
         const QJsonArray xyz = Reader.Array(corners[k - 1], 3, what);
         if (xyz.size() == 3)
             die.Corners[k] = MakeVector(Reader.Real(xyz[0], what), Reader.Real(xyz[1], what), Reader.Real(xyz[2], what));
     }
     const QJsonArray faces =
-        Reader.Array(Reader.Field(Object, "firstFaceVisible", where), 3, Tr("%1 \"firstFaceVisible\"").arg(where));
+        Reader.Array(Reader.Field(Object, "firstFaceVisible", where), 3, QCoreApplication::translate("SavedGame", "%1 \"firstFaceVisible\"").arg(where));
     for (int pair = 1; pair <= 3 && faces.size() == 3; ++pair) {
         if (!faces[pair - 1].isBool())
-            Reader.Fail(Tr("%1 \"firstFaceVisible\" is not true or false").arg(where));
+            Reader.Fail(QCoreApplication::translate("SavedGame", "%1 \"firstFaceVisible\" is not true or false").arg(where));
         die.FirstFaceVisible[pair] = faces[pair - 1].toBool();
     }
     die.Position = Reader.Vector(Object, "position", where);
@@ -205,7 +203,7 @@ std::array<int, CategoryCount + 1> ReadCells(TReader& Reader, const QJsonValue& 
     std::array<int, CategoryCount + 1> cells{};
     const QJsonArray list = Reader.Array(Value, CategoryCount, What);
     for (int c = 1; c <= CategoryCount && list.size() == CategoryCount; ++c)
-        cells[c] = NullIsEmpty && list[c - 1].isNull() ? EmptyCell : Reader.Int(list[c - 1], Tr("%1, row %2").arg(What).arg(c));
+        cells[c] = NullIsEmpty && list[c - 1].isNull() ? EmptyCell : Reader.Int(list[c - 1], QCoreApplication::translate("SavedGame", "%1, row %2").arg(What).arg(c));
     return cells;
 }
 
@@ -271,26 +269,26 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(Bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        read.Problem = Tr("it is not readable JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+        read.Problem = QCoreApplication::translate("SavedGame", "it is not readable JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
         return read;
     }
     if (!document.isObject()) {
-        read.Problem = Tr("it holds no saved game");
+        read.Problem = QCoreApplication::translate("SavedGame", "it holds no saved game");
         return read;
     }
     const QJsonObject root = document.object();
     if (root.value("format").toString() != FormatName) {
-        read.Problem = Tr("it holds no saved game");
+        read.Problem = QCoreApplication::translate("SavedGame", "it holds no saved game");
         return read;
     }
     TReader reader;
-    const int version = reader.Int(root, "version", Tr("the file's"));
+    const int version = reader.Int(root, "version", QCoreApplication::translate("SavedGame", "the file's"));
     if (!reader.Problem.isEmpty() || version < 1) {
-        read.Problem = Tr("its format version is missing or wrong");
+        read.Problem = QCoreApplication::translate("SavedGame", "its format version is missing or wrong");
         return read;
     }
     if (version > SavedGameVersion) {
-        read.Problem = Tr("it was saved by a newer version of Quintor (format %1; this one reads %2)")
+        read.Problem = QCoreApplication::translate("SavedGame", "it was saved by a newer version of Quintor (format %1; this one reads %2)")
                            .arg(version)
                            .arg(SavedGameVersion);
         read.Newer = true;
@@ -299,7 +297,7 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
 
     TSavedGame saved;
     TGameInPlay& play = saved.Play;
-    const QString game = Tr("the game's");
+    const QString game = QCoreApplication::translate("SavedGame", "the game's");
     play.ProfessionalGame = reader.Bool(root, "professional", game);
     const int playerCount = reader.Int(root, "playerCount", game);
     const int current = reader.Int(root, "currentPlayer", game);
@@ -307,23 +305,23 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
     play.PlayerCount = std::uint8_t(std::clamp(playerCount, 0, 255));
     play.CurrentPlayer = std::uint8_t(std::clamp(current, 0, 255));
     if (playerCount != play.PlayerCount || current != play.CurrentPlayer)
-        reader.Fail(Tr("%1 players with player %2 to play is not a game").arg(playerCount).arg(current));
+        reader.Fail(QCoreApplication::translate("SavedGame", "%1 players with player %2 to play is not a game").arg(playerCount).arg(current));
 
-    const QJsonArray players = reader.Array(reader.Field(root, "players", game), MaxPlayers, Tr("\"players\""));
+    const QJsonArray players = reader.Array(reader.Field(root, "players", game), MaxPlayers, QCoreApplication::translate("SavedGame", "\"players\""));
     for (int p = 1; p <= MaxPlayers && players.size() == MaxPlayers; ++p) {
-        const QString where = Tr("player %1").arg(p);
+        const QString where = QCoreApplication::translate("SavedGame", "player %1").arg(p);
         const QJsonObject player = reader.Object(players[p - 1], where);
         play.PlayerNames[p] = reader.Text(player, "name", where);
         play.IsComputer[p] = reader.Bool(player, "computer", where);
         play.ExtraRollLeft[p] = reader.Bool(player, "extraThrowLeft", where);
-        const auto scores = ReadCells(reader, reader.Field(player, "scores", where), true, Tr("%1's scores").arg(where));
+        const auto scores = ReadCells(reader, reader.Field(player, "scores", where), true, QCoreApplication::translate("SavedGame", "%1's scores").arg(where));
         for (int c = 1; c <= CategoryCount; ++c)
             play.ScoreTable[c][p] = scores[c];
         play.Totals()[p] = reader.Int(player, "total", where);
     }
 
-    const QJsonObject turn = reader.Object(reader.Field(root, "turn", game), Tr("\"turn\""));
-    const QString where = Tr("the turn's");
+    const QJsonObject turn = reader.Object(reader.Field(root, "turn", game), QCoreApplication::translate("SavedGame", "\"turn\""));
+    const QString where = QCoreApplication::translate("SavedGame", "the turn's");
     play.Rerolled = reader.Bool(turn, "rerolled", where);
     play.ThirdThrow = reader.Bool(turn, "thirdThrow", where);
     play.ThrowPending = reader.Bool(turn, "throwPending", where);
@@ -332,12 +330,12 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
     const int heldCount = reader.Int(turn, "heldCount", where);
     play.HeldCount = std::uint8_t(std::clamp(heldCount, 0, DiceCount + 1));
     if (heldCount != play.HeldCount)
-        reader.Fail(Tr("%1 held dice of five").arg(heldCount));
-    play.Potential = ReadCells(reader, reader.Field(turn, "potential", where), false, Tr("the valuation"));
+        reader.Fail(QCoreApplication::translate("SavedGame", "%1 held dice of five").arg(heldCount));
+    play.Potential = ReadCells(reader, reader.Field(turn, "potential", where), false, QCoreApplication::translate("SavedGame", "the valuation"));
     play.SimTime = reader.Real(turn, "clock", where);
     const int adviceCount = reader.Int(turn, "adviceCount", where);
     if (adviceCount < 0 || adviceCount > 0xFFFF)
-        reader.Fail(Tr("advice asked for %1 times").arg(adviceCount));
+        reader.Fail(QCoreApplication::translate("SavedGame", "advice asked for %1 times").arg(adviceCount));
     play.AdviceCount = std::uint16_t(std::clamp(adviceCount, 0, 0xFFFF));
     if (turn.contains("computerStep")) {
         const QString name = turn.value("computerStep").toString();
@@ -345,19 +343,19 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
             if (name == QLatin1String(step.Name))
                 saved.ComputerStep = step.Step;
         if (!saved.ComputerStep)
-            reader.Fail(Tr("the computer's step \"%1\" is unknown").arg(name));
+            reader.Fail(QCoreApplication::translate("SavedGame", "the computer's step \"%1\" is unknown").arg(name));
     }
 
-    const QJsonArray dice = reader.Array(reader.Field(root, "dice", game), DiceCount, Tr("\"dice\""));
+    const QJsonArray dice = reader.Array(reader.Field(root, "dice", game), DiceCount, QCoreApplication::translate("SavedGame", "\"dice\""));
     for (int i = 1; i <= DiceCount && dice.size() == DiceCount; ++i) {
-        const QJsonObject die = reader.Object(dice[i - 1], Tr("die %1").arg(i));
+        const QJsonObject die = reader.Object(dice[i - 1], QCoreApplication::translate("SavedGame", "die %1").arg(i));
         play.Dice[i] = ReadDie(reader, die, i);
     }
     play.HintText = reader.Text(root, "hint", game);
     play.PromptText = reader.Text(root, "prompt", game);
 
-    const QJsonObject view = reader.Object(reader.Field(root, "view", game), Tr("\"view\""));
-    const QString camera = Tr("the view's");
+    const QJsonObject view = reader.Object(reader.Field(root, "view", game), QCoreApplication::translate("SavedGame", "\"view\""));
+    const QString camera = QCoreApplication::translate("SavedGame", "the view's");
     saved.View.Azimuth = reader.Real(view, "azimuth", camera);
     saved.View.Elevation = reader.Real(view, "elevation", camera);
     saved.View.Scale = reader.Real(view, "scale", camera);

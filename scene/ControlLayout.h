@@ -18,6 +18,8 @@ constexpr QRect ShadowBtn(304, 392, CheckSize, CheckSize);
 // The window sizes stand in one row under the switches, 0 the smallest.
 constexpr int WindowSizePitch = 90;   // room for a box and its caption "100 %"
 constexpr QRect WindowSizeBtn(int Choice) { return QRect(304 + WindowSizePitch * Choice, 432, CheckSize, CheckSize); }
+// The language choice, a row below the window sizes.
+constexpr int LanguageTop = 472;
 constexpr QRect RollAgain(16, 112, 105, 33);
 // Above Roll Again, below the player lines: beside neither the sheet nor the tray.
 constexpr QRect Advice(16, 72, 105, 33);

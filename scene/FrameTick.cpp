@@ -18,12 +18,14 @@
 #include "scene/ResultsPicture.h"
 #include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
+#include "scene/TextWrap.h"
 #include "scene/TrayWalls.h"
 #include "scene/WallLayers.h"
 #include "view3d/Camera.h"
 #include "view3d/Shading.h"
 
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QPainter>
 #include <optional>
 #include <cmath>
@@ -99,6 +101,11 @@ std::array<QRect, 4> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, c
     return rects;
 }
 
+QStringList ResultsLineRows(const TGameState& State, const QFontMetrics& Metrics)
+{
+    return WrappedLines(Metrics, State.Records.ResultsLine, State.Frame.ClientW - 2 * LineHeight);
+}
+
 void DrawResults(TGameState& State, QPainter& Canvas)
 {
     if (!State.Frame.ResultBitmap)
@@ -107,12 +114,14 @@ void DrawResults(TGameState& State, QPainter& Canvas)
     const QSize size = results.deviceIndependentSize().toSize();
     Canvas.drawImage((State.Frame.ClientW - size.width()) / 2, (State.Frame.ClientH - size.height()) / 2, results);
     Canvas.setPen(ToQColor(State.Theme.TextColor));
-    HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 2 * LineHeight, QStringLiteral("Click to quit game."));
-    // What the records made of the game, in one line above it.
-    if (!State.Records.ResultsLine.isEmpty())
-        HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 3 * LineHeight,
-                    Canvas.fontMetrics().elidedText(State.Records.ResultsLine, Qt::ElideRight,
-                                                    State.Frame.ClientW - 2 * LineHeight));
+    //: Bottom line under the results table: a click ends the game and goes back to the menu.
+    HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 2 * LineHeight, QCoreApplication::translate("Game", "Click to quit game."));
+    // What the records made of the game, above it: on as many lines as it
+    // takes, rising from the one above, since a line cut short would cut a
+    // name or a word in two.
+    const QStringList lines = ResultsLineRows(State, Canvas.fontMetrics());
+    for (int i = 0; i < lines.size(); ++i)
+        HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - (2 + int(lines.size()) - i) * LineHeight, lines[i]);
 }
 
 // Where a tray frame's parts land on screen, noted before it is composed, so

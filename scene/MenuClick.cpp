@@ -2,6 +2,14 @@
 
 #include "scene/MouseInput.h"
 
+QString LanguageAfter(const TOptions& Options)
+{
+    const QStringList choices = QStringList{QString(), QStringLiteral("en")} + Options.LanguagesOffered;
+    // A choice no longer offered starts the round again at the desktop's.
+    const qsizetype at = choices.indexOf(Options.Language);
+    return at < 0 ? QString() : choices[(at + 1) % choices.size()];
+}
+
 TMenuClick MenuClick(const TGameState& State, int X, int Y)
 {
     // Items never overlap on one screen, so the first hit is the only one.
@@ -27,6 +35,7 @@ TMenuClick MenuClick(const TGameState& State, int X, int Y)
         {miRecords, {TMenuCommand::ShowScreen, msRecords}},
         {miRecordsPrevious, {TMenuCommand::TurnRecordsPage, msRecords, 0, -1}},
         {miRecordsNext, {TMenuCommand::TurnRecordsPage, msRecords, 0, 1}},
+        {miLanguage, {TMenuCommand::ChooseLanguage, msOptions}},
     };
     static_assert(WindowSizeCount == 3, "one command per window size");
     for (const TItemCommand& command : Commands)

@@ -15,6 +15,7 @@ enum class TMenuCommand {
     ChooseWindowSize,   // the window size WindowSize (a choice, 0 the smallest)
     ContinueGame,       // go on with the saved game
     TurnRecordsPage,    // the Records screen's page PageStep pages on
+    ChooseLanguage,     // the language after the one chosen (LanguageAfter)
 };
 
 struct TMenuClick {
@@ -24,6 +25,10 @@ struct TMenuClick {
     int PageStep = 0;              // for TurnRecordsPage: -1 back, +1 on
     bool operator==(const TMenuClick&) const = default;
 };
+
+// The language choice that follows Options.Language on the options screen:
+// the desktop's, English, then each translation offered, and round again.
+QString LanguageAfter(const TOptions& Options);
 
 // The shown item under (X, Y), as the last menu frame placed them.
 TMenuClick MenuClick(const TGameState& State, int X, int Y);

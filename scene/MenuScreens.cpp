@@ -10,6 +10,7 @@
 #include "scene/TextOut.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <vector>
@@ -34,15 +35,49 @@ struct TItemLook {
 };
 const TItemLook ItemLooks[MenuItemCount + 1] = {
     {"", 0},
-    {"Back", ItemSize},    {"Start Game", ItemSize}, {"Classic Game", ItemSize}, {"Professional Game", ItemSize},
-    {"Options", ItemSize}, {"Help", ItemSize},       {"About", ItemSize},        {"Exit", ItemSize},
+    //: Menu item at the bottom left of a screen, 40-pixel font; about 200 pixels of room.
+    {QT_TRANSLATE_NOOP("Menu", "Back"), ItemSize},
+    //: Menu item at the bottom right of the set-up screen, 40-pixel font; about 300 pixels of room.
+    {QT_TRANSLATE_NOOP("Menu", "Start Game"), ItemSize},
+    //: Main menu item: every player fills a card of their own.
+    {QT_TRANSLATE_NOOP("Menu", "Classic Game"), ItemSize},
+    //: Main menu item: two players share one card. 40-pixel font; at most about 560 pixels wide.
+    {QT_TRANSLATE_NOOP("Menu", "Professional Game"), ItemSize},
+    {QT_TRANSLATE_NOOP("Menu", "Options"), ItemSize},
+    {QT_TRANSLATE_NOOP("Menu", "Help"), ItemSize},
+    {QT_TRANSLATE_NOOP("Menu", "About"), ItemSize},
+    //: Main menu item that closes the program.
+    {QT_TRANSLATE_NOOP("Menu", "Exit"), ItemSize},
     {AboutEmailLine, AboutSize}, {AboutWebLine, AboutSize},
     // The window sizes are check boxes; their focus ring marks the lit one.
     {"", 0}, {"", 0}, {"", 0},
+    //: Main menu item: go on with the game left unfinished.
     {QT_TRANSLATE_NOOP("Menu", "Continue"), ItemSize},
     {QT_TRANSLATE_NOOP("Menu", "Records"), ItemSize},
-    {QT_TRANSLATE_NOOP("Menu", "Previous"), ItemSize}, {QT_TRANSLATE_NOOP("Menu", "Next"), ItemSize},
+    //: Records screen: the page before. 40-pixel font, bottom centre.
+    {QT_TRANSLATE_NOOP("Menu", "Previous"), ItemSize},
+    //: Records screen: the page after. 40-pixel font, bottom right.
+    {QT_TRANSLATE_NOOP("Menu", "Next"), ItemSize},
+    // The language's name, which is not a text to translate (LanguageName).
+    {"", AboutSize},
 };
+
+// A language by its own name, as its speakers look for it in a list; the
+// desktop's language is the one choice that is not a name.
+QString LanguageName(const QString& Code)
+{
+    if (Code.isEmpty())
+        //: Options screen: the language choice that follows the desktop's language. 25-pixel font.
+        return QCoreApplication::translate("Options", "Desktop's language");
+    const QLocale locale(Code);
+    QString name = locale.nativeLanguageName();
+    // A language spoken in more than one country names the one it is for.
+    if (Code.contains(QLatin1Char('_')))
+        name += QStringLiteral(" (%1)").arg(locale.nativeTerritoryName());
+    if (Code == QLatin1String("en"))
+        name = QStringLiteral("English");
+    return name.left(1).toUpper() + name.mid(1);
+}
 
 QString ItemText(int Item) { return QCoreApplication::translate("Menu", ItemLooks[Item].Text); }
 
@@ -98,15 +133,17 @@ void DrawLitItem(TGameState& State)
     QPainter canvas(&State.Frame.BackBuffer);
     canvas.setFont(GameFont(ItemPoints(State, item)));
     canvas.setPen(EmbossLight);
-    TextOut(canvas, r.Left, r.Top, ItemText(item));
+    TextOut(canvas, r.Left, r.Top, item == miLanguage ? LanguageName(State.Options.Language) : ItemText(item));
 }
 
 void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
 {
     const int rows = State.Menu.MenuScreen == msClassicSetup ? MaxPlayers : 2;
     for (int player = 1; player <= rows; ++player) {
-        Caption(Canvas, Layout::PlayerBox(player), QStringLiteral("Player %1").arg(player));
-        Caption(Canvas, Layout::PlayerAuto(player), QStringLiteral("Computer"));
+        //: Set-up screen: caption beside a player's name box; %1 is the player's number.
+        Caption(Canvas, Layout::PlayerBox(player), QCoreApplication::translate("SetUp", "Player %1").arg(player));
+        //: Set-up screen: caption beside the check box that lets the computer play for this player.
+        Caption(Canvas, Layout::PlayerAuto(player), QCoreApplication::translate("SetUp", "Computer"));
     }
 }
 
@@ -114,36 +151,64 @@ void DrawSetupCaptions(const TGameState& State, QPainter& Canvas)
 // stands before its pair, and the percentage beside each box.
 void DrawWindowSizeCaptions(const TGameState& State, QPainter& Canvas)
 {
-    const QString label = QStringLiteral("Window size");
+    //: Options screen: caption before the row of window-size check boxes, 21-pixel font.
+    const QString label = QCoreApplication::translate("Options", "Window size");
     const QRect first = Layout::WindowSizeBtn(0);
     TextOut(Canvas, first.left() - Canvas.fontMetrics().horizontalAdvance(label) - 10, first.top(), label);
     for (int choice = 0; choice < WindowSizeCount; ++choice)
         if (State.Options.WindowSizeOffered[choice])
-            Caption(Canvas, Layout::WindowSizeBtn(choice), QStringLiteral("%1 %").arg(WindowSizePercents[choice]));
+            //: Options screen: a window size; %1 is the percentage (100, 150, 200).
+            Caption(Canvas, Layout::WindowSizeBtn(choice), QCoreApplication::translate("Options", "%1 %").arg(WindowSizePercents[choice]));
 }
 
 void DrawOptionCaptions(QPainter& Canvas)
 {
     Canvas.setFont(GameFont(CaptionSize));
-    const QString theme = QStringLiteral("Theme");
+    //: Options screen: caption before the two theme radio buttons, 21-pixel font.
+    const QString theme = QCoreApplication::translate("Options", "Theme");
     TextOut(Canvas, Layout::Theme1Btn.left() - Canvas.fontMetrics().horizontalAdvance(theme) - 10,
             Layout::Theme1Btn.top() + Layout::Theme1Btn.height() - 5, theme);
-    Caption(Canvas, Layout::Theme1Btn, QStringLiteral("Classic"));
-    Caption(Canvas, Layout::Theme2Btn, QStringLiteral("Stone"));
-    Caption(Canvas, Layout::SoundBtn, QStringLiteral("Play Sounds"));
-    Caption(Canvas, Layout::MusicBtn, QStringLiteral("Play Musics"));
-    Caption(Canvas, Layout::ShadowBtn, QStringLiteral("Draw Shadows"));
+    //: Options screen: the theme of wooden dice and a green tray.
+    Caption(Canvas, Layout::Theme1Btn, QCoreApplication::translate("Options", "Classic"));
+    //: Options screen: the theme of granite dice in a limestone tray.
+    Caption(Canvas, Layout::Theme2Btn, QCoreApplication::translate("Options", "Stone"));
+    //: Options screen: check box for the drop sound of the dice.
+    Caption(Canvas, Layout::SoundBtn, QCoreApplication::translate("Options", "Play Sounds"));
+    //: Options screen: check box for the background music.
+    Caption(Canvas, Layout::MusicBtn, QCoreApplication::translate("Options", "Play Musics"));
+    //: Options screen: check box for the dice's shadows on the tray floor.
+    Caption(Canvas, Layout::ShadowBtn, QCoreApplication::translate("Options", "Draw Shadows"));
+}
+
+// The language choice: "Language" before it, as "Theme" stands before its
+// pair, and the language in force by its own name as an item that a click
+// moves on to the next.
+void DrawLanguageChoice(TGameState& State, QPainter& Canvas)
+{
+    Canvas.setFont(GameFont(CaptionSize));
+    Canvas.setPen(MenuCaptionColour);
+    //: Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.
+    const QString label = QCoreApplication::translate("Options", "Language");
+    const int top = Layout::LanguageTop;
+    TextOut(Canvas, Layout::SoundBtn.left() - Canvas.fontMetrics().horizontalAdvance(label) - 10, top, label);
+    Canvas.setFont(GameFont(AboutSize));
+    State.Menu.MenuRects[miLanguage] =
+        DrawMenuText(State, Canvas, LanguageName(State.Options.Language), mpAtXY, Layout::SoundBtn.left(), top - 6, 2);
 }
 
 void DrawAbout(TGameState& State, QPainter& Canvas)
 {
     Canvas.setFont(GameFont(AboutSize));
-    DrawMenuText(State, Canvas, AboutVersionLine, mpCentredAtY, 0, 200, 2);
-    DrawMenuText(State, Canvas, AboutAuthorLine, mpCentredAtY, 0, 250, 2);
+    // The version number comes from the build; only the word around it is the translator's.
+    const QString version = QString::fromUtf8(AboutVersionLine).section(QLatin1Char(' '), 1);
+    //: About screen; %1 is the version number.
+    DrawMenuText(State, Canvas, QCoreApplication::translate("About", "Version %1").arg(version), mpCentredAtY, 0, 200, 2);
+    DrawMenuText(State, Canvas, QCoreApplication::translate("About", AboutAuthorLine), mpCentredAtY, 0, 250, 2);
     State.Menu.MenuRects[miEmail] = DrawMenuText(State, Canvas, ItemText(miEmail), mpCentredAtY, 0, 300, 2);
     State.Menu.MenuRects[miWeb] = DrawMenuText(State, Canvas, ItemText(miWeb), mpCentredAtY, 0, 350, 2);
-    DrawMenuText(State, Canvas, AboutCopyrightLine, mpCentredAtY, 0, 400, 2);
-    DrawMenuText(State, Canvas, QStringLiteral("F1: keys and rules"), mpCentredAtY, 0, 450, 2);
+    DrawMenuText(State, Canvas, QCoreApplication::translate("About", AboutCopyrightLine), mpCentredAtY, 0, 400, 2);
+    //: About screen: the F1 key opens the help page.
+    DrawMenuText(State, Canvas, QCoreApplication::translate("About", "F1: keys and rules"), mpCentredAtY, 0, 450, 2);
 }
 
 } // namespace
@@ -214,7 +279,8 @@ bool WindowSizeRowShown(const TGameState& State)
 bool TMenuFrameCache::Matches(const TGameState& State) const
 {
     return Screen == State.Menu.MenuScreen && Background == State.Theme.MenuBackground.cacheKey()
-           && Offered == State.Options.WindowSizeOffered && ContinueShown == State.Menu.ContinueShown;
+           && Offered == State.Options.WindowSizeOffered && ContinueShown == State.Menu.ContinueShown
+           && Language == State.Options.Language;
 }
 
 bool TMenuFrameCache::Restore(TGameState& State) const
@@ -232,6 +298,7 @@ void TMenuFrameCache::Store(const TGameState& State)
     Background = State.Theme.MenuBackground.cacheKey();
     Offered = State.Options.WindowSizeOffered;
     ContinueShown = State.Menu.ContinueShown;
+    Language = State.Options.Language;
     Frame = State.Frame.BackBuffer.copy();
     Rects = State.Menu.MenuRects;
 }
@@ -247,6 +314,7 @@ bool DrawMenuScreen(TGameState& State)
     State.Menu.ContinueShown = screen == msMain && State.Menu.ContinueOffered;
     State.Menu.RecordsShown = screen == msMain;
     State.Menu.RecordsPagesShown = screen == msRecords && RecordsPageCount(State.Records) > 1;
+    State.Menu.LanguageShown = screen == msOptions;
     // The boxes themselves are the window's; as items they stand where the
     // window puts them.
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
@@ -297,6 +365,7 @@ bool DrawMenuScreen(TGameState& State)
         DrawOptionCaptions(canvas);
         if (WindowSizeRowShown(State))
             DrawWindowSizeCaptions(State, canvas);
+        DrawLanguageChoice(State, canvas);
     }
     if (screen == msAbout)
         DrawAbout(State, canvas);

@@ -63,6 +63,7 @@ private:
     qint64 Background = 0;
     std::array<bool, WindowSizeCount> Offered{};
     bool ContinueShown = false;
+    QString Language;
     QImage Frame;
     std::array<TRect, MenuItemCount + 1> Rects;
 };

@@ -32,6 +32,7 @@ bool ItemShown(const TGameState& State, int Item)
     case miRecords: return State.Menu.RecordsShown;
     case miRecordsPrevious:
     case miRecordsNext: return State.Menu.RecordsPagesShown;
+    case miLanguage: return State.Menu.LanguageShown;
     }
     if (IsWindowSizeItem(Item))
         return State.Menu.WindowSizeShown[Item - miWindowSize100];

@@ -12,8 +12,6 @@
 
 namespace {
 
-QString Tr(const char* Text) { return QCoreApplication::translate("Records", Text); }
-
 constexpr int HeadingSize = 25;   // the About screen's lines
 constexpr int BodySize = 14;      // the name boxes' size
 constexpr int NoteSize = 16;      // the captions' size
@@ -55,18 +53,18 @@ QString OneDecimal(double Value) { return QString::number(Value, 'f', 1); }
 
 void DrawTable(TGameState& State, QPainter& Canvas, TGameKind Kind, int Left, int Width)
 {
-    Heading(State, Canvas, Tr("Best %1 games").arg(GameKindName(Kind)), Left + Width / 2, HeadingY);
+    Heading(State, Canvas, QCoreApplication::translate("Records", "Best %1 games").arg(GameKindName(Kind)), Left + Width / 2, HeadingY);
     Canvas.setFont(GameFont(BodySize));
     Canvas.setPen(MenuCaptionColour);
     const std::vector<THighScore>& table = State.Records.Shown.HighScores[int(Kind)];
     if (table.empty()) {
-        WriteLeft(Canvas, Left + NameLeft, BodyTop, Tr("No games yet."));
+        WriteLeft(Canvas, Left + NameLeft, BodyTop, QCoreApplication::translate("Records", "No games yet."));
         return;
     }
-    WriteLeft(Canvas, Left + NameLeft, BodyTop, Tr("Name"));
-    WriteRight(Canvas, Left + TotalRight, BodyTop, Tr("Total"));
-    WriteLeft(Canvas, Left + DateLeft, BodyTop, Tr("Date"));
-    WriteRight(Canvas, Left + PlayersRight, BodyTop, Tr("Players"));
+    WriteLeft(Canvas, Left + NameLeft, BodyTop, QCoreApplication::translate("Records", "Name"));
+    WriteRight(Canvas, Left + TotalRight, BodyTop, QCoreApplication::translate("Records", "Total"));
+    WriteLeft(Canvas, Left + DateLeft, BodyTop, QCoreApplication::translate("Records", "Date"));
+    WriteRight(Canvas, Left + PlayersRight, BodyTop, QCoreApplication::translate("Records", "Players"));
     for (std::size_t i = 0; i < table.size(); ++i) {
         const int y = BodyTop + RowPitch * (int(i) + 1);
         WriteRight(Canvas, Left + PlaceRight, y, QStringLiteral("%1.").arg(i + 1));
@@ -79,11 +77,11 @@ void DrawTable(TGameState& State, QPainter& Canvas, TGameKind Kind, int Left, in
 
 void DrawNothingYet(TGameState& State, QPainter& Canvas)
 {
-    Heading(State, Canvas, Tr("No games yet."), State.Frame.ClientW / 2, 220);
+    Heading(State, Canvas, QCoreApplication::translate("Records", "No games yet."), State.Frame.ClientW / 2, 220);
     Canvas.setFont(GameFont(NoteSize));
     Canvas.setPen(MenuCaptionColour);
-    const QString lines[] = {Tr("Play a game until its card is full:"),
-                             Tr("the best totals and each player's statistics will be here.")};
+    const QString lines[] = {QCoreApplication::translate("Records", "Play a game until its card is full:"),
+                             QCoreApplication::translate("Records", "the best totals and each player's statistics will be here.")};
     for (int i = 0; i < 2; ++i)
         TextOut(Canvas, (State.Frame.ClientW - Canvas.fontMetrics().horizontalAdvance(lines[i])) / 2, 290 + 30 * i,
                 lines[i]);
@@ -100,12 +98,12 @@ void DrawPlayerPage(TGameState& State, QPainter& Canvas, const TPlayerStats& Sta
     const int half = clientW / 2;
     const int valueRight = half - ColumnGap;
     const std::pair<QString, QString> figures[] = {
-        {Tr("Games played"), QString::number(Stats.GamesPlayed)},
-        {Tr("Games won"), Tr("%1 of %2 with others").arg(Stats.GamesWon).arg(Stats.GamesWithOthers)},
-        {Tr("Best total"), QString::number(Stats.BestTotal)},
-        {Tr("Average total"), OneDecimal(AverageTotal(Stats))},
-        {Tr("Bonus reached"), QString::number(Stats.BonusReached)},
-        {Tr("Five of a kinds"), QString::number(Stats.FiveOfAKinds)},
+        {QCoreApplication::translate("Records", "Games played"), QString::number(Stats.GamesPlayed)},
+        {QCoreApplication::translate("Records", "Games won"), QCoreApplication::translate("Records", "%1 of %2 with others").arg(Stats.GamesWon).arg(Stats.GamesWithOthers)},
+        {QCoreApplication::translate("Records", "Best total"), QString::number(Stats.BestTotal)},
+        {QCoreApplication::translate("Records", "Average total"), OneDecimal(AverageTotal(Stats))},
+        {QCoreApplication::translate("Records", "Bonus reached"), QString::number(Stats.BonusReached)},
+        {QCoreApplication::translate("Records", "Five of a kinds"), QString::number(Stats.FiveOfAKinds)},
     };
     int y = BodyTop;
     for (const auto& [label, value] : figures) {
@@ -122,7 +120,7 @@ void DrawPlayerPage(TGameState& State, QPainter& Canvas, const TPlayerStats& Sta
     }
 
     y += RowPitch / 2;
-    WriteLeft(Canvas, SideMargin, y, Tr("Recent totals, oldest first"));
+    WriteLeft(Canvas, SideMargin, y, QCoreApplication::translate("Records", "Recent totals, oldest first"));
     const int chartTop = y + RowPitch + 4;
     DrawTotalsChart(Canvas, QRect(SideMargin, chartTop, valueRight - SideMargin, 490 - chartTop), Stats.RecentTotals);
 }
@@ -130,8 +128,8 @@ void DrawPlayerPage(TGameState& State, QPainter& Canvas, const TPlayerStats& Sta
 void DrawPageItems(TGameState& State, QPainter& Canvas)
 {
     Canvas.setFont(GameFont(ItemSize));
-    State.Menu.MenuRects[miRecordsPrevious] = DrawMenuText(State, Canvas, Tr("Previous"), mpBottomCentre, 0, 0, 2);
-    State.Menu.MenuRects[miRecordsNext] = DrawMenuText(State, Canvas, Tr("Next"), mpBottomRight, 0, 0, 2);
+    State.Menu.MenuRects[miRecordsPrevious] = DrawMenuText(State, Canvas, QCoreApplication::translate("Records", "Previous"), mpBottomCentre, 0, 0, 2);
+    State.Menu.MenuRects[miRecordsNext] = DrawMenuText(State, Canvas, QCoreApplication::translate("Records", "Next"), mpBottomRight, 0, 0, 2);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "scene/BackBuffer.h"
 #include "rules/Advice.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool SameVector(const TVector3& A, const TVector3& B) { return A.X == B.X && A.Y == B.Y && A.Z == B.Z; }
@@ -87,7 +89,10 @@ TSheetLook SheetLookOf(const TGameState& State)
 TTextLook TextLookOf(const TGameState& State)
 {
     return {State.Play.HintText, State.Play.PromptText, State.Play.PlayerNames[State.Play.CurrentPlayer],
-            State.Play.IsComputer[State.Play.CurrentPlayer] ? QStringLiteral("Computer") : QStringLiteral("Human"),
+            //: Top left of the game screen, under the player's name: this player is played by the computer.
+            State.Play.IsComputer[State.Play.CurrentPlayer] ? QCoreApplication::translate("Game", "Computer")
+                                                            //: Top left of the game screen: this player is a person.
+                                                            : QCoreApplication::translate("Game", "Human"),
             TopRightLine(State)};
 }
 

@@ -2,6 +2,10 @@
 // through Qt's BMP reader, every sound as a RIFF WAVE file, and the layout
 // contracts the game's drawing code relies on.
 
+#include "game/Fonts.h"
+#include "game/ScoreSheetLettering.h"
+#include "rules/SheetWords.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -65,7 +69,7 @@ const TPictureCase PictureCases[] = {
     {"border2.bmp", 0, 0},  {"stone.bmp", 0, 0},      {"11.bmp", 0, 0},         {"12.bmp", 0, 0},
     {"13.bmp", 0, 0},       {"14.bmp", 0, 0},         {"15.bmp", 0, 0},         {"16.bmp", 0, 0},
     {"21.bmp", 0, 0},       {"22.bmp", 0, 0},         {"23.bmp", 0, 0},         {"24.bmp", 0, 0},
-    {"25.bmp", 0, 0},       {"26.bmp", 0, 0},
+    {"25.bmp", 0, 0},       {"26.bmp", 0, 0},         {"score1_blank.bmp", 208, 333}, {"score2_blank.bmp", 208, 333},
 };
 
 class EveryPicture : public ::testing::TestWithParam<TPictureCase> {};
@@ -840,9 +844,54 @@ TEST(HelpPages, NameWhatTheProgramShowsAsItsTranslationsDo)
 
 } // namespace
 
+// ---- Sheets without words, lettered by the game ----------------------------
+
+struct TLetteringCase {
+    const char* Lettered;
+    const char* Blank;
+    int Scale;
+    bool Classic;
+};
+
+// A translation's sheet is the wordless sheet lettered at run time. With
+// the English words the game's lettering must give back the English sheet
+// the generator drew, so that a translated sheet looks like the English one:
+// the same face, sizes, inks and places, whatever the picture's density.
+TEST(WordlessScoreSheet, LetteredInEnglishByTheGameIsTheEnglishSheet)
+{
+    for (const TLetteringCase c : {TLetteringCase{"score1.bmp", "score1_blank.bmp", 1, true},
+                                   TLetteringCase{"score2.bmp", "score2_blank.bmp", 1, false},
+                                   TLetteringCase{"score1@2x.bmp", "score1_blank@2x.bmp", 2, true},
+                                   TLetteringCase{"score2@2x.bmp", "score2_blank@2x.bmp", 2, false}}) {
+        const QImage english = ReadBmp(c.Lettered);
+        QImage sheet = ReadBmp(c.Blank);
+        ASSERT_EQ(sheet.size(), english.size()) << c.Blank;
+        sheet.setDevicePixelRatio(c.Scale);
+        // The wordless sheet really is without words.
+        int differing = 0;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                differing += ChannelDistance(sheet.pixel(x, y), english.pixel(x, y)) > 40;
+        EXPECT_GT(differing, 300 * c.Scale * c.Scale) << c.Blank << " carries words";
+        if (c.Classic)
+            SheetLettering::LetterClassicSheet(sheet, SheetFace(), SheetLettering::EnglishWords());
+        else
+            SheetLettering::LetterStoneSheet(sheet, SheetFace(), SheetLettering::EnglishWords());
+        // The edges of the letters may be smoothed a shade differently on
+        // the game's pixel format; no letter may stand elsewhere.
+        int apart = 0;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                apart += ChannelDistance(sheet.pixel(x, y), english.pixel(x, y)) > 6;
+        EXPECT_EQ(apart, 0) << c.Lettered;
+    }
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    // The sheets are lettered in the game's own face.
+    InstallFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

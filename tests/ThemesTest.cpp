@@ -1,4 +1,6 @@
+#include "app/Languages.h"
 #include "app/Themes.h"
+#include "game/ScoreSheetLettering.h"
 #include "support/FixtureData.h"
 #include "support/TestState.h"
 
@@ -78,6 +80,57 @@ TEST_F(ThemesTest, AThemeThatFailsPartWayKeepsThePreviousOneWhole)
     EXPECT_EQ(State.Theme.FloorColor, TColor(0x008000));
     EXPECT_EQ(State.Theme.BackgroundBitmap, background);
     EXPECT_EQ(QColor(State.Theme.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230)) << "faces stay classic";
+}
+
+// Where a picture differs from another, as one rectangle.
+QRect Differing(const QImage& A, const QImage& B)
+{
+    QRect found;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x)
+            if (A.pixel(x, y) != B.pixel(x, y))
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+// A translation shows the wordless sheet with its own words written in the
+// label column and the header; English shows the sheet as drawn, without
+// reading the wordless one at all.
+TEST_F(ThemesTest, TheScoreSheetSpeaksTheLanguageInForce)
+{
+    QString error;
+    ASSERT_TRUE(LoadClassicTheme(State, &error)) << error.toStdString();
+    const QImage english = State.Theme.ScoreSheetBitmap;
+    EXPECT_TRUE(State.Theme.ScoreSheetBlank.isNull());
+
+    ASSERT_TRUE(UseTranslation("de"));
+    ASSERT_TRUE(LetterScoreSheet(State, &error)) << error.toStdString();
+    const QRect words = Differing(State.Theme.ScoreSheetBitmap, english);
+    EXPECT_FALSE(words.isEmpty()) << "no words written";
+    EXPECT_GE(words.left(), SheetLettering::LabelLeft - 1);
+    EXPECT_LE(words.right(), SheetLettering::LabelRight + 1);
+    EXPECT_LT(words.bottom(), 27 + 13 * 21);
+
+    // A theme chosen while the translation is in force comes lettered.
+    ASSERT_TRUE(LoadStoneTheme(State, &error)) << error.toStdString();
+    EXPECT_FALSE(State.Theme.ScoreSheetBlank.isNull());
+    EXPECT_NE(State.Theme.ScoreSheetBitmap, State.Theme.ScoreSheetEnglish);
+
+    ASSERT_TRUE(UseTranslation(QString()));
+    ASSERT_TRUE(LetterScoreSheet(State, &error));
+    EXPECT_EQ(State.Theme.ScoreSheetBitmap, State.Theme.ScoreSheetEnglish);
+}
+
+TEST_F(ThemesTest, AMissingWordlessSheetIsReportedAndTheEnglishOneStays)
+{
+    QString error;
+    ASSERT_TRUE(LoadClassicTheme(State, &error));
+    QFile::remove(State.DataDir + "score1_blank.bmp");
+    ASSERT_TRUE(UseTranslation("pl"));
+    EXPECT_FALSE(LetterScoreSheet(State, &error));
+    UseTranslation(QString());
+    EXPECT_TRUE(error.contains(State.DataDir + "score1_blank.bmp")) << error.toStdString();
+    EXPECT_EQ(State.Theme.ScoreSheetBitmap, State.Theme.ScoreSheetEnglish);
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 set -e
 # desktop-file-utils and appstream validate the installed desktop entry and
 # AppStream metadata in the install test; dpkg-dev lets cpack work out the
-# package's library dependencies; lintian checks the package in the tests.
-packages="cmake ninja-build g++ ccache qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-lobster desktop-file-utils appstream dpkg-dev lintian"
+# package's library dependencies; lintian checks the package in the tests;
+# qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (their CMake support)
+# build the translations; qt6-translations-l10n holds Qt's own texts
+# (the "Usage:" of --help) in the game's languages.
+packages="cmake ninja-build g++ ccache qt6-base-dev qt6-multimedia-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-lobster desktop-file-utils appstream dpkg-dev lintian"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -48,6 +48,8 @@ QString WriteFixtureData(const QString& Folder)
         Write(dir, face, 24, 24, QColor(160, 160, 150));
     Write(dir, "score1.bmp", 208, 333, QColor(250, 240, 210));
     Write(dir, "score2.bmp", 208, 333, QColor(180, 180, 180));
+    Write(dir, "score1_blank.bmp", 208, 333, QColor(250, 240, 210));
+    Write(dir, "score2_blank.bmp", 208, 333, QColor(180, 180, 180));
     Write(dir, "border1.bmp", 64, 16, QColor(120, 70, 30));
     Write(dir, "border2.bmp", 64, 16, QColor(110, 110, 110));
     Write(dir, "stone.bmp", 30, 20, QColor(120, 120, 120));

@@ -23,8 +23,10 @@ QImage DieFace(int Theme, int Pips, int Scale = 1);
 
 // Scale 2 draws the sheet for high-density screens (score1@2x.bmp,
 // 416 x 666): the same sheet with its lettering at twice the resolution.
-QImage ClassicScoreSheet(int Scale = 1);   // score1.bmp, 208 x 333
-QImage StoneScoreSheet(int Scale = 1);     // score2.bmp, 208 x 333
+// Without lettering (score1_blank.bmp), for the game to write a
+// translation's words on.
+QImage ClassicScoreSheet(int Scale = 1, bool Lettered = true);   // score1.bmp, 208 x 333
+QImage StoneScoreSheet(int Scale = 1, bool Lettered = true);     // score2.bmp, 208 x 333
 
 QImage WoodWall(int Scale = 1);   // border1.bmp
 QImage StoneWall(int Scale = 1);  // border2.bmp

@@ -1,5 +1,7 @@
 // The two score sheets. The game writes the numbers; the sheet carries the
-// category labels, the ruling and the frame. The results table cuts a sheet
+// category labels, the ruling and the frame. The English sheets are lettered
+// here; the wordless ones are lettered by the game in another language, by
+// the same rules (game/ScoreSheetLettering). The results table cuts a sheet
 // into pieces at fixed places and stretches or repeats some of them, so the
 // frame is built from profiles: the top and bottom bands depend on y alone
 // where they get stretched, the side borders on x alone where they get
@@ -10,7 +12,8 @@
 #include "ArtKit.h"
 #include "Pictures.h"
 
-#include <QFontMetrics>
+#include "game/ScoreSheetLettering.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -24,71 +27,11 @@ constexpr int SheetWidth = 208, SheetHeight = 333;
 constexpr int RowPitch = 21;                 // the game's line height
 constexpr int FirstRowTop = 27;              // top of the text cell of row 1
 constexpr int Rows = 13;                     // twelve categories and the total
-constexpr int LabelLeft = 37, LabelRight = 133;
 constexpr int Separator = 134;               // last column of the label piece
 constexpr int RuleLeft = 34, RuleRight = 172; // the results rule from 34 to W - 35
 constexpr int BottomBand = 303;
 
-const char* const Labels[Rows] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Straight",
-                                  "Three of a kind", "Four of a kind", "Full house", "Bonus",
-                                  "Five of a kind", "Total"};
-
 int RowTop(int Row) { return FirstRowTop + (Row - 1) * RowPitch; }
-
-// The inked height of a label set: from the highest ascender above the
-// baseline to the lowest descender below it.
-struct TInkExtent {
-    int Top, Bottom;       // relative to the baseline, Top negative
-    int Height() const { return Bottom - Top + 1; }
-};
-
-TInkExtent InkExtent(const QFont& Font)
-{
-    const QFontMetrics metrics(Font);
-    TInkExtent extent{0, 0};
-    for (const char* label : Labels) {
-        const QRect tight = metrics.tightBoundingRect(label);
-        extent.Top = std::min(extent.Top, tight.top());
-        extent.Bottom = std::max(extent.Bottom, tight.bottom());
-    }
-    return extent;
-}
-
-// Room for ink inside a row: the pixel rows between two rules, less one
-// clear row above and below.
-constexpr int InkRoom = RowPitch - 3;
-
-// The largest label size at which the longest label fits its column and every
-// label fits between the rules.
-QFont FittingLabelFont(int Extra = 0)
-{
-    for (int size = 19; size > 10; --size) {
-        QFont font = LabelFont(size + Extra);
-        QFontMetrics metrics(font);
-        int widest = 0;
-        for (const char* label : Labels)
-            widest = std::max(widest, metrics.horizontalAdvance(label));
-        if (widest <= LabelRight - LabelLeft && InkExtent(font).Height() <= InkRoom)
-            return font;
-    }
-    return LabelFont(11);
-}
-
-// Writes the labels centred in their rows, once per (offset, colour) pass.
-void WriteLabels(QImage& Sheet, const QColor& Ink, int Dx, int Dy)
-{
-    QPainter painter(&Sheet);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(Ink);
-    for (int row = 1; row <= Rows; ++row) {
-        // The total is written a little larger, if it still fits.
-        const QFont font = FittingLabelFont(row == Rows ? 2 : 0);
-        const TInkExtent extent = InkExtent(font);
-        painter.setFont(font);
-        const int baseline = RowTop(row) + 2 + (InkRoom - extent.Height()) / 2 - extent.Top;
-        painter.drawText(QPoint(LabelLeft + Dx, baseline + Dy), Labels[row - 1]);
-    }
-}
 
 // A sheet for a screen with Scale device pixels to each of the game's: the
 // paper, frame and ruling are the plain sheet's, every pixel made Scale x
@@ -145,7 +88,7 @@ QColor ClassicHeader(int Y)
 
 } // namespace
 
-QImage ClassicScoreSheet(int Scale)
+QImage ClassicScoreSheet(int Scale, bool Lettered)
 {
     QImage sheet = NewPicture(SheetWidth, SheetHeight);
     for (int y = 0; y < SheetHeight; ++y)
@@ -187,17 +130,8 @@ QImage ClassicScoreSheet(int Scale)
         sheet.setPixel(Separator, y, Rule.rgb());
 
     sheet = Denser(sheet, Scale);
-    WriteLabels(sheet, QColor(112, 28, 14), 0, 0);
-
-    // The title sits left of x = 100, whose column the results stretch.
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(LabelFont(19));
-    painter.setPen(QColor(70, 10, 6));
-    painter.drawText(QRect(LabelLeft + 1, 1, 60, HeaderBottom), Qt::AlignLeft | Qt::AlignVCenter, "Score");
-    painter.setPen(QColor(246, 210, 110));
-    painter.drawText(QRect(LabelLeft, 0, 60, HeaderBottom), Qt::AlignLeft | Qt::AlignVCenter, "Score");
-    painter.end();
+    if (Lettered)
+        SheetLettering::LetterClassicSheet(sheet, LabelFont(SheetLettering::TitlePixels), SheetLettering::EnglishWords());
     return sheet;
 }
 
@@ -234,7 +168,7 @@ QColor PilasterTexel(int Depth, int Y)
 
 } // namespace
 
-QImage StoneScoreSheet(int Scale)
+QImage StoneScoreSheet(int Scale, bool Lettered)
 {
     QImage sheet = NewPicture(SheetWidth, SheetHeight);
     for (int y = 0; y < SheetHeight; ++y)
@@ -278,10 +212,9 @@ QImage StoneScoreSheet(int Scale)
         sheet.setPixel(Separator, y, EngravedLip.rgb());
     }
 
-    // Carved letters: the lit lower-right wall first, the dark cut over it.
     sheet = Denser(sheet, Scale);
-    WriteLabels(sheet, QColor(196, 193, 184), 1, 1);
-    WriteLabels(sheet, QColor(54, 50, 46), 0, 0);
+    if (Lettered)
+        SheetLettering::LetterStoneSheet(sheet, LabelFont(SheetLettering::TitlePixels), SheetLettering::EnglishWords());
     return sheet;
 }
 

@@ -49,6 +49,9 @@ std::vector<TPictureFile> AllPictures()
         {"border1@2x.bmp", WoodWall(2)},       {"border2@2x.bmp", StoneWall(2)},
         {"stone@2x.bmp", StoneTablet(2)},
         {"check@2x.bmp", CheckBox(true, 2)},   {"uncheck@2x.bmp", CheckBox(false, 2)},
+        // The sheets without words, which the game letters in a translation.
+        {"score1_blank.bmp", ClassicScoreSheet(1, false)},    {"score2_blank.bmp", StoneScoreSheet(1, false)},
+        {"score1_blank@2x.bmp", ClassicScoreSheet(2, false)}, {"score2_blank@2x.bmp", StoneScoreSheet(2, false)},
     };
     for (int theme = 1; theme <= 2; ++theme)
         for (int pips = 1; pips <= 6; ++pips) {

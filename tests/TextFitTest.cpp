@@ -1,0 +1,326 @@
+// Every text in every language stays inside its place: drawn with each
+// translation the program has, the menu items, captions, status lines,
+// refusals and buttons lie inside the window and apart from each other.
+
+#include "app/Languages.h"
+#include "game/Fonts.h"
+#include "game/ScoreSheetLayout.h"
+#include "rules/CategoryNames.h"
+#include "rules/Records.h"
+#include "rules/Refusal.h"
+#include "rules/SheetWords.h"
+#include "scene/ControlLayout.h"
+#include "scene/MenuScreens.h"
+#include "scene/MouseInput.h"
+#include "scene/RecordsScreen.h"
+#include "scene/TextWrap.h"
+#include "support/TestState.h"
+
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int CaptionPoints = 16;
+constexpr int ButtonPixels = 19;   // the push buttons' caption font
+
+struct TPlaced {
+    std::string What;
+    QRect Rect;
+};
+
+QRect RectOf(const TRect& R) { return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1)); }
+
+// A caption beside its box, as the menu writes it.
+TPlaced Caption(const QRect& Box, const QString& Text)
+{
+    const QFontMetrics metrics(GameFont(CaptionPoints));
+    return {Text.toStdString(), QRect(Box.left() + Layout::CaptionGap, Box.top(), metrics.horizontalAdvance(Text), metrics.height())};
+}
+
+// A label that ends 10 pixels before the box it stands for.
+TPlaced LabelBefore(const QRect& Box, int Top, const QString& Text)
+{
+    const QFontMetrics metrics(GameFont(CaptionPoints));
+    const int width = metrics.horizontalAdvance(Text);
+    return {Text.toStdString(), QRect(Box.left() - width - 10, Top, width, metrics.height())};
+}
+
+TPlaced Control(const char* What, const QRect& Box) { return {What, Box}; }
+
+class TextFitTest : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(UseTranslation(GetParam()));
+        InitTestState(State);
+        State.Theme.MenuBackground = QImage(800, 600, QImage::Format_RGB32);
+        State.Theme.MenuBackground.fill(qRgb(200, 190, 170));
+        State.Options.LanguagesOffered = BuiltInTranslations();
+        State.Options.WindowSizeOffered = {true, true, true};
+    }
+    void TearDown() override { UseTranslation(QString()); }
+
+    // Each inside the window, and no two overlapping.
+    void ExpectApart(const std::vector<TPlaced>& Placed, const std::string& Screen)
+    {
+        const QRect client(0, 0, State.Frame.ClientW, State.Frame.ClientH);
+        for (size_t i = 0; i < Placed.size(); ++i) {
+            EXPECT_TRUE(client.contains(Placed[i].Rect))
+                << Language() << " " << Screen << ": \"" << Placed[i].What << "\" leaves the window";
+            for (size_t j = i + 1; j < Placed.size(); ++j)
+                EXPECT_FALSE(Placed[i].Rect.intersects(Placed[j].Rect))
+                    << Language() << " " << Screen << ": \"" << Placed[i].What << "\" runs into \"" << Placed[j].What << "\"";
+        }
+    }
+    std::vector<TPlaced> ShownItems()
+    {
+        std::vector<TPlaced> items;
+        for (int item = miBack; item <= MenuItemCount; ++item) {
+            const TRect& r = State.Menu.MenuRects[item];
+            if (MenuItemHit(State, item, r.Left, r.Top))
+                items.push_back({"item " + std::to_string(item), RectOf(r)});
+        }
+        return items;
+    }
+    void Show(int Screen)
+    {
+        State.Menu.MenuScreen = std::uint8_t(Screen);
+        DrawMenuScreen(State);
+    }
+    std::string Language() const { return GetParam().isEmpty() ? "English" : GetParam().toStdString(); }
+    TGameState State;
+};
+
+TEST_P(TextFitTest, MainMenuItemsStayInsideTheWindowAndApart)
+{
+    State.Menu.ContinueOffered = true;
+    Show(msMain);
+    ExpectApart(ShownItems(), "main menu");
+}
+
+TEST_P(TextFitTest, SetUpCaptionsStandBesideTheirBoxesWithoutRunningIntoTheNext)
+{
+    Show(msClassicSetup);
+    std::vector<TPlaced> placed = ShownItems();
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        placed.push_back(Caption(Layout::PlayerBox(p), QCoreApplication::translate("SetUp", "Player %1").arg(p)));
+        placed.push_back(Control("name box", Layout::PlayerName(p)));
+        placed.push_back(Caption(Layout::PlayerAuto(p), QCoreApplication::translate("SetUp", "Computer")));
+    }
+    ExpectApart(placed, "set-up");
+}
+
+TEST_P(TextFitTest, OptionCaptionsAndEveryLanguageNameFit)
+{
+    for (const QString& choice : QStringList{QString(), "en"} + State.Options.LanguagesOffered) {
+        State.Options.Language = choice;
+        Show(msOptions);
+        std::vector<TPlaced> placed = ShownItems();
+        const QRect themeRow = Layout::Theme1Btn;
+        placed.push_back(LabelBefore(themeRow, themeRow.top() + themeRow.height() - 5,
+                                     QCoreApplication::translate("Options", "Theme")));
+        placed.push_back(Caption(Layout::Theme1Btn, QCoreApplication::translate("Options", "Classic")));
+        placed.push_back(Caption(Layout::Theme2Btn, QCoreApplication::translate("Options", "Stone")));
+        placed.push_back(Caption(Layout::SoundBtn, QCoreApplication::translate("Options", "Play Sounds")));
+        placed.push_back(Caption(Layout::MusicBtn, QCoreApplication::translate("Options", "Play Musics")));
+        placed.push_back(Caption(Layout::ShadowBtn, QCoreApplication::translate("Options", "Draw Shadows")));
+        const QRect firstSize = Layout::WindowSizeBtn(0);
+        placed.push_back(LabelBefore(firstSize, firstSize.top(), QCoreApplication::translate("Options", "Window size")));
+        for (int size = 0; size < WindowSizeCount; ++size)
+            placed.push_back(Caption(Layout::WindowSizeBtn(size),
+                                     QCoreApplication::translate("Options", "%1 %").arg(WindowSizePercents[size])));
+        placed.push_back(LabelBefore(Layout::SoundBtn, Layout::LanguageTop, QCoreApplication::translate("Options", "Language")));
+        ExpectApart(placed, "options with " + choice.toStdString());
+    }
+}
+
+TEST_P(TextFitTest, StatusLinesRefusalsAndButtonCaptionsFitTheirRoom)
+{
+    const QFontMetrics line(GameFont(CaptionPoints));
+    const int room = State.Frame.ClientW - 2 * LineHeight;
+    for (const char* text : {"Click on the screen to throw.", "Drag mouse to rotate screen, hold down Ctrl button to scale.",
+                             "Click on the dice you want to hold and click \"Roll Again\" button, or record your score.",
+                             "Record your score, or click on the dice you want to hold and click \"Roll Again\" button.",
+                             "Record your score.", "Click to quit game."}) {
+        const QString shown = QCoreApplication::translate("Game", text);
+        EXPECT_LE(line.horizontalAdvance(shown), room) << Language() << ": " << shown.toStdString();
+    }
+    // A refusal stands at the top right, right of the player's name and
+    // "Computer" or "Human" at the top left.
+    const int nameRoom = line.horizontalAdvance(QString(20, QLatin1Char('W'))) / 2;
+    for (int reason = int(TRefusal::ComputerTurn); reason <= int(TRefusal::ThrowFirstAdvice); ++reason) {
+        const QString shown = QCoreApplication::translate("Refusal", RefusalLine(TRefusal(reason)));
+        EXPECT_LE(line.horizontalAdvance(shown), State.Frame.ClientW - 2 * LineHeight - nameRoom)
+            << Language() << ": " << shown.toStdString();
+    }
+    const QFontMetrics button(GameFontPixels(ButtonPixels));
+    for (const char* caption : {"Roll Again", "End Game", "Advice"}) {
+        const QString shown = QCoreApplication::translate("MainForm", caption);
+        EXPECT_LE(button.horizontalAdvance(shown), Layout::RollAgain.width() - 8) << Language() << ": " << shown.toStdString();
+    }
+}
+
+// The sheet's words are written by the rules of the English sheet: each
+// label inside its column and between the rules of its row, "Total" clear
+// of the second total a Professional Game writes beside it, the title
+// clear of the header column the results table stretches.
+TEST_P(TextFitTest, ScoreSheetWordsStayInTheirColumnAndRows)
+{
+    const SheetLettering::TWords words = SheetWords();
+    const QFont face = SheetFace();
+    // The sheet keeps x = 96 onward of that row clear of ink.
+    constexpr int SecondTotalGap = 4;
+    for (int row = 1; row <= SheetLettering::Rows; ++row) {
+        const QRect ink = SheetLettering::LabelRect(face, words, row);
+        const std::string what = Language() + ": \"" + words.Labels[row - 1].toStdString() + "\"";
+        EXPECT_GE(ink.left(), SheetLettering::LabelLeft) << what;
+        EXPECT_LE(ink.right(), SheetLettering::LabelRight) << what << " runs into the score column";
+        EXPECT_GT(ink.top(), ScoreSheet::RowTop(row)) << what << " crosses the rule above";
+        EXPECT_LT(ink.bottom(), ScoreSheet::RowTop(row + 1)) << what << " crosses the rule below";
+        if (row == TotalsRow) {
+            EXPECT_LT(ink.right(), ScoreSheet::SecondTotalLeft - SecondTotalGap) << what << " runs into the second total";
+        }
+    }
+    const QRect title = SheetLettering::TitleRect(face, words.Title);
+    EXPECT_LE(title.right(), SheetLettering::TitleRight) << Language() << ": \"" << words.Title.toStdString() << "\"";
+    EXPECT_GE(QFontInfo(SheetLettering::TitleFont(face, words.Title)).pixelSize(), 15)
+        << Language() << ": the title is shrunk past reading";
+}
+
+// The line the records make of a game stands above "Click to quit game.",
+// on as many lines as it needs, and none of them reaches the results table
+// in the middle of the window or leaves the window at the side.
+TEST_P(TextFitTest, TheResultsLinesFitBetweenTheTableAndTheBottomLine)
+{
+    const QFontMetrics line(GameFont(CaptionPoints));
+    const int room = State.Frame.ClientW - 2 * LineHeight;
+    const int tableBottom = (State.Frame.ClientH + ResultsTable::BottomBandBottom + 1 + ResultsTable::BodyShift) / 2;
+    std::vector<TNewRecord> places;
+    for (int seat = 1; seat <= MaxPlayers; ++seat)
+        places.push_back({QCoreApplication::translate("Players", "Player %1").arg(seat), TGameKind::Classic, seat + 5});
+    for (const QString& text : {NewRecordLine({places.front()}, 1), NewRecordLine({places.front()}, 2), NewRecordLine(places, MaxPlayers),
+                                QCoreApplication::translate("Records", "This game could not be recorded."),
+                                QCoreApplication::translate("Records", "The records file was damaged: it is moved aside and a new one is started.")}) {
+        const QStringList rows = WrappedLines(line, text, room);
+        EXPECT_EQ(rows.join(' '), text.simplified());
+        for (const QString& row : rows)
+            EXPECT_LE(line.horizontalAdvance(row), room) << Language() << ": " << row.toStdString();
+        const int top = State.Frame.ClientH - (2 + int(rows.size())) * LineHeight;
+        EXPECT_GE(top, tableBottom) << Language() << ": " << text.toStdString();
+        EXPECT_LE(line.horizontalAdvance(QCoreApplication::translate("Game", "Click to quit game.")), room) << Language();
+    }
+}
+
+// The records screen's two tables stand side by side: each heading within
+// its own half, each column heading apart from the next.
+TEST_P(TextFitTest, RecordsHeadingsStayOverTheirOwnTable)
+{
+    const QFontMetrics heading(GameFont(25));
+    const int half = (State.Frame.ClientW - 2 * 30 - 20) / 2;
+    for (const TGameKind kind : {TGameKind::Classic, TGameKind::Professional}) {
+        const QString text = QCoreApplication::translate("Records", "Best %1 games").arg(GameKindName(kind));
+        EXPECT_LE(heading.horizontalAdvance(text), half) << Language() << ": " << text.toStdString();
+    }
+    // Name from 32, the total ending at 222, the date from 234, the players ending at 360.
+    const QFontMetrics body(GameFont(14));
+    const auto width = [&](const char* Text) { return body.horizontalAdvance(QCoreApplication::translate("Records", Text)); };
+    EXPECT_LT(32 + width("Name"), 222 - width("Total")) << Language();
+    EXPECT_LT(234 + width("Date"), 360 - width("Players")) << Language();
+    EXPECT_LE(360, half);
+}
+
+// A player's page: each figure's label apart from its figure in the left
+// half, each category apart from its average in the right, and the page
+// items at the bottom apart from each other.
+TEST_P(TextFitTest, RecordsPagesKeepEveryLabelApartFromItsFigure)
+{
+    const QFontMetrics body(GameFont(14));
+    const int gap = body.horizontalAdvance(QStringLiteral("  "));
+    const int half = State.Frame.ClientW / 2;
+    const auto tr = [](const char* Text) { return QCoreApplication::translate("Records", Text); };
+    const std::pair<QString, QString> figures[] = {
+        {tr("Games played"), "999"}, {tr("Games won"), tr("%1 of %2 with others").arg(999).arg(999)},
+        {tr("Best total"), "999"},   {tr("Average total"), "999.9"},
+        {tr("Bonus reached"), "999"}, {tr("Five of a kinds"), "999"}};
+    for (const auto& [label, value] : figures)
+        EXPECT_LE(30 + body.horizontalAdvance(label) + gap + body.horizontalAdvance(value), half - 20)
+            << Language() << ": " << label.toStdString() << " " << value.toStdString();
+    EXPECT_LE(30 + body.horizontalAdvance(tr("Recent totals, oldest first")), half - 20) << Language();
+    for (int c = 1; c <= CategoryCount; ++c)
+        EXPECT_LE(half + 20 + body.horizontalAdvance(CategoryName(c)) + gap + body.horizontalAdvance("99.9"),
+                  State.Frame.ClientW - 30)
+            << Language() << ": " << CategoryName(c).toStdString();
+
+    TRecords records;
+    records.HighScores[0].push_back({QStringLiteral("Ann"), 250, QDateTime::currentDateTimeUtc(), 1});
+    records.Players.push_back({});
+    records.Players.back().Name = QStringLiteral("Ann");
+    State.Menu.MenuScreen = msRecords;
+    SetShownRecords(State, records, QString());
+    for (int page = 0; page < 2; ++page) {
+        ShowRecordsPage(State, page);
+        DrawMenuScreen(State);
+        ExpectApart(ShownItems(), "records page " + std::to_string(page));
+    }
+}
+
+TEST_P(TextFitTest, AboutLinesStayInsideTheWindow)
+{
+    Show(msAbout);
+    std::vector<TPlaced> placed = ShownItems();
+    const QFontMetrics about(GameFont(25));
+    for (const char* text : {"F1: keys and rules"}) {
+        const QString shown = QCoreApplication::translate("About", text);
+        EXPECT_LE(about.horizontalAdvance(shown), State.Frame.ClientW - 2 * LineHeight) << Language() << ": " << shown.toStdString();
+    }
+    ExpectApart(placed, "about");
+}
+
+TEST_P(TextFitTest, ProfessionalSetUpCaptionsStandBesideTheirBoxes)
+{
+    Show(msProfessionalSetup);
+    std::vector<TPlaced> placed = ShownItems();
+    for (int p = 1; p <= 2; ++p) {
+        placed.push_back(Caption(Layout::PlayerBox(p), QCoreApplication::translate("SetUp", "Player %1").arg(p)));
+        placed.push_back(Control("name box", Layout::PlayerName(p)));
+        placed.push_back(Caption(Layout::PlayerAuto(p), QCoreApplication::translate("SetUp", "Computer")));
+    }
+    ExpectApart(placed, "professional set-up");
+}
+
+// English and every translation the build holds.
+std::vector<QString> EveryLanguage()
+{
+    std::vector<QString> languages{QString()};
+    for (const QString& code : QString::fromLatin1(QUINTOR_TRANSLATION_CODES).split(',', Qt::SkipEmptyParts))
+        languages.push_back(code);
+    return languages;
+}
+
+TEST(TextFit, RunsOverEveryTranslationBuiltIn)
+{
+    const std::vector<QString> languages = EveryLanguage();
+    EXPECT_EQ(QStringList(languages.begin() + 1, languages.end()), BuiltInTranslations());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest, ::testing::ValuesIn(EveryLanguage()),
+                         [](const ::testing::TestParamInfo<QString>& Info) {
+                             return Info.param.isEmpty() ? std::string("English") : Info.param.toStdString();
+                         });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    // Measured in the game's own face, as the game draws.
+    InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,1333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Quintor by Ivel Games</source>
+        <extracomment>About screen; &quot;Quintor&quot; and &quot;Ivel Games&quot; are names and stay as they are.</extracomment>
+        <translation>Quintor par Ivel Games</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Ivel Games</source>
+        <extracomment>About screen; the year and the name stay as they are.</extracomment>
+        <translation>Copyright © 2026 Ivel Games</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>About screen; %1 is the version number.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>F1: keys and rules</source>
+        <extracomment>About screen: the F1 key opens the help page.</extracomment>
+        <translation>F1 : touches et règles</translation>
+    </message>
+</context>
+<context>
+    <name>Advice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>les %1 %2</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>les %1</translation>
+    </message>
+    <message>
+        <source>Advice: record %1 for %2.</source>
+        <translation>Conseil : inscrivez %2 dans la case %1.</translation>
+    </message>
+    <message>
+        <source>Advice: keep %1 and throw again.</source>
+        <translation>Conseil : gardez %1, puis relancez.</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Ones</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Suite</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Quinte</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A 3D dice game for one to five players.</source>
+        <translation>Un jeu de dés en 3D pour un à cinq joueurs.</translation>
+    </message>
+    <message>
+        <source>Shows these options and exits.</source>
+        <translation>Affiche ces options et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Reads the pictures and music from &lt;folder&gt; instead of the installed ones.</source>
+        <translation>Lit les images et la musique dans &lt;dossier&gt; au lieu de celles qui sont installées.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>--help: the name of an option&apos;s value, written as &lt;folder&gt;.</extracomment>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>Starts, draws the first screen into &lt;file&gt; (PNG) and exits.</source>
+        <translation>Démarre, dessine le premier écran dans &lt;fichier&gt; (PNG) et quitte.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Opens on the options screen instead of the main menu.</source>
+        <translation>S’ouvre sur l’écran des options au lieu du menu principal.</translation>
+    </message>
+    <message>
+        <source>Prints the best totals and every player&apos;s statistics and exits.</source>
+        <translation>Affiche les meilleurs totaux et les statistiques de chaque joueur, puis quitte.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argument inattendu : %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;--%1&apos;.</source>
+        <translation>Valeur manquante après « --%1 ».</translation>
+    </message>
+    <message>
+        <source>cannot write the screenshot &quot;%1&quot;</source>
+        <translation>impossible d’écrire la capture d’écran « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>the file is cut short: its header announces %1 bytes, it holds %2</source>
+        <translation>le fichier est tronqué : son en-tête annonce %1 octets, il en contient %2</translation>
+    </message>
+    <message>
+        <source>
+The game&apos;s data was looked for in:
+  </source>
+        <translation>
+Les données du jeu ont été cherchées dans :
+  </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: the file does not exist or cannot be read</source>
+        <translation>Impossible d’ouvrir le fichier musical « %1 » : le fichier n’existe pas ou ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le fichier musical « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot play music file &quot;%1&quot;: the sound could not be decoded</source>
+        <translation>Impossible de jouer le fichier musical « %1 » : le son n’a pas pu être décodé</translation>
+    </message>
+    <message>
+        <source>Cannot read picture &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire l’image « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is larger than the %3 x %3 allowed</source>
+        <translation>%1 x %2 pixels dépasse le maximum autorisé de %3 x %3</translation>
+    </message>
+    <message>
+        <source>it reads as %1 x %2 pixels, its header says %3 x %4</source>
+        <translation>sa taille réelle est de %1 x %2 pixels, son en-tête indique %3 x %4</translation>
+    </message>
+    <message>
+        <source>the sound is not plain PCM (format %1)</source>
+        <translation>le son n’est pas en PCM simple (format %1)</translation>
+    </message>
+    <message>
+        <source>%1-bit samples cannot be played</source>
+        <translation>les échantillons de %1 bits ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>%1 channels cannot be played</source>
+        <translation>%1 canaux ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be played</source>
+        <translation>une fréquence d’échantillonnage de %1 Hz ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the block size %1 does not match the format</source>
+        <translation>la taille de bloc %1 ne correspond pas au format</translation>
+    </message>
+    <message>
+        <source>not a WAVE file</source>
+        <translation>ce n’est pas un fichier WAVE</translation>
+    </message>
+    <message>
+        <source>the chunk &quot;%1&quot; runs past the end of the file</source>
+        <translation>le bloc « %1 » dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>the format chunk is too short</source>
+        <translation>le bloc de format est trop court</translation>
+    </message>
+    <message>
+        <source>the sound data comes before its format</source>
+        <translation>les données sonores précèdent leur format</translation>
+    </message>
+    <message>
+        <source>there is no sound in the file</source>
+        <translation>le fichier ne contient aucun son</translation>
+    </message>
+    <message>
+        <source>the file has no format chunk</source>
+        <translation>le fichier n’a pas de bloc de format</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Click on the dice you want to hold and click &quot;Roll Again&quot; button, or record your score.</source>
+        <extracomment>Status line after the first throw, 21-pixel font; at most about 760 pixels wide. &quot;Roll Again&quot; is the push button&apos;s caption and should read as that button is translated.</extracomment>
+        <translation>Cliquez sur les dés à garder puis sur « Relancer », ou inscrivez votre résultat.</translation>
+    </message>
+    <message>
+        <source>Record your score, or click on the dice you want to hold and click &quot;Roll Again&quot; button.</source>
+        <extracomment>Status line after the second throw while the extra throw is left; at most about 760 pixels wide.</extracomment>
+        <translation>Inscrivez votre résultat, ou cliquez sur les dés à garder puis sur « Relancer ».</translation>
+    </message>
+    <message>
+        <source>Record your score.</source>
+        <extracomment>Status line when no throw is left.</extracomment>
+        <translation>Inscrivez votre résultat.</translation>
+    </message>
+    <message>
+        <source>Click on the screen to throw.</source>
+        <extracomment>Status line at the bottom of the game screen, 21-pixel font; it must stay inside the 800-pixel window.</extracomment>
+        <translation>Cliquez sur la piste pour lancer les dés.</translation>
+    </message>
+    <message>
+        <source>Drag mouse to rotate screen, hold down Ctrl button to scale.</source>
+        <extracomment>Status line while the dice roll, 21-pixel font; at most about 760 pixels wide.</extracomment>
+        <translation>Faites glisser la souris pour tourner la table, avec Ctrl pour zoomer.</translation>
+    </message>
+    <message>
+        <source>the dice were still moving %1 s after the throw; they were stopped where they lay</source>
+        <extracomment>A notice on standard error; %1 is a number of seconds.</extracomment>
+        <translation>les dés bougeaient encore %1 s après le lancer ; ils ont été arrêtés là où ils étaient</translation>
+    </message>
+    <message>
+        <source>Click to quit game.</source>
+        <extracomment>Bottom line under the results table: a click ends the game and goes back to the menu.</extracomment>
+        <translation>Cliquez pour quitter la partie.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Top left of the game screen, under the player&apos;s name: this player is played by the computer.</extracomment>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humain</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Roll Again</source>
+        <extracomment>Push button of the game screen, 16-pixel font on a button 120 pixels wide.</extracomment>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>The window cannot take the new size now: %1</source>
+        <translation>La fenêtre ne peut pas prendre la nouvelle taille maintenant : %1</translation>
+    </message>
+    <message>
+        <source>Quintor cannot start again at the new window size: %1
+The new size takes effect the next time Quintor starts.</source>
+        <translation>Quintor ne peut pas redémarrer avec la nouvelle taille de fenêtre : %1
+La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Menu item at the bottom left of a screen, 40-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <extracomment>Menu item at the bottom right of the set-up screen, 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Classic Game</source>
+        <extracomment>Main menu item: every player fills a card of their own.</extracomment>
+        <translation>Partie classique</translation>
+    </message>
+    <message>
+        <source>Professional Game</source>
+        <extracomment>Main menu item: two players share one card. 40-pixel font; at most about 560 pixels wide.</extracomment>
+        <translation>Partie professionnelle</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Main menu item that closes the program.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <extracomment>Main menu item: go on with the game left unfinished.</extracomment>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Records screen: the page before. 40-pixel font, bottom centre.</extracomment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Window size</source>
+        <extracomment>Options screen: caption before the row of window-size check boxes, 21-pixel font.</extracomment>
+        <translation>Taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>Options screen: a window size; %1 is the percentage (100, 150, 200).</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <extracomment>Options screen: caption before the two theme radio buttons, 21-pixel font.</extracomment>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <extracomment>Options screen: the theme of wooden dice and a green tray.</extracomment>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <extracomment>Options screen: the theme of granite dice in a limestone tray.</extracomment>
+        <translation>Pierre</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <extracomment>Options screen: check box for the drop sound of the dice.</extracomment>
+        <translation>Jouer les sons</translation>
+    </message>
+    <message>
+        <source>Play Musics</source>
+        <extracomment>Options screen: check box for the background music.</extracomment>
+        <translation>Jouer la musique</translation>
+    </message>
+    <message>
+        <source>Draw Shadows</source>
+        <extracomment>Options screen: check box for the dice&apos;s shadows on the tray floor.</extracomment>
+        <translation>Dessiner les ombres</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s language</source>
+        <extracomment>Options screen: the language choice that follows the desktop&apos;s language. 25-pixel font.</extracomment>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <extracomment>The name a player has until it is typed in; %1 is the player&apos;s number. Up to 20 letters.</extracomment>
+        <translation>Joueur %1</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>This game could not be recorded.</source>
+        <translation>Cette partie n’a pas pu être ajoutée aux records.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is moved aside and a new one is started.</source>
+        <translation>Le fichier des records était endommagé : il est mis de côté et un nouveau fichier est commencé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>« %1 » n’est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>« %1 » n’est pas une liste</translation>
+    </message>
+    <message>
+        <source>an entry of &quot;%1&quot; is not an object</source>
+        <translation>une entrée de « %1 » n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>« %1 » n’est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>a player has not twelve categories</source>
+        <translation>un joueur n’a pas douze cases</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation>ce n’est pas du JSON (%1 à l’octet %2)</translation>
+    </message>
+    <message>
+        <source>not a records file</source>
+        <translation>ce n’est pas un fichier de records</translation>
+    </message>
+    <message>
+        <source>The records file %1 cannot be read: %2</source>
+        <translation>Le fichier des records %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: %2</source>
+        <translation>Le fichier des records %1 est endommagé : %2</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>il est beaucoup trop gros</translation>
+    </message>
+    <message>
+        <source>The records file %1 is from a newer version of Quintor and is left as it is</source>
+        <translation>Le fichier des records %1 vient d’une version plus récente de Quintor et reste tel quel</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: the folder %1 cannot be made</source>
+        <translation>Cette partie n’est pas ajoutée aux records : le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
+        <translation>Cette partie n’est pas ajoutée aux records : une autre instance de Quintor occupe %1</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: the lock beside %1 cannot be made</source>
+        <translation>Cette partie n’est pas ajoutée aux records : le verrou à côté de %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1</source>
+        <translation>Cette partie n’est pas ajoutée aux records : %1</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1, and it cannot be moved aside</source>
+        <translation>Cette partie n’est pas ajoutée aux records : %1, et il ne peut pas être mis de côté</translation>
+    </message>
+    <message>
+        <source>%1; it is moved aside to %2 and a new one is started</source>
+        <translation>%1 ; il est mis de côté sous %2 et un nouveau fichier est commencé</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1 cannot be written: %2</source>
+        <translation>Cette partie n’est pas ajoutée aux records : %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Suite</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Quinte</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>meilleur total</translation>
+    </message>
+    <message>
+        <source>2nd best</source>
+        <translation>2e meilleur total</translation>
+    </message>
+    <message>
+        <source>3rd best</source>
+        <translation>3e meilleur total</translation>
+    </message>
+    <message>
+        <source>4th best</source>
+        <translation>4e meilleur total</translation>
+    </message>
+    <message>
+        <source>5th best</source>
+        <translation>5e meilleur total</translation>
+    </message>
+    <message>
+        <source>6th best</source>
+        <translation>6e meilleur total</translation>
+    </message>
+    <message>
+        <source>7th best</source>
+        <translation>7e meilleur total</translation>
+    </message>
+    <message>
+        <source>8th best</source>
+        <translation>8e meilleur total</translation>
+    </message>
+    <message>
+        <source>9th best</source>
+        <translation>9e meilleur total</translation>
+    </message>
+    <message>
+        <source>10th best</source>
+        <translation>10e meilleur total</translation>
+    </message>
+    <message>
+        <source>a table holds more than %1 places</source>
+        <translation>un tableau contient plus de %1 places</translation>
+    </message>
+    <message>
+        <source>a name in a table is empty or too long</source>
+        <translation>un nom dans un tableau est vide ou trop long</translation>
+    </message>
+    <message>
+        <source>a total of %1 is out of range</source>
+        <translation>un total de %1 est hors limites</translation>
+    </message>
+    <message>
+        <source>a date is not valid</source>
+        <translation>une date n’est pas valide</translation>
+    </message>
+    <message>
+        <source>a game of %1 players</source>
+        <translation>une partie à %1 joueurs</translation>
+    </message>
+    <message>
+        <source>a table is out of order</source>
+        <translation>un tableau n’est pas dans l’ordre</translation>
+    </message>
+    <message>
+        <source>a player&apos;s name is empty or too long</source>
+        <translation>le nom d’un joueur est vide ou trop long</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>le nom « %1 » figure deux fois</translation>
+    </message>
+    <message>
+        <source> for &quot;%1&quot;</source>
+        <extracomment>Ends a fault found in a records file, after the fault itself: &quot;a total is out of range for &quot;Anna&quot;&quot;.</extracomment>
+        <translation> pour « %1 »</translation>
+    </message>
+    <message>
+        <source>the games counted do not add up</source>
+        <translation>le nombre de parties ne concorde pas</translation>
+    </message>
+    <message>
+        <source>a total is out of range</source>
+        <translation>un total est hors limites</translation>
+    </message>
+    <message>
+        <source>more Bonuses or five of a kinds than games</source>
+        <translation>plus de Chances ou de Quintes que de parties</translation>
+    </message>
+    <message>
+        <source>the sums of %1 are out of range</source>
+        <translation>les sommes de la case %1 sont hors limites</translation>
+    </message>
+    <message>
+        <source>the last totals do not match the games</source>
+        <translation>les derniers totaux ne correspondent pas aux parties</translation>
+    </message>
+    <message>
+        <source>a last total is out of range</source>
+        <translation>un dernier total est hors limites</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>professionnelles</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>classiques</translation>
+    </message>
+    <message>
+        <source>New record: %1 %2 game</source>
+        <translation>Nouveau record : %1 des parties %2</translation>
+    </message>
+    <message>
+        <source>New record for %1: %2 %3 game</source>
+        <translation>Nouveau record pour %1 : %2 des parties %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>New records, %1 games: %2</source>
+        <translation>Nouveaux records des parties %1 : %2</translation>
+    </message>
+    <message>
+        <source>Best %1 games</source>
+        <translation>Parties %1</translation>
+    </message>
+    <message>
+        <source>  No games yet.</source>
+        <translation>  Aucune partie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3  %4  players: %5</source>
+        <translation>%1. %2  %3  %4  joueurs : %5</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>  Games played: %1, won %2 of %3 with others</source>
+        <translation>  Parties jouées : %1, gagnées %2 sur %3 à plusieurs</translation>
+    </message>
+    <message>
+        <source>  Best total: %1, average total: %2</source>
+        <translation>  Meilleur total : %1, total moyen : %2</translation>
+    </message>
+    <message>
+        <source>  Bonus reached: %1, five of a kinds: %2</source>
+        <translation>  Chance à 20 ou plus : %1, quintes : %2</translation>
+    </message>
+    <message>
+        <source>  Average of each category:</source>
+        <translation>  Moyenne de chaque case :</translation>
+    </message>
+    <message>
+        <source>  Last totals, oldest first: %1</source>
+        <translation>  Derniers totaux, du plus ancien au plus récent : %1</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Aucune partie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Play a game until its card is full:</source>
+        <translation>Jouez une partie jusqu’à ce que la feuille soit pleine :</translation>
+    </message>
+    <message>
+        <source>the best totals and each player&apos;s statistics will be here.</source>
+        <translation>les meilleurs totaux et les statistiques de chaque joueur apparaîtront ici.</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>%1 of %2 with others</source>
+        <translation>%1 sur %2 à plusieurs</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Meilleur total</translation>
+    </message>
+    <message>
+        <source>Average total</source>
+        <translation>Total moyen</translation>
+    </message>
+    <message>
+        <source>Bonus reached</source>
+        <translation>Chance à 20 ou plus</translation>
+    </message>
+    <message>
+        <source>Five of a kinds</source>
+        <translation>Quintes</translation>
+    </message>
+    <message>
+        <source>Recent totals, oldest first</source>
+        <translation>Derniers totaux, du plus ancien au plus récent</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>The computer is playing.</source>
+        <translation>C’est au tour de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Throw first, then hold dice.</source>
+        <translation>Lancez d’abord, puis gardez des dés.</translation>
+    </message>
+    <message>
+        <source>Throw first, then record a score.</source>
+        <translation>Lancez d’abord, puis inscrivez un résultat.</translation>
+    </message>
+    <message>
+        <source>Wait until the dice rest.</source>
+        <translation>Attendez que les dés s’arrêtent.</translation>
+    </message>
+    <message>
+        <source>No throws left: record a score.</source>
+        <translation>Plus de lancer : inscrivez un résultat.</translation>
+    </message>
+    <message>
+        <source>Hold one to four dice first.</source>
+        <translation>Gardez d’abord un à quatre dés.</translation>
+    </message>
+    <message>
+        <source>Leave at least one die to throw.</source>
+        <translation>Laissez au moins un dé à lancer.</translation>
+    </message>
+    <message>
+        <source>That row is already filled.</source>
+        <translation>Cette case est déjà remplie.</translation>
+    </message>
+    <message>
+        <source>A Bonus under 20 must be the last row.</source>
+        <translation>Une Chance de moins de 20 doit être la dernière case.</translation>
+    </message>
+    <message>
+        <source>The dice are already thrown.</source>
+        <translation>Les dés sont déjà lancés.</translation>
+    </message>
+    <message>
+        <source>Choose a row with Up and Down first.</source>
+        <translation>Choisissez d’abord une case avec les flèches.</translation>
+    </message>
+    <message>
+        <source>Throw first, then ask for advice.</source>
+        <translation>Lancez d’abord, puis demandez un conseil.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>the camera is out of range</source>
+        <translation>la caméra est hors limites</translation>
+    </message>
+    <message>
+        <source>the score sheet lies out of reach</source>
+        <translation>la feuille de marque est hors d’atteinte</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be read: %2</source>
+        <translation>La partie sauvegardée %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
+        <translation>La partie sauvegardée %1 ne peut pas être reprise : %2. Elle a été mise de côté sous %3.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It could not be moved aside: %3.</source>
+        <translation>La partie sauvegardée %1 ne peut pas être reprise : %2. Elle n’a pas pu être mise de côté : %3.</translation>
+    </message>
+    <message>
+        <source>too many damaged saves beside it</source>
+        <translation>trop de sauvegardes endommagées à côté</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: the folder %1 cannot be made</source>
+        <translation>La partie ne peut pas être sauvegardée : le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
+        <translation>La partie ne peut pas être sauvegardée : %1 est en cours d’écriture par une autre instance de Quintor</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved to %1: %2</source>
+        <translation>La partie ne peut pas être sauvegardée dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>This game cannot be saved.</source>
+        <translation>Cette partie ne peut pas être sauvegardée.</translation>
+    </message>
+    <message>
+        <source>die %1: </source>
+        <translation>dé %1 : </translation>
+    </message>
+    <message>
+        <source>it names itself die %1</source>
+        <translation>il se présente comme le dé %1</translation>
+    </message>
+    <message>
+        <source>its corners do not make a cube</source>
+        <translation>ses coins ne forment pas un cube</translation>
+    </message>
+    <message>
+        <source>it lies out of reach of the tray</source>
+        <translation>il se trouve hors de la piste</translation>
+    </message>
+    <message>
+        <source>it is still moving</source>
+        <translation>il est encore en mouvement</translation>
+    </message>
+    <message>
+        <source>its motion is out of range</source>
+        <translation>son mouvement est hors limites</translation>
+    </message>
+    <message>
+        <source>its clock is out of range</source>
+        <translation>son horloge est hors limites</translation>
+    </message>
+    <message>
+        <source>it is held but not on its slot</source>
+        <translation>il est gardé mais pas à sa place</translation>
+    </message>
+    <message>
+        <source>player %1 does not play but has scores</source>
+        <translation>le joueur %1 ne joue pas mais a des points</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 in row %3, which the dice cannot give</source>
+        <translation>le joueur %1 a %2 dans la case %3, ce que les dés ne peuvent pas donner</translation>
+    </message>
+    <message>
+        <source>row %1 of the shared card is taken twice</source>
+        <translation>la case %1 de la feuille commune est prise deux fois</translation>
+    </message>
+    <message>
+        <source>player %1&apos;s total is not the sum of their scores</source>
+        <translation>le total du joueur %1 n’est pas la somme de ses points</translation>
+    </message>
+    <message>
+        <source>the computer waits to pass a turn it has not recorded</source>
+        <translation>l’ordinateur attend de passer un tour qu’il n’a pas inscrit</translation>
+    </message>
+    <message>
+        <source>player %1 has taken %2 turns where the turn order allows %3</source>
+        <translation>le joueur %1 a joué %2 tours alors que l’ordre des tours en permet %3</translation>
+    </message>
+    <message>
+        <source>player %1 has no row left to record</source>
+        <translation>il ne reste au joueur %1 aucune case à inscrire</translation>
+    </message>
+    <message>
+        <source>the third throw is used but the turn does not show it</source>
+        <translation>le troisième lancer est utilisé mais le tour ne l’indique pas</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step is missing</source>
+        <translation>la prochaine étape de l’ordinateur est absente</translation>
+    </message>
+    <message>
+        <source>a person&apos;s turn holds a computer step</source>
+        <translation>le tour d’un humain contient une étape de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step is unknown</source>
+        <translation>la prochaine étape de l’ordinateur est inconnue</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step does not fit the throw</source>
+        <translation>la prochaine étape de l’ordinateur ne correspond pas au lancer</translation>
+    </message>
+    <message>
+        <source>a professional game passes the turn at once</source>
+        <translation>une partie professionnelle passe le tour aussitôt</translation>
+    </message>
+    <message>
+        <source>dice are held before the turn&apos;s first throw</source>
+        <translation>des dés sont gardés avant le premier lancer du tour</translation>
+    </message>
+    <message>
+        <source>the game holds a player 0</source>
+        <translation>la partie contient un joueur 0</translation>
+    </message>
+    <message>
+        <source>%1 players is not a game</source>
+        <translation>%1 joueurs ne font pas une partie</translation>
+    </message>
+    <message>
+        <source>a professional game has two players, not %1</source>
+        <translation>une partie professionnelle a deux joueurs, pas %1</translation>
+    </message>
+    <message>
+        <source>player %1 cannot be the current player</source>
+        <translation>le joueur %1 ne peut pas être le joueur en cours</translation>
+    </message>
+    <message>
+        <source>it is not a game in play</source>
+        <translation>ce n’est pas une partie en cours</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is too long or holds control characters</source>
+        <translation>le nom du joueur %1 est trop long ou contient des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>a status line is too long or holds control characters</source>
+        <translation>une ligne d’état est trop longue ou contient des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>the throw&apos;s clock is out of range</source>
+        <translation>l’horloge du lancer est hors limites</translation>
+    </message>
+    <message>
+        <source>the game holds a die 0</source>
+        <translation>la partie contient un dé 0</translation>
+    </message>
+    <message>
+        <source>die %1 is missing</source>
+        <translation>le dé %1 est absent</translation>
+    </message>
+    <message>
+        <source>%1 dice are counted as held, %2 are</source>
+        <translation>%1 dés sont comptés comme gardés, mais %2 le sont</translation>
+    </message>
+    <message>
+        <source>the valuation holds a row 0</source>
+        <translation>l’évaluation contient une case 0</translation>
+    </message>
+    <message>
+        <source>the valuation does not match the dice</source>
+        <translation>l’évaluation ne correspond pas aux dés</translation>
+    </message>
+    <message>
+        <source>the valuation of row %1 is one the dice cannot give</source>
+        <translation>l’évaluation de la case %1 est impossible avec ces dés</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is missing</source>
+        <translation>« %2 » (%1) est absent</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not true or false</source>
+        <translation>« %2 » (%1) n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>« %2 » (%1)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a text</source>
+        <translation>« %2 » (%1) n’est pas un texte</translation>
+    </message>
+    <message>
+        <source>%1 is not 16 hexadecimal digits</source>
+        <translation>%1 n’est pas formé de 16 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of %2</source>
+        <translation>%1 n’est pas une liste de %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>die %1</source>
+        <translation>dé %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;corners&quot;</source>
+        <translation>« corners » (%1)</translation>
+    </message>
+    <message>
+        <source>%1 corner %2</source>
+        <translation>%1, coin %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;firstFaceVisible&quot;</source>
+        <translation>« firstFaceVisible » (%1)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;firstFaceVisible&quot; is not true or false</source>
+        <translation>« firstFaceVisible » (%1) n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, case %2</translation>
+    </message>
+    <message>
+        <source>it is not readable JSON (%1 at byte %2)</source>
+        <translation>ce n’est pas du JSON lisible (%1 à l’octet %2)</translation>
+    </message>
+    <message>
+        <source>it holds no saved game</source>
+        <translation>il ne contient aucune partie sauvegardée</translation>
+    </message>
+    <message>
+        <source>the file&apos;s</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>its format version is missing or wrong</source>
+        <translation>sa version de format est absente ou erronée</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Quintor (format %1; this one reads %2)</source>
+        <translation>il a été sauvegardé par une version plus récente de Quintor (format %1 ; celle-ci lit le format %2)</translation>
+    </message>
+    <message>
+        <source>the game&apos;s</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <source>%1 players with player %2 to play is not a game</source>
+        <translation>%1 joueurs avec le joueur %2 au jeu, ce n’est pas une partie</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot;</source>
+        <translation>« players »</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>joueur %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s scores</source>
+        <translation>points du %1</translation>
+    </message>
+    <message>
+        <source>&quot;turn&quot;</source>
+        <translation>« turn »</translation>
+    </message>
+    <message>
+        <source>the turn&apos;s</source>
+        <translation>tour</translation>
+    </message>
+    <message>
+        <source>%1 held dice of five</source>
+        <translation>%1 dés gardés sur cinq</translation>
+    </message>
+    <message>
+        <source>the valuation</source>
+        <translation>l’évaluation</translation>
+    </message>
+    <message>
+        <source>advice asked for %1 times</source>
+        <translation>conseil demandé %1 fois</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s step &quot;%1&quot; is unknown</source>
+        <translation>l’étape « %1 » de l’ordinateur est inconnue</translation>
+    </message>
+    <message>
+        <source>&quot;dice&quot;</source>
+        <translation>« dice »</translation>
+    </message>
+    <message>
+        <source>&quot;view&quot;</source>
+        <translation>« view »</translation>
+    </message>
+    <message>
+        <source>the view&apos;s</source>
+        <translation>vue</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>Total</source>
+        <extracomment>The score sheet&apos;s last row, the sum of a player&apos;s scores; written in the label column (about 96 pixels at a 21-pixel font), like the category names.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The score sheet&apos;s title in its header bar, 19-pixel font; about 60 pixels of room.</extracomment>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>SetUp</name>
+    <message>
+        <source>Player %1</source>
+        <extracomment>Set-up screen: caption beside a player&apos;s name box; %1 is the player&apos;s number.</extracomment>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Set-up screen: caption beside the check box that lets the computer play for this player.</extracomment>
+        <translation>Ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Impossible d’obtenir les données de « %1 »</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Type de données non valide pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved: %1</source>
+        <translation>Les réglages ne seront pas enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>there is no configuration folder</source>
+        <translation>il n’y a pas de dossier de configuration</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist</source>
+        <translation>%1 est un lien vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>le dossier %1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>%1 is in the way of the settings lock</source>
+        <translation>%1 empêche de créer le verrou des réglages</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
+        <translation>%1 est détenu par le processus %2 (%3) sur l’hôte « %4 »</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>programme inconnu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken</source>
+        <translation>le verrou %1 ne peut pas être obtenu</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>a new copy of %1 cannot be made beside it: %2</source>
+        <translation>une nouvelle copie de %1 ne peut pas être créée à côté : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written in full: %2</source>
+        <translation>%1 n’a pas pu être écrit en entier : %2</translation>
+    </message>
+    <message>
+        <source>the new copy cannot be written</source>
+        <translation>la nouvelle copie ne peut pas être écrite</translation>
+    </message>
+    <message>
+        <source>the new copy reads back different</source>
+        <translation>la nouvelle copie relue est différente</translation>
+    </message>
+    <message>
+        <source>the permissions of the new copy cannot be set</source>
+        <translation>les droits de la nouvelle copie ne peuvent pas être définis</translation>
+    </message>
+    <message>
+        <source>%1 cannot be flushed to the disk: %2</source>
+        <translation>%1 ne peut pas être écrit sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 ne peut pas être remplacé : %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
+        <translation>Taille de fenêtre %1 % non prise en charge pour « %2 » ; la fenêtre reste à 100 %</translation>
+    </message>
+</context>
+</TS>

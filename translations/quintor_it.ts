@@ -1,0 +1,1333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Quintor by Ivel Games</source>
+        <extracomment>About screen; &quot;Quintor&quot; and &quot;Ivel Games&quot; are names and stay as they are.</extracomment>
+        <translation>Quintor di Ivel Games</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Ivel Games</source>
+        <extracomment>About screen; the year and the name stay as they are.</extracomment>
+        <translation>Copyright © 2026 Ivel Games</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>About screen; %1 is the version number.</extracomment>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>F1: keys and rules</source>
+        <extracomment>About screen: the F1 key opens the help page.</extracomment>
+        <translation>F1: tasti e regole</translation>
+    </message>
+</context>
+<context>
+    <name>Advice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>i %1 %2</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>i %1</translation>
+    </message>
+    <message>
+        <source>Advice: record %1 for %2.</source>
+        <translation>Consiglio: segna %2 nella casella %1.</translation>
+    </message>
+    <message>
+        <source>Advice: keep %1 and throw again.</source>
+        <translation>Consiglio: tieni %1, poi rilancia.</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Ones</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Pokerissimo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A 3D dice game for one to five players.</source>
+        <translation>Un gioco di dadi in 3D da uno a cinque giocatori.</translation>
+    </message>
+    <message>
+        <source>Shows these options and exits.</source>
+        <translation>Mostra queste opzioni ed esce.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Reads the pictures and music from &lt;folder&gt; instead of the installed ones.</source>
+        <translation>Legge le immagini e la musica da &lt;cartella&gt; invece di quelle installate.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>--help: the name of an option&apos;s value, written as &lt;folder&gt;.</extracomment>
+        <translation>cartella</translation>
+    </message>
+    <message>
+        <source>Starts, draws the first screen into &lt;file&gt; (PNG) and exits.</source>
+        <translation>Si avvia, disegna la prima schermata in &lt;file&gt; (PNG) ed esce.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Opens on the options screen instead of the main menu.</source>
+        <translation>Si apre sulla schermata delle opzioni invece che sul menu principale.</translation>
+    </message>
+    <message>
+        <source>Prints the best totals and every player&apos;s statistics and exits.</source>
+        <translation>Stampa i migliori totali e le statistiche di ogni giocatore ed esce.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argomento inatteso: %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;--%1&apos;.</source>
+        <translation>Valore mancante dopo «--%1».</translation>
+    </message>
+    <message>
+        <source>cannot write the screenshot &quot;%1&quot;</source>
+        <translation>impossibile scrivere lo screenshot «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>the file is cut short: its header announces %1 bytes, it holds %2</source>
+        <translation>il file è troncato: l’intestazione annuncia %1 byte, ne contiene %2</translation>
+    </message>
+    <message>
+        <source>
+The game&apos;s data was looked for in:
+  </source>
+        <translation>
+I dati del gioco sono stati cercati in:
+  </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: the file does not exist or cannot be read</source>
+        <translation>Impossibile aprire il file musicale «%1»: il file non esiste o non può essere letto</translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>Impossibile aprire il file musicale «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot play music file &quot;%1&quot;: the sound could not be decoded</source>
+        <translation>Impossibile riprodurre il file musicale «%1»: il suono non può essere decodificato</translation>
+    </message>
+    <message>
+        <source>Cannot read picture &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere l’immagine «%1»: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is larger than the %3 x %3 allowed</source>
+        <translation>%1 x %2 pixel supera il massimo consentito di %3 x %3</translation>
+    </message>
+    <message>
+        <source>it reads as %1 x %2 pixels, its header says %3 x %4</source>
+        <translation>risulta di %1 x %2 pixel, l’intestazione dice %3 x %4</translation>
+    </message>
+    <message>
+        <source>the sound is not plain PCM (format %1)</source>
+        <translation>il suono non è PCM semplice (formato %1)</translation>
+    </message>
+    <message>
+        <source>%1-bit samples cannot be played</source>
+        <translation>i campioni a %1 bit non possono essere riprodotti</translation>
+    </message>
+    <message>
+        <source>%1 channels cannot be played</source>
+        <translation>%1 canali non possono essere riprodotti</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be played</source>
+        <translation>una frequenza di campionamento di %1 Hz non può essere riprodotta</translation>
+    </message>
+    <message>
+        <source>the block size %1 does not match the format</source>
+        <translation>la dimensione del blocco %1 non corrisponde al formato</translation>
+    </message>
+    <message>
+        <source>not a WAVE file</source>
+        <translation>non è un file WAVE</translation>
+    </message>
+    <message>
+        <source>the chunk &quot;%1&quot; runs past the end of the file</source>
+        <translation>il blocco «%1» va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>the format chunk is too short</source>
+        <translation>il blocco del formato è troppo corto</translation>
+    </message>
+    <message>
+        <source>the sound data comes before its format</source>
+        <translation>i dati audio vengono prima del loro formato</translation>
+    </message>
+    <message>
+        <source>there is no sound in the file</source>
+        <translation>nel file non c’è alcun suono</translation>
+    </message>
+    <message>
+        <source>the file has no format chunk</source>
+        <translation>il file non ha un blocco del formato</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Click on the dice you want to hold and click &quot;Roll Again&quot; button, or record your score.</source>
+        <extracomment>Status line after the first throw, 21-pixel font; at most about 760 pixels wide. &quot;Roll Again&quot; is the push button&apos;s caption and should read as that button is translated.</extracomment>
+        <translation>Fai clic sui dadi da tenere e poi su «Rilancia», oppure segna il punteggio.</translation>
+    </message>
+    <message>
+        <source>Record your score, or click on the dice you want to hold and click &quot;Roll Again&quot; button.</source>
+        <extracomment>Status line after the second throw while the extra throw is left; at most about 760 pixels wide.</extracomment>
+        <translation>Segna il punteggio, oppure fai clic sui dadi da tenere e poi su «Rilancia».</translation>
+    </message>
+    <message>
+        <source>Record your score.</source>
+        <extracomment>Status line when no throw is left.</extracomment>
+        <translation>Segna il punteggio.</translation>
+    </message>
+    <message>
+        <source>Click on the screen to throw.</source>
+        <extracomment>Status line at the bottom of the game screen, 21-pixel font; it must stay inside the 800-pixel window.</extracomment>
+        <translation>Fai clic sul vassoio per lanciare i dadi.</translation>
+    </message>
+    <message>
+        <source>Drag mouse to rotate screen, hold down Ctrl button to scale.</source>
+        <extracomment>Status line while the dice roll, 21-pixel font; at most about 760 pixels wide.</extracomment>
+        <translation>Trascina il mouse per ruotare il tavolo, tieni premuto Ctrl per lo zoom.</translation>
+    </message>
+    <message>
+        <source>the dice were still moving %1 s after the throw; they were stopped where they lay</source>
+        <extracomment>A notice on standard error; %1 is a number of seconds.</extracomment>
+        <translation>i dadi si muovevano ancora %1 s dopo il lancio; sono stati fermati dove si trovavano</translation>
+    </message>
+    <message>
+        <source>Click to quit game.</source>
+        <extracomment>Bottom line under the results table: a click ends the game and goes back to the menu.</extracomment>
+        <translation>Fai clic per uscire dalla partita.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Top left of the game screen, under the player&apos;s name: this player is played by the computer.</extracomment>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Umano</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Roll Again</source>
+        <extracomment>Push button of the game screen, 16-pixel font on a button 120 pixels wide.</extracomment>
+        <translation>Rilancia</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Consiglio</translation>
+    </message>
+    <message>
+        <source>The window cannot take the new size now: %1</source>
+        <translation>La finestra non può assumere ora la nuova dimensione: %1</translation>
+    </message>
+    <message>
+        <source>Quintor cannot start again at the new window size: %1
+The new size takes effect the next time Quintor starts.</source>
+        <translation>Quintor non può ripartire con la nuova dimensione della finestra: %1
+La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Menu item at the bottom left of a screen, 40-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <extracomment>Menu item at the bottom right of the set-up screen, 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Inizia partita</translation>
+    </message>
+    <message>
+        <source>Classic Game</source>
+        <extracomment>Main menu item: every player fills a card of their own.</extracomment>
+        <translation>Partita classica</translation>
+    </message>
+    <message>
+        <source>Professional Game</source>
+        <extracomment>Main menu item: two players share one card. 40-pixel font; at most about 560 pixels wide.</extracomment>
+        <translation>Partita professionale</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Main menu item that closes the program.</extracomment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <extracomment>Main menu item: go on with the game left unfinished.</extracomment>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Records screen: the page before. 40-pixel font, bottom centre.</extracomment>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
+        <translation>Successivo</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Window size</source>
+        <extracomment>Options screen: caption before the row of window-size check boxes, 21-pixel font.</extracomment>
+        <translation>Dimensione finestra</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>Options screen: a window size; %1 is the percentage (100, 150, 200).</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <extracomment>Options screen: caption before the two theme radio buttons, 21-pixel font.</extracomment>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <extracomment>Options screen: the theme of wooden dice and a green tray.</extracomment>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <extracomment>Options screen: the theme of granite dice in a limestone tray.</extracomment>
+        <translation>Pietra</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <extracomment>Options screen: check box for the drop sound of the dice.</extracomment>
+        <translation>Riproduci suoni</translation>
+    </message>
+    <message>
+        <source>Play Musics</source>
+        <extracomment>Options screen: check box for the background music.</extracomment>
+        <translation>Riproduci musica</translation>
+    </message>
+    <message>
+        <source>Draw Shadows</source>
+        <extracomment>Options screen: check box for the dice&apos;s shadows on the tray floor.</extracomment>
+        <translation>Disegna ombre</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s language</source>
+        <extracomment>Options screen: the language choice that follows the desktop&apos;s language. 25-pixel font.</extracomment>
+        <translation>Lingua del sistema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <extracomment>The name a player has until it is typed in; %1 is the player&apos;s number. Up to 20 letters.</extracomment>
+        <translation>Giocatore %1</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>This game could not be recorded.</source>
+        <translation>Non è stato possibile registrare questa partita nei record.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is moved aside and a new one is started.</source>
+        <translation>Il file dei record era danneggiato: viene messo da parte e ne viene iniziato uno nuovo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>«%1» non è un testo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>«%1» non è una lista</translation>
+    </message>
+    <message>
+        <source>an entry of &quot;%1&quot; is not an object</source>
+        <translation>una voce di «%1» non è un oggetto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» non è un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>a player has not twelve categories</source>
+        <translation>un giocatore non ha dodici caselle</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation>non è JSON (%1 al byte %2)</translation>
+    </message>
+    <message>
+        <source>not a records file</source>
+        <translation>non è un file dei record</translation>
+    </message>
+    <message>
+        <source>The records file %1 cannot be read: %2</source>
+        <translation>Il file dei record %1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: %2</source>
+        <translation>Il file dei record %1 è danneggiato: %2</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>è decisamente troppo grande</translation>
+    </message>
+    <message>
+        <source>The records file %1 is from a newer version of Quintor and is left as it is</source>
+        <translation>Il file dei record %1 proviene da una versione più recente di Quintor e viene lasciato com’è</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: the folder %1 cannot be made</source>
+        <translation>Questa partita non viene registrata: la cartella %1 non può essere creata</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
+        <translation>Questa partita non viene registrata: un’altra istanza di Quintor tiene occupato %1</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: the lock beside %1 cannot be made</source>
+        <translation>Questa partita non viene registrata: il file di blocco accanto a %1 non può essere creato</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1</source>
+        <translation>Questa partita non viene registrata: %1</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1, and it cannot be moved aside</source>
+        <translation>Questa partita non viene registrata: %1, e non può essere messo da parte</translation>
+    </message>
+    <message>
+        <source>%1; it is moved aside to %2 and a new one is started</source>
+        <translation>%1; viene messo da parte in %2 e ne viene iniziato uno nuovo</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1 cannot be written: %2</source>
+        <translation>Questa partita non viene registrata: %1 non può essere scritto: %2</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Pokerissimo</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>miglior totale</translation>
+    </message>
+    <message>
+        <source>2nd best</source>
+        <translation>2º miglior totale</translation>
+    </message>
+    <message>
+        <source>3rd best</source>
+        <translation>3º miglior totale</translation>
+    </message>
+    <message>
+        <source>4th best</source>
+        <translation>4º miglior totale</translation>
+    </message>
+    <message>
+        <source>5th best</source>
+        <translation>5º miglior totale</translation>
+    </message>
+    <message>
+        <source>6th best</source>
+        <translation>6º miglior totale</translation>
+    </message>
+    <message>
+        <source>7th best</source>
+        <translation>7º miglior totale</translation>
+    </message>
+    <message>
+        <source>8th best</source>
+        <translation>8º miglior totale</translation>
+    </message>
+    <message>
+        <source>9th best</source>
+        <translation>9º miglior totale</translation>
+    </message>
+    <message>
+        <source>10th best</source>
+        <translation>10º miglior totale</translation>
+    </message>
+    <message>
+        <source>a table holds more than %1 places</source>
+        <translation>una tabella contiene più di %1 posti</translation>
+    </message>
+    <message>
+        <source>a name in a table is empty or too long</source>
+        <translation>un nome in una tabella è vuoto o troppo lungo</translation>
+    </message>
+    <message>
+        <source>a total of %1 is out of range</source>
+        <translation>un totale di %1 è fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>a date is not valid</source>
+        <translation>una data non è valida</translation>
+    </message>
+    <message>
+        <source>a game of %1 players</source>
+        <translation>una partita con %1 giocatori</translation>
+    </message>
+    <message>
+        <source>a table is out of order</source>
+        <translation>una tabella non è in ordine</translation>
+    </message>
+    <message>
+        <source>a player&apos;s name is empty or too long</source>
+        <translation>il nome di un giocatore è vuoto o troppo lungo</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>il nome «%1» compare due volte</translation>
+    </message>
+    <message>
+        <source> for &quot;%1&quot;</source>
+        <extracomment>Ends a fault found in a records file, after the fault itself: &quot;a total is out of range for &quot;Anna&quot;&quot;.</extracomment>
+        <translation> per «%1»</translation>
+    </message>
+    <message>
+        <source>the games counted do not add up</source>
+        <translation>le partite contate non tornano</translation>
+    </message>
+    <message>
+        <source>a total is out of range</source>
+        <translation>un totale è fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>more Bonuses or five of a kinds than games</source>
+        <translation>più Chance o Pokerissimi che partite</translation>
+    </message>
+    <message>
+        <source>the sums of %1 are out of range</source>
+        <translation>le somme della casella %1 sono fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>the last totals do not match the games</source>
+        <translation>gli ultimi totali non corrispondono alle partite</translation>
+    </message>
+    <message>
+        <source>a last total is out of range</source>
+        <translation>un ultimo totale è fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>professionali</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>classiche</translation>
+    </message>
+    <message>
+        <source>New record: %1 %2 game</source>
+        <translation>Nuovo record: %1 nelle partite %2</translation>
+    </message>
+    <message>
+        <source>New record for %1: %2 %3 game</source>
+        <translation>Nuovo record per %1: %2 nelle partite %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>New records, %1 games: %2</source>
+        <translation>Nuovi record nelle partite %1: %2</translation>
+    </message>
+    <message>
+        <source>Best %1 games</source>
+        <translation>Partite %1</translation>
+    </message>
+    <message>
+        <source>  No games yet.</source>
+        <translation>  Ancora nessuna partita.</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3  %4  players: %5</source>
+        <translation>%1. %2  %3  %4  giocatori: %5</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>  Games played: %1, won %2 of %3 with others</source>
+        <translation>  Partite giocate: %1, vinte %2 su %3 con altri</translation>
+    </message>
+    <message>
+        <source>  Best total: %1, average total: %2</source>
+        <translation>  Miglior totale: %1, totale medio: %2</translation>
+    </message>
+    <message>
+        <source>  Bonus reached: %1, five of a kinds: %2</source>
+        <translation>  Chance di 20 o più: %1, pokerissimi: %2</translation>
+    </message>
+    <message>
+        <source>  Average of each category:</source>
+        <translation>  Media di ogni casella:</translation>
+    </message>
+    <message>
+        <source>  Last totals, oldest first: %1</source>
+        <translation>  Ultimi totali, dal più vecchio: %1</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Ancora nessuna partita.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Play a game until its card is full:</source>
+        <translation>Gioca una partita fino a riempire il foglio:</translation>
+    </message>
+    <message>
+        <source>the best totals and each player&apos;s statistics will be here.</source>
+        <translation>qui compariranno i migliori totali e le statistiche di ogni giocatore.</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Partite vinte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 with others</source>
+        <translation>%1 su %2 con altri</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Miglior totale</translation>
+    </message>
+    <message>
+        <source>Average total</source>
+        <translation>Totale medio</translation>
+    </message>
+    <message>
+        <source>Bonus reached</source>
+        <translation>Chance di 20 o più</translation>
+    </message>
+    <message>
+        <source>Five of a kinds</source>
+        <translation>Pokerissimi</translation>
+    </message>
+    <message>
+        <source>Recent totals, oldest first</source>
+        <translation>Ultimi totali, dal più vecchio</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>The computer is playing.</source>
+        <translation>Sta giocando il computer.</translation>
+    </message>
+    <message>
+        <source>Throw first, then hold dice.</source>
+        <translation>Prima lancia, poi tieni i dadi.</translation>
+    </message>
+    <message>
+        <source>Throw first, then record a score.</source>
+        <translation>Prima lancia, poi segna un punteggio.</translation>
+    </message>
+    <message>
+        <source>Wait until the dice rest.</source>
+        <translation>Aspetta che i dadi si fermino.</translation>
+    </message>
+    <message>
+        <source>No throws left: record a score.</source>
+        <translation>Nessun lancio rimasto: segna un punteggio.</translation>
+    </message>
+    <message>
+        <source>Hold one to four dice first.</source>
+        <translation>Prima tieni da uno a quattro dadi.</translation>
+    </message>
+    <message>
+        <source>Leave at least one die to throw.</source>
+        <translation>Lascia almeno un dado da lanciare.</translation>
+    </message>
+    <message>
+        <source>That row is already filled.</source>
+        <translation>Questa casella è già occupata.</translation>
+    </message>
+    <message>
+        <source>A Bonus under 20 must be the last row.</source>
+        <translation>Una Chance inferiore a 20 dev’essere l’ultima casella.</translation>
+    </message>
+    <message>
+        <source>The dice are already thrown.</source>
+        <translation>I dadi sono già stati lanciati.</translation>
+    </message>
+    <message>
+        <source>Choose a row with Up and Down first.</source>
+        <translation>Prima scegli una casella con le frecce.</translation>
+    </message>
+    <message>
+        <source>Throw first, then ask for advice.</source>
+        <translation>Prima lancia, poi chiedi un consiglio.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>the camera is out of range</source>
+        <translation>la telecamera è fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>the score sheet lies out of reach</source>
+        <translation>il foglio dei punti è fuori portata</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be read: %2</source>
+        <translation>La partita salvata %1 non può essere letta: %2</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
+        <translation>La partita salvata %1 non può essere continuata: %2. È stata spostata in %3.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It could not be moved aside: %3.</source>
+        <translation>La partita salvata %1 non può essere continuata: %2. Non è stato possibile spostarla: %3.</translation>
+    </message>
+    <message>
+        <source>too many damaged saves beside it</source>
+        <translation>troppi salvataggi danneggiati accanto</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: the folder %1 cannot be made</source>
+        <translation>La partita non può essere salvata: la cartella %1 non può essere creata</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
+        <translation>La partita non può essere salvata: %1 è in scrittura da parte di un’altra istanza di Quintor</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved to %1: %2</source>
+        <translation>La partita non può essere salvata in %1: %2</translation>
+    </message>
+    <message>
+        <source>This game cannot be saved.</source>
+        <translation>Questa partita non può essere salvata.</translation>
+    </message>
+    <message>
+        <source>die %1: </source>
+        <translation>dado %1: </translation>
+    </message>
+    <message>
+        <source>it names itself die %1</source>
+        <translation>dice di essere il dado %1</translation>
+    </message>
+    <message>
+        <source>its corners do not make a cube</source>
+        <translation>i suoi vertici non formano un cubo</translation>
+    </message>
+    <message>
+        <source>it lies out of reach of the tray</source>
+        <translation>si trova fuori dal vassoio</translation>
+    </message>
+    <message>
+        <source>it is still moving</source>
+        <translation>è ancora in movimento</translation>
+    </message>
+    <message>
+        <source>its motion is out of range</source>
+        <translation>il suo movimento è fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>its clock is out of range</source>
+        <translation>il suo orologio è fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>it is held but not on its slot</source>
+        <translation>è tenuto ma non è al suo posto</translation>
+    </message>
+    <message>
+        <source>player %1 does not play but has scores</source>
+        <translation>il giocatore %1 non gioca ma ha dei punteggi</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 in row %3, which the dice cannot give</source>
+        <translation>il giocatore %1 ha %2 nella casella %3, che i dadi non possono dare</translation>
+    </message>
+    <message>
+        <source>row %1 of the shared card is taken twice</source>
+        <translation>la casella %1 del foglio condiviso è presa due volte</translation>
+    </message>
+    <message>
+        <source>player %1&apos;s total is not the sum of their scores</source>
+        <translation>il totale del giocatore %1 non è la somma dei suoi punteggi</translation>
+    </message>
+    <message>
+        <source>the computer waits to pass a turn it has not recorded</source>
+        <translation>il computer aspetta di passare un turno che non ha segnato</translation>
+    </message>
+    <message>
+        <source>player %1 has taken %2 turns where the turn order allows %3</source>
+        <translation>il giocatore %1 ha giocato %2 turni dove l’ordine dei turni ne consente %3</translation>
+    </message>
+    <message>
+        <source>player %1 has no row left to record</source>
+        <translation>al giocatore %1 non resta alcuna casella da segnare</translation>
+    </message>
+    <message>
+        <source>the third throw is used but the turn does not show it</source>
+        <translation>il terzo lancio è usato ma il turno non lo mostra</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step is missing</source>
+        <translation>manca il prossimo passo del computer</translation>
+    </message>
+    <message>
+        <source>a person&apos;s turn holds a computer step</source>
+        <translation>il turno di una persona contiene un passo del computer</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step is unknown</source>
+        <translation>il prossimo passo del computer è sconosciuto</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step does not fit the throw</source>
+        <translation>il prossimo passo del computer non corrisponde al lancio</translation>
+    </message>
+    <message>
+        <source>a professional game passes the turn at once</source>
+        <translation>una partita professionale passa subito il turno</translation>
+    </message>
+    <message>
+        <source>dice are held before the turn&apos;s first throw</source>
+        <translation>ci sono dadi tenuti prima del primo lancio del turno</translation>
+    </message>
+    <message>
+        <source>the game holds a player 0</source>
+        <translation>la partita contiene un giocatore 0</translation>
+    </message>
+    <message>
+        <source>%1 players is not a game</source>
+        <translation>%1 giocatori non formano una partita</translation>
+    </message>
+    <message>
+        <source>a professional game has two players, not %1</source>
+        <translation>una partita professionale ha due giocatori, non %1</translation>
+    </message>
+    <message>
+        <source>player %1 cannot be the current player</source>
+        <translation>il giocatore %1 non può essere il giocatore di turno</translation>
+    </message>
+    <message>
+        <source>it is not a game in play</source>
+        <translation>non è una partita in corso</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is too long or holds control characters</source>
+        <translation>il nome del giocatore %1 è troppo lungo o contiene caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>a status line is too long or holds control characters</source>
+        <translation>una riga di stato è troppo lunga o contiene caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>the throw&apos;s clock is out of range</source>
+        <translation>l’orologio del lancio è fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>the game holds a die 0</source>
+        <translation>la partita contiene un dado 0</translation>
+    </message>
+    <message>
+        <source>die %1 is missing</source>
+        <translation>manca il dado %1</translation>
+    </message>
+    <message>
+        <source>%1 dice are counted as held, %2 are</source>
+        <translation>%1 dadi risultano tenuti, ma lo sono %2</translation>
+    </message>
+    <message>
+        <source>the valuation holds a row 0</source>
+        <translation>la valutazione contiene una casella 0</translation>
+    </message>
+    <message>
+        <source>the valuation does not match the dice</source>
+        <translation>la valutazione non corrisponde ai dadi</translation>
+    </message>
+    <message>
+        <source>the valuation of row %1 is one the dice cannot give</source>
+        <translation>la valutazione della casella %1 non è ottenibile con questi dadi</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is missing</source>
+        <translation>manca «%2» (%1)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not true or false</source>
+        <translation>«%2» (%1) non è né true né false</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 non è un numero intero</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>«%2» (%1)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a text</source>
+        <translation>«%2» (%1) non è un testo</translation>
+    </message>
+    <message>
+        <source>%1 is not 16 hexadecimal digits</source>
+        <translation>%1 non è composto da 16 cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of %2</source>
+        <translation>%1 non è una lista di %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 non è un oggetto</translation>
+    </message>
+    <message>
+        <source>die %1</source>
+        <translation>dado %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;corners&quot;</source>
+        <translation>«corners» (%1)</translation>
+    </message>
+    <message>
+        <source>%1 corner %2</source>
+        <translation>%1, vertice %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;firstFaceVisible&quot;</source>
+        <translation>«firstFaceVisible» (%1)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;firstFaceVisible&quot; is not true or false</source>
+        <translation>«firstFaceVisible» (%1) non è né true né false</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, casella %2</translation>
+    </message>
+    <message>
+        <source>it is not readable JSON (%1 at byte %2)</source>
+        <translation>non è JSON leggibile (%1 al byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds no saved game</source>
+        <translation>non contiene alcuna partita salvata</translation>
+    </message>
+    <message>
+        <source>the file&apos;s</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>its format version is missing or wrong</source>
+        <translation>la versione del formato manca o è errata</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Quintor (format %1; this one reads %2)</source>
+        <translation>è stato salvato da una versione più recente di Quintor (formato %1; questa legge il formato %2)</translation>
+    </message>
+    <message>
+        <source>the game&apos;s</source>
+        <translation>partita</translation>
+    </message>
+    <message>
+        <source>%1 players with player %2 to play is not a game</source>
+        <translation>%1 giocatori con il giocatore %2 di turno non sono una partita</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot;</source>
+        <translation>«players»</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>giocatore %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s scores</source>
+        <translation>punteggi del %1</translation>
+    </message>
+    <message>
+        <source>&quot;turn&quot;</source>
+        <translation>«turn»</translation>
+    </message>
+    <message>
+        <source>the turn&apos;s</source>
+        <translation>turno</translation>
+    </message>
+    <message>
+        <source>%1 held dice of five</source>
+        <translation>%1 dadi tenuti su cinque</translation>
+    </message>
+    <message>
+        <source>the valuation</source>
+        <translation>la valutazione</translation>
+    </message>
+    <message>
+        <source>advice asked for %1 times</source>
+        <translation>consiglio chiesto %1 volte</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s step &quot;%1&quot; is unknown</source>
+        <translation>il passo del computer «%1» è sconosciuto</translation>
+    </message>
+    <message>
+        <source>&quot;dice&quot;</source>
+        <translation>«dice»</translation>
+    </message>
+    <message>
+        <source>&quot;view&quot;</source>
+        <translation>«view»</translation>
+    </message>
+    <message>
+        <source>the view&apos;s</source>
+        <translation>vista</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>Total</source>
+        <extracomment>The score sheet&apos;s last row, the sum of a player&apos;s scores; written in the label column (about 96 pixels at a 21-pixel font), like the category names.</extracomment>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The score sheet&apos;s title in its header bar, 19-pixel font; about 60 pixels of room.</extracomment>
+        <translation>Punti</translation>
+    </message>
+</context>
+<context>
+    <name>SetUp</name>
+    <message>
+        <source>Player %1</source>
+        <extracomment>Set-up screen: caption beside a player&apos;s name box; %1 is the player&apos;s number.</extracomment>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Set-up screen: caption beside the check box that lets the computer play for this player.</extracomment>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Impossibile ottenere i dati per «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo di dati non valido per «%1»</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved: %1</source>
+        <translation>Le impostazioni non verranno salvate: %1</translation>
+    </message>
+    <message>
+        <source>there is no configuration folder</source>
+        <translation>non esiste una cartella di configurazione</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist</source>
+        <translation>%1 è un collegamento a un file che non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file regolare</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 è di sola lettura</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>la cartella %1 non è scrivibile</translation>
+    </message>
+    <message>
+        <source>%1 is in the way of the settings lock</source>
+        <translation>%1 impedisce di creare il blocco delle impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
+        <translation>%1 è detenuto dal processo %2 (%3) sull’host «%4»</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>programma sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken</source>
+        <translation>il blocco %1 non può essere acquisito</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>la cartella %1 non può essere creata</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>a new copy of %1 cannot be made beside it: %2</source>
+        <translation>una nuova copia di %1 non può essere creata accanto: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written in full: %2</source>
+        <translation>%1 non è stato scritto per intero: %2</translation>
+    </message>
+    <message>
+        <source>the new copy cannot be written</source>
+        <translation>la nuova copia non può essere scritta</translation>
+    </message>
+    <message>
+        <source>the new copy reads back different</source>
+        <translation>la nuova copia riletta è diversa</translation>
+    </message>
+    <message>
+        <source>the permissions of the new copy cannot be set</source>
+        <translation>i permessi della nuova copia non possono essere impostati</translation>
+    </message>
+    <message>
+        <source>%1 cannot be flushed to the disk: %2</source>
+        <translation>%1 non può essere scritto sul disco: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 non può essere sostituito: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
+        <translation>Dimensione della finestra %1% non supportata per «%2»; la finestra resta al 100%</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Quintor by Ivel Games</source>
+        <extracomment>About screen; &quot;Quintor&quot; and &quot;Ivel Games&quot; are names and stay as they are.</extracomment>
+        <translation>Quintor van Ivel Games</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Ivel Games</source>
+        <extracomment>About screen; the year and the name stay as they are.</extracomment>
+        <translation>Copyright © 2026 Ivel Games</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>About screen; %1 is the version number.</extracomment>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>F1: keys and rules</source>
+        <extracomment>About screen: the F1 key opens the help page.</extracomment>
+        <translation>F1: toetsen en regels</translation>
+    </message>
+</context>
+<context>
+    <name>Advice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation>enen</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation>tweeën</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation>drieën</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation>vieren</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation>vijven</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation>zessen</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>twee</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drie</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>Advice: record %1 for %2.</source>
+        <translation>Advies: noteer %1 voor %2.</translation>
+    </message>
+    <message>
+        <source>Advice: keep %1 and throw again.</source>
+        <translation>Advies: houd %1 vast en gooi opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Ones</source>
+        <translation>Enen</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Tweeën</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Drieën</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Vijven</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Zessen</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Straat</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Drie dezelfde</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Vier dezelfde</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Kans</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Vijf dezelfde</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A 3D dice game for one to five players.</source>
+        <translation>Een 3D-dobbelspel voor één tot vijf spelers.</translation>
+    </message>
+    <message>
+        <source>Shows these options and exits.</source>
+        <translation>Toont deze opties en stopt.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Toont de versie en stopt.</translation>
+    </message>
+    <message>
+        <source>Reads the pictures and music from &lt;folder&gt; instead of the installed ones.</source>
+        <translation>Leest de afbeeldingen en muziek uit &lt;map&gt; in plaats van de geïnstalleerde.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>--help: the name of an option&apos;s value, written as &lt;folder&gt;.</extracomment>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>Starts, draws the first screen into &lt;file&gt; (PNG) and exits.</source>
+        <translation>Start, tekent het eerste scherm in &lt;bestand&gt; (PNG) en stopt.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>Opens on the options screen instead of the main menu.</source>
+        <translation>Opent met het optiescherm in plaats van het hoofdmenu.</translation>
+    </message>
+    <message>
+        <source>Prints the best totals and every player&apos;s statistics and exits.</source>
+        <translation>Toont de beste totalen en de statistieken van elke speler en stopt.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Onverwacht argument: %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;--%1&apos;.</source>
+        <translation>Ontbrekende waarde na ‘--%1’.</translation>
+    </message>
+    <message>
+        <source>cannot write the screenshot &quot;%1&quot;</source>
+        <translation>kan de schermafbeelding ‘%1’ niet schrijven</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>the file is cut short: its header announces %1 bytes, it holds %2</source>
+        <translation>het bestand is te kort: de header vermeldt %1 bytes, het bevat er %2</translation>
+    </message>
+    <message>
+        <source>
+The game&apos;s data was looked for in:
+  </source>
+        <translation>
+De gegevens van het spel zijn gezocht in:
+  </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: the file does not exist or cannot be read</source>
+        <translation>Kan muziekbestand ‘%1’ niet openen: het bestand bestaat niet of kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>Kan muziekbestand ‘%1’ niet openen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot play music file &quot;%1&quot;: the sound could not be decoded</source>
+        <translation>Kan muziekbestand ‘%1’ niet afspelen: het geluid kon niet worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>Cannot read picture &quot;%1&quot;: %2</source>
+        <translation>Kan afbeelding ‘%1’ niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is larger than the %3 x %3 allowed</source>
+        <translation>%1 × %2 pixels is groter dan de toegestane %3 × %3</translation>
+    </message>
+    <message>
+        <source>it reads as %1 x %2 pixels, its header says %3 x %4</source>
+        <translation>ze is %1 × %2 pixels, de header zegt %3 × %4</translation>
+    </message>
+    <message>
+        <source>the sound is not plain PCM (format %1)</source>
+        <translation>het geluid is geen gewone PCM (formaat %1)</translation>
+    </message>
+    <message>
+        <source>%1-bit samples cannot be played</source>
+        <translation>%1-bits samples kunnen niet worden afgespeeld</translation>
+    </message>
+    <message>
+        <source>%1 channels cannot be played</source>
+        <translation>%1 kanalen kunnen niet worden afgespeeld</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be played</source>
+        <translation>een samplefrequentie van %1 Hz kan niet worden afgespeeld</translation>
+    </message>
+    <message>
+        <source>the block size %1 does not match the format</source>
+        <translation>de blokgrootte %1 past niet bij het formaat</translation>
+    </message>
+    <message>
+        <source>not a WAVE file</source>
+        <translation>geen WAVE-bestand</translation>
+    </message>
+    <message>
+        <source>the chunk &quot;%1&quot; runs past the end of the file</source>
+        <translation>het blok ‘%1’ loopt tot voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>the format chunk is too short</source>
+        <translation>het formaatblok is te kort</translation>
+    </message>
+    <message>
+        <source>the sound data comes before its format</source>
+        <translation>de geluidsgegevens staan vóór hun formaat</translation>
+    </message>
+    <message>
+        <source>there is no sound in the file</source>
+        <translation>er staat geen geluid in het bestand</translation>
+    </message>
+    <message>
+        <source>the file has no format chunk</source>
+        <translation>het bestand heeft geen formaatblok</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Click on the dice you want to hold and click &quot;Roll Again&quot; button, or record your score.</source>
+        <extracomment>Status line after the first throw, 21-pixel font; at most about 760 pixels wide. &quot;Roll Again&quot; is the push button&apos;s caption and should read as that button is translated.</extracomment>
+        <translation>Klik op de stenen die je wilt vasthouden en klik dan op ‘Opnieuw’, of noteer je score.</translation>
+    </message>
+    <message>
+        <source>Record your score, or click on the dice you want to hold and click &quot;Roll Again&quot; button.</source>
+        <extracomment>Status line after the second throw while the extra throw is left; at most about 760 pixels wide.</extracomment>
+        <translation>Noteer je score, of klik op de stenen die je wilt vasthouden en klik dan op ‘Opnieuw’.</translation>
+    </message>
+    <message>
+        <source>Record your score.</source>
+        <extracomment>Status line when no throw is left.</extracomment>
+        <translation>Noteer je score.</translation>
+    </message>
+    <message>
+        <source>Click on the screen to throw.</source>
+        <extracomment>Status line at the bottom of the game screen, 21-pixel font; it must stay inside the 800-pixel window.</extracomment>
+        <translation>Klik in de bak om te gooien.</translation>
+    </message>
+    <message>
+        <source>Drag mouse to rotate screen, hold down Ctrl button to scale.</source>
+        <extracomment>Status line while the dice roll, 21-pixel font; at most about 760 pixels wide.</extracomment>
+        <translation>Sleep met de muis om de tafel te draaien, houd Ctrl ingedrukt om te zoomen.</translation>
+    </message>
+    <message>
+        <source>the dice were still moving %1 s after the throw; they were stopped where they lay</source>
+        <extracomment>A notice on standard error; %1 is a number of seconds.</extracomment>
+        <translation>de stenen bewogen %1 s na de worp nog; ze zijn stilgezet waar ze lagen</translation>
+    </message>
+    <message>
+        <source>Click to quit game.</source>
+        <extracomment>Bottom line under the results table: a click ends the game and goes back to the menu.</extracomment>
+        <translation>Klik om het spel te verlaten.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Top left of the game screen, under the player&apos;s name: this player is played by the computer.</extracomment>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mens</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Roll Again</source>
+        <extracomment>Push button of the game screen, 16-pixel font on a button 120 pixels wide.</extracomment>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <translation>Beëindigen</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Advies</translation>
+    </message>
+    <message>
+        <source>The window cannot take the new size now: %1</source>
+        <translation>Het venster kan de nieuwe grootte nu niet aannemen: %1</translation>
+    </message>
+    <message>
+        <source>Quintor cannot start again at the new window size: %1
+The new size takes effect the next time Quintor starts.</source>
+        <translation>Quintor kan niet opnieuw starten met de nieuwe venstergrootte: %1
+De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Menu item at the bottom left of a screen, 40-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <extracomment>Menu item at the bottom right of the set-up screen, 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Spel starten</translation>
+    </message>
+    <message>
+        <source>Classic Game</source>
+        <extracomment>Main menu item: every player fills a card of their own.</extracomment>
+        <translation>Klassiek spel</translation>
+    </message>
+    <message>
+        <source>Professional Game</source>
+        <extracomment>Main menu item: two players share one card. 40-pixel font; at most about 560 pixels wide.</extracomment>
+        <translation>Professioneel spel</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Main menu item that closes the program.</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <extracomment>Main menu item: go on with the game left unfinished.</extracomment>
+        <translation>Verder spelen</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Records screen: the page before. 40-pixel font, bottom centre.</extracomment>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
+        <translation>Volgende</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Window size</source>
+        <extracomment>Options screen: caption before the row of window-size check boxes, 21-pixel font.</extracomment>
+        <translation>Venstergrootte</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>Options screen: a window size; %1 is the percentage (100, 150, 200).</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <extracomment>Options screen: caption before the two theme radio buttons, 21-pixel font.</extracomment>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <extracomment>Options screen: the theme of wooden dice and a green tray.</extracomment>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <extracomment>Options screen: the theme of granite dice in a limestone tray.</extracomment>
+        <translation>Steen</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <extracomment>Options screen: check box for the drop sound of the dice.</extracomment>
+        <translation>Geluiden afspelen</translation>
+    </message>
+    <message>
+        <source>Play Musics</source>
+        <extracomment>Options screen: check box for the background music.</extracomment>
+        <translation>Muziek afspelen</translation>
+    </message>
+    <message>
+        <source>Draw Shadows</source>
+        <extracomment>Options screen: check box for the dice&apos;s shadows on the tray floor.</extracomment>
+        <translation>Schaduwen tekenen</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s language</source>
+        <extracomment>Options screen: the language choice that follows the desktop&apos;s language. 25-pixel font.</extracomment>
+        <translation>Systeemtaal</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Taal</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <extracomment>The name a player has until it is typed in; %1 is the player&apos;s number. Up to 20 letters.</extracomment>
+        <translation>Speler %1</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>This game could not be recorded.</source>
+        <translation>Dit spel kon niet worden bijgehouden.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is moved aside and a new one is started.</source>
+        <translation>Het recordbestand was beschadigd: het is opzijgezet en er is een nieuw begonnen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>‘%1’ is geen tekst</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>‘%1’ is geen lijst</translation>
+    </message>
+    <message>
+        <source>an entry of &quot;%1&quot; is not an object</source>
+        <translation>een item van ‘%1’ is geen object</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>‘%1’ is geen geheel getal van %2 tot en met %3</translation>
+    </message>
+    <message>
+        <source>a player has not twelve categories</source>
+        <translation>een speler heeft geen twaalf vakken</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation>geen JSON (%1 bij byte %2)</translation>
+    </message>
+    <message>
+        <source>not a records file</source>
+        <translation>geen recordbestand</translation>
+    </message>
+    <message>
+        <source>The records file %1 cannot be read: %2</source>
+        <translation>Het recordbestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>geen bestand</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: %2</source>
+        <translation>Het recordbestand %1 is beschadigd: %2</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>het is veel te groot</translation>
+    </message>
+    <message>
+        <source>The records file %1 is from a newer version of Quintor and is left as it is</source>
+        <translation>Het recordbestand %1 komt van een nieuwere versie van Quintor en blijft ongewijzigd</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: the folder %1 cannot be made</source>
+        <translation>Dit spel wordt niet bijgehouden: de map %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
+        <translation>Dit spel wordt niet bijgehouden: een ander draaiend Quintor houdt %1 bezet</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: the lock beside %1 cannot be made</source>
+        <translation>Dit spel wordt niet bijgehouden: de vergrendeling naast %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1</source>
+        <translation>Dit spel wordt niet bijgehouden: %1</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1, and it cannot be moved aside</source>
+        <translation>Dit spel wordt niet bijgehouden: %1, en het kan niet opzij worden gezet</translation>
+    </message>
+    <message>
+        <source>%1; it is moved aside to %2 and a new one is started</source>
+        <translation>%1; het is opzijgezet naar %2 en er is een nieuw begonnen</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1 cannot be written: %2</source>
+        <translation>Dit spel wordt niet bijgehouden: %1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Enen</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Tweeën</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Drieën</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Vijven</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Zessen</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Straat</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Drie dezelfde</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Vier dezelfde</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Kans</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Vijf dezelfde</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>plaats 1</translation>
+    </message>
+    <message>
+        <source>2nd best</source>
+        <translation>plaats 2</translation>
+    </message>
+    <message>
+        <source>3rd best</source>
+        <translation>plaats 3</translation>
+    </message>
+    <message>
+        <source>4th best</source>
+        <translation>plaats 4</translation>
+    </message>
+    <message>
+        <source>5th best</source>
+        <translation>plaats 5</translation>
+    </message>
+    <message>
+        <source>6th best</source>
+        <translation>plaats 6</translation>
+    </message>
+    <message>
+        <source>7th best</source>
+        <translation>plaats 7</translation>
+    </message>
+    <message>
+        <source>8th best</source>
+        <translation>plaats 8</translation>
+    </message>
+    <message>
+        <source>9th best</source>
+        <translation>plaats 9</translation>
+    </message>
+    <message>
+        <source>10th best</source>
+        <translation>plaats 10</translation>
+    </message>
+    <message>
+        <source>a table holds more than %1 places</source>
+        <translation>een tabel heeft meer dan %1 plaatsen</translation>
+    </message>
+    <message>
+        <source>a name in a table is empty or too long</source>
+        <translation>een naam in een tabel is leeg of te lang</translation>
+    </message>
+    <message>
+        <source>a total of %1 is out of range</source>
+        <translation>een totaal van %1 valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>a date is not valid</source>
+        <translation>een datum is ongeldig</translation>
+    </message>
+    <message>
+        <source>a game of %1 players</source>
+        <translation>een spel met %1 spelers</translation>
+    </message>
+    <message>
+        <source>a table is out of order</source>
+        <translation>een tabel staat niet op volgorde</translation>
+    </message>
+    <message>
+        <source>a player&apos;s name is empty or too long</source>
+        <translation>een spelersnaam is leeg of te lang</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>de naam ‘%1’ komt twee keer voor</translation>
+    </message>
+    <message>
+        <source> for &quot;%1&quot;</source>
+        <extracomment>Ends a fault found in a records file, after the fault itself: &quot;a total is out of range for &quot;Anna&quot;&quot;.</extracomment>
+        <translation> bij ‘%1’</translation>
+    </message>
+    <message>
+        <source>the games counted do not add up</source>
+        <translation>de getelde spellen kloppen niet</translation>
+    </message>
+    <message>
+        <source>a total is out of range</source>
+        <translation>een totaal valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>more Bonuses or five of a kinds than games</source>
+        <translation>vaker Kans 20 of vijf dezelfde dan er spellen zijn</translation>
+    </message>
+    <message>
+        <source>the sums of %1 are out of range</source>
+        <translation>de sommen van %1 vallen buiten het bereik</translation>
+    </message>
+    <message>
+        <source>the last totals do not match the games</source>
+        <translation>de laatste totalen passen niet bij de spellen</translation>
+    </message>
+    <message>
+        <source>a last total is out of range</source>
+        <translation>een van de laatste totalen valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>professionele</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>klassieke</translation>
+    </message>
+    <message>
+        <source>New record: %1 %2 game</source>
+        <translation>Nieuw record: %1 bij de %2 spellen</translation>
+    </message>
+    <message>
+        <source>New record for %1: %2 %3 game</source>
+        <translation>Nieuw record voor %1: %2 bij de %3 spellen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>New records, %1 games: %2</source>
+        <translation>Nieuwe records bij de %1 spellen: %2</translation>
+    </message>
+    <message>
+        <source>Best %1 games</source>
+        <translation>Beste %1 spellen</translation>
+    </message>
+    <message>
+        <source>  No games yet.</source>
+        <translation>  Nog geen spellen.</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3  %4  players: %5</source>
+        <translation>%1. %2  %3  %4  spelers: %5</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>  Games played: %1, won %2 of %3 with others</source>
+        <translation>  Gespeelde spellen: %1, gewonnen %2 van %3 met anderen</translation>
+    </message>
+    <message>
+        <source>  Best total: %1, average total: %2</source>
+        <translation>  Beste totaal: %1, gemiddeld totaal: %2</translation>
+    </message>
+    <message>
+        <source>  Bonus reached: %1, five of a kinds: %2</source>
+        <translation>  Kans 20 gehaald: %1, vijf dezelfde: %2</translation>
+    </message>
+    <message>
+        <source>  Average of each category:</source>
+        <translation>  Gemiddelde per vak:</translation>
+    </message>
+    <message>
+        <source>  Last totals, oldest first: %1</source>
+        <translation>  Laatste totalen, oudste eerst: %1</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Nog geen spellen.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Play a game until its card is full:</source>
+        <translation>Speel een spel tot het scoreblad vol is:</translation>
+    </message>
+    <message>
+        <source>the best totals and each player&apos;s statistics will be here.</source>
+        <translation>dan staan hier de beste totalen en de statistieken van elke speler.</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespeelde spellen</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnen spellen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 with others</source>
+        <translation>%1 van %2 met anderen</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Beste totaal</translation>
+    </message>
+    <message>
+        <source>Average total</source>
+        <translation>Gemiddeld totaal</translation>
+    </message>
+    <message>
+        <source>Bonus reached</source>
+        <translation>Kans 20 gehaald</translation>
+    </message>
+    <message>
+        <source>Five of a kinds</source>
+        <translation>Vijf dezelfde</translation>
+    </message>
+    <message>
+        <source>Recent totals, oldest first</source>
+        <translation>Laatste totalen, oudste eerst</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>The computer is playing.</source>
+        <translation>De computer is aan de beurt.</translation>
+    </message>
+    <message>
+        <source>Throw first, then hold dice.</source>
+        <translation>Eerst gooien, dan stenen vasthouden.</translation>
+    </message>
+    <message>
+        <source>Throw first, then record a score.</source>
+        <translation>Eerst gooien, dan een score noteren.</translation>
+    </message>
+    <message>
+        <source>Wait until the dice rest.</source>
+        <translation>Wacht tot de stenen stilliggen.</translation>
+    </message>
+    <message>
+        <source>No throws left: record a score.</source>
+        <translation>Geen worpen meer: noteer een score.</translation>
+    </message>
+    <message>
+        <source>Hold one to four dice first.</source>
+        <translation>Houd eerst één tot vier stenen vast.</translation>
+    </message>
+    <message>
+        <source>Leave at least one die to throw.</source>
+        <translation>Laat minstens één steen over om te gooien.</translation>
+    </message>
+    <message>
+        <source>That row is already filled.</source>
+        <translation>Dat vak is al gevuld.</translation>
+    </message>
+    <message>
+        <source>A Bonus under 20 must be the last row.</source>
+        <translation>Een Kans onder de 20 moet het laatste vak zijn.</translation>
+    </message>
+    <message>
+        <source>The dice are already thrown.</source>
+        <translation>De stenen zijn al gegooid.</translation>
+    </message>
+    <message>
+        <source>Choose a row with Up and Down first.</source>
+        <translation>Kies eerst een vak met pijl omhoog/omlaag.</translation>
+    </message>
+    <message>
+        <source>Throw first, then ask for advice.</source>
+        <translation>Eerst gooien, dan om advies vragen.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>the camera is out of range</source>
+        <translation>de camera staat buiten het bereik</translation>
+    </message>
+    <message>
+        <source>the score sheet lies out of reach</source>
+        <translation>het scoreblad ligt buiten bereik</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be read: %2</source>
+        <translation>Het opgeslagen spel %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
+        <translation>Het opgeslagen spel %1 kan niet worden voortgezet: %2. Het is opzijgezet naar %3.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It could not be moved aside: %3.</source>
+        <translation>Het opgeslagen spel %1 kan niet worden voortgezet: %2. Het kon niet opzij worden gezet: %3.</translation>
+    </message>
+    <message>
+        <source>too many damaged saves beside it</source>
+        <translation>te veel beschadigde opgeslagen spellen ernaast</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: the folder %1 cannot be made</source>
+        <translation>Het spel kan niet worden opgeslagen: de map %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
+        <translation>Het spel kan niet worden opgeslagen: een ander draaiend Quintor schrijft %1</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved to %1: %2</source>
+        <translation>Het spel kan niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>This game cannot be saved.</source>
+        <translation>Dit spel kan niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>die %1: </source>
+        <translation>steen %1: </translation>
+    </message>
+    <message>
+        <source>it names itself die %1</source>
+        <translation>hij noemt zichzelf steen %1</translation>
+    </message>
+    <message>
+        <source>its corners do not make a cube</source>
+        <translation>zijn hoeken vormen geen kubus</translation>
+    </message>
+    <message>
+        <source>it lies out of reach of the tray</source>
+        <translation>hij ligt buiten de bak</translation>
+    </message>
+    <message>
+        <source>it is still moving</source>
+        <translation>hij beweegt nog</translation>
+    </message>
+    <message>
+        <source>its motion is out of range</source>
+        <translation>zijn beweging valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>its clock is out of range</source>
+        <translation>zijn klok valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>it is held but not on its slot</source>
+        <translation>hij wordt vastgehouden maar ligt niet op zijn plek</translation>
+    </message>
+    <message>
+        <source>player %1 does not play but has scores</source>
+        <translation>speler %1 speelt niet mee maar heeft scores</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 in row %3, which the dice cannot give</source>
+        <translation>speler %1 heeft %2 in rij %3, wat de stenen niet kunnen opleveren</translation>
+    </message>
+    <message>
+        <source>row %1 of the shared card is taken twice</source>
+        <translation>rij %1 van het gedeelde scoreblad is twee keer genomen</translation>
+    </message>
+    <message>
+        <source>player %1&apos;s total is not the sum of their scores</source>
+        <translation>het totaal van speler %1 is niet de som van zijn scores</translation>
+    </message>
+    <message>
+        <source>the computer waits to pass a turn it has not recorded</source>
+        <translation>de computer wil een beurt doorgeven waarin hij niets heeft genoteerd</translation>
+    </message>
+    <message>
+        <source>player %1 has taken %2 turns where the turn order allows %3</source>
+        <translation>speler %1 heeft %2 beurten gehad waar de volgorde er %3 toestaat</translation>
+    </message>
+    <message>
+        <source>player %1 has no row left to record</source>
+        <translation>speler %1 heeft geen vrij vak meer</translation>
+    </message>
+    <message>
+        <source>the third throw is used but the turn does not show it</source>
+        <translation>de derde worp is gebruikt maar de beurt toont dat niet</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step is missing</source>
+        <translation>de volgende stap van de computer ontbreekt</translation>
+    </message>
+    <message>
+        <source>a person&apos;s turn holds a computer step</source>
+        <translation>de beurt van een mens bevat een stap van de computer</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step is unknown</source>
+        <translation>de volgende stap van de computer is onbekend</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step does not fit the throw</source>
+        <translation>de volgende stap van de computer past niet bij de worp</translation>
+    </message>
+    <message>
+        <source>a professional game passes the turn at once</source>
+        <translation>een professioneel spel geeft de beurt meteen door</translation>
+    </message>
+    <message>
+        <source>dice are held before the turn&apos;s first throw</source>
+        <translation>er worden stenen vastgehouden vóór de eerste worp van de beurt</translation>
+    </message>
+    <message>
+        <source>the game holds a player 0</source>
+        <translation>het spel bevat een speler 0</translation>
+    </message>
+    <message>
+        <source>%1 players is not a game</source>
+        <translation>%1 spelers is geen spel</translation>
+    </message>
+    <message>
+        <source>a professional game has two players, not %1</source>
+        <translation>een professioneel spel heeft twee spelers, niet %1</translation>
+    </message>
+    <message>
+        <source>player %1 cannot be the current player</source>
+        <translation>speler %1 kan niet aan de beurt zijn</translation>
+    </message>
+    <message>
+        <source>it is not a game in play</source>
+        <translation>het is geen lopend spel</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is too long or holds control characters</source>
+        <translation>de naam van speler %1 is te lang of bevat stuurtekens</translation>
+    </message>
+    <message>
+        <source>a status line is too long or holds control characters</source>
+        <translation>een statusregel is te lang of bevat stuurtekens</translation>
+    </message>
+    <message>
+        <source>the throw&apos;s clock is out of range</source>
+        <translation>de klok van de worp valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>the game holds a die 0</source>
+        <translation>het spel bevat een steen 0</translation>
+    </message>
+    <message>
+        <source>die %1 is missing</source>
+        <translation>steen %1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1 dice are counted as held, %2 are</source>
+        <translation>%1 stenen tellen als vastgehouden, het zijn er %2</translation>
+    </message>
+    <message>
+        <source>the valuation holds a row 0</source>
+        <translation>de waardering bevat een rij 0</translation>
+    </message>
+    <message>
+        <source>the valuation does not match the dice</source>
+        <translation>de waardering past niet bij de stenen</translation>
+    </message>
+    <message>
+        <source>the valuation of row %1 is one the dice cannot give</source>
+        <translation>de waardering van rij %1 kunnen de stenen niet opleveren</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is missing</source>
+        <translation>%1: ‘%2’ ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not true or false</source>
+        <translation>%1: ‘%2’ is niet true of false</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1: ‘%2’</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a text</source>
+        <translation>%1: ‘%2’ is geen tekst</translation>
+    </message>
+    <message>
+        <source>%1 is not 16 hexadecimal digits</source>
+        <translation>%1 bestaat niet uit 16 hexadecimale cijfers</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of %2</source>
+        <translation>%1 is geen lijst met %2 elementen</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 is geen object</translation>
+    </message>
+    <message>
+        <source>die %1</source>
+        <translation>steen %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;corners&quot;</source>
+        <translation>%1: ‘corners’</translation>
+    </message>
+    <message>
+        <source>%1 corner %2</source>
+        <translation>%1, hoek %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;firstFaceVisible&quot;</source>
+        <translation>%1: ‘firstFaceVisible’</translation>
+    </message>
+    <message>
+        <source>%1 &quot;firstFaceVisible&quot; is not true or false</source>
+        <translation>%1: ‘firstFaceVisible’ is niet true of false</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, rij %2</translation>
+    </message>
+    <message>
+        <source>it is not readable JSON (%1 at byte %2)</source>
+        <translation>het is geen leesbare JSON (%1 bij byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds no saved game</source>
+        <translation>het bevat geen opgeslagen spel</translation>
+    </message>
+    <message>
+        <source>the file&apos;s</source>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>its format version is missing or wrong</source>
+        <translation>de formaatversie ontbreekt of is onjuist</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Quintor (format %1; this one reads %2)</source>
+        <translation>het is opgeslagen door een nieuwere versie van Quintor (formaat %1; deze leest %2)</translation>
+    </message>
+    <message>
+        <source>the game&apos;s</source>
+        <translation>spel</translation>
+    </message>
+    <message>
+        <source>%1 players with player %2 to play is not a game</source>
+        <translation>%1 spelers met speler %2 aan de beurt is geen spel</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot;</source>
+        <translation>‘players’</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>speler %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s scores</source>
+        <translation>scores van %1</translation>
+    </message>
+    <message>
+        <source>&quot;turn&quot;</source>
+        <translation>‘turn’</translation>
+    </message>
+    <message>
+        <source>the turn&apos;s</source>
+        <translation>beurt</translation>
+    </message>
+    <message>
+        <source>%1 held dice of five</source>
+        <translation>%1 vastgehouden stenen van de vijf</translation>
+    </message>
+    <message>
+        <source>the valuation</source>
+        <translation>de waardering</translation>
+    </message>
+    <message>
+        <source>advice asked for %1 times</source>
+        <translation>%1 keer om advies gevraagd</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s step &quot;%1&quot; is unknown</source>
+        <translation>de stap ‘%1’ van de computer is onbekend</translation>
+    </message>
+    <message>
+        <source>&quot;dice&quot;</source>
+        <translation>‘dice’</translation>
+    </message>
+    <message>
+        <source>&quot;view&quot;</source>
+        <translation>‘view’</translation>
+    </message>
+    <message>
+        <source>the view&apos;s</source>
+        <translation>beeld</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>Total</source>
+        <extracomment>The score sheet&apos;s last row, the sum of a player&apos;s scores; written in the label column (about 96 pixels at a 21-pixel font), like the category names.</extracomment>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The score sheet&apos;s title in its header bar, 19-pixel font; about 60 pixels of room.</extracomment>
+        <translation>Punten</translation>
+    </message>
+</context>
+<context>
+    <name>SetUp</name>
+    <message>
+        <source>Player %1</source>
+        <extracomment>Set-up screen: caption beside a player&apos;s name box; %1 is the player&apos;s number.</extracomment>
+        <translation>Speler %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Set-up screen: caption beside the check box that lets the computer play for this player.</extracomment>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Geen gegevens gekregen voor ‘%1’</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ongeldig gegevenstype voor ‘%1’</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved: %1</source>
+        <translation>De instellingen worden niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>there is no configuration folder</source>
+        <translation>er is geen configuratiemap</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist</source>
+        <translation>%1 is een koppeling naar een bestand dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>in de map %1 kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>%1 is in the way of the settings lock</source>
+        <translation>%1 staat de vergrendeling van de instellingen in de weg</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
+        <translation>%1 wordt vastgehouden door proces %2 (%3) op host ‘%4’</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>onbekend programma</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken</source>
+        <translation>%1 kan niet worden verkregen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>a new copy of %1 cannot be made beside it: %2</source>
+        <translation>er kan geen nieuwe kopie van %1 naast worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written in full: %2</source>
+        <translation>%1 kon niet volledig worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>the new copy cannot be written</source>
+        <translation>de nieuwe kopie kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the new copy reads back different</source>
+        <translation>de nieuwe kopie leest anders terug</translation>
+    </message>
+    <message>
+        <source>the permissions of the new copy cannot be set</source>
+        <translation>de rechten van de nieuwe kopie kunnen niet worden ingesteld</translation>
+    </message>
+    <message>
+        <source>%1 cannot be flushed to the disk: %2</source>
+        <translation>%1 kan niet naar de schijf worden weggeschreven: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 kan niet worden vervangen: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
+        <translation>Niet-ondersteunde venstergrootte %1% voor ‘%2’; het venster blijft op 100%</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Quintor by Ivel Games</source>
+        <extracomment>About screen; &quot;Quintor&quot; and &quot;Ivel Games&quot; are names and stay as they are.</extracomment>
+        <translation>Quintor, da Ivel Games</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Ivel Games</source>
+        <extracomment>About screen; the year and the name stay as they are.</extracomment>
+        <translation>Copyright © 2026 Ivel Games</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>About screen; %1 is the version number.</extracomment>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>F1: keys and rules</source>
+        <extracomment>About screen: the F1 key opens the help page.</extracomment>
+        <translation>F1: teclas e regras</translation>
+    </message>
+</context>
+<context>
+    <name>Advice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>o par</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>a trinca</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>a quadra</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>o %1</translation>
+    </message>
+    <message>
+        <source>Advice: record %1 for %2.</source>
+        <translation>Conselho: anote %2 em %1.</translation>
+    </message>
+    <message>
+        <source>Advice: keep %1 and throw again.</source>
+        <translation>Conselho: guarde %1 e jogue de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Ones</source>
+        <translation>Uns</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Sequência</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Trinca</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Quina</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A 3D dice game for one to five players.</source>
+        <translation>Um jogo de dados em 3D para um a cinco jogadores.</translation>
+    </message>
+    <message>
+        <source>Shows these options and exits.</source>
+        <translation>Mostra estas opções e sai.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>Reads the pictures and music from &lt;folder&gt; instead of the installed ones.</source>
+        <translation>Lê as imagens e a música de &lt;pasta&gt; em vez das instaladas.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>--help: the name of an option&apos;s value, written as &lt;folder&gt;.</extracomment>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>Starts, draws the first screen into &lt;file&gt; (PNG) and exits.</source>
+        <translation>Inicia, desenha a primeira tela em &lt;arquivo&gt; (PNG) e sai.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>Opens on the options screen instead of the main menu.</source>
+        <translation>Abre na tela de opções em vez do menu principal.</translation>
+    </message>
+    <message>
+        <source>Prints the best totals and every player&apos;s statistics and exits.</source>
+        <translation>Mostra os melhores totais e as estatísticas de cada jogador e sai.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;--%1&apos;.</source>
+        <translation>Falta um valor depois de “--%1”.</translation>
+    </message>
+    <message>
+        <source>cannot write the screenshot &quot;%1&quot;</source>
+        <translation>não é possível gravar a captura de tela “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>the file is cut short: its header announces %1 bytes, it holds %2</source>
+        <translation>o arquivo está truncado: o cabeçalho anuncia %1 bytes, mas ele contém %2</translation>
+    </message>
+    <message>
+        <source>
+The game&apos;s data was looked for in:
+  </source>
+        <translation>
+Os dados do jogo foram procurados em:
+  </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: the file does not exist or cannot be read</source>
+        <translation>Não é possível abrir o arquivo de música “%1”: o arquivo não existe ou não pode ser lido</translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>Não é possível abrir o arquivo de música “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot play music file &quot;%1&quot;: the sound could not be decoded</source>
+        <translation>Não é possível tocar o arquivo de música “%1”: o som não pôde ser decodificado</translation>
+    </message>
+    <message>
+        <source>Cannot read picture &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler a imagem “%1”: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is larger than the %3 x %3 allowed</source>
+        <translation>%1 x %2 pixels é maior que o máximo permitido de %3 x %3</translation>
+    </message>
+    <message>
+        <source>it reads as %1 x %2 pixels, its header says %3 x %4</source>
+        <translation>a leitura dá %1 x %2 pixels, mas o cabeçalho diz %3 x %4</translation>
+    </message>
+    <message>
+        <source>the sound is not plain PCM (format %1)</source>
+        <translation>o som não é PCM simples (formato %1)</translation>
+    </message>
+    <message>
+        <source>%1-bit samples cannot be played</source>
+        <translation>amostras de %1 bits não podem ser tocadas</translation>
+    </message>
+    <message>
+        <source>%1 channels cannot be played</source>
+        <translation>%1 canais não podem ser tocados</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be played</source>
+        <translation>uma taxa de amostragem de %1 Hz não pode ser tocada</translation>
+    </message>
+    <message>
+        <source>the block size %1 does not match the format</source>
+        <translation>o tamanho de bloco %1 não corresponde ao formato</translation>
+    </message>
+    <message>
+        <source>not a WAVE file</source>
+        <translation>não é um arquivo WAVE</translation>
+    </message>
+    <message>
+        <source>the chunk &quot;%1&quot; runs past the end of the file</source>
+        <translation>o bloco “%1” ultrapassa o fim do arquivo</translation>
+    </message>
+    <message>
+        <source>the format chunk is too short</source>
+        <translation>o bloco de formato é curto demais</translation>
+    </message>
+    <message>
+        <source>the sound data comes before its format</source>
+        <translation>os dados de som vêm antes do formato</translation>
+    </message>
+    <message>
+        <source>there is no sound in the file</source>
+        <translation>não há som no arquivo</translation>
+    </message>
+    <message>
+        <source>the file has no format chunk</source>
+        <translation>o arquivo não tem bloco de formato</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Click on the dice you want to hold and click &quot;Roll Again&quot; button, or record your score.</source>
+        <extracomment>Status line after the first throw, 21-pixel font; at most about 760 pixels wide. &quot;Roll Again&quot; is the push button&apos;s caption and should read as that button is translated.</extracomment>
+        <translation>Clique nos dados que quer guardar e depois em “Nova jogada”, ou anote o seu resultado.</translation>
+    </message>
+    <message>
+        <source>Record your score, or click on the dice you want to hold and click &quot;Roll Again&quot; button.</source>
+        <extracomment>Status line after the second throw while the extra throw is left; at most about 760 pixels wide.</extracomment>
+        <translation>Anote o seu resultado, ou clique nos dados que quer guardar e depois em “Nova jogada”.</translation>
+    </message>
+    <message>
+        <source>Record your score.</source>
+        <extracomment>Status line when no throw is left.</extracomment>
+        <translation>Anote o seu resultado.</translation>
+    </message>
+    <message>
+        <source>Click on the screen to throw.</source>
+        <extracomment>Status line at the bottom of the game screen, 21-pixel font; it must stay inside the 800-pixel window.</extracomment>
+        <translation>Clique na tela para jogar os dados.</translation>
+    </message>
+    <message>
+        <source>Drag mouse to rotate screen, hold down Ctrl button to scale.</source>
+        <extracomment>Status line while the dice roll, 21-pixel font; at most about 760 pixels wide.</extracomment>
+        <translation>Arraste o mouse para girar a vista; segure Ctrl para aproximar ou afastar.</translation>
+    </message>
+    <message>
+        <source>the dice were still moving %1 s after the throw; they were stopped where they lay</source>
+        <extracomment>A notice on standard error; %1 is a number of seconds.</extracomment>
+        <translation>os dados ainda se moviam %1 s depois da jogada; foram parados onde estavam</translation>
+    </message>
+    <message>
+        <source>Click to quit game.</source>
+        <extracomment>Bottom line under the results table: a click ends the game and goes back to the menu.</extracomment>
+        <translation>Clique para encerrar o jogo.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Top left of the game screen, under the player&apos;s name: this player is played by the computer.</extracomment>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humano</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Roll Again</source>
+        <extracomment>Push button of the game screen, 16-pixel font on a button 120 pixels wide.</extracomment>
+        <translation>Nova jogada</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <translation>Encerrar</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Conselho</translation>
+    </message>
+    <message>
+        <source>The window cannot take the new size now: %1</source>
+        <translation>A janela não pode assumir o novo tamanho agora: %1</translation>
+    </message>
+    <message>
+        <source>Quintor cannot start again at the new window size: %1
+The new size takes effect the next time Quintor starts.</source>
+        <translation>O Quintor não pode reiniciar com o novo tamanho da janela: %1
+O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Menu item at the bottom left of a screen, 40-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <extracomment>Menu item at the bottom right of the set-up screen, 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Iniciar jogo</translation>
+    </message>
+    <message>
+        <source>Classic Game</source>
+        <extracomment>Main menu item: every player fills a card of their own.</extracomment>
+        <translation>Jogo clássico</translation>
+    </message>
+    <message>
+        <source>Professional Game</source>
+        <extracomment>Main menu item: two players share one card. 40-pixel font; at most about 560 pixels wide.</extracomment>
+        <translation>Jogo profissional</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Main menu item that closes the program.</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <extracomment>Main menu item: go on with the game left unfinished.</extracomment>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Records screen: the page before. 40-pixel font, bottom centre.</extracomment>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
+        <translation>Próxima</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Window size</source>
+        <extracomment>Options screen: caption before the row of window-size check boxes, 21-pixel font.</extracomment>
+        <translation>Tamanho da janela</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>Options screen: a window size; %1 is the percentage (100, 150, 200).</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <extracomment>Options screen: caption before the two theme radio buttons, 21-pixel font.</extracomment>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <extracomment>Options screen: the theme of wooden dice and a green tray.</extracomment>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <extracomment>Options screen: the theme of granite dice in a limestone tray.</extracomment>
+        <translation>Pedra</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <extracomment>Options screen: check box for the drop sound of the dice.</extracomment>
+        <translation>Tocar sons</translation>
+    </message>
+    <message>
+        <source>Play Musics</source>
+        <extracomment>Options screen: check box for the background music.</extracomment>
+        <translation>Tocar músicas</translation>
+    </message>
+    <message>
+        <source>Draw Shadows</source>
+        <extracomment>Options screen: check box for the dice&apos;s shadows on the tray floor.</extracomment>
+        <translation>Desenhar sombras</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s language</source>
+        <extracomment>Options screen: the language choice that follows the desktop&apos;s language. 25-pixel font.</extracomment>
+        <translation>Idioma do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <extracomment>The name a player has until it is typed in; %1 is the player&apos;s number. Up to 20 letters.</extracomment>
+        <translation>Jogador %1</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>This game could not be recorded.</source>
+        <translation>Este jogo não pôde ser registrado.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is moved aside and a new one is started.</source>
+        <translation>O arquivo de recordes estava danificado: ele foi posto de lado e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>“%1” não é um texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>“%1” não é uma lista</translation>
+    </message>
+    <message>
+        <source>an entry of &quot;%1&quot; is not an object</source>
+        <translation>uma entrada de “%1” não é um objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>“%1” não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>a player has not twelve categories</source>
+        <translation>um jogador não tem doze categorias</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation>não é JSON (%1 no byte %2)</translation>
+    </message>
+    <message>
+        <source>not a records file</source>
+        <translation>não é um arquivo de recordes</translation>
+    </message>
+    <message>
+        <source>The records file %1 cannot be read: %2</source>
+        <translation>Não é possível ler o arquivo de recordes %1: %2</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: %2</source>
+        <translation>O arquivo de recordes %1 está danificado: %2</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>é grande demais</translation>
+    </message>
+    <message>
+        <source>The records file %1 is from a newer version of Quintor and is left as it is</source>
+        <translation>O arquivo de recordes %1 é de uma versão mais nova do Quintor e fica como está</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: the folder %1 cannot be made</source>
+        <translation>Este jogo não foi registrado: não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
+        <translation>Este jogo não foi registrado: outra cópia do Quintor está usando %1</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: the lock beside %1 cannot be made</source>
+        <translation>Este jogo não foi registrado: não é possível criar a trava ao lado de %1</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1</source>
+        <translation>Este jogo não foi registrado: %1</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1, and it cannot be moved aside</source>
+        <translation>Este jogo não foi registrado: %1, e ele não pode ser posto de lado</translation>
+    </message>
+    <message>
+        <source>%1; it is moved aside to %2 and a new one is started</source>
+        <translation>%1; ele foi posto de lado como %2 e um novo foi iniciado</translation>
+    </message>
+    <message>
+        <source>This game is not recorded: %1 cannot be written: %2</source>
+        <translation>Este jogo não foi registrado: não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Uns</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Sequência</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Trinca</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Quina</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>o melhor</translation>
+    </message>
+    <message>
+        <source>2nd best</source>
+        <translation>o segundo melhor</translation>
+    </message>
+    <message>
+        <source>3rd best</source>
+        <translation>o terceiro melhor</translation>
+    </message>
+    <message>
+        <source>4th best</source>
+        <translation>o quarto melhor</translation>
+    </message>
+    <message>
+        <source>5th best</source>
+        <translation>o quinto melhor</translation>
+    </message>
+    <message>
+        <source>6th best</source>
+        <translation>o sexto melhor</translation>
+    </message>
+    <message>
+        <source>7th best</source>
+        <translation>o sétimo melhor</translation>
+    </message>
+    <message>
+        <source>8th best</source>
+        <translation>o oitavo melhor</translation>
+    </message>
+    <message>
+        <source>9th best</source>
+        <translation>o nono melhor</translation>
+    </message>
+    <message>
+        <source>10th best</source>
+        <translation>o décimo melhor</translation>
+    </message>
+    <message>
+        <source>a table holds more than %1 places</source>
+        <translation>uma tabela tem mais de %1 posições</translation>
+    </message>
+    <message>
+        <source>a name in a table is empty or too long</source>
+        <translation>um nome em uma tabela está vazio ou é longo demais</translation>
+    </message>
+    <message>
+        <source>a total of %1 is out of range</source>
+        <translation>um total de %1 está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>a date is not valid</source>
+        <translation>uma data não é válida</translation>
+    </message>
+    <message>
+        <source>a game of %1 players</source>
+        <translation>um jogo de %1 jogadores</translation>
+    </message>
+    <message>
+        <source>a table is out of order</source>
+        <translation>uma tabela está fora de ordem</translation>
+    </message>
+    <message>
+        <source>a player&apos;s name is empty or too long</source>
+        <translation>o nome de um jogador está vazio ou é longo demais</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>o nome “%1” aparece duas vezes</translation>
+    </message>
+    <message>
+        <source> for &quot;%1&quot;</source>
+        <extracomment>Ends a fault found in a records file, after the fault itself: &quot;a total is out of range for &quot;Anna&quot;&quot;.</extracomment>
+        <translation> para “%1”</translation>
+    </message>
+    <message>
+        <source>the games counted do not add up</source>
+        <translation>os jogos contados não batem</translation>
+    </message>
+    <message>
+        <source>a total is out of range</source>
+        <translation>um total está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>more Bonuses or five of a kinds than games</source>
+        <translation>mais Chances ou Quinas do que jogos</translation>
+    </message>
+    <message>
+        <source>the sums of %1 are out of range</source>
+        <translation>as somas de %1 estão fora do intervalo</translation>
+    </message>
+    <message>
+        <source>the last totals do not match the games</source>
+        <translation>os últimos totais não correspondem aos jogos</translation>
+    </message>
+    <message>
+        <source>a last total is out of range</source>
+        <translation>um dos últimos totais está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>profissional</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>clássico</translation>
+    </message>
+    <message>
+        <source>New record: %1 %2 game</source>
+        <translation>Novo recorde: %1 jogo %2</translation>
+    </message>
+    <message>
+        <source>New record for %1: %2 %3 game</source>
+        <translation>Novo recorde de %1: %2 jogo %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>New records, %1 games: %2</source>
+        <translation>Novos recordes no jogo %1: %2</translation>
+    </message>
+    <message>
+        <source>Best %1 games</source>
+        <translation>Recordes: jogo %1</translation>
+    </message>
+    <message>
+        <source>  No games yet.</source>
+        <translation>  Ainda não há jogos.</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3  %4  players: %5</source>
+        <translation>%1. %2  %3  %4  jogadores: %5</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>  Games played: %1, won %2 of %3 with others</source>
+        <translation>  Jogos jogados: %1, vencidos %2 de %3 com adversários</translation>
+    </message>
+    <message>
+        <source>  Best total: %1, average total: %2</source>
+        <translation>  Melhor total: %1, total médio: %2</translation>
+    </message>
+    <message>
+        <source>  Bonus reached: %1, five of a kinds: %2</source>
+        <translation>  Chance de 20 ou mais: %1, Quinas: %2</translation>
+    </message>
+    <message>
+        <source>  Average of each category:</source>
+        <translation>  Média de cada categoria:</translation>
+    </message>
+    <message>
+        <source>  Last totals, oldest first: %1</source>
+        <translation>  Últimos totais, o mais antigo primeiro: %1</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Ainda não há jogos.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Play a game until its card is full:</source>
+        <translation>Jogue um jogo até a cartela ficar cheia:</translation>
+    </message>
+    <message>
+        <source>the best totals and each player&apos;s statistics will be here.</source>
+        <translation>aqui vão aparecer os melhores totais e as estatísticas de cada jogador.</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Jogos jogados</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Jogos vencidos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 with others</source>
+        <translation>%1 de %2 com adversários</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Melhor total</translation>
+    </message>
+    <message>
+        <source>Average total</source>
+        <translation>Total médio</translation>
+    </message>
+    <message>
+        <source>Bonus reached</source>
+        <translation>Chance de 20 ou mais</translation>
+    </message>
+    <message>
+        <source>Five of a kinds</source>
+        <translation>Quinas</translation>
+    </message>
+    <message>
+        <source>Recent totals, oldest first</source>
+        <translation>Últimos totais, o mais antigo primeiro</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>The computer is playing.</source>
+        <translation>O computador está jogando.</translation>
+    </message>
+    <message>
+        <source>Throw first, then hold dice.</source>
+        <translation>Primeiro jogue, depois guarde dados.</translation>
+    </message>
+    <message>
+        <source>Throw first, then record a score.</source>
+        <translation>Primeiro jogue, depois anote um resultado.</translation>
+    </message>
+    <message>
+        <source>Wait until the dice rest.</source>
+        <translation>Espere os dados pararem.</translation>
+    </message>
+    <message>
+        <source>No throws left: record a score.</source>
+        <translation>Não há mais jogadas: anote um resultado.</translation>
+    </message>
+    <message>
+        <source>Hold one to four dice first.</source>
+        <translation>Primeiro guarde de um a quatro dados.</translation>
+    </message>
+    <message>
+        <source>Leave at least one die to throw.</source>
+        <translation>Deixe pelo menos um dado para jogar.</translation>
+    </message>
+    <message>
+        <source>That row is already filled.</source>
+        <translation>Essa categoria já está preenchida.</translation>
+    </message>
+    <message>
+        <source>A Bonus under 20 must be the last row.</source>
+        <translation>Uma Chance menor que 20 deve ser a última categoria.</translation>
+    </message>
+    <message>
+        <source>The dice are already thrown.</source>
+        <translation>Os dados já foram jogados.</translation>
+    </message>
+    <message>
+        <source>Choose a row with Up and Down first.</source>
+        <translation>Primeiro escolha uma categoria com as setas.</translation>
+    </message>
+    <message>
+        <source>Throw first, then ask for advice.</source>
+        <translation>Primeiro jogue, depois peça um conselho.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>the camera is out of range</source>
+        <translation>a câmera está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>the score sheet lies out of reach</source>
+        <translation>a cartela de pontos está fora de alcance</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be read: %2</source>
+        <translation>Não é possível ler o jogo salvo %1: %2</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
+        <translation>O jogo salvo %1 não pode ser continuado: %2. Ele foi posto de lado como %3.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It could not be moved aside: %3.</source>
+        <translation>O jogo salvo %1 não pode ser continuado: %2. Ele não pôde ser posto de lado: %3.</translation>
+    </message>
+    <message>
+        <source>too many damaged saves beside it</source>
+        <translation>há jogos danificados demais ao lado dele</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: the folder %1 cannot be made</source>
+        <translation>Não é possível salvar o jogo: não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
+        <translation>Não é possível salvar o jogo: outra cópia do Quintor está gravando %1</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved to %1: %2</source>
+        <translation>Não é possível salvar o jogo em %1: %2</translation>
+    </message>
+    <message>
+        <source>This game cannot be saved.</source>
+        <translation>Este jogo não pode ser salvo.</translation>
+    </message>
+    <message>
+        <source>die %1: </source>
+        <translation>dado %1: </translation>
+    </message>
+    <message>
+        <source>it names itself die %1</source>
+        <translation>ele se identifica como dado %1</translation>
+    </message>
+    <message>
+        <source>its corners do not make a cube</source>
+        <translation>os cantos dele não formam um cubo</translation>
+    </message>
+    <message>
+        <source>it lies out of reach of the tray</source>
+        <translation>está fora do alcance da bandeja</translation>
+    </message>
+    <message>
+        <source>it is still moving</source>
+        <translation>ainda está se movendo</translation>
+    </message>
+    <message>
+        <source>its motion is out of range</source>
+        <translation>o movimento dele está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>its clock is out of range</source>
+        <translation>o relógio dele está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>it is held but not on its slot</source>
+        <translation>está guardado, mas não no seu lugar</translation>
+    </message>
+    <message>
+        <source>player %1 does not play but has scores</source>
+        <translation>o jogador %1 não joga, mas tem pontos</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 in row %3, which the dice cannot give</source>
+        <translation>o jogador %1 tem %2 na linha %3, um valor que os dados não podem dar</translation>
+    </message>
+    <message>
+        <source>row %1 of the shared card is taken twice</source>
+        <translation>a linha %1 da cartela compartilhada está ocupada duas vezes</translation>
+    </message>
+    <message>
+        <source>player %1&apos;s total is not the sum of their scores</source>
+        <translation>o total do jogador %1 não é a soma dos seus pontos</translation>
+    </message>
+    <message>
+        <source>the computer waits to pass a turn it has not recorded</source>
+        <translation>o computador espera passar uma rodada que não anotou</translation>
+    </message>
+    <message>
+        <source>player %1 has taken %2 turns where the turn order allows %3</source>
+        <translation>o jogador %1 jogou %2 rodadas quando a ordem das rodadas permite %3</translation>
+    </message>
+    <message>
+        <source>player %1 has no row left to record</source>
+        <translation>o jogador %1 não tem mais nenhuma categoria para anotar</translation>
+    </message>
+    <message>
+        <source>the third throw is used but the turn does not show it</source>
+        <translation>a terceira jogada foi usada, mas a rodada não mostra isso</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step is missing</source>
+        <translation>falta o próximo passo do computador</translation>
+    </message>
+    <message>
+        <source>a person&apos;s turn holds a computer step</source>
+        <translation>a rodada de uma pessoa contém um passo do computador</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step is unknown</source>
+        <translation>o próximo passo do computador é desconhecido</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s next step does not fit the throw</source>
+        <translation>o próximo passo do computador não corresponde à jogada</translation>
+    </message>
+    <message>
+        <source>a professional game passes the turn at once</source>
+        <translation>um jogo profissional passa a vez imediatamente</translation>
+    </message>
+    <message>
+        <source>dice are held before the turn&apos;s first throw</source>
+        <translation>há dados guardados antes da primeira jogada da rodada</translation>
+    </message>
+    <message>
+        <source>the game holds a player 0</source>
+        <translation>o jogo contém um jogador 0</translation>
+    </message>
+    <message>
+        <source>%1 players is not a game</source>
+        <translation>%1 jogadores não formam um jogo</translation>
+    </message>
+    <message>
+        <source>a professional game has two players, not %1</source>
+        <translation>um jogo profissional tem dois jogadores, não %1</translation>
+    </message>
+    <message>
+        <source>player %1 cannot be the current player</source>
+        <translation>o jogador %1 não pode ser o jogador atual</translation>
+    </message>
+    <message>
+        <source>it is not a game in play</source>
+        <translation>não é um jogo em andamento</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is too long or holds control characters</source>
+        <translation>o nome do jogador %1 é longo demais ou contém caracteres de controle</translation>
+    </message>
+    <message>
+        <source>a status line is too long or holds control characters</source>
+        <translation>uma linha de status é longa demais ou contém caracteres de controle</translation>
+    </message>
+    <message>
+        <source>the throw&apos;s clock is out of range</source>
+        <translation>o relógio da jogada está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>the game holds a die 0</source>
+        <translation>o jogo contém um dado 0</translation>
+    </message>
+    <message>
+        <source>die %1 is missing</source>
+        <translation>falta o dado %1</translation>
+    </message>
+    <message>
+        <source>%1 dice are counted as held, %2 are</source>
+        <translation>%1 dados são contados como guardados, mas há %2</translation>
+    </message>
+    <message>
+        <source>the valuation holds a row 0</source>
+        <translation>a avaliação contém uma linha 0</translation>
+    </message>
+    <message>
+        <source>the valuation does not match the dice</source>
+        <translation>a avaliação não corresponde aos dados</translation>
+    </message>
+    <message>
+        <source>the valuation of row %1 is one the dice cannot give</source>
+        <translation>a avaliação da linha %1 é um valor que os dados não podem dar</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is missing</source>
+        <translation>falta “%2” (%1)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not true or false</source>
+        <translation>“%2” (%1) não é verdadeiro nem falso</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>“%2” (%1)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a text</source>
+        <translation>“%2” (%1) não é um texto</translation>
+    </message>
+    <message>
+        <source>%1 is not 16 hexadecimal digits</source>
+        <translation>%1 não são 16 dígitos hexadecimais</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of %2</source>
+        <translation>%1 não é uma lista de %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 não é um objeto</translation>
+    </message>
+    <message>
+        <source>die %1</source>
+        <translation>dado %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;corners&quot;</source>
+        <translation>“corners” (%1)</translation>
+    </message>
+    <message>
+        <source>%1 corner %2</source>
+        <translation>canto %2 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;firstFaceVisible&quot;</source>
+        <translation>“firstFaceVisible” (%1)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;firstFaceVisible&quot; is not true or false</source>
+        <translation>“firstFaceVisible” (%1) não é verdadeiro nem falso</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, linha %2</translation>
+    </message>
+    <message>
+        <source>it is not readable JSON (%1 at byte %2)</source>
+        <translation>não é JSON legível (%1 no byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds no saved game</source>
+        <translation>não contém nenhum jogo salvo</translation>
+    </message>
+    <message>
+        <source>the file&apos;s</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>its format version is missing or wrong</source>
+        <translation>a versão do formato falta ou está errada</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Quintor (format %1; this one reads %2)</source>
+        <translation>foi salvo por uma versão mais nova do Quintor (formato %1; esta lê o %2)</translation>
+    </message>
+    <message>
+        <source>the game&apos;s</source>
+        <translation>jogo</translation>
+    </message>
+    <message>
+        <source>%1 players with player %2 to play is not a game</source>
+        <translation>%1 jogadores com a vez do jogador %2 não formam um jogo</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot;</source>
+        <translation>“players”</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>jogador %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s scores</source>
+        <translation>pontos (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;turn&quot;</source>
+        <translation>“turn”</translation>
+    </message>
+    <message>
+        <source>the turn&apos;s</source>
+        <translation>rodada</translation>
+    </message>
+    <message>
+        <source>%1 held dice of five</source>
+        <translation>%1 dados guardados de cinco</translation>
+    </message>
+    <message>
+        <source>the valuation</source>
+        <translation>a avaliação</translation>
+    </message>
+    <message>
+        <source>advice asked for %1 times</source>
+        <translation>conselho pedido %1 vezes</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s step &quot;%1&quot; is unknown</source>
+        <translation>o passo do computador “%1” é desconhecido</translation>
+    </message>
+    <message>
+        <source>&quot;dice&quot;</source>
+        <translation>“dice”</translation>
+    </message>
+    <message>
+        <source>&quot;view&quot;</source>
+        <translation>“view”</translation>
+    </message>
+    <message>
+        <source>the view&apos;s</source>
+        <translation>vista</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>Total</source>
+        <extracomment>The score sheet&apos;s last row, the sum of a player&apos;s scores; written in the label column (about 96 pixels at a 21-pixel font), like the category names.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The score sheet&apos;s title in its header bar, 19-pixel font; about 60 pixels of room.</extracomment>
+        <translation>Pontos</translation>
+    </message>
+</context>
+<context>
+    <name>SetUp</name>
+    <message>
+        <source>Player %1</source>
+        <extracomment>Set-up screen: caption beside a player&apos;s name box; %1 is the player&apos;s number.</extracomment>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Set-up screen: caption beside the check box that lets the computer play for this player.</extracomment>
+        <translation>Computador</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Não foi possível obter os dados de “%1”</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de dado inválido para “%1”</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved: %1</source>
+        <translation>As configurações não serão salvas: %1</translation>
+    </message>
+    <message>
+        <source>there is no configuration folder</source>
+        <translation>não há pasta de configuração</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist</source>
+        <translation>%1 é um link para um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 não existe</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>não é possível gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>%1 is in the way of the settings lock</source>
+        <translation>%1 impede a criação da trava das configurações</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
+        <translation>%1 está em uso pelo processo %2 (%3) no host “%4”</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>programa desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken</source>
+        <translation>não é possível obter %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>a new copy of %1 cannot be made beside it: %2</source>
+        <translation>não é possível criar uma nova cópia de %1 ao lado dele: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written in full: %2</source>
+        <translation>não foi possível gravar %1 por completo: %2</translation>
+    </message>
+    <message>
+        <source>the new copy cannot be written</source>
+        <translation>não é possível gravar a nova cópia</translation>
+    </message>
+    <message>
+        <source>the new copy reads back different</source>
+        <translation>a nova cópia lida é diferente da gravada</translation>
+    </message>
+    <message>
+        <source>the permissions of the new copy cannot be set</source>
+        <translation>não é possível definir as permissões da nova cópia</translation>
+    </message>
+    <message>
+        <source>%1 cannot be flushed to the disk: %2</source>
+        <translation>não é possível descarregar %1 no disco: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>não é possível substituir %1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
+        <translation>Tamanho de janela %1% não suportado para “%2”; a janela fica em 100%</translation>
+    </message>
+</context>
+</TS>
