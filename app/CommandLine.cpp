@@ -51,10 +51,18 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
         parser.addOption(option);
     }
 
-    // The parser names the program only when an application object exists,
-    // which it does not yet.
+    // The parser names the program by the whole path it was started by when
+    // an application object exists (the answer in the player's language
+    // needs one), and by a placeholder when none does; the usage line names
+    // it as it is typed.
     const QString program = Arguments.isEmpty() ? QStringLiteral("quintor") : QFileInfo(Arguments.first()).fileName();
-    auto usage = [&] { return parser.helpText().replace(QStringLiteral("<executable_name>"), program); };
+    const QString parsersName = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                             : QStringLiteral("<executable_name>");
+    auto usage = [&] {
+        QString text = parser.helpText();
+        const qsizetype at = parsersName.isEmpty() ? -1 : text.indexOf(parsersName);
+        return at < 0 ? text : text.replace(at, parsersName.size(), program);
+    };
 
     TCommandLine result;
     QString error;

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "game/AboutTexts.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -73,6 +74,23 @@ TEST(CommandLine, ARefusalNamesTheMistakeAndShowsTheUsage)
     EXPECT_TRUE(refusal.Text.contains("Usage: quintor [options]"));
 }
 
+// The game answers its command line in the player's language, which it can
+// look up only once an application object exists; the object must not put
+// the path the program was started by into the usage line.
+TEST(CommandLine, UsageNamesTheProgramAlsoWhileAnApplicationObjectExists)
+{
+    int argc = 1;
+    char path[] = "/usr/games/quintor";
+    char* argv[] = {path, nullptr};
+    const QCoreApplication app(argc, argv);
+    const TCommandLine help = ParseCommandLine({"/usr/games/quintor", "--help"});
+    EXPECT_TRUE(help.Text.startsWith("Usage: quintor [options]")) << help.Text.toStdString();
+    const TCommandLine refusal = ParseCommandLine({"/usr/games/quintor", "--colour", "red"});
+    EXPECT_TRUE(refusal.Text.startsWith("quintor: ")) << refusal.Text.toStdString();
+    EXPECT_TRUE(refusal.Text.contains("Usage: quintor [options]")) << refusal.Text.toStdString();
+    EXPECT_FALSE(refusal.Text.contains("/usr/games")) << refusal.Text.toStdString();
+}
+
 TEST(CommandLine, VersionIsTheOneTheAboutScreenShows)
 {
     const TCommandLine version = ParseCommandLine({"quintor", "--version"});
@@ -84,8 +102,8 @@ TEST(CommandLine, VersionIsTheOneTheAboutScreenShows)
 
 int main(int argc, char** argv)
 {
-    // No application object: the program reads its command line before it
-    // makes one.
+    // No application object but where a test makes one: the program reads
+    // its command line first before it makes one.
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,10 +7,15 @@
 #include "rules/SheetWords.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -616,6 +621,225 @@ TEST(HelpPage, ListsEveryKeyOfTheGame)
                             "<kbd>1</kbd>", "<kbd>5</kbd>", "<kbd>R</kbd>", "<kbd>A</kbd>", "<kbd>Page Up</kbd>", "<kbd>Page Down</kbd>",
                             "<kbd>+</kbd>", "<kbd>Ctrl</kbd>+<kbd>E</kbd>", "<kbd>↑</kbd>", "<kbd>←</kbd>"})
         EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
+}
+
+// ---- Help pages in every language -----------------------------------------
+
+QString ReadPage(const QString& Name, bool* Utf8 = nullptr)
+{
+    QFile file(QCoreApplication::applicationDirPath() + "/" + Name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(file.readAll());
+    if (Utf8)
+        *Utf8 = !decoder.hasError();
+    return text;
+}
+
+// Every tag in order, with its class, so that two pages compare as markup
+// whatever language their texts are in.
+QStringList Tags(const QString& Page)
+{
+    static const QRegularExpression tag(R"(<(/?[a-zA-Z][a-zA-Z0-9]*)(\s+class="[^"]*")?[^>]*>)");
+    QStringList tags;
+    for (const QRegularExpressionMatch& m : tag.globalMatch(Page))
+        tags << m.captured(1) + (m.captured(2).isEmpty() ? QString() : " " + m.captured(2).trimmed());
+    return tags;
+}
+
+QStringList Captures(const QString& Page, const QString& Pattern)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch& m : QRegularExpression(Pattern, QRegularExpression::DotMatchesEverythingOption)
+                                                .globalMatch(Page))
+        found << m.captured(1);
+    return found;
+}
+
+struct THelpPageCase {
+    const char* File;
+    const char* Lang;
+    // The score categories in their order on the card, as players of the
+    // language call them.
+    std::vector<const char*> Categories;
+};
+
+const THelpPageCase HelpPageCases[] = {
+    {"quintorhelp.html", "en", {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Straight", "Three of a kind",
+                                "Four of a kind", "Full house", "Bonus", "Five of a kind"}},
+    {"quintorhelp_de.html", "de", {"Einser", "Zweier", "Dreier", "Vierer", "Fünfer", "Sechser", "Straße",
+                                   "Dreierpasch", "Viererpasch", "Full House", "Chance", "Fünferpasch"}},
+    {"quintorhelp_fr.html", "fr", {"As", "Deux", "Trois", "Quatre", "Cinq", "Six", "Suite", "Brelan", "Carré", "Full",
+                                   "Chance", "Quinte"}},
+    {"quintorhelp_es.html", "es", {"Unos", "Doses", "Treses", "Cuatros", "Cincos", "Seises", "Escalera", "Trío",
+                                   "Póker", "Full", "Chance", "Repóker"}},
+    {"quintorhelp_it.html", "it", {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Scala", "Tris", "Poker", "Full",
+                                   "Chance", "Pokerissimo"}},
+    {"quintorhelp_nl.html", "nl", {"Enen", "Tweeën", "Drieën", "Vieren", "Vijven", "Zessen", "Straat", "Drie dezelfde",
+                                   "Vier dezelfde", "Full house", "Kans", "Vijf dezelfde"}},
+    {"quintorhelp_pl.html", "pl", {"Jedynki", "Dwójki", "Trójki", "Czwórki", "Piątki", "Szóstki", "Strit",
+                                   "Trzy jednakowe", "Cztery jednakowe", "Full", "Szansa", "Poker"}},
+    {"quintorhelp_pt_BR.html", "pt-BR", {"Uns", "Dois", "Três", "Quatros", "Cincos", "Seis", "Sequência", "Trinca",
+                                         "Quadra", "Full house", "Chance", "Quina"}},
+};
+
+void PrintTo(const THelpPageCase& Case, std::ostream* Out) { *Out << Case.File; }
+
+class EveryHelpPage : public ::testing::TestWithParam<THelpPageCase> {
+protected:
+    void SetUp() override
+    {
+        bool utf8 = false;
+        Page = ReadPage(GetParam().File, &utf8);
+        ASSERT_FALSE(Page.isEmpty()) << GetParam().File << " is not beside the program";
+        ASSERT_TRUE(utf8) << GetParam().File << " is not UTF-8";
+        English = ReadPage("quintorhelp.html");
+        ASSERT_FALSE(English.isEmpty());
+    }
+    QString Page, English;
+};
+
+TEST_P(EveryHelpPage, IsAnHtmlPageInItsLanguageWhoseElementsAllClose)
+{
+    EXPECT_TRUE(Page.startsWith("<!DOCTYPE html>\n<html lang=\"" + QString(GetParam().Lang) + "\">"))
+        << Page.left(40).toStdString();
+    EXPECT_TRUE(Page.contains("<meta charset=\"utf-8\">"));
+    EXPECT_FALSE(Page.contains(QChar::ReplacementCharacter));
+    const QStringList voids{"meta", "br", "img", "hr", "link"};
+    QStringList open;
+    for (const QString& tag : Tags(Page)) {
+        const QString name = tag.section(' ', 0, 0);
+        if (voids.contains(name))
+            continue;
+        if (!name.startsWith('/')) {
+            open << name;
+        } else {
+            ASSERT_FALSE(open.isEmpty()) << "<" << name.toStdString() << "> closes nothing";
+            ASSERT_EQ(("/" + open.takeLast()).toStdString(), name.toStdString());
+        }
+    }
+    EXPECT_TRUE(open.isEmpty()) << "left open: " << open.join(' ').toStdString();
+}
+
+TEST_P(EveryHelpPage, HasTheMarkupLinksAndNumbersOfTheEnglishPage)
+{
+    EXPECT_EQ(Tags(Page).join(' ').toStdString(), Tags(English).join(' ').toStdString());
+    for (const char* attribute : {"href", "src"}) {
+        const QString pattern = QString(R"re(\s%1="([^"]*)")re").arg(attribute);
+        EXPECT_EQ(Captures(Page, pattern).join(' ').toStdString(), Captures(English, pattern).join(' ').toStdString())
+            << attribute;
+    }
+    // The scores of the throws and of the categories are numbers in any
+    // language; the order of the rows and of the terms must not change.
+    auto numbers = [](const QString& Text) {
+        QStringList cells;
+        for (const QString& cell : Captures(Text, R"(<td class="value">(.*?)</td>)"))
+            cells << Captures(cell, QString::fromUtf8(R"(([+−]?\d+))")).join(' ');
+        return cells;
+    };
+    EXPECT_EQ(numbers(Page).join(" | ").toStdString(), numbers(English).join(" | ").toStdString());
+    EXPECT_TRUE(Page.contains("<footer>Quintor 1.0 · Ivel Games · quintor@example.org · www.example.org/quintor</footer>"));
+    EXPECT_EQ(Page.count("<h1>Quintor</h1>"), 1) << "the game's name stays";
+    if (QString(GetParam().Lang) != "en") {
+        for (const char* part : {"<title>(.*?)</title>", R"(<p class="lead">(.*?)</p>)"})
+            EXPECT_NE(Captures(Page, part).join(' ').toStdString(), Captures(English, part).join(' ').toStdString())
+                << "still in English";
+    }
+}
+
+TEST_P(EveryHelpPage, NamesTheCategoriesAsPlayersOfItsLanguageDo)
+{
+    // The categories' table is the one whose rows have three cells.
+    const QString table = Page.section("<h2>", 4, 4).section("</table>", 0, 0);
+    QStringList names;
+    for (const QString& row : Captures(table, R"(<tr><td>([^<]*)</td><td>)"))
+        names << row;
+    QStringList expected;
+    for (const char* name : GetParam().Categories)
+        expected << QString::fromUtf8(name);
+    EXPECT_EQ(names.join(", ").toStdString(), expected.join(", ").toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(InItsLanguage, EveryHelpPage, ::testing::ValuesIn(HelpPageCases), [](const auto& Info) {
+    std::string name = Info.param.Lang;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
+
+TEST(HelpPages, EveryPageOfTheSourcesLiesBesideTheProgramAndIsTested)
+{
+    const QDir sources(QUINTOR_SOURCE_DIR "/data");
+    const QStringList pages = sources.entryList({"quintorhelp*.html"}, QDir::Files, QDir::Name);
+    QStringList tested;
+    for (const THelpPageCase& c : HelpPageCases)
+        tested << c.File;
+    tested.sort();
+    EXPECT_EQ(pages.join(' ').toStdString(), tested.join(' ').toStdString());
+    for (const QString& page : pages) {
+        QFile source(sources.filePath(page)), built(QCoreApplication::applicationDirPath() + "/" + page);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << page.toStdString();
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << page.toStdString() << " is not copied beside the program";
+        EXPECT_TRUE(built.readAll() == source.readAll()) << page.toStdString() << " is out of date";
+    }
+}
+
+// The program's own translations name the menu items, buttons and
+// categories; where the English page names one of them in a bold text or a
+// table cell, the same place of the page of that language must hold the
+// program's word for it.
+TEST(HelpPages, NameWhatTheProgramShowsAsItsTranslationsDo)
+{
+    const QDir translations(QUINTOR_SOURCE_DIR "/translations");
+    if (!translations.exists())
+        GTEST_SKIP() << "no translations of the program to compare with";
+    const QString named = R"(<(b|td)>([^<]*)</\1>)";
+    auto namedTexts = [&](const QString& Page) {
+        QStringList texts;
+        for (const QRegularExpressionMatch& m : QRegularExpression(named).globalMatch(Page))
+            texts << m.captured(2);
+        return texts;
+    };
+    const QStringList english = namedTexts(ReadPage("quintorhelp.html"));
+    int compared = 0;
+    for (const THelpPageCase& c : HelpPageCases) {
+        const QString code = QString(c.File).section('_', 1).section('.', 0, 0);
+        if (code.isEmpty())
+            continue;
+        QFile file(translations.filePath("quintor_" + code + ".ts"));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        SCOPED_TRACE(file.fileName().toStdString());
+        // Every finished translation of each source text.
+        QMap<QString, QStringList> words;
+        QXmlStreamReader ts(&file);
+        QString source;
+        while (!ts.atEnd()) {
+            if (ts.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (ts.name() == u"source") {
+                source = ts.readElementText();
+            } else if (ts.name() == u"translation") {
+                const bool unfinished = ts.attributes().value("type") == u"unfinished";
+                const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!unfinished && !text.isEmpty())
+                    words[source] << text;
+            }
+        }
+        ASSERT_FALSE(ts.hasError()) << ts.errorString().toStdString();
+        const QStringList page = namedTexts(ReadPage(c.File));
+        ASSERT_EQ(page.size(), english.size()) << c.File;
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            if (!words.contains(english[i]))
+                continue;
+            ++compared;
+            EXPECT_TRUE(words.value(english[i]).contains(page[i]))
+                << c.File << ": \"" << english[i].toStdString() << "\" is called \"" << page[i].toStdString()
+                << "\", the program says " << words.value(english[i]).join(" or ").toStdString();
+        }
+    }
+    if (compared == 0)
+        GTEST_SKIP() << "no finished translation names what the help page names";
 }
 
 } // namespace

@@ -31,6 +31,9 @@ const QString Prefix = "/usr";
 const QString UserPrefix = "/home/player/.local";
 const QString App = QString::fromLatin1(AppId);
 const QStringList IconSizes{"48x48", "64x64", "128x128", "256x256"};
+// The languages the help page, the desktop entry and the metadata speak
+// besides English.
+const QStringList Languages{"de", "es", "fr", "it", "nl", "pl", "pt_BR"};
 
 struct TRun {
     int ExitCode = -1;
@@ -150,6 +153,8 @@ TEST_F(InstallTree, PutsEveryFileWhereTheDesktopLooksForIt)
                          "share/doc/quintor/changelog.gz",
                          "share/icons/hicolor/scalable/apps/" + App + ".svg",
                          "share/quintor/quintorhelp.html"};
+    for (const QString& language : Languages)
+        expected += "share/quintor/quintorhelp_" + language + ".html";
     for (const QString& size : IconSizes)
         expected += "share/icons/hicolor/" + size + "/apps/" + App + ".png";
     for (const QString& file : expected)
@@ -167,6 +172,15 @@ TEST_F(InstallTree, InstallsEveryDataFileOfTheBuildFolder)
         EXPECT_TRUE(installed.isFile()) << file.toStdString();
         EXPECT_EQ(installed.size(), QFileInfo(built.filePath(file)).size()) << file.toStdString();
     }
+}
+
+TEST_F(InstallTree, InstallsTheHelpPagesOfTheBuildFolderBesideTheData)
+{
+    const QDir built(QUINTOR_BUILD_DIR "/bin");
+    const QStringList pages = built.entryList({"quintorhelp*.html"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(pages.size(), 1 + Languages.size()) << pages.join(' ').toStdString();
+    for (const QString& page : pages)
+        EXPECT_EQ(ReadText(Root() + "/share/quintor/" + page), ReadText(built.filePath(page))) << page.toStdString();
 }
 
 TEST_F(InstallTree, InstallsOnlyTheGameAmongThePrograms)
@@ -252,6 +266,55 @@ TEST_F(InstallTree, DesktopEntryStartsTheInstalledProgramWithItsIcon)
     // folder, which Debian's PATH holds.
     const QString exec = value("Exec");
     EXPECT_TRUE(QFileInfo(Root() + "/games/" + exec.section(' ', 0, 0)).isExecutable()) << exec.toStdString();
+}
+
+TEST_F(InstallTree, DesktopEntryAndMetainfoSpeakEveryLanguageOfTheHelpPage)
+{
+    const QString entry = ReadText(Root() + "/share/applications/" + App + ".desktop");
+    auto value = [&](const QString& Key) {
+        const QRegularExpression line("^" + QRegularExpression::escape(Key) + "=(.*)$", QRegularExpression::MultilineOption);
+        return line.match(entry).captured(1);
+    };
+    // The name is the same in every language; everything else is said in
+    // each.
+    EXPECT_FALSE(entry.contains(QRegularExpression(R"(^Name\[)", QRegularExpression::MultilineOption)))
+        << "Quintor is called Quintor everywhere";
+    for (const QString& language : Languages)
+        for (const QString key : {"GenericName", "Comment", "Keywords"}) {
+            const QString translated = value(key + "[" + language + "]");
+            EXPECT_FALSE(translated.isEmpty()) << (key + "[" + language + "]").toStdString();
+            EXPECT_NE(translated, value(key)) << (key + "[" + language + "]").toStdString();
+        }
+
+    // The metadata: a summary in each language, and the description's
+    // paragraph and every item of its list.
+    QXmlStreamReader xml(ReadText(Root() + "/share/metainfo/" + App + ".metainfo.xml"));
+    QMap<QString, QMap<QString, int>> counts;   // element -> language ("" for English) -> how many
+    QMap<QString, QString> summaries;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != "summary" && name != "p" && name != "li")
+            continue;
+        const QString language = xml.attributes().value("xml:lang").toString();
+        const QString text = xml.readElementText().simplified();
+        EXPECT_FALSE(text.isEmpty()) << name.toStdString() << " " << language.toStdString();
+        ++counts[name][language];
+        if (name == "summary")
+            summaries[language] = text;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const QString name : {"summary", "p", "li"}) {
+        ASSERT_GT(counts[name][""], 0) << name.toStdString();
+        QStringList languages = counts[name].keys();
+        languages.removeAll("");
+        EXPECT_EQ(languages, Languages) << name.toStdString();
+        for (const QString& language : Languages)
+            EXPECT_EQ(counts[name][language], counts[name][""]) << name.toStdString() << " " << language.toStdString();
+    }
+    for (const QString& language : Languages)
+        EXPECT_NE(summaries[language], summaries[""]) << language.toStdString();
 }
 
 TEST_F(InstallTree, DesktopEntryPassesTheValidator)
