@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -64,19 +65,56 @@ QImage RingAround(const QImage& Coverage)
     return ring;
 }
 
+// A ring and where it goes, for one text at one place in one font.
+struct TRing {
+    QString FontKey;
+    double Ratio = 0;
+    int X = 0, Y = 0;
+    QString Text;
+    QPointF At;
+    QImage Picture;
+};
+
+// The rings drawn lately, latest first. While the camera turns the texts
+// stand still over a tray that changes every frame, so each frame draws the
+// same few rings again; laying a text out to measure it and rendering its
+// glyphs alone for the ring cost more than the rest of the text.
+// A ring depends only on what an entry holds: the font, the text, its
+// place and the device pixels it lands on. One list to a thread, as
+// painters may work on images in other threads.
+constexpr std::size_t KeptRings = 8;
+thread_local std::vector<TRing> RecentRings;
+
+const TRing& RingFor(const QPainter& Canvas, double Ratio, int X, int Y, const QString& Text)
+{
+    const QString fontKey = Canvas.font().key();
+    for (std::size_t i = 0; i < RecentRings.size(); ++i) {
+        const TRing& kept = RecentRings[i];
+        if (kept.X == X && kept.Y == Y && kept.Ratio == Ratio && kept.Text == Text && kept.FontKey == fontKey) {
+            std::rotate(RecentRings.begin(), RecentRings.begin() + std::ptrdiff_t(i), RecentRings.begin() + std::ptrdiff_t(i) + 1);
+            return RecentRings.front();
+        }
+    }
+    const QFontMetrics metrics = Canvas.fontMetrics();
+    // Room for the smoothed edges and the ring on every side.
+    const int margin = 2 + TextHaloReach;
+    const QRect ink = metrics.boundingRect(Text).translated(X, Y + metrics.ascent()).adjusted(-margin, -margin, margin, margin);
+    const QRect area = DeviceRect(ink, Ratio);
+    TRing made{fontKey, Ratio, X, Y, Text, QPointF(area.left() / Ratio, area.top() / Ratio),
+               RingAround(GlyphCoverage(Canvas, area, Ratio, X, Y, Text))};
+    if (RecentRings.size() == KeptRings)
+        RecentRings.pop_back();
+    RecentRings.insert(RecentRings.begin(), std::move(made));
+    return RecentRings.front();
+}
+
 } // namespace
 
 void HaloTextOut(QPainter& Canvas, int X, int Y, const QString& Text)
 {
     if (Text.isEmpty())
         return;
-    const double ratio = Canvas.device()->devicePixelRatio();
-    const QFontMetrics metrics = Canvas.fontMetrics();
-    // Room for the smoothed edges and the ring on every side.
-    const int margin = 2 + TextHaloReach;
-    const QRect ink = metrics.boundingRect(Text).translated(X, Y + metrics.ascent()).adjusted(-margin, -margin, margin, margin);
-    const QRect area = DeviceRect(ink, ratio);
-    const QImage ring = RingAround(GlyphCoverage(Canvas, area, ratio, X, Y, Text));
-    Canvas.drawImage(QPointF(area.left() / ratio, area.top() / ratio), ring);
+    const TRing& ring = RingFor(Canvas, Canvas.device()->devicePixelRatio(), X, Y, Text);
+    Canvas.drawImage(ring.At, ring.Picture);
     TextOut(Canvas, X, Y, Text);
 }
