@@ -280,6 +280,11 @@ I dati del gioco sono stati cercati in:
 <context>
     <name>Game</name>
     <message>
+        <source>You can not record Bonus less than 20 in professional game.</source>
+        <extracomment>Bottom left of the game screen, after a click on the Bonus row of a professional game whose value is under 20 while other rows are still free.</extracomment>
+        <translation>Nella partita professionale niente Chance sotto 20.</translation>
+    </message>
+    <message>
         <source>Click on the dice you want to hold and click &quot;Roll Again&quot; button, or record your score.</source>
         <extracomment>Status line after the first throw, 21-pixel font; at most about 760 pixels wide. &quot;Roll Again&quot; is the push button&apos;s caption and should read as that button is translated.</extracomment>
         <translation>Fai clic sui dadi da tenere e poi su «Rilancia», oppure segna il punteggio.</translation>

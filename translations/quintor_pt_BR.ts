@@ -280,6 +280,11 @@ Os dados do jogo foram procurados em:
 <context>
     <name>Game</name>
     <message>
+        <source>You can not record Bonus less than 20 in professional game.</source>
+        <extracomment>Bottom left of the game screen, after a click on the Bonus row of a professional game whose value is under 20 while other rows are still free.</extracomment>
+        <translation>No jogo profissional não se marca Chance menor que 20.</translation>
+    </message>
+    <message>
         <source>Click on the dice you want to hold and click &quot;Roll Again&quot; button, or record your score.</source>
         <extracomment>Status line after the first throw, 21-pixel font; at most about 760 pixels wide. &quot;Roll Again&quot; is the push button&apos;s caption and should read as that button is translated.</extracomment>
         <translation>Clique nos dados que quer guardar e depois em “Nova jogada”, ou anote o seu resultado.</translation>
