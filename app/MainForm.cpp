@@ -243,8 +243,8 @@ void TMainForm::ReportOnce(const QString& Message)
 bool TMainForm::LoadButtonPictures()
 {
     QString error;
-    const QImage up = LoadPicture(State, QStringLiteral("uncheck.bmp"), &error);
-    const QImage down = up.isNull() ? QImage() : LoadPicture(State, QStringLiteral("check.bmp"), &error);
+    const QImage up = LoadPicture(State.DataDir, State.Frame.PixelRatio, QStringLiteral("uncheck.bmp"), &error);
+    const QImage down = up.isNull() ? QImage() : LoadPicture(State.DataDir, State.Frame.PixelRatio, QStringLiteral("check.bmp"), &error);
     if (up.isNull() || down.isNull()) {
         ReportOnce(error);
         return false;
@@ -298,7 +298,7 @@ bool TMainForm::StartUp()
     UpdateLight(State.Light, CameraView(State));
 
     QString error;
-    State.Theme.MenuBackground = LoadPicture(State, QStringLiteral("start.bmp"), &error);
+    State.Theme.MenuBackground = LoadPicture(State.DataDir, State.Frame.PixelRatio, QStringLiteral("start.bmp"), &error);
     if (State.Theme.MenuBackground.isNull()) {
         ReportOnce(error);
         return false;

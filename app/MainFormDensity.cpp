@@ -46,7 +46,7 @@ void TMainForm::RecomposeAtRatio(double Ratio)
         ReportOnce(error);
         State.Theme.BackgroundBitmap = AtRatio(State.Theme.BackgroundBitmap, State.Frame.ClientW, State.Frame.ClientH, Ratio);
     }
-    QImage menu = LoadPicture(State, QStringLiteral("start.bmp"), &error);
+    QImage menu = LoadPicture(State.DataDir, State.Frame.PixelRatio, QStringLiteral("start.bmp"), &error);
     if (menu.isNull()) {
         ReportOnce(error);
         menu = AtRatio(State.Theme.MenuBackground, State.Frame.ClientW, State.Frame.ClientH, Ratio);

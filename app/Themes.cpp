@@ -13,9 +13,9 @@
 #include <QImageReader>
 #include <QPainter>
 
-QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Error, int MaxSide)
+QImage LoadPicture(const QString& DataDir, double PixelRatio, const QString& FileName, QString* Error, int MaxSide)
 {
-    const TPictureSource source = ChoosePictureSource(State.DataDir, FileName, State.Frame.PixelRatio);
+    const TPictureSource source = ChoosePictureSource(DataDir, FileName, PixelRatio);
     const QString path = source.Path;
     const auto refuse = [&](const QString& Reason) {
         if (Error)
@@ -113,32 +113,32 @@ QImage ShownScoreSheet(const TTheme& Theme)
 // fails part-way leaves the previous theme whole on screen.
 bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
 {
-    QImage background = LoadPicture(State, Files.Background, Error);
+    QImage background = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.Background, Error);
     if (background.isNull())
         return false;
     std::array<QImage, 7> faces;
     for (int slot = 1; slot <= 6; ++slot) {
-        faces[slot] = LoadPicture(State, Files.Faces[slot], Error, MaxTextureSide);
+        faces[slot] = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.Faces[slot], Error, MaxTextureSide);
         if (faces[slot].isNull())
             return false;
     }
-    QImage scoreSheet = LoadPicture(State, Files.ScoreSheet, Error);
+    QImage scoreSheet = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.ScoreSheet, Error);
     if (scoreSheet.isNull())
         return false;
     // English needs no more than the sheet as drawn.
     QImage blankSheet;
     if (!TranslationInForce().isEmpty()) {
-        blankSheet = LoadPicture(State, Files.BlankSheet, Error);
+        blankSheet = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.BlankSheet, Error);
         if (blankSheet.isNull())
             return false;
     }
     QImage stone;
     if (Files.Stone) {
-        stone = LoadPicture(State, Files.Stone, Error);
+        stone = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.Stone, Error);
         if (stone.isNull())
             return false;
     }
-    QImage wall = LoadPicture(State, Files.Wall, Error, MaxTextureSide);
+    QImage wall = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.Wall, Error, MaxTextureSide);
     if (wall.isNull())
         return false;
 
@@ -163,7 +163,7 @@ bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
 bool LetterScoreSheet(TGameState& State, QString* Error)
 {
     if (!TranslationInForce().isEmpty() && State.Theme.ScoreSheetBlank.isNull() && !State.Theme.ScoreSheetEnglish.isNull()) {
-        QImage blank = LoadPicture(State, State.Theme.ClassicTheme ? ClassicFiles.BlankSheet : StoneFiles.BlankSheet, Error);
+        QImage blank = LoadPicture(State.DataDir, State.Frame.PixelRatio, State.Theme.ClassicTheme ? ClassicFiles.BlankSheet : StoneFiles.BlankSheet, Error);
         if (blank.isNull()) {
             State.Theme.ScoreSheetBitmap = State.Theme.ScoreSheetEnglish;
             return false;

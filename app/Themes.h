@@ -20,7 +20,8 @@ constexpr int MaxPictureSide = 4096;    // backgrounds, the score sheet, the sto
 // file, is cut short, is larger than MaxSide either way, or does not read as
 // the size its header gives is refused. On failure returns a null image and
 // puts the path and the reason into Error.
-QImage LoadPicture(const TGameState& State, const QString& FileName, QString* Error, int MaxSide = MaxPictureSide);
+QImage LoadPicture(const QString& DataDir, double PixelRatio, const QString& FileName, QString* Error,
+                   int MaxSide = MaxPictureSide);
 
 // Repeats a freshly loaded picture over the whole client area, keeping it in
 // the top-left corner.

@@ -19,13 +19,13 @@ std::optional<TGameTick> StepGameTick(TGameState& State, std::uint32_t Now)
     return tick;
 }
 
-void AdvanceGameClock(TGameState& State, std::uint32_t Now)
+void AdvanceGameClock(TGameInPlay& Play, TTimers& Timers, std::uint32_t Now)
 {
-    if (State.Timers.LastTick == 0) {
-        State.Play.SimTime += 0.5;
+    if (Timers.LastTick == 0) {
+        Play.SimTime += 0.5;
     } else {
-        const std::uint32_t elapsed = Now - State.Timers.LastTick;   // wraps safely
-        State.Play.SimTime += std::min(elapsed / 100.0, MaxClockAdvance);
+        const std::uint32_t elapsed = Now - Timers.LastTick;   // wraps safely
+        Play.SimTime += std::min(elapsed / 100.0, MaxClockAdvance);
     }
-    State.Timers.LastTick = Now;
+    Timers.LastTick = Now;
 }

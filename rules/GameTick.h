@@ -28,4 +28,4 @@ std::optional<TGameTick> StepGameTick(TGameState& State, std::uint32_t Now);
 
 // The throw's clock follows the wall clock from tick to tick (at most
 // MaxClockAdvance a tick); the first tick counts half a clock unit.
-void AdvanceGameClock(TGameState& State, std::uint32_t Now);
+void AdvanceGameClock(TGameInPlay& Play, TTimers& Timers, std::uint32_t Now);

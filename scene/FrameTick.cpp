@@ -347,6 +347,6 @@ QRegion GameTimerTimer(TGameState& State, TPlayStep* Step, TFramePace* Pace)
         Pace->FrameWaits = true;
     }
     if (tick)
-        AdvanceGameClock(State, now);
+        AdvanceGameClock(State.Play, State.Timers, now);
     return changed;
 }

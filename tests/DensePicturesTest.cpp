@@ -117,7 +117,7 @@ TEST(DensePictures, AChosenPictureWithoutADenseOneIsReadAtItsOwnSize)
         state.DataDir = data;
         state.Frame.PixelRatio = c.FrameRatio;
         QString error;
-        const QImage picture = LoadPicture(state, c.File, &error);
+        const QImage picture = LoadPicture(state.DataDir, state.Frame.PixelRatio, c.File, &error);
         ASSERT_FALSE(picture.isNull()) << qPrintable(error);
         EXPECT_EQ(picture.size(), c.Pixels);
         EXPECT_EQ(picture.devicePixelRatio(), c.ReadRatio);

@@ -127,7 +127,7 @@ TEST_F(PictureLoad, EveryDamagedOrOversizedPictureIsRefusedNamingTheFile)
         if (HasFatalFailure())
             return;
         QString error;
-        const QImage picture = LoadPicture(State, c.File, &error, c.MaxSide);
+        const QImage picture = LoadPicture(State.DataDir, State.Frame.PixelRatio, c.File, &error, c.MaxSide);
         if (c.Problem.isEmpty()) {
             EXPECT_FALSE(picture.isNull()) << error.toStdString();
             continue;

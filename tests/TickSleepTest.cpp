@@ -114,13 +114,13 @@ TEST(TickSleep, TheTimeAsleepIsNoLeapOfTheThrowsClock)
     WakeTicks(state.Timers, 61000);
     EXPECT_FALSE(state.Timers.GameSleep.Asleep);
     EXPECT_TRUE(state.Timers.GameSleep.Woken);
-    AdvanceGameClock(state, 61000);
+    AdvanceGameClock(state.Play, state.Timers, 61000);
     EXPECT_DOUBLE_EQ(state.Play.SimTime, 2.0 + TickClock) << "one tick's worth";
 
     // Awake, the wall clock counts as before.
     state.Timers.LastTick = 1000;
     WakeTicks(state.Timers, 1030);
-    AdvanceGameClock(state, 1030);
+    AdvanceGameClock(state.Play, state.Timers, 1030);
     EXPECT_DOUBLE_EQ(state.Play.SimTime, 2.0 + TickClock + 0.3);
     // The very first tick keeps its half unit, asleep or not.
     state.Timers.LastTick = 0;
