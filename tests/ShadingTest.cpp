@@ -67,6 +67,33 @@ TEST(Shading, CachedPicturesEqualFreshlyShadedOnes)
     }
 }
 
+// Every channel value under blends across the whole range, and past 255
+// (a light dimmer than the ambient colour), shades to v * M div 255 keeping
+// the low byte, whether shaded in place or copied by the cache; the copy
+// keeps the picture's pixel ratio.
+TEST(Shading, EveryChannelValueShadesToItsExactShare)
+{
+    QImage picture(256, 1, QImage::Format_RGB32);
+    for (int v = 0; v < 256; ++v)
+        picture.setPixel(v, 0, qRgb(v, 255 - v, (v * 7) % 256));
+    picture.setDevicePixelRatio(2.0);
+    const TShadeMultipliers blends[] = {{0, 0, 0}, {1, 2, 3}, {127, 128, 129}, {254, 255, 200}, {255, 255, 255}, {300, 255, 128}};
+    for (const TShadeMultipliers& m : blends) {
+        QImage inPlace = picture.copy();
+        ShadeBitmap(inPlace, m);
+        TShadedPictureCache cache;
+        const QImage& copied = cache.Shaded(picture, m);
+        EXPECT_EQ(copied.devicePixelRatio(), 2.0);
+        for (int v = 0; v < 256; ++v) {
+            const QRgb p = picture.pixel(v, 0);
+            const QRgb expected = qRgb((qRed(p) * m.Red / 255) & 0xff, (qGreen(p) * m.Green / 255) & 0xff,
+                                       (qBlue(p) * m.Blue / 255) & 0xff);
+            ASSERT_EQ(inPlace.pixel(v, 0), expected) << "value " << v << " blend " << m.Red << "," << m.Green << "," << m.Blue;
+            ASSERT_EQ(copied.pixel(v, 0), expected) << "value " << v << " blend " << m.Red << "," << m.Green << "," << m.Blue;
+        }
+    }
+}
+
 // A 5000-pixel face used to fill gigabytes: every blend of it was kept. The
 // largest face the loader accepts, shaded by every blend the light can give,
 // keeps the cache within its bound, and a picture handed out stays valid

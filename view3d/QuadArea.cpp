@@ -100,13 +100,39 @@ void AddRuns(const std::array<QPoint, 5>& Corners, std::vector<TRun>& Runs)
     }
 }
 
+// Runs in order of row, then of start. Each quadrilateral gives its runs
+// row by row already, so the rows are dealt out by counting and only the few
+// runs of one row are sorted among themselves; the order of runs with the
+// same start does not matter, since they are merged whole.
+void SortRuns(std::vector<TRun>& Runs)
+{
+    if (Runs.size() < 2)
+        return;
+    const auto [lowest, highest] =
+        std::minmax_element(Runs.begin(), Runs.end(), [](const TRun& A, const TRun& B) { return A.Y < B.Y; });
+    const int top = lowest->Y;
+    std::vector<std::size_t> rowStart(std::size_t(highest->Y - top) + 2, 0);
+    for (const TRun& run : Runs)
+        ++rowStart[std::size_t(run.Y - top) + 1];
+    for (std::size_t row = 1; row < rowStart.size(); ++row)
+        rowStart[row] += rowStart[row - 1];
+    std::vector<TRun> sorted(Runs.size());
+    std::vector<std::size_t> next(rowStart.begin(), rowStart.end() - 1);
+    for (const TRun& run : Runs)
+        sorted[next[std::size_t(run.Y - top)]++] = run;
+    for (std::size_t row = 0; row + 1 < rowStart.size(); ++row)
+        for (std::size_t k = rowStart[row] + 1; k < rowStart[row + 1]; ++k)
+            for (std::size_t j = k; j > rowStart[row] && sorted[j - 1].First > sorted[j].First; --j)
+                std::swap(sorted[j - 1], sorted[j]);
+    Runs = std::move(sorted);
+}
+
 // The region of runs: on each row, runs that overlap or touch make one
 // rectangle, and rows with the same runs make one band, as a region keeps
 // them.
 QRegion RegionOfRuns(std::vector<TRun>& Runs)
 {
-    std::sort(Runs.begin(), Runs.end(),
-              [](const TRun& A, const TRun& B) { return A.Y != B.Y ? A.Y < B.Y : A.First < B.First; });
+    SortRuns(Runs);
     std::vector<QRect> rects;
     rects.reserve(Runs.size());
     std::size_t bandStart = 0, bandSize = 0;   // the band the rows above went into

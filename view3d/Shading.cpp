@@ -30,23 +30,65 @@ TColor ShadeColor(TColor Color, double F, TColor LightColor, TColor AmbientColor
     return RGB(RedOf(Color) * m.Red / 255, GreenOf(Color) * m.Green / 255, BlueOf(Color) * m.Blue / 255);
 }
 
+namespace {
+
+// v * M div 255 for v and M up to 255, without a division; plain
+// arithmetic on each channel, so the compiler can shade several pixels at
+// once, where table lookups go one pixel at a time.
+constexpr std::uint32_t Div255(std::uint32_t Product)
+{
+    return (Product + 1 + (Product >> 8)) >> 8;
+}
+
+struct TShadeLine {
+    std::uint32_t Red, Green, Blue;
+    explicit TShadeLine(const TShadeMultipliers& M) : Red(std::uint32_t(M.Red)), Green(std::uint32_t(M.Green)), Blue(std::uint32_t(M.Blue)) {}
+    void operator()(const QRgb* From, QRgb* To, int Width) const
+    {
+        if (Red > 255 || Green > 255 || Blue > 255) {
+            // A light dimmer than the ambient colour: the blend passes 255
+            // and each channel keeps its low byte, as it always has.
+            for (int x = 0; x < Width; ++x) {
+                const QRgb p = From[x];
+                To[x] = qRgb(int(qRed(p) * Red / 255), int(qGreen(p) * Green / 255), int(qBlue(p) * Blue / 255));
+            }
+            return;
+        }
+        for (int x = 0; x < Width; ++x) {
+            const QRgb p = From[x];
+            To[x] = 0xff000000u | (Div255(qRed(p) * Red) << 16) | (Div255(qGreen(p) * Green) << 8)
+                    | Div255(qBlue(p) * Blue);
+        }
+    }
+};
+
+// Source shaded into a new picture in one pass: a copy shaded in place
+// would write every pixel twice, and while the camera turns the walls and
+// faces are shaded anew every frame.
+QImage ShadedCopy(const QImage& Source, const TShadeMultipliers& M)
+{
+    const QImage source = Source.format() == QImage::Format_RGB32 ? Source : Source.convertToFormat(QImage::Format_RGB32);
+    QImage shaded(source.size(), QImage::Format_RGB32);
+    if (shaded.isNull())
+        return shaded;
+    shaded.setDevicePixelRatio(source.devicePixelRatio());
+    const TShadeLine shadeLine(M);
+    for (int y = 0; y < source.height(); ++y)
+        shadeLine(reinterpret_cast<const QRgb*>(source.constScanLine(y)), reinterpret_cast<QRgb*>(shaded.scanLine(y)),
+                         source.width());
+    return shaded;
+}
+
+} // namespace
+
 void ShadeBitmap(QImage& Picture, const TShadeMultipliers& M)
 {
     if (Picture.format() != QImage::Format_RGB32)
         Picture = Picture.convertToFormat(QImage::Format_RGB32);
-    // Lookup tables turn the per-pixel division into three loads.
-    std::array<std::uint8_t, 256> red, green, blue;
-    for (int v = 0; v < 256; ++v) {
-        red[v] = std::uint8_t(v * M.Red / 255);
-        green[v] = std::uint8_t(v * M.Green / 255);
-        blue[v] = std::uint8_t(v * M.Blue / 255);
-    }
+    const TShadeLine shadeLine(M);
     for (int y = 0; y < Picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(Picture.scanLine(y));
-        for (int x = 0; x < Picture.width(); ++x) {
-            const QRgb p = line[x];
-            line[x] = qRgb(red[qRed(p)], green[qGreen(p)], blue[qBlue(p)]);
-        }
+        shadeLine(line, line, Picture.width());
     }
 }
 
@@ -65,8 +107,7 @@ const QImage& TShadedPictureCache::Shaded(const QImage& Source, const TShadeMult
     found = Retired.find(key);
     if (found != Retired.end())
         return found->second;
-    QImage shaded = Source.copy();
-    ShadeBitmap(shaded, M);
+    QImage shaded = ShadedCopy(Source, M);
     // Theme switches bring new sources and pictures may be large; keep the
     // cache from growing without bound, in entries and in bytes. Moving the
     // map moves its nodes whole, so pictures handed out stay where they are.
