@@ -3,6 +3,7 @@
 #include "scene/BackBuffer.h"
 
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -28,25 +29,36 @@ bool CanComposeInPart(const QImage& Target, const QImage& Source)
            && Target.devicePixelRatio() == ratio && ratio == std::floor(ratio) && ratio >= 1;
 }
 
-void CopyAreaIntoBackBuffer(QImage& Target, const QImage& Source, const QRegion& Area)
+void CopyAreaIntoBackBuffer(QImage& Target, const QImage& Source, const QRegion& Area, const TRowCover& Covered)
 {
     const double ratio = Source.devicePixelRatio();
     const int bytesPerPixel = Source.depth() / 8;
+    const auto copy = [&](int Y, int First, int Last) {
+        if (First < Last)
+            std::memcpy(Target.scanLine(Y) + First * bytesPerPixel, Source.constScanLine(Y) + First * bytesPerPixel,
+                        std::size_t(Last - First) * bytesPerPixel);
+    };
     for (const QRect& logical : Area) {
         const QRect device = DeviceRect(logical, ratio).intersected(Source.rect());
         if (device.isEmpty())
             continue;
-        for (int y = device.top(); y <= device.bottom(); ++y)
-            std::memcpy(Target.scanLine(y) + device.left() * bytesPerPixel,
-                        Source.constScanLine(y) + device.left() * bytesPerPixel,
-                        std::size_t(device.width()) * bytesPerPixel);
+        const int left = device.left(), end = device.right() + 1;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            const auto [first, last] = Covered ? Covered(y) : std::pair(0, 0);
+            if (first >= last || last <= left || first >= end) {
+                copy(y, left, end);
+            } else {
+                copy(y, left, std::max(left, first));
+                copy(y, std::min(end, last), end);
+            }
+        }
     }
 }
 
-void TComposeArea::CopyBackground(QImage& Frame, const QImage& Background) const
+void TComposeArea::CopyBackground(QImage& Frame, const QImage& Background, const TRowCover& Covered) const
 {
     if (InPart)
-        CopyAreaIntoBackBuffer(Frame, Background, Area);
+        CopyAreaIntoBackBuffer(Frame, Background, Area, Covered);
     else
         CopyIntoBackBuffer(Frame, Background);
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,14 @@ QRegion AreaWithWholePictures(QRegion Area, const std::vector<QRegion>& MappedPi
 // spills into a device pixel the area only partly covers.
 bool CanComposeInPart(const QImage& Target, const QImage& Source);
 
-// Copies the logical Area of Source into Target (CanComposeInPart holds).
-void CopyAreaIntoBackBuffer(QImage& Target, const QImage& Source, const QRegion& Area);
+// The device columns [first, last) of a device row that an opaque fill
+// drawn next paints for certain; copying the background there is wasted.
+using TRowCover = std::function<std::pair<int, int>(int DeviceRow)>;
+
+// Copies the logical Area of Source into Target (CanComposeInPart holds),
+// leaving out what Covered names.
+void CopyAreaIntoBackBuffer(QImage& Target, const QImage& Source, const QRegion& Area,
+                            const TRowCover& Covered = nullptr);
 
 // Where a frame is composed: the whole client, or a part of it. Within a
 // part, plain pictures and fills are drawn rectangle by rectangle of the
@@ -46,7 +53,9 @@ public:
     bool Meets(const QRegion& Region) const { return !InPart || Area.intersects(Region); }
     bool Holds(const QRegion& Region) const { return !InPart || Region.subtracted(Area).isEmpty(); }
 
-    void CopyBackground(QImage& Frame, const QImage& Background) const;
+    // Covered: the device pixels the next fill paints for certain, which a
+    // part is not copied over (a whole frame is one plain copy).
+    void CopyBackground(QImage& Frame, const QImage& Background, const TRowCover& Covered = nullptr) const;
     // An unmapped picture with its top left at Origin.
     void DrawPicture(QPainter& Canvas, const QPointF& Origin, const QImage& Picture) const;
     // A shadow, whose bands are the frame's device pixels.

@@ -214,12 +214,16 @@ void DrawDice(TGameState& State, QPainter& Canvas, const std::array<int, DiceCou
 void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::array<int, DiceCount + 1>& Order,
                       const TShownFrame::TTrayFrame& Frame, const TComposeArea& Area)
 {
-    Area.CopyBackground(State.Frame.BackBuffer, State.Theme.BackgroundBitmap);
+    // The floor drawn whole paints over the background inside it: that
+    // part is not copied first.
+    const bool floorWhole = Area.Holds(Frame.TrayArea);
+    Area.CopyBackground(State.Frame.BackBuffer, State.Theme.BackgroundBitmap,
+                        floorWhole ? TRowCover(TFloorInterior(SceneView(State))) : TRowCover());
     QPainter canvas(&State.Frame.BackBuffer);
     canvas.setFont(GameFont(16));
 
     const bool trayMet = Area.Meets(Frame.TrayArea);
-    if (Area.Holds(Frame.TrayArea))
+    if (floorWhole)
         DrawTrayFloor(SceneView(State), State.Theme.FloorColor, canvas);
     else if (trayMet && Parts.WallLayers)
         Area.DrawPicture(canvas, Parts.WallLayers->FloorOrigin, Parts.WallLayers->Floor);

@@ -224,6 +224,75 @@ void DrawTrayFloor(const TSceneView& View, TColor FloorColor, QPainter& Canvas)
     Canvas.setBrush(Qt::NoBrush);
 }
 
+namespace {
+
+// The floor's corners as DrawTrayFloor places them, in device pixels.
+std::array<QPointF, 4> FloorCorners(const TSceneView& View)
+{
+    const double f = FloorLevel;
+    const double xs[4] = {double(TrayMaxX), double(TrayMinX), double(TrayMinX), double(TrayMaxX)};
+    const double zs[4] = {double(TrayMaxZ), double(TrayMaxZ), double(TrayMinZ), double(TrayMinZ)};
+    std::array<QPointF, 4> corners;
+    for (int i = 0; i < 4; ++i)
+        corners[i] = View.PixelRatio == 1.0 ? QPointF(ProjectPoint(View.Camera, xs[i], f, zs[i]))
+                                            : ProjectPointAt(View.Camera, xs[i], f, zs[i], View.PixelRatio) * View.PixelRatio;
+    return corners;
+}
+
+// The reach, in device pixels, that a pixel needs inside the floor every way.
+constexpr int FloorInteriorMargin = 2;
+
+} // namespace
+
+TFloorInterior::TFloorInterior(const TSceneView& View) : Corners(FloorCorners(View))
+{
+    int left = 0, right = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a = Corners[i], b = Corners[(i + 1) % 4], c = Corners[(i + 2) % 4];
+        const double cross = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+        left += cross > 0;
+        right += cross < 0;
+    }
+    // A floor seen edge on, or folded by an extreme camera, covers nothing for sure.
+    Convex = (left == 4) != (right == 4);
+}
+
+std::pair<double, double> TFloorInterior::ExtentAt(double Y) const
+{
+    double least = std::numeric_limits<double>::max(), greatest = std::numeric_limits<double>::lowest();
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a = Corners[i], b = Corners[(i + 1) % 4];
+        if ((a.y() < Y && b.y() < Y) || (a.y() > Y && b.y() > Y))
+            continue;
+        if (a.y() == b.y()) {
+            least = std::min({least, a.x(), b.x()});
+            greatest = std::max({greatest, a.x(), b.x()});
+            continue;
+        }
+        const double x = a.x() + (b.x() - a.x()) * (Y - a.y()) / (b.y() - a.y());
+        least = std::min(least, x);
+        greatest = std::max(greatest, x);
+    }
+    return {least, greatest};
+}
+
+std::pair<int, int> TFloorInterior::operator()(int DeviceRow) const
+{
+    if (!Convex)
+        return {0, 0};
+    // In a convex floor, a column inside at both heights is inside between
+    // them, so the row's pixels from DeviceRow - margin to the bottom of
+    // DeviceRow + margin lie inside wherever both spans hold them.
+    const auto [upperLeast, upperGreatest] = ExtentAt(DeviceRow - FloorInteriorMargin);
+    const auto [lowerLeast, lowerGreatest] = ExtentAt(DeviceRow + 1 + FloorInteriorMargin);
+    const double least = std::max(upperLeast, lowerLeast), greatest = std::min(upperGreatest, lowerGreatest);
+    if (!(least < greatest))
+        return {0, 0};
+    const int first = int(std::ceil(least)) + FloorInteriorMargin;
+    const int last = int(std::floor(greatest)) - FloorInteriorMargin;
+    return first < last ? std::pair(first, last) : std::pair(0, 0);
+}
+
 void DrawTrayWall(const TSceneView& View, const QImage& WallBitmap, QPainter& Canvas, TWall Wall,
                   const QImage& FaceTexture)
 {

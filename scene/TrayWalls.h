@@ -5,8 +5,10 @@
 #include "game/Vector3.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <array>
+#include <utility>
 
 class TShadedPictureCache;
 
@@ -44,6 +46,23 @@ TWallTextures ShadedWallTextures(const TSceneView& View, const QImage& WallBitma
 
 // Fills the tray's floor, outline and all, in the floor colour.
 void DrawTrayFloor(const TSceneView& View, TColor FloorColor, QPainter& Canvas);
+
+// The device columns of a device row that DrawTrayFloor paints for certain,
+// [first, last), empty where it is not sure: a pixel counts only when the
+// floor reaches two device pixels past it every way, well beyond any
+// rounding of where the fill's edges fall.
+class TFloorInterior {
+public:
+    explicit TFloorInterior(const TSceneView& View);
+    std::pair<int, int> operator()(int DeviceRow) const;
+
+private:
+    std::array<QPointF, 4> Corners;   // device pixels, in order round the floor
+    bool Convex = false;
+    // Where the floor's outline crosses the height Y: its least and
+    // greatest x, or an empty span when it does not reach Y.
+    std::pair<double, double> ExtentAt(double Y) const;
+};
 
 // Draws one wall: its face with the shaded texture, then its rim, a
 // trapezoid, with the unshaded picture clipped to it.

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include <cmath>
 
@@ -390,6 +391,45 @@ TEST_F(FrameTickTest, TrayAreaHoldsTheFloorAndWallsAndLeavesCornersOut)
             EXPECT_FALSE(QRegion(box).subtracted(area).isEmpty()) << "a turned tray leaves corners out, azimuth " << azimuth;
         }
     }
+}
+
+// The background is not copied where the floor will be painted, so every
+// pixel the floor's interior names must come out in the floor colour, from
+// every side, height and zoom, on plain and dense frames; and the interior
+// must hold most of the floor, or the copy saves nothing.
+TEST_F(FrameTickTest, FloorInteriorIsPaintedByTheFloor)
+{
+    const QRgb key = qRgb(255, 0, 255);
+    for (const double ratio : {1.0, 2.0})
+        for (const auto& [azimuth, elevation, scale] :
+             {std::tuple{0.0, -1.49, 1.0}, {0.7, -1.2, 0.6}, {2.0, -0.6, 1.4}, {3.9, -0.2, 1.0}, {4.4, -1.0, 2.0},
+              {5.9, -0.4, 0.8}, {M_PI / 2, -0.9, 1.0}}) {
+            State.View.Azimuth = azimuth;
+            State.View.Elevation = elevation;
+            State.View.Scale = scale;
+            State.Frame.PixelRatio = ratio;
+            UpdateLight(State.Light, CameraView(State));
+            QImage drawn = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, ratio);
+            drawn.fill(key);
+            {
+                QPainter canvas(&drawn);
+                DrawTrayFloor(SceneView(State), State.Theme.FloorColor, canvas);
+            }
+            const TFloorInterior interior(SceneView(State));
+            const QRgb floor = ToQColor(State.Theme.FloorColor).rgb();
+            int inside = 0, painted = 0, missed = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                const auto [first, last] = interior(y);
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const bool named = x >= first && x < last;
+                    inside += named;
+                    painted += drawn.pixel(x, y) == floor;
+                    missed += named && drawn.pixel(x, y) != floor;
+                }
+            }
+            EXPECT_EQ(missed, 0) << "ratio " << ratio << ", azimuth " << azimuth << ", elevation " << elevation;
+            EXPECT_GT(inside, painted * 3 / 4) << "ratio " << ratio << ", azimuth " << azimuth << ", elevation " << elevation;
+        }
 }
 
 // On a denser frame a rim's corners lie between client pixels and it is
