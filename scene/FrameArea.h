@@ -74,6 +74,22 @@ public:
             Canvas.restore();
     }
 
+    // Draws what lies within Bounds under the area as a clip, cut to Bounds:
+    // the same pixels as under the whole area, for a drawing that stays
+    // inside Bounds, and a clip of a few rectangles instead of the many of a
+    // tray's outline, which Qt's text and pictures are slow under.
+    template <typename TDraw>
+    void ClippedWithin(QPainter& Canvas, const QRect& Bounds, TDraw Draw) const
+    {
+        if (InPart) {
+            Canvas.save();
+            Canvas.setClipRegion(Area.intersected(Bounds));
+        }
+        Draw();
+        if (InPart)
+            Canvas.restore();
+    }
+
 private:
     bool InPart = false;
     QRegion Area;

@@ -255,21 +255,24 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         } else {
             Area.DrawPicture(canvas, sheetAt, State.Theme.ScoreSheetBitmap);
         }
-        Area.Clipped(canvas, [&] {
+        Area.ClippedWithin(canvas, Frame.SheetRect, [&] {
             DrawScoreNumbers(Frame.Sheet, State.Theme, canvas);
             DrawAdvisedRow(State, canvas);
         });
     }
-    Area.Clipped(canvas, [&] {
-        canvas.setPen(ToQColor(State.Theme.TextColor));
-        const std::array<TTextLine, 4> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (Area.Meets(Frame.TextRects[i]))
+    // Each text is drawn under the area cut to its own reach.
+    const std::array<TTextLine, 4> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (Area.Meets(Frame.TextRects[i]))
+            Area.ClippedWithin(canvas, Frame.TextRects[i], [&] {
+                canvas.setPen(ToQColor(State.Theme.TextColor));
                 HaloTextOut(canvas, lines[i].At.x(), lines[i].At.y(), lines[i].Text);
-        if (Area.Meets(PlayerLinesBand(Frame.Scene.ClientW, LineHeight)))
-            DrawRefusalLine(Frame.Texts.Refusal, Frame.Scene.ClientW, State.Theme.TextColor, canvas);
-        DrawDieNumbers(State, canvas);
-    });
+            });
+    const QRect playerLines = PlayerLinesBand(Frame.Scene.ClientW, LineHeight);
+    if (Area.Meets(playerLines))
+        Area.ClippedWithin(canvas, playerLines,
+                           [&] { DrawRefusalLine(Frame.Texts.Refusal, Frame.Scene.ClientW, State.Theme.TextColor, canvas); });
+    Area.Clipped(canvas, [&] { DrawDieNumbers(State, canvas); });
 }
 
 } // namespace

@@ -133,6 +133,26 @@ TEST(Shading, CacheOfALargePictureStaysWithinItsBoundInBytes)
     EXPECT_EQ(cache.Shaded(picture, ShadeMultipliers(1.0, White, Grey)), fresh);
 }
 
+// A picture asked for in every frame, between others that make the cache
+// start over again and again, is shaded once and stays where it was handed
+// out; the bound still holds.
+TEST(Shading, APictureInUseOutlivesTheCachesFreshStarts)
+{
+    QImage picture(1024, 1024, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 150, 100));
+    TShadedPictureCache cache;
+    const TShadeMultipliers inUse{200, 200, 200};
+    const QImage* const handedOut = &cache.Shaded(picture, inUse);
+    for (int m = 0; m < 64; ++m) {
+        cache.Shaded(picture, {m, m, m});   // 64 pictures: the cache starts over many times
+        ASSERT_EQ(&cache.Shaded(picture, inUse), handedOut) << "after " << m + 1 << " other blends";
+        ASSERT_LE(cache.KeptBytes(), TShadedPictureCache::MaxBytes);
+    }
+    QImage fresh = picture.copy();
+    ShadeBitmap(fresh, inUse);
+    EXPECT_EQ(*handedOut, fresh);
+}
+
 // A picture whose top half is red and bottom half blue shows which way up it
 // was mapped.
 QImage TopRedBottomBlue()

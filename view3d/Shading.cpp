@@ -105,8 +105,16 @@ const QImage& TShadedPictureCache::Shaded(const QImage& Source, const TShadeMult
     if (found != Entries.end())
         return found->second;
     found = Retired.find(key);
-    if (found != Retired.end())
-        return found->second;
+    if (found != Retired.end()) {
+        // Still in use: it moves among the newer pictures, node and all, so
+        // that it stays where it is and outlives the next fresh start, and a
+        // picture every frame asks for is not shaded again after each one.
+        const qsizetype bytes = found->second.sizeInBytes();
+        auto node = Retired.extract(found);
+        RetiredBytes -= bytes;
+        Bytes += bytes;
+        return Entries.insert(std::move(node)).position->second;
+    }
     QImage shaded = ShadedCopy(Source, M);
     // Theme switches bring new sources and pictures may be large; keep the
     // cache from growing without bound, in entries and in bytes. Moving the
