@@ -8,7 +8,7 @@
 std::optional<TGameTick> StepGameTick(TGameState& State, std::uint32_t Now)
 {
     ExpireRefusal(State.Input, Now);
-    ExpireAdvice(State);
+    ExpireAdvice(State.Advice, State.Play, State.Timers);
     if (State.Play.GameOver)
         return std::nullopt;
     TGameTick tick;

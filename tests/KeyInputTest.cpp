@@ -590,7 +590,7 @@ TEST(RefusalLine, ExpiresAfterItsTimeAlsoAcrossAClockWrap)
         TGameState state;
         InitTestState(state, &host);
         host.Now = c.Start;
-        Refuse(state, TRefusal::RowFilled);
+        Refuse(state.Input, TRefusal::RowFilled, state.Host->TickCount());
         host.Now = c.Later;
         ExpireRefusal(state.Input, c.Later);
         EXPECT_EQ(!state.Input.RefusalText.isEmpty(), c.Shown) << c.Start << " then " << c.Later;

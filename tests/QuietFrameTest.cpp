@@ -344,7 +344,7 @@ TEST_P(QuietFrame, AdviceComesAndGoesWithoutAStalePixel)
     Tick(2);
     key(TGameKey::Advice);
     Tick(2);
-    ASSERT_EQ(AdvisedRow(Quiet), catFiveOfAKind);
+    ASSERT_EQ(AdvisedRow(Quiet.Advice, Quiet.Play, Quiet.Timers), catFiveOfAKind);
     for (int row = 10; row <= 12; ++row) {
         MoveTo(Quiet.View.ScoreX + 100, Quiet.View.ScoreY + 7 + 21 * row + 10);
         Tick();

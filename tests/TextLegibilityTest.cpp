@@ -132,7 +132,7 @@ protected:
         State.Input.KeysInUse = true;
         State.Play.HintText = "Click on the dice you want to keep.";
         State.Play.PromptText = "Press R to roll again.";
-        Refuse(State, TRefusal::BonusTooEarly);   // the longest refusal line
+        Refuse(State.Input, TRefusal::BonusTooEarly, State.Host->TickCount());   // the longest refusal line
     }
 
     QImage FrameIn(TColor TextColor)
