@@ -391,7 +391,7 @@ void TMainForm::ApplyLanguage()
     State.Caches.MenuFrameCache.reset();
     State.Caches.ShownFrame.reset();
     RetranslateControls();
-    if (QString problem; !LetterScoreSheet(State, &problem))
+    if (QString problem; !LetterScoreSheet(State.Theme, State.DataDir, State.Frame.PixelRatio, &problem))
         ReportOnce(problem);
 }
 

@@ -204,7 +204,8 @@ void TMainForm::Player5Click()
 void TMainForm::Theme1BtnClick()
 {
     QString error;
-    const bool loaded = Theme1Btn->Down() ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error);
+    const auto loadTheme = Theme1Btn->Down() ? LoadClassicTheme : LoadStoneTheme;
+    const bool loaded = loadTheme(State.Theme, State.DataDir, State.Frame, &error);
     if (!loaded) {
         // The previous theme is still whole; put the radio group back to it.
         ReportOnce(error);

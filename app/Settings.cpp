@@ -164,7 +164,7 @@ bool AnythingStored(const QSettings& Settings)
 TSettingsLoad LoadFirstRunSettings(TGameState& State)
 {
     TSettingsLoad result;
-    result.ThemeLoaded = LoadClassicTheme(State, &result.ThemeError);
+    result.ThemeLoaded = LoadClassicTheme(State.Theme, State.DataDir, State.Frame, &result.ThemeError);
     if (result.ThemeLoaded)
         ApplyFirstRunValues(State);
     return result;
@@ -181,8 +181,8 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
     // The theme comes first: a start-up that cannot show its pictures stops
     // here and is tried again whole, so nothing else is read or reported yet.
     const bool classic = ReadFlag(Settings, "Theme1", problems).value_or(true);
-    result.ThemeLoaded = classic ? LoadClassicTheme(State, &result.ThemeError)
-                                 : LoadStoneTheme(State, &result.ThemeError);
+    const auto loadTheme = classic ? LoadClassicTheme : LoadStoneTheme;
+    result.ThemeLoaded = loadTheme(State.Theme, State.DataDir, State.Frame, &result.ThemeError);
     if (!result.ThemeLoaded)
         return result;
 

@@ -39,7 +39,8 @@ struct TFrameScene {
         State.Host = &Host;
         State.Random.Seed(7);
         QString error;
-        if (!(Classic ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error)))
+        const auto loadTheme = Classic ? LoadClassicTheme : LoadStoneTheme;
+        if (!loadTheme(State.Theme, State.DataDir, State.Frame, &error))
             return;
         TGameSetup setup;
         setup.HighestPlayerDown = 2;

@@ -28,7 +28,7 @@ void StartAt(TGameState& Game, TRecordingHost& Host, double Ratio, std::uint32_t
     Game.Frame.PixelRatio = Ratio;
     Game.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
     QString error;
-    ASSERT_TRUE(LoadClassicTheme(Game, &error)) << qPrintable(error);
+    ASSERT_TRUE(LoadClassicTheme(Game.Theme, Game.DataDir, Game.Frame, &error)) << qPrintable(error);
     Game.Theme.MenuBackground = Game.Theme.BackgroundBitmap;
     Game.Frame.BackBuffer = NewFramePicture(800, 600, Ratio);
     Game.Timers.LastTick = 1000;

@@ -52,7 +52,8 @@ protected:
             InitTestState(*game, game == &Quiet ? &QuietHost : &FullHost, 4242);
             game->DataDir = QCoreApplication::applicationDirPath() + "/Data/";
             QString error;
-            const bool loaded = GetParam().Stone ? LoadStoneTheme(*game, &error) : LoadClassicTheme(*game, &error);
+            const auto loadTheme = GetParam().Stone ? LoadStoneTheme : LoadClassicTheme;
+            const bool loaded = loadTheme(game->Theme, game->DataDir, game->Frame, &error);
             ASSERT_TRUE(loaded) << qPrintable(error);
             game->Options.DrawShadows = GetParam().Shadows;
             game->Theme.MenuBackground = game->Theme.BackgroundBitmap;

@@ -109,7 +109,8 @@ protected:
         State.Frame.PixelRatio = c.Camera.Ratio;
         State.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
         QString error;
-        ASSERT_TRUE(c.Stone ? LoadStoneTheme(State, &error) : LoadClassicTheme(State, &error)) << qPrintable(error);
+        const auto loadTheme = c.Stone ? LoadStoneTheme : LoadClassicTheme;
+        ASSERT_TRUE(loadTheme(State.Theme, State.DataDir, State.Frame, &error)) << qPrintable(error);
         State.Frame.BackBuffer = NewFramePicture(800, 600, c.Camera.Ratio);
         State.Timers.LastTick = 1000;
         TGameSetup setup;
