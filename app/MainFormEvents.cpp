@@ -52,7 +52,7 @@ void TMainForm::FormClick()
 {
     if (State.Input.Dragged)
         return;   // the click that ends a drag
-    if (!CarryOutMenuClick(MenuClick(State, State.Input.MouseX, State.Input.MouseY)))
+    if (!CarryOutMenuClick(MenuClick(State.Menu, State.Input.MouseX, State.Input.MouseY)))
         return;
     if (State.Timers.ScrTimer.Enabled)
         return;

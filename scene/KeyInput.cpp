@@ -61,7 +61,7 @@ void MoveMenuLight(TGameState& State, int Step)
 TMenuClick ClickOnItem(const TGameState& State, int Item)
 {
     const TRect& r = State.Menu.MenuRects[Item];
-    return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    return MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
 TKeyPress MenuKey(TGameState& State, TGameKey Key)

@@ -138,7 +138,7 @@ TEST(HighDensityFrame, MenuItemsHoverRowsAndDiceAnswerAlikeAtRatioOneAndTwo)
         }
         for (int y = 0; y < 600; y += 3)
             for (int x = 0; x < 800; x += 3)
-                ASSERT_EQ(MenuClick(one, x, y), MenuClick(two, x, y)) << screen << " at " << x << "," << y;
+                ASSERT_EQ(MenuClick(one.Menu, x, y), MenuClick(two.Menu, x, y)) << screen << " at " << x << "," << y;
     }
 
     TGameSetup setup;
