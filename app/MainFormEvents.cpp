@@ -22,7 +22,7 @@ void TMainForm::mousePressEvent(QMouseEvent* Event)
 {
     const QPoint at = Event->position().toPoint();
     FLeftPressedHere = Event->button() == Qt::LeftButton;
-    FormMouseDown(State, Event->button() == Qt::LeftButton, at.x(), at.y());
+    FormMouseDown(State.Input, State.Timers, Event->button() == Qt::LeftButton, at.x(), at.y());
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* Event)

@@ -162,7 +162,7 @@ void BM_PlayTickCameraDragged(benchmark::State& Bench)
     if (!SettleDice(scene, Bench))
         return;
     const QPoint pressedAt(700, 450);
-    FormMouseDown(scene.State, true, pressedAt.x(), pressedAt.y());
+    FormMouseDown(scene.State.Input, scene.State.Timers, true, pressedAt.x(), pressedAt.y());
     const double azimuthBefore = scene.State.View.Azimuth;
     FormMouseMove(scene.State, false, pressedAt.x() - 1, pressedAt.y());
     GameTimerTimer(scene.State);

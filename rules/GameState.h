@@ -85,12 +85,14 @@ TCache& CacheOf(std::shared_ptr<TCache>& Slot)
     return *Slot;
 }
 
-// The camera as the projection sees it.
-inline TCameraView CameraView(const TGameState& State)
+// The camera of the player's view in a window of Frame's client size, as
+// the projection sees it.
+inline TCameraView CameraView(const TPlayerView& View, const TWindowFrame& Frame)
 {
-    return {State.View.Azimuth, State.View.Elevation, State.View.Scale, State.Frame.ClientW, State.Frame.ClientH,
-            FloorLevel};
+    return {View.Azimuth, View.Elevation, View.Scale, Frame.ClientW, Frame.ClientH, FloorLevel};
 }
+
+inline TCameraView CameraView(const TGameState& State) { return CameraView(State.View, State.Frame); }
 
 // How the tray is seen in the current frame.
 inline TSceneView SceneView(const TGameState& State)

@@ -189,10 +189,10 @@ TKeyPress TrayKey(TGameState& State, TGameKey Key)
         break;
     case TGameKey::Enter: RecordKey(State); break;
     // Left turns as a drag to the left does; Page Up looks down from higher.
-    case TGameKey::Left: TurnCameraBy(State, KeyTurnPixels, 0); break;
-    case TGameKey::Right: TurnCameraBy(State, -KeyTurnPixels, 0); break;
-    case TGameKey::PageUp: TurnCameraBy(State, 0, -KeyTurnPixels); break;
-    case TGameKey::PageDown: TurnCameraBy(State, 0, KeyTurnPixels); break;
+    case TGameKey::Left: TurnCameraBy(State.View, State.Light, State.Frame, KeyTurnPixels, 0); break;
+    case TGameKey::Right: TurnCameraBy(State.View, State.Light, State.Frame, -KeyTurnPixels, 0); break;
+    case TGameKey::PageUp: TurnCameraBy(State.View, State.Light, State.Frame, 0, -KeyTurnPixels); break;
+    case TGameKey::PageDown: TurnCameraBy(State.View, State.Light, State.Frame, 0, KeyTurnPixels); break;
     case TGameKey::ZoomIn: ZoomBy(State.View, KeyZoomPixels); break;
     case TGameKey::ZoomOut: ZoomBy(State.View, -KeyZoomPixels); break;
     case TGameKey::EndGame: EndGameClick(State); break;

@@ -277,7 +277,7 @@ TEST_P(QuietFrameAtRatio, TheWindowShowsTheFullFrameAfterEveryTick)
     });
     tick(60);
     // Turn the camera, then hover the sheet's rows.
-    both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
+    both([](TGameState& G) { FormMouseDown(G.Input, G.Timers, true, 700, 500); });
     for (int step = 1; step <= 4; ++step) {
         both([&](TGameState& G) { FormMouseMove(G, false, 700 - 7 * step, 500 - 3 * step); });
         tick(1);
