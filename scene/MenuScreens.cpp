@@ -370,7 +370,7 @@ bool DrawMenuScreen(TGameState& State)
     if (screen == msAbout)
         DrawAbout(State, canvas);
     if (screen == msRecords)
-        DrawRecordsScreen(State, canvas);
+        DrawRecordsScreen(State.Records, State.Frame, State.Menu, canvas);
     canvas.end();
     // The kept frame is the screen without the lit item, which comes and goes.
     CacheOf(State.Caches.MenuFrameCache).Store(key, State.Frame.BackBuffer, State.Menu.MenuRects);
