@@ -15,7 +15,7 @@ std::optional<TGameTick> StepGameTick(TGameState& State, std::uint32_t Now)
     for (int i = 1; i <= DiceCount; ++i)
         if (State.Play.Dice[i])
             tick.Before[i] = *State.Play.Dice[i];
-    tick.Step = StepPlay(State);
+    tick.Step = StepPlay(State.Play, State.Timers.DelayTimer, CameraView(State));
     return tick;
 }
 

@@ -16,7 +16,7 @@ void SetUpAndLaunchThrow(TGameInPlay& Play, TRandomSource& Random)
 
 bool StepDiceTick(TGameState& State, double TickLength, bool* Stopped)
 {
-    const TPlayStep step = StepPlay(State);
+    const TPlayStep step = StepPlay(State.Play, State.Timers.DelayTimer, CameraView(State));
     if (Stopped)
         *Stopped = *Stopped || step.StoppedAtDeadline;
     State.Play.SimTime += TickLength;

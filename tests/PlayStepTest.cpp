@@ -71,7 +71,7 @@ TEST_F(PlayStep, AThrowTellsEachFloorContactAndEachDieComingToRestOnce)
     std::array<bool, DiceCount + 1> resting{};
     int ticks = 0;
     for (; ticks < 10000 && !State.Play.DiceAtRest; ++ticks) {
-        const TPlayStep step = StepPlay(State);
+        const TPlayStep step = StepPlay(State.Play, State.Timers.DelayTimer, CameraView(State));
         State.Play.SimTime += TickClock;
         for (int i = 1; i <= DiceCount; ++i) {
             contacts[i] += step.TouchedFloor[i] ? 1 : 0;
