@@ -25,25 +25,23 @@ bool GameInPlay(const TGameInPlay& Play)
     return Play.PlayerCount > 0 && Play.EndGameVisible && !Play.GameOver;
 }
 
-TSavedGame SavedGameOf(const TGameState& State)
+TSavedGame SavedGameOf(const TGameInPlay& Play, const TPlayerView& View, const TTimerSlot& DelayTimer)
 {
-    TSavedGame saved{State.Play, State.View, std::nullopt};
-    if (AnyDieMoving(State.Play.Dice)) {
-        // A scratch state with what the play step reads: the game, the camera
-        // (depth keys) and the computer's timer, which the valuation restarts.
+    TSavedGame saved{Play, View, std::nullopt};
+    if (AnyDieMoving(Play.Dice)) {
+        // A scratch state with what the play step changes: the game and the
+        // computer's timer, which the valuation restarts. The camera only
+        // gives the depth keys of the drawing, which no save keeps.
         TGameState scratch;
-        scratch.Play = State.Play;
-        scratch.View = State.View;
-        scratch.Frame.ClientW = State.Frame.ClientW;
-        scratch.Frame.ClientH = State.Frame.ClientH;
-        scratch.Timers = State.Timers;
+        scratch.Play = Play;
+        scratch.Timers.DelayTimer = DelayTimer;
         // The play step stops every throw by RestDeadline, so this ends.
         while (AnyDieMoving(scratch.Play.Dice))
             HeadlessTick(scratch);
         saved.Play = scratch.Play;
     }
-    if (State.Play.IsComputer[State.Play.CurrentPlayer])
-        saved.ComputerStep = TComputerStep(State.Timers.DelayTimer.Tag);
+    if (Play.IsComputer[Play.CurrentPlayer])
+        saved.ComputerStep = TComputerStep(DelayTimer.Tag);
     return saved;
 }
 

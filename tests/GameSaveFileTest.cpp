@@ -65,7 +65,7 @@ TSavedGame SomeGame(int Turns, const QString& Name = "Ann")
         game.Input.HoverCategory = std::uint8_t(turn / 2 + 1);
         GameClick(game);
     }
-    return SavedGameOf(game);
+    return SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
 }
 
 class GameSaveFileTest : public ::testing::Test {
