@@ -33,7 +33,7 @@ TThrowResult RunThrowToRest(TGameState& State, double TickLength, int TickLimit,
         const bool anyMoving = StepDiceTick(State, TickLength, &result.Stopped);
         ++result.Ticks;
         if (AfterTick)
-            AfterTick(State);
+            AfterTick(State.Play);
         if (!anyMoving) {
             result.CameToRest = !result.Stopped;
             result.RestTime = tickTime;

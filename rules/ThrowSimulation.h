@@ -33,8 +33,8 @@ void SetUpAndLaunchThrow(TGameInPlay& Play, TRandomSource& Random);
 // is set if the step stopped the dice at the deadline.
 bool StepDiceTick(TGameState& State, double TickLength = FixedTickLength, bool* Stopped = nullptr);
 
-// Called after every tick with the state as the tick left it.
-using TTickObserver = std::function<void(const TGameState&)>;
+// Called after every tick with the game as the tick left it.
+using TTickObserver = std::function<void(const TGameInPlay&)>;
 
 // A whole throw: set up, launch and tick until no die moves or TickLimit
 // ticks have run.

@@ -591,20 +591,20 @@ INSTANTIATE_TEST_SUITE_P(Poses, DieSettle, testing::ValuesIn(SettleCases),
 // Everything the tray must hold true of every die after every tick.
 class TTrayWatch {
 public:
-    void operator()(const TGameState& State)
+    void operator()(const TGameInPlay& Play)
     {
         for (int i = 1; i <= DiceCount; ++i) {
-            const TDice& die = *State.Play.Dice[i];
+            const TDice& die = *Play.Dice[i];
             bool finite = IsFinite(die.Position) && IsFinite(die.Velocity) && IsFinite(die.Spin);
             for (int k = 1; k <= 8; ++k)
                 finite = finite && IsFinite(die.Corners[k]);
             if (!finite)
-                Report(State, i, "a coordinate is not finite");
+                Report(Play, i, "a coordinate is not finite");
             else if (std::abs(die.Position.X) > TrayMaxX
                      || std::abs(die.Position.Z) > TrayMaxZ)
-                Report(State, i, "the centre left the tray sideways");
+                Report(Play, i, "the centre left the tray sideways");
             else if (die.Position.Y < FloorLevel)
-                Report(State, i, "the centre sank below the floor");
+                Report(Play, i, "the centre sank below the floor");
         }
     }
 
@@ -612,12 +612,12 @@ public:
     std::string FirstFault;
 
 private:
-    void Report(const TGameState& State, int Index, const char* What)
+    void Report(const TGameInPlay& Play, int Index, const char* What)
     {
         if (Faults++ == 0) {
-            const TDice& die = *State.Play.Dice[Index];
+            const TDice& die = *Play.Dice[Index];
             std::ostringstream text;
-            text << "die " << Index << " at clock " << State.Play.SimTime << ": " << What << " ("
+            text << "die " << Index << " at clock " << Play.SimTime << ": " << What << " ("
                  << die.Position.X << ", " << die.Position.Y << ", " << die.Position.Z << ")";
             FirstFault = text.str();
         }
