@@ -166,7 +166,7 @@ TSettingsLoad LoadFirstRunSettings(TGameState& State)
     TSettingsLoad result;
     result.ThemeLoaded = LoadClassicTheme(State.Theme, State.DataDir, State.Frame, &result.ThemeError);
     if (result.ThemeLoaded)
-        ApplyFirstRunValues(State);
+        ApplyFirstRunValues(State.Options, State.View, State.Frame.ForcedScale);
     return result;
 }
 

@@ -104,5 +104,6 @@ inline TSceneView SceneView(const TGameState& State)
 void ResetGameState(TGameState& State);
 
 // The options, camera and sheet position of a first run (nothing stored);
-// a zoom forced by a small screen wins over the stored default.
-void ApplyFirstRunValues(TGameState& State);
+// a zoom forced by a small screen (ForcedScale, 0 for none) wins over the
+// stored default.
+void ApplyFirstRunValues(TOptions& Options, TPlayerView& View, double ForcedScale);
