@@ -29,16 +29,12 @@ TSavedGame SavedGameOf(const TGameInPlay& Play, const TPlayerView& View, const T
 {
     TSavedGame saved{Play, View, std::nullopt};
     if (AnyDieMoving(Play.Dice)) {
-        // A scratch state with what the play step changes: the game and the
-        // computer's timer, which the valuation restarts. The camera only
-        // gives the depth keys of the drawing, which no save keeps.
-        TGameState scratch;
-        scratch.Play = Play;
-        scratch.Timers.DelayTimer = DelayTimer;
+        // The play step changes the game, here the saved copy, and the
+        // computer's timer, which the valuation restarts: a copy of it too.
+        TTimerSlot delayTimer = DelayTimer;
         // The play step stops every throw by RestDeadline, so this ends.
-        while (AnyDieMoving(scratch.Play.Dice))
-            HeadlessTick(scratch);
-        saved.Play = scratch.Play;
+        while (AnyDieMoving(saved.Play.Dice))
+            HeadlessTick(saved.Play, delayTimer);
     }
     if (Play.IsComputer[Play.CurrentPlayer])
         saved.ComputerStep = TComputerStep(DelayTimer.Tag);

@@ -65,7 +65,7 @@ protected:
     int TickUntilRest(int TickLimit = 20000)
     {
         for (int tick = 1; tick <= TickLimit; ++tick)
-            if (!StepDiceTick(State))
+            if (!StepDiceTick(State.Play, State.Timers.DelayTimer))
                 return tick;
         return -1;
     }
@@ -277,7 +277,7 @@ TEST_P(HeldDieInReach, IsNeitherKnockedAwakeNorTradesVelocity)
     flying.LastTime = 1.0;
 
     State.Play.SimTime = 1.0;
-    StepDiceTick(State);
+    StepDiceTick(State.Play, State.Timers.DelayTimer);
 
     EXPECT_FALSE(held.Moving);
     EXPECT_EQ(held.Velocity.X, 0.0);
@@ -325,7 +325,7 @@ TEST_P(DieWake, ARestingDieHitByAMovingOneMovesAgainAndRestsInsideTheTray)
     moving.LastTime = 3.0;
     State.Play.SimTime = 3.0;
 
-    StepDiceTick(State);
+    StepDiceTick(State.Play, State.Timers.DelayTimer);
 
     EXPECT_TRUE(resting.Moving);
     EXPECT_GT(Distance(resting.Position, restingAt), 1.0);
@@ -491,7 +491,7 @@ TEST_P(DieRest, ComesOnlyWhenTheDieLiesFlatAndShowsAFace)
         StandOnCorner(die);
     PutOnFloor(die);
 
-    StepDiceTick(State);
+    StepDiceTick(State.Play, State.Timers.DelayTimer);
     EXPECT_EQ(!die.Moving, c.RestsAtOnce);
 
     ASSERT_GT(TickUntilRest(), 0) << "still moving at the tick limit";

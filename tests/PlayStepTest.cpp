@@ -41,7 +41,7 @@ protected:
     {
         int ticks = 0;
         do {
-            HeadlessTick(State);
+            HeadlessTick(State.Play, State.Timers.DelayTimer);
             ++ticks;
         } while (!State.Play.DiceAtRest && ticks < Limit);
         return ticks;
@@ -100,7 +100,7 @@ TEST_F(PlayStep, DiceKnockedAwakeAfterTheirValuationAreValuedAgainAndTheComputer
     // Two resting dice found lying closer than an edge push each other away.
     TDice& first = *State.Play.Dice[1];
     State.Play.Dice[2]->SetPosition(VectorAdd(first.Position, MakeVector(first.Position.X > 0 ? -20 : 20, 0, 0)));
-    HeadlessTick(State);
+    HeadlessTick(State.Play, State.Timers.DelayTimer);
 
     EXPECT_FALSE(State.Play.DiceAtRest);
     EXPECT_FALSE(State.Play.ScoresEvaluated);

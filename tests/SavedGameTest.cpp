@@ -52,9 +52,9 @@ void Start(TGameState& Game, int Players, bool Professional, std::array<bool, Ma
 
 void TickToRest(TGameState& Game)
 {
-    HeadlessTick(Game);
+    HeadlessTick(Game.Play, Game.Timers.DelayTimer);
     for (int tick = 0; tick < 100000 && !Game.Play.DiceAtRest; ++tick)
-        HeadlessTick(Game);
+        HeadlessTick(Game.Play, Game.Timers.DelayTimer);
 }
 
 // A human's turn: the throw, and the dice at rest.
@@ -249,7 +249,7 @@ TEST(SavedGame, DiceInFlightAreSavedAtRest)
     Start(game, 2, false);
     GameClick(game);
     for (int tick = 0; tick < 5; ++tick)
-        HeadlessTick(game);
+        HeadlessTick(game.Play, game.Timers.DelayTimer);
     ASSERT_FALSE(game.Play.DiceAtRest);
     const TGameInPlay before = game.Play;
 
