@@ -67,7 +67,7 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
 
     MusicPlayer = std::make_unique<TMusicPlayer>();
     DropSound = std::make_unique<TDropSound>();
-    Sounds = std::make_unique<TSoundAndMusic>(State, *MusicPlayer, *DropSound,
+    Sounds = std::make_unique<TSoundAndMusic>(State.Options, State.Random, State.DataDir, *MusicPlayer, *DropSound,
                                               [this](const QString& Error) { ReportOnce(Error); });
     State.Options.LanguagesOffered = OfferedTranslations();
     CreateControls();
@@ -391,7 +391,7 @@ void TMainForm::ApplyLanguage()
     State.Caches.MenuFrameCache.reset();
     State.Caches.ShownFrame.reset();
     RetranslateControls();
-    if (QString problem; !LetterScoreSheet(State, &problem))
+    if (QString problem; !LetterScoreSheet(State.Theme, State.DataDir, State.Frame.PixelRatio, &problem))
         ReportOnce(problem);
 }
 

@@ -41,7 +41,8 @@ void TMainForm::RecomposeAtRatio(double Ratio)
     // The pictures again, the dense ones above ratio 1; the walls' layers
     // follow the ratio by themselves.
     QString error;
-    const bool themeRead = State.Theme.ClassicTheme ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error);
+    const auto loadTheme = State.Theme.ClassicTheme ? LoadClassicTheme : LoadStoneTheme;
+    const bool themeRead = loadTheme(State.Theme, State.DataDir, State.Frame, &error);
     if (!themeRead) {
         ReportOnce(error);
         State.Theme.BackgroundBitmap = AtRatio(State.Theme.BackgroundBitmap, State.Frame.ClientW, State.Frame.ClientH, Ratio);

@@ -10,7 +10,7 @@ void TMainForm::CreateSettingsKeeper()
         TNameTexts names;
         for (int p = 1; p <= MaxPlayers; ++p)
             names[p] = PlayerName[p]->text();
-        return SettingValues(State, names);
+        return SettingValues(State.Theme.ClassicTheme, State.Options, State.View, names);
     });
     FSettingsKeeper->Report = [this](const QString& Message) {
         if (ReportNotice)

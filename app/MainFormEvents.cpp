@@ -22,7 +22,7 @@ void TMainForm::mousePressEvent(QMouseEvent* Event)
 {
     const QPoint at = Event->position().toPoint();
     FLeftPressedHere = Event->button() == Qt::LeftButton;
-    FormMouseDown(State, Event->button() == Qt::LeftButton, at.x(), at.y());
+    FormMouseDown(State.Input, State.Timers, Event->button() == Qt::LeftButton, at.x(), at.y());
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* Event)
@@ -52,7 +52,7 @@ void TMainForm::FormClick()
 {
     if (State.Input.Dragged)
         return;   // the click that ends a drag
-    if (!CarryOutMenuClick(MenuClick(State, State.Input.MouseX, State.Input.MouseY)))
+    if (!CarryOutMenuClick(MenuClick(State.Menu, State.Input.MouseX, State.Input.MouseY)))
         return;
     if (State.Timers.ScrTimer.Enabled)
         return;
@@ -204,7 +204,8 @@ void TMainForm::Player5Click()
 void TMainForm::Theme1BtnClick()
 {
     QString error;
-    const bool loaded = Theme1Btn->Down() ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error);
+    const auto loadTheme = Theme1Btn->Down() ? LoadClassicTheme : LoadStoneTheme;
+    const bool loaded = loadTheme(State.Theme, State.DataDir, State.Frame, &error);
     if (!loaded) {
         // The previous theme is still whole; put the radio group back to it.
         ReportOnce(error);

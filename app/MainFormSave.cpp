@@ -79,7 +79,7 @@ void TMainForm::KeepGameSaved()
 void TMainForm::SaveGameNow()
 {
     QString problem;
-    if (FGameSave->Save(SavedGameOf(State), &problem)) {
+    if (FGameSave->Save(SavedGameOf(State.Play, State.View, State.Timers.DelayTimer), &problem)) {
         // A later failure is news again.
         FGameNotSavedSaid = false;
         return;

@@ -164,9 +164,9 @@ bool AnythingStored(const QSettings& Settings)
 TSettingsLoad LoadFirstRunSettings(TGameState& State)
 {
     TSettingsLoad result;
-    result.ThemeLoaded = LoadClassicTheme(State, &result.ThemeError);
+    result.ThemeLoaded = LoadClassicTheme(State.Theme, State.DataDir, State.Frame, &result.ThemeError);
     if (result.ThemeLoaded)
-        ApplyFirstRunValues(State);
+        ApplyFirstRunValues(State.Options, State.View, State.Frame.ForcedScale);
     return result;
 }
 
@@ -181,8 +181,8 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
     // The theme comes first: a start-up that cannot show its pictures stops
     // here and is tried again whole, so nothing else is read or reported yet.
     const bool classic = ReadFlag(Settings, "Theme1", problems).value_or(true);
-    result.ThemeLoaded = classic ? LoadClassicTheme(State, &result.ThemeError)
-                                 : LoadStoneTheme(State, &result.ThemeError);
+    const auto loadTheme = classic ? LoadClassicTheme : LoadStoneTheme;
+    result.ThemeLoaded = loadTheme(State.Theme, State.DataDir, State.Frame, &result.ThemeError);
     if (!result.ThemeLoaded)
         return result;
 
@@ -216,30 +216,30 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
     return result;
 }
 
-TSettingValues SettingValues(const TGameState& State, const TNameTexts& NameTexts)
+TSettingValues SettingValues(bool ClassicTheme, const TOptions& Options, const TPlayerView& View, const TNameTexts& NameTexts)
 {
     TSettingValues values{
-        {QStringLiteral("Theme1"), State.Theme.ClassicTheme ? 1 : 0},
-        {QStringLiteral("Sound"), State.Options.SoundOn ? 1 : 0},
-        {QStringLiteral("Music"), State.Options.MusicOn ? 1 : 0},
-        {QStringLiteral("Azimuth"), DoubleToBytes(State.View.Azimuth)},
-        {QStringLiteral("Elevation"), DoubleToBytes(State.View.Elevation)},
+        {QStringLiteral("Theme1"), ClassicTheme ? 1 : 0},
+        {QStringLiteral("Sound"), Options.SoundOn ? 1 : 0},
+        {QStringLiteral("Music"), Options.MusicOn ? 1 : 0},
+        {QStringLiteral("Azimuth"), DoubleToBytes(View.Azimuth)},
+        {QStringLiteral("Elevation"), DoubleToBytes(View.Elevation)},
         // The current zoom, which on a small screen is the forced one.
-        {QStringLiteral("Scale"), DoubleToBytes(State.View.Scale)},
-        {QStringLiteral("ScoreX"), State.View.ScoreX},
-        {QStringLiteral("ScoreY"), State.View.ScoreY},
-        {QStringLiteral("DrawShadows"), State.Options.DrawShadows ? 1 : 0},
+        {QStringLiteral("Scale"), DoubleToBytes(View.Scale)},
+        {QStringLiteral("ScoreX"), View.ScoreX},
+        {QStringLiteral("ScoreY"), View.ScoreY},
+        {QStringLiteral("DrawShadows"), Options.DrawShadows ? 1 : 0},
     };
     for (int player = 1; player <= MaxPlayers; ++player)
         values.emplace_back(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
-    values.emplace_back(QLatin1String(WindowSizeSetting), WindowSizeValue(State.Options.WindowSizePercent));
-    values.emplace_back(QLatin1String(LanguageSetting), LanguageValue(State.Options.Language));
+    values.emplace_back(QLatin1String(WindowSizeSetting), WindowSizeValue(Options.WindowSizePercent));
+    values.emplace_back(QLatin1String(LanguageSetting), LanguageValue(Options.Language));
     return values;
 }
 
-bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts& NameTexts)
+bool SaveSettings(const TSettingValues& Values, QSettings& Settings)
 {
-    for (const auto& [name, value] : SettingValues(State, NameTexts)) {
+    for (const auto& [name, value] : Values) {
         if (value.isValid())
             Settings.setValue(name, value);
         else

@@ -60,11 +60,14 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
 
 // Every stored value as it is written, by name: the fourteen of SettingNames
 // in their order, then the window size and the language. A null value is one not stored (the
-// usual window size), which a write removes from the file.
+// usual window size), which a write removes from the file. What is stored
+// is the theme chosen, the options, the camera and sheet position, and the
+// texts of the name boxes; nothing else of the game.
 using TSettingValues = std::vector<std::pair<QString, QVariant>>;
-TSettingValues SettingValues(const TGameState& State, const TNameTexts& NameTexts);
+TSettingValues SettingValues(bool ClassicTheme, const TOptions& Options, const TPlayerView& View,
+                             const TNameTexts& NameTexts);
 
-// Writes all fourteen values from State and NameTexts, and the window size,
-// and flushes them to disk: one writer, one judgement of success. Returns
-// false when the file could not be written.
-bool SaveSettings(const TGameState& State, QSettings& Settings, const TNameTexts& NameTexts);
+// Writes Values (all fourteen, the window size and the language) and flushes
+// them to disk: one writer, one judgement of success. Returns false when the
+// file could not be written.
+bool SaveSettings(const TSettingValues& Values, QSettings& Settings);

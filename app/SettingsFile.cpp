@@ -17,11 +17,10 @@ TSettingsFileLoad LoadSettingsFile(TGameState& State, const QString& Path, TName
     return result;
 }
 
-bool SaveSettingsFile(const TGameState& State, const QString& Path, const TNameTexts& NameTexts, QString* Problem,
-                      TSettingsBaseline* Baseline)
+bool SaveSettingsFile(const TSettingValues& Values, const QString& Path, QString* Problem, TSettingsBaseline* Baseline)
 {
     QString reason;
-    WriteSettingsMerged(SettingValues(State, NameTexts), Path, Baseline, &reason);
+    WriteSettingsMerged(Values, Path, Baseline, &reason);
     if (Problem)
         *Problem = reason;
     return reason.isEmpty();

@@ -18,10 +18,10 @@ struct TSettingsFileLoad : TSettingsLoad {
 // first-run values, as for a file that holds nothing.
 TSettingsFileLoad LoadSettingsFile(TGameState& State, const QString& Path, TNameTexts& NameTexts);
 
-// The values SaveSettings writes, into the file at Path, by
+// Values (SettingValues) into the file at Path, by
 // WriteSettingsMerged: with a Baseline only what this copy changed goes over
 // what the file holds; without one every value is written. False, with the
 // reason in Problem, when the file cannot be written, its lock stays held, or
 // the write fails; the file is then as it was.
-bool SaveSettingsFile(const TGameState& State, const QString& Path, const TNameTexts& NameTexts, QString* Problem,
+bool SaveSettingsFile(const TSettingValues& Values, const QString& Path, QString* Problem,
                       TSettingsBaseline* Baseline = nullptr);

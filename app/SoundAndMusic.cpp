@@ -1,9 +1,11 @@
 #include "app/SoundAndMusic.h"
 
-#include "rules/GameState.h"
+#include "game/Options.h"
+#include "game/RandomSource.h"
 
-TSoundAndMusic::TSoundAndMusic(TGameState& State, IMusicPlayer& Music, TDropSound& Drop, TErrorHandler OnError)
-    : State(State), Music(Music), Drop(Drop), OnError(std::move(OnError))
+TSoundAndMusic::TSoundAndMusic(TOptions& Options, TRandomSource& Random, const QString& DataDir, IMusicPlayer& Music,
+                               TDropSound& Drop, TErrorHandler OnError)
+    : Options(Options), Random(Random), DataDir(DataDir), Music(Music), Drop(Drop), OnError(std::move(OnError))
 {
     Music.SetHandlers([this] { MusicPlayerNotify(); },
                       [this](const QString& Error) { PieceFailed(Error); });
@@ -13,9 +15,9 @@ TSoundAndMusic::~TSoundAndMusic() { Music.SetHandlers({}, {}); }
 
 void TSoundAndMusic::ChoosePiece()
 {
-    State.Random.Reseed();
-    const int piece = State.Random.r(PieceCount) + 1;
-    Music.SetFileName(State.DataDir + QString::number(piece) + QStringLiteral(".wav"));
+    Random.Reseed();
+    const int piece = Random.r(PieceCount) + 1;
+    Music.SetFileName(DataDir + QString::number(piece) + QStringLiteral(".wav"));
 }
 
 void TSoundAndMusic::OpenAndPlay()
@@ -40,7 +42,7 @@ void TSoundAndMusic::PieceFailed(const QString& Error)
 void TSoundAndMusic::StartMusic()
 {
     ChoosePiece();
-    if (State.Options.MusicOn)
+    if (Options.MusicOn)
         OpenAndPlay();
 }
 
@@ -48,18 +50,18 @@ void TSoundAndMusic::MusicPlayerNotify()
 {
     Music.Close();
     ChoosePiece();
-    if (State.Options.MusicOn)
+    if (Options.MusicOn)
         OpenAndPlay();
 }
 
 void TSoundAndMusic::MusicBtnClick(bool Down)
 {
-    State.Options.MusicOn = Down;
+    Options.MusicOn = Down;
     MusicPlayerNotify();
 }
 
-void TSoundAndMusic::SoundBtnClick(bool Down) { State.Options.SoundOn = Down; }
+void TSoundAndMusic::SoundBtnClick(bool Down) { Options.SoundOn = Down; }
 
-void TSoundAndMusic::PlayDropSound() { Drop.PlayDropSound(State.Options.SoundOn); }
+void TSoundAndMusic::PlayDropSound() { Drop.PlayDropSound(Options.SoundOn); }
 
 void TSoundAndMusic::CloseMusic() { Music.Close(); }

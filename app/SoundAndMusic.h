@@ -6,7 +6,8 @@
 #include <QString>
 #include <functional>
 
-struct TGameState;
+struct TOptions;
+class TRandomSource;
 
 // The two sound sources and their switches: the drop sound at floor
 // contacts (SoundOn) and the background music (MusicOn), a random one of the
@@ -16,10 +17,13 @@ class TSoundAndMusic {
 public:
     using TErrorHandler = std::function<void(const QString& Error)>;
 
-    // Uses State.Options.SoundOn, MusicOn, DataDir and Random. OnError receives,
-    // once per failure, the reason a piece could not be played; the music is
-    // then left stopped until the music switch is turned on again.
-    TSoundAndMusic(TGameState& State, IMusicPlayer& Music, TDropSound& Drop, TErrorHandler OnError);
+    // Keeps the switches in Options (SoundOn, MusicOn), chooses pieces with
+    // Random and finds them in the data folder DataDir; all three are read
+    // as they are at each use. OnError receives, once per failure, the reason
+    // a piece could not be played; the music is then left stopped until the
+    // music switch is turned on again.
+    TSoundAndMusic(TOptions& Options, TRandomSource& Random, const QString& DataDir, IMusicPlayer& Music,
+                   TDropSound& Drop, TErrorHandler OnError);
     // Detaches from the player, whose late notifications must not reach a
     // destroyed object.
     ~TSoundAndMusic();
@@ -48,7 +52,9 @@ private:
     void OpenAndPlay();
     void PieceFailed(const QString& Error);
 
-    TGameState& State;
+    TOptions& Options;
+    TRandomSource& Random;
+    const QString& DataDir;
     IMusicPlayer& Music;
     TDropSound& Drop;
     TErrorHandler OnError;

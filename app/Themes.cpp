@@ -3,7 +3,8 @@
 #include "app/BitmapCheck.h"
 #include "app/Languages.h"
 #include "app/PictureChoice.h"
-#include "rules/GameState.h"
+#include "game/Theme.h"
+#include "game/WindowFrame.h"
 #include "rules/SheetWords.h"
 #include "scene/BackBuffer.h"
 
@@ -111,71 +112,77 @@ QImage ShownScoreSheet(const TTheme& Theme)
 
 // Reads every picture first and only then replaces the theme, so a file that
 // fails part-way leaves the previous theme whole on screen.
-bool LoadTheme(TGameState& State, const TThemeFiles& Files, QString* Error)
+bool LoadTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, const TThemeFiles& Files, QString* Error)
 {
-    QImage background = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.Background, Error);
+    QImage background = LoadPicture(DataDir, Frame.PixelRatio, Files.Background, Error);
     if (background.isNull())
         return false;
     std::array<QImage, 7> faces;
     for (int slot = 1; slot <= 6; ++slot) {
-        faces[slot] = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.Faces[slot], Error, MaxTextureSide);
+        faces[slot] = LoadPicture(DataDir, Frame.PixelRatio, Files.Faces[slot], Error, MaxTextureSide);
         if (faces[slot].isNull())
             return false;
     }
-    QImage scoreSheet = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.ScoreSheet, Error);
+    QImage scoreSheet = LoadPicture(DataDir, Frame.PixelRatio, Files.ScoreSheet, Error);
     if (scoreSheet.isNull())
         return false;
     // English needs no more than the sheet as drawn.
     QImage blankSheet;
     if (!TranslationInForce().isEmpty()) {
-        blankSheet = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.BlankSheet, Error);
+        blankSheet = LoadPicture(DataDir, Frame.PixelRatio, Files.BlankSheet, Error);
         if (blankSheet.isNull())
             return false;
     }
     QImage stone;
     if (Files.Stone) {
-        stone = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.Stone, Error);
+        stone = LoadPicture(DataDir, Frame.PixelRatio, Files.Stone, Error);
         if (stone.isNull())
             return false;
     }
-    QImage wall = LoadPicture(State.DataDir, State.Frame.PixelRatio, Files.Wall, Error, MaxTextureSide);
+    QImage wall = LoadPicture(DataDir, Frame.PixelRatio, Files.Wall, Error, MaxTextureSide);
     if (wall.isNull())
         return false;
 
-    TileBitmap(State.Frame, background);
-    State.Theme.ClassicTheme = Files.Classic;
-    State.Theme.BackgroundBitmap = background;
-    State.Theme.FaceBitmaps = faces;
-    State.Theme.ScoreSheetEnglish = scoreSheet;
-    State.Theme.ScoreSheetBlank = blankSheet;
-    State.Theme.ScoreSheetBitmap = ShownScoreSheet(State.Theme);
-    State.Theme.ScoreColor = Files.ScoreColor;
-    State.Theme.ScoreColor2 = Files.ScoreColor2;
-    State.Theme.StoneBitmap = stone;
-    State.Theme.WallBitmap = wall;
-    State.Theme.FloorColor = Files.FloorColor;
-    State.Theme.TextColor = Files.TextColor;
+    TileBitmap(Frame, background);
+    Theme.ClassicTheme = Files.Classic;
+    Theme.BackgroundBitmap = background;
+    Theme.FaceBitmaps = faces;
+    Theme.ScoreSheetEnglish = scoreSheet;
+    Theme.ScoreSheetBlank = blankSheet;
+    Theme.ScoreSheetBitmap = ShownScoreSheet(Theme);
+    Theme.ScoreColor = Files.ScoreColor;
+    Theme.ScoreColor2 = Files.ScoreColor2;
+    Theme.StoneBitmap = stone;
+    Theme.WallBitmap = wall;
+    Theme.FloorColor = Files.FloorColor;
+    Theme.TextColor = Files.TextColor;
     return true;
 }
 
 } // namespace
 
-bool LetterScoreSheet(TGameState& State, QString* Error)
+bool LetterScoreSheet(TTheme& Theme, const QString& DataDir, double PixelRatio, QString* Error)
 {
-    if (!TranslationInForce().isEmpty() && State.Theme.ScoreSheetBlank.isNull() && !State.Theme.ScoreSheetEnglish.isNull()) {
-        QImage blank = LoadPicture(State.DataDir, State.Frame.PixelRatio, State.Theme.ClassicTheme ? ClassicFiles.BlankSheet : StoneFiles.BlankSheet, Error);
+    if (!TranslationInForce().isEmpty() && Theme.ScoreSheetBlank.isNull() && !Theme.ScoreSheetEnglish.isNull()) {
+        QImage blank = LoadPicture(DataDir, PixelRatio, Theme.ClassicTheme ? ClassicFiles.BlankSheet : StoneFiles.BlankSheet, Error);
         if (blank.isNull()) {
-            State.Theme.ScoreSheetBitmap = State.Theme.ScoreSheetEnglish;
+            Theme.ScoreSheetBitmap = Theme.ScoreSheetEnglish;
             return false;
         }
-        State.Theme.ScoreSheetBlank = blank;
+        Theme.ScoreSheetBlank = blank;
     }
-    State.Theme.ScoreSheetBitmap = ShownScoreSheet(State.Theme);
+    Theme.ScoreSheetBitmap = ShownScoreSheet(Theme);
     return true;
 }
 
-bool LoadClassicTheme(TGameState& State, QString* Error) { return LoadTheme(State, ClassicFiles, Error); }
+bool LoadClassicTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error)
+{
+    return LoadTheme(Theme, DataDir, Frame, ClassicFiles, Error);
+}
 
-bool LoadStoneTheme(TGameState& State, QString* Error) { return LoadTheme(State, StoneFiles, Error); }
+bool LoadStoneTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error)
+{
+    return LoadTheme(Theme, DataDir, Frame, StoneFiles, Error);
+}
 
 TButtonScheme ThemeButtonScheme(const TTheme& Theme) { return Theme.ClassicTheme ? csNeoSun : csNeoSilver; }

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QString>
 
-struct TGameState;
 struct TTheme;
 struct TWindowFrame;
 
@@ -27,18 +26,19 @@ QImage LoadPicture(const QString& DataDir, double PixelRatio, const QString& Fil
 // the top-left corner.
 void TileBitmap(const TWindowFrame& Frame, QImage& Picture);
 
-// Replace all theme state (pictures, colours, push-button scheme). A picture
-// that cannot be read leaves the previous theme whole and returns false with
-// the reason in Error.
-bool LoadClassicTheme(TGameState& State, QString* Error);
-bool LoadStoneTheme(TGameState& State, QString* Error);
+// Replace all theme state (pictures, colours, push-button scheme) with the
+// pictures of DataDir at the frame's pixel ratio, the background tiled over
+// the frame's client area. A picture that cannot be read leaves the previous
+// theme whole and returns false with the reason in Error.
+bool LoadClassicTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error);
+bool LoadStoneTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error);
 
 // Puts the score sheet of the language in force on show: the sheet as
 // drawn for English, else the wordless sheet lettered with the
 // translation's words, read from the data folder the first time one is
-// needed. False with the reason in Error when it cannot be read, which
-// leaves the English sheet on show.
-bool LetterScoreSheet(TGameState& State, QString* Error);
+// needed (from DataDir, at PixelRatio). False with the reason in Error when
+// it cannot be read, which leaves the English sheet on show.
+bool LetterScoreSheet(TTheme& Theme, const QString& DataDir, double PixelRatio, QString* Error);
 
 // The push buttons wear the scheme of the theme on screen.
 TButtonScheme ThemeButtonScheme(const TTheme& Theme);

@@ -29,7 +29,7 @@ struct TFlightScene {
         State.Random.Seed(BenchSeed);
         SetUpAndLaunchThrow(State.Play, State.Random);
         for (int tick = 0; tick < TicksIntoFlight; ++tick)
-            StepDiceTick(State);
+            StepDiceTick(State.Play, State.Timers.DelayTimer);
         for (int i = 1; i <= DiceCount; ++i)
             Snapshot[i] = *State.Play.Dice[i];
         SnapshotTime = State.Play.SimTime;
@@ -59,7 +59,7 @@ void BM_StepFiveDiceInFlight(benchmark::State& Bench)
     TFlightScene scene;
     for (auto _ : Bench) {
         scene.Restore();
-        benchmark::DoNotOptimize(StepDiceTick(scene.State));
+        benchmark::DoNotOptimize(StepDiceTick(scene.State.Play, scene.State.Timers.DelayTimer));
         benchmark::ClobberMemory();
     }
     Bench.SetItemsProcessed(Bench.iterations() * DiceCount);   // die steps

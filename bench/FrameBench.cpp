@@ -39,7 +39,8 @@ struct TFrameScene {
         State.Host = &Host;
         State.Random.Seed(7);
         QString error;
-        if (!(Classic ? LoadClassicTheme(State, &error) : LoadStoneTheme(State, &error)))
+        const auto loadTheme = Classic ? LoadClassicTheme : LoadStoneTheme;
+        if (!loadTheme(State.Theme, State.DataDir, State.Frame, &error))
             return;
         TGameSetup setup;
         setup.HighestPlayerDown = 2;
@@ -161,7 +162,7 @@ void BM_PlayTickCameraDragged(benchmark::State& Bench)
     if (!SettleDice(scene, Bench))
         return;
     const QPoint pressedAt(700, 450);
-    FormMouseDown(scene.State, true, pressedAt.x(), pressedAt.y());
+    FormMouseDown(scene.State.Input, scene.State.Timers, true, pressedAt.x(), pressedAt.y());
     const double azimuthBefore = scene.State.View.Azimuth;
     FormMouseMove(scene.State, false, pressedAt.x() - 1, pressedAt.y());
     GameTimerTimer(scene.State);

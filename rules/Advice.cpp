@@ -26,11 +26,10 @@ TAdviceMoment MomentOf(const TGameInPlay& Play)
 
 // A person's turn with the dice at rest and valued: the moments the
 // computer player decides in.
-bool DecisionMoment(const TGameState& State)
+bool DecisionMoment(const TGameInPlay& Play, const TTimers& Timers)
 {
-    const TGameInPlay& play = State.Play;
-    return !State.Timers.ScrTimer.Enabled && !play.GameOver && !play.IsComputer[play.CurrentPlayer]
-           && !play.ThrowPending && play.DiceAtRest && play.ScoresEvaluated;
+    return !Timers.ScrTimer.Enabled && !Play.GameOver && !Play.IsComputer[Play.CurrentPlayer]
+           && !Play.ThrowPending && Play.DiceAtRest && Play.ScoresEvaluated;
 }
 
 // "A, B and C".
@@ -98,45 +97,45 @@ void AskForAdvice(TGameState& State)
     if (State.Timers.ScrTimer.Enabled || play.GameOver)
         return;   // no turn to advise on, and nothing a refusal could explain
     if (play.IsComputer[play.CurrentPlayer]) {
-        Refuse(State, TRefusal::ComputerTurn);
+        Refuse(State.Input, TRefusal::ComputerTurn, State.Host->TickCount());
         return;
     }
     if (play.ThrowPending) {
-        Refuse(State, TRefusal::ThrowFirstAdvice);
+        Refuse(State.Input, TRefusal::ThrowFirstAdvice, State.Host->TickCount());
         return;
     }
     if (!play.DiceAtRest || !play.ScoresEvaluated) {
-        Refuse(State, TRefusal::DiceRolling);
+        Refuse(State.Input, TRefusal::DiceRolling, State.Host->TickCount());
         return;
     }
     // The answer replaces whatever the corner said about an earlier key.
     State.Input.RefusalText.clear();
     // Asking again about the same dice gets the same answer: one request.
-    if (AdviceStands(State))
+    if (AdviceStands(State.Advice, play, State.Timers))
         return;
     const TComputerDecision decision = DecideFor(play);
     State.Advice = {AdviceLine(play, decision), decision, MomentOf(play)};
     ++State.Play.AdviceCount;
 }
 
-bool AdviceStands(const TGameState& State)
+bool AdviceStands(const TAdviceShown& Advice, const TGameInPlay& Play, const TTimers& Timers)
 {
-    return State.Advice.Shown() && DecisionMoment(State) && MomentOf(State.Play) == State.Advice.For;
+    return Advice.Shown() && DecisionMoment(Play, Timers) && MomentOf(Play) == Advice.For;
 }
 
-void ExpireAdvice(TGameState& State)
+void ExpireAdvice(TAdviceShown& Advice, const TGameInPlay& Play, const TTimers& Timers)
 {
-    if (State.Advice.Shown() && !AdviceStands(State))
-        DropAdvice(State.Advice);
+    if (Advice.Shown() && !AdviceStands(Advice, Play, Timers))
+        DropAdvice(Advice);
 }
 
 void DropAdvice(TAdviceShown& Advice) { Advice = {}; }
 
-int AdvisedRow(const TGameState& State)
+int AdvisedRow(const TAdviceShown& Advice, const TGameInPlay& Play, const TTimers& Timers)
 {
-    if (!AdviceStands(State) || State.Advice.Decision.Kind != TComputerDecision::TKind::Record)
+    if (!AdviceStands(Advice, Play, Timers) || Advice.Decision.Kind != TComputerDecision::TKind::Record)
         return 0;
-    return State.Advice.Decision.Category;
+    return Advice.Decision.Category;
 }
 
 QString TopRightLine(const TInput& Input, const TAdviceShown& Advice)

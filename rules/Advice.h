@@ -8,6 +8,7 @@
 struct TGameState;
 struct TInput;
 struct TGameInPlay;
+struct TTimers;
 
 // Advice on request: the computer player's own decision for the dice of a
 // person's turn, shown on the dice or the card and in one line, until the
@@ -24,14 +25,15 @@ struct TGameInPlay;
 // already stands); otherwise the request is refused with the reason.
 void AskForAdvice(TGameState& State);
 
-// Whether the advice shown still answers the game as it stands.
-bool AdviceStands(const TGameState& State);
+// Whether the advice shown still answers the game as it stands: the same
+// player, dice and card, in a turn of play (the timers say play mode).
+bool AdviceStands(const TAdviceShown& Advice, const TGameInPlay& Play, const TTimers& Timers);
 // Takes away advice the game has moved past; the game tick calls it before
 // each frame, so that drawing only reads the state.
-void ExpireAdvice(TGameState& State);
+void ExpireAdvice(TAdviceShown& Advice, const TGameInPlay& Play, const TTimers& Timers);
 void DropAdvice(TAdviceShown& Advice);
 // The row Enter records on advice standing to record one; 0 for none.
-int AdvisedRow(const TGameState& State);
+int AdvisedRow(const TAdviceShown& Advice, const TGameInPlay& Play, const TTimers& Timers);
 
 // The advice's line for Decision on Play's dice, as the player reads it.
 QString AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision);

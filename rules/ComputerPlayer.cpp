@@ -91,9 +91,9 @@ enum THoldPlan : int {
     hpOnePair = 6,       // keep the pair alone
 };
 
-void Hold(TGameState& State, int Index)
+void Hold(TDiceSet& Dice, int Index)
 {
-    TDice& die = *State.Play.Dice[Index];
+    TDice& die = *Dice[Index];
     if (die.Held)
         return;   // moving it again would lose the place it lay before
     die.Held = true;
@@ -102,13 +102,29 @@ void Hold(TGameState& State, int Index)
 
 // A released die is thrown again at once, so only the flag matters; it is
 // sent back to where it lay like a human release all the same.
-void Release(TGameState& State, int Index)
+void Release(TDiceSet& Dice, int Index)
 {
-    TDice& die = *State.Play.Dice[Index];
+    TDice& die = *Dice[Index];
     if (!die.Held)
         return;
     die.Held = false;
     die.SetPosition(die.PrevPosition);
+}
+
+// A hold decision: the dice it keeps set aside, and the others thrown at once.
+void CarryOutHold(TGameInPlay& Play, TRandomSource& Random, const TComputerDecision& Decision)
+{
+    // A die held earlier in the turn stays held unless the plan takes the
+    // others back.
+    for (int i = 1; i <= DiceCount; ++i) {
+        if (Decision.Hold[i])
+            Hold(Play.Dice, i);
+        else if (Decision.ReleaseOthers)
+            Release(Play.Dice, i);
+    }
+    // The computer throws at once; it waits for no click.
+    RethrowDice(Play, Random);
+    LaunchThrow(Play);
 }
 
 int CountOf(const std::array<int, DiceCount + 1>& Faces, int Face)
@@ -295,21 +311,10 @@ TComputerDecision HoldDecision(const TGameInPlay& Play, int Plan)
 
 void CarryOutDecision(TGameState& State, const TComputerDecision& Decision)
 {
-    if (Decision.Kind == TComputerDecision::TKind::Record) {
+    if (Decision.Kind == TComputerDecision::TKind::Record)
         ComputerRecord(State, Decision.Category);
-        return;
-    }
-    // A die held earlier in the turn stays held unless the plan takes the
-    // others back.
-    for (int i = 1; i <= DiceCount; ++i) {
-        if (Decision.Hold[i])
-            Hold(State, i);
-        else if (Decision.ReleaseOthers)
-            Release(State, i);
-    }
-    // The computer throws at once; it waits for no click.
-    RethrowDice(State.Play, State.Random);
-    LaunchThrow(State.Play);
+    else
+        CarryOutHold(State.Play, State.Random, Decision);
 }
 
 void ComputerRecord(TGameState& State, int Category)
@@ -322,11 +327,11 @@ void ComputerRecord(TGameState& State, int Category)
     }
 }
 
-void ComputerHold(TGameState& State, int Plan)
+void ComputerHold(TGameInPlay& Play, TRandomSource& Random, int Plan)
 {
     // Nothing moves between the decision and the hold, so the faces read
     // now are those the decision saw.
-    CarryOutDecision(State, HoldDecision(State.Play, Plan));
+    CarryOutHold(Play, Random, HoldDecision(Play, Plan));
 }
 
 void ComputerMove(TGameState& State)

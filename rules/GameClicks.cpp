@@ -50,11 +50,11 @@ void ToggleHold(TGameState& State, int Index)
 bool HoldAllowed(TGameState& State)
 {
     if (!RethrowPossible(State)) {
-        Refuse(State, TRefusal::NoThrowsLeft);
+        Refuse(State.Input, TRefusal::NoThrowsLeft, State.Host->TickCount());
         return false;
     }
     if (!State.Play.DiceAtRest) {
-        Refuse(State, TRefusal::DiceRolling);
+        Refuse(State.Input, TRefusal::DiceRolling, State.Host->TickCount());
         return false;
     }
     return true;
@@ -82,7 +82,7 @@ bool PlayerMayClick(TGameState& State)
     if (State.Timers.ScrTimer.Enabled || State.Play.GameOver)
         return false;
     if (State.Play.IsComputer[State.Play.CurrentPlayer]) {
-        Refuse(State, TRefusal::ComputerTurn);
+        Refuse(State.Input, TRefusal::ComputerTurn, State.Host->TickCount());
         return false;
     }
     return true;
@@ -95,7 +95,7 @@ void GameClick(TGameState& State)
     if (State.Timers.ScrTimer.Enabled)
         return;
     if (State.Play.IsComputer[State.Play.CurrentPlayer] && !State.Play.GameOver) {
-        Refuse(State, TRefusal::ComputerTurn);
+        Refuse(State.Input, TRefusal::ComputerTurn, State.Host->TickCount());
         return;
     }
 
@@ -120,7 +120,8 @@ void GameClick(TGameState& State)
         if (HumanRecord(State.Play, category))
             PassTurn(State);
         else
-            Refuse(State, CategoryFree(State.Play, category) ? TRefusal::BonusTooEarly : TRefusal::RowFilled);
+            Refuse(State.Input, CategoryFree(State.Play, category) ? TRefusal::BonusTooEarly : TRefusal::RowFilled,
+                   State.Host->TickCount());
         return;
     }
 
@@ -132,7 +133,7 @@ void DieClick(TGameState& State, int Index)
     if (!PlayerMayClick(State))
         return;
     if (State.Play.ThrowPending) {
-        Refuse(State, TRefusal::ThrowFirstHold);
+        Refuse(State.Input, TRefusal::ThrowFirstHold, State.Host->TickCount());
         return;
     }
     if (HoldAllowed(State))
@@ -142,20 +143,20 @@ void DieClick(TGameState& State, int Index)
 void RollAgainClick(TGameState& State)
 {
     if (State.Play.IsComputer[State.Play.CurrentPlayer]) {
-        Refuse(State, TRefusal::ComputerTurn);
+        Refuse(State.Input, TRefusal::ComputerTurn, State.Host->TickCount());
         return;
     }
     if (!RethrowPossible(State)) {
-        Refuse(State, TRefusal::NoThrowsLeft);
+        Refuse(State.Input, TRefusal::NoThrowsLeft, State.Host->TickCount());
         return;
     }
     if (!State.Play.DiceAtRest) {
-        Refuse(State, TRefusal::DiceRolling);
+        Refuse(State.Input, TRefusal::DiceRolling, State.Host->TickCount());
         return;
     }
     // All five dice are never thrown again, and none held means no choice made.
     if (State.Play.HeldCount == 0 || State.Play.HeldCount >= DiceCount) {
-        Refuse(State, State.Play.HeldCount == 0 ? TRefusal::HoldSomeDice : TRefusal::KeepADie);
+        Refuse(State.Input, State.Play.HeldCount == 0 ? TRefusal::HoldSomeDice : TRefusal::KeepADie, State.Host->TickCount());
         return;
     }
     RethrowDice(State.Play, State.Random);

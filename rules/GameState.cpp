@@ -7,14 +7,14 @@ void ResetGameState(TGameState& State)
     new (&State) TGameState();
 }
 
-void ApplyFirstRunValues(TGameState& State)
+void ApplyFirstRunValues(TOptions& Options, TPlayerView& View, double ForcedScale)
 {
-    State.Options.SoundOn = true;
-    State.Options.MusicOn = true;
-    State.View.Azimuth = Defaults::Azimuth;
-    State.View.Elevation = Defaults::Elevation;
-    State.View.Scale = State.Frame.ForcedScale != 0.0 ? State.Frame.ForcedScale : Defaults::Scale;
-    State.View.ScoreX = Defaults::ScoreX;
-    State.View.ScoreY = Defaults::ScoreY;
-    State.Options.DrawShadows = true;
+    Options.SoundOn = true;
+    Options.MusicOn = true;
+    View.Azimuth = Defaults::Azimuth;
+    View.Elevation = Defaults::Elevation;
+    View.Scale = ForcedScale != 0.0 ? ForcedScale : Defaults::Scale;
+    View.ScoreX = Defaults::ScoreX;
+    View.ScoreY = Defaults::ScoreY;
+    Options.DrawShadows = true;
 }

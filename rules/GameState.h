@@ -85,12 +85,14 @@ TCache& CacheOf(std::shared_ptr<TCache>& Slot)
     return *Slot;
 }
 
-// The camera as the projection sees it.
-inline TCameraView CameraView(const TGameState& State)
+// The camera of the player's view in a window of Frame's client size, as
+// the projection sees it.
+inline TCameraView CameraView(const TPlayerView& View, const TWindowFrame& Frame)
 {
-    return {State.View.Azimuth, State.View.Elevation, State.View.Scale, State.Frame.ClientW, State.Frame.ClientH,
-            FloorLevel};
+    return {View.Azimuth, View.Elevation, View.Scale, Frame.ClientW, Frame.ClientH, FloorLevel};
 }
+
+inline TCameraView CameraView(const TGameState& State) { return CameraView(State.View, State.Frame); }
 
 // How the tray is seen in the current frame.
 inline TSceneView SceneView(const TGameState& State)
@@ -102,5 +104,6 @@ inline TSceneView SceneView(const TGameState& State)
 void ResetGameState(TGameState& State);
 
 // The options, camera and sheet position of a first run (nothing stored);
-// a zoom forced by a small screen wins over the stored default.
-void ApplyFirstRunValues(TGameState& State);
+// a zoom forced by a small screen (ForcedScale, 0 for none) wins over the
+// stored default.
+void ApplyFirstRunValues(TOptions& Options, TPlayerView& View, double ForcedScale);

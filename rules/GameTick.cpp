@@ -8,14 +8,14 @@
 std::optional<TGameTick> StepGameTick(TGameState& State, std::uint32_t Now)
 {
     ExpireRefusal(State.Input, Now);
-    ExpireAdvice(State);
+    ExpireAdvice(State.Advice, State.Play, State.Timers);
     if (State.Play.GameOver)
         return std::nullopt;
     TGameTick tick;
     for (int i = 1; i <= DiceCount; ++i)
         if (State.Play.Dice[i])
             tick.Before[i] = *State.Play.Dice[i];
-    tick.Step = StepPlay(State);
+    tick.Step = StepPlay(State.Play, State.Timers.DelayTimer, CameraView(State));
     return tick;
 }
 

@@ -24,7 +24,7 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
     // Milliseconds left before the delay timer fires; negative while it is off.
     int remainingMs = -1;
     while (!State.Play.GameOver && game.Ticks < TickLimit) {
-        HeadlessTick(State);
+        HeadlessTick(State.Play, State.Timers.DelayTimer);
         ++game.Ticks;
 
         if (!State.Timers.DelayTimer.Enabled) {

@@ -4,11 +4,13 @@
 
 #include <cstdio>
 
-void HeadlessTick(TGameState& State)
+void HeadlessTick(TGameInPlay& Play, TTimerSlot& DelayTimer)
 {
-    if (State.Play.GameOver)
+    if (Play.GameOver)
         return;
-    if (StepPlay(State).StoppedAtDeadline)
-        std::fprintf(stderr, "Quintor: %s\n", qPrintable(StoppedDiceNotice(State.Play)));
-    State.Play.SimTime += TickClock;
+    // Nothing is drawn, so the depth keys, all the camera gives the step,
+    // go unused: any camera steps the dice alike.
+    if (StepPlay(Play, DelayTimer, TCameraView{}).StoppedAtDeadline)
+        std::fprintf(stderr, "Quintor: %s\n", qPrintable(StoppedDiceNotice(Play)));
+    Play.SimTime += TickClock;
 }

@@ -13,18 +13,18 @@ namespace {
 // value stale. The computer's decision waits on it too: it must not hold or
 // record dice that move. Both are taken back, and come again when the dice
 // rest anew.
-void ForgetValuation(TGameState& State)
+void ForgetValuation(TGameInPlay& Play, TTimerSlot& DelayTimer)
 {
-    State.Play.ScoresEvaluated = false;
-    PauseComputer(State.Timers.DelayTimer);
+    Play.ScoresEvaluated = false;
+    PauseComputer(DelayTimer);
 }
 
 // The last resort when a fault keeps a die moving: every die is brought to
 // rest where it is, so that the turn can go on.
-void SettleDiceWhereTheyLie(TGameState& State, TPlayStep& Step)
+void SettleDiceWhereTheyLie(TDiceSet& Dice, TPlayStep& Step)
 {
     for (int i = 1; i <= DiceCount; ++i) {
-        std::optional<TDice>& die = State.Play.Dice[i];
+        std::optional<TDice>& die = Dice[i];
         if (die && die->Moving) {
             die->SettleWhereItLies();
             Step.CameToRest[i] = true;
@@ -35,35 +35,34 @@ void SettleDiceWhereTheyLie(TGameState& State, TPlayStep& Step)
 
 } // namespace
 
-TPlayStep StepPlay(TGameState& State)
+TPlayStep StepPlay(TGameInPlay& Play, TTimerSlot& DelayTimer, const TCameraView& Camera)
 {
     TPlayStep step;
     bool allPresent = true;
     std::array<bool, DiceCount + 1> movedBefore{};
     for (int i = 1; i <= DiceCount; ++i)
-        movedBefore[i] = State.Play.Dice[i] && State.Play.Dice[i]->Moving;
-    const auto view = CameraView(State);
+        movedBefore[i] = Play.Dice[i] && Play.Dice[i]->Moving;
     for (int i = 1; i <= DiceCount; ++i) {
-        std::optional<TDice>& die = State.Play.Dice[i];
+        std::optional<TDice>& die = Play.Dice[i];
         if (!die) {
             allPresent = false;
             continue;
         }
-        step.TouchedFloor[i] = die->Step(State.Play.Dice, State.Play.SimTime).TouchedFloor;
+        step.TouchedFloor[i] = die->Step(Play.Dice, Play.SimTime).TouchedFloor;
         step.AnyMoving = step.AnyMoving || die->Moving;
-        step.Depth[i] = ToViewSpace(view, die->Position).Z;
+        step.Depth[i] = ToViewSpace(Camera, die->Position).Z;
     }
     for (int i = 1; i <= DiceCount; ++i)
-        step.CameToRest[i] = movedBefore[i] && !State.Play.Dice[i]->Moving;
-    if (step.AnyMoving && State.Play.SimTime > RestDeadline) {
-        SettleDiceWhereTheyLie(State, step);
+        step.CameToRest[i] = movedBefore[i] && !Play.Dice[i]->Moving;
+    if (step.AnyMoving && Play.SimTime > RestDeadline) {
+        SettleDiceWhereTheyLie(Play.Dice, step);
         step.AnyMoving = false;
     }
-    if (step.AnyMoving && State.Play.ScoresEvaluated)
-        ForgetValuation(State);
-    State.Play.DiceAtRest = !step.AnyMoving;
-    if (State.Play.DiceAtRest && allPresent)
-        EvaluateDice(State.Play, State.Timers.DelayTimer);
+    if (step.AnyMoving && Play.ScoresEvaluated)
+        ForgetValuation(Play, DelayTimer);
+    Play.DiceAtRest = !step.AnyMoving;
+    if (Play.DiceAtRest && allPresent)
+        EvaluateDice(Play, DelayTimer);
     return step;
 }
 

@@ -32,16 +32,17 @@ struct TPlayStep {
 // One tick of play, the same in the window, the headless game and the throw
 // statistics: each die is stepped at the current clock, in die order; then
 // DiceAtRest says whether every die has stopped, and dice at rest are valued
-// (Potential). The clock is left alone: the window reads the wall clock, the
-// headless game adds a fixed tick. Nothing outside the state is asked or
-// told anything.
+// (Potential), which also counts the computer's pause down (DelayTimer) when
+// a computer plays. The depth keys are taken in Camera. The clock is left
+// alone: the window reads the wall clock, the headless game adds a fixed
+// tick. Nothing outside the game and its timer is asked or told anything.
 //
 // A throw whose dice still move RestDeadline clock units after its launch
 // has met a fault: the step stops them where they lie, and the turn goes on.
 //
 // Small test scenes leave some die slots empty; those are skipped, and such
 // a scene is never valued.
-TPlayStep StepPlay(TGameState& State);
+TPlayStep StepPlay(TGameInPlay& Play, TTimerSlot& DelayTimer, const TCameraView& Camera);
 
 // The one line that tells of dice stopped at the deadline, for standard error.
 QString StoppedDiceNotice(const TGameInPlay& Play);

@@ -1,5 +1,6 @@
 #include "rules/Records.h"
 
+#include "rules/CategoryNames.h"
 #include "rules/GameInPlay.h"
 
 #include <QCoreApplication>
@@ -68,15 +69,6 @@ bool InCellRange(qint64 Value, qint64 Cells)
 {
     return Value >= LowestCellScore * Cells && Value <= HighestCellScore * Cells;
 }
-
-const char* const CategoryNames[CategoryCount + 1] = {
-    "", QT_TRANSLATE_NOOP("Records", "Ones"), QT_TRANSLATE_NOOP("Records", "Twos"),
-    QT_TRANSLATE_NOOP("Records", "Threes"), QT_TRANSLATE_NOOP("Records", "Fours"),
-    QT_TRANSLATE_NOOP("Records", "Fives"), QT_TRANSLATE_NOOP("Records", "Sixes"),
-    QT_TRANSLATE_NOOP("Records", "Straight"), QT_TRANSLATE_NOOP("Records", "Three of a kind"),
-    QT_TRANSLATE_NOOP("Records", "Four of a kind"), QT_TRANSLATE_NOOP("Records", "Full house"),
-    QT_TRANSLATE_NOOP("Records", "Bonus"), QT_TRANSLATE_NOOP("Records", "Five of a kind"),
-};
 
 const char* const PlaceTexts[HighScoreCount + 1] = {
     "", QT_TRANSLATE_NOOP("Records", "best"), QT_TRANSLATE_NOOP("Records", "2nd best"),
@@ -219,7 +211,7 @@ QString RecordsFault(const TRecords& Records)
             return QCoreApplication::translate("Records", "more Bonuses or five of a kinds than games") + who;
         for (int c = 1; c <= CategoryCount; ++c)
             if (s.CategoryTimes[c] < 0 || s.CategoryTimes[c] > s.GamesPlayed || !InCellRange(s.CategorySums[c], s.CategoryTimes[c]))
-                return QCoreApplication::translate("Records", "the sums of %1 are out of range").arg(CategoryNames[c]) + who;
+                return QCoreApplication::translate("Records", "the sums of %1 are out of range").arg(CategoryName(c)) + who;
         if (s.RecentTotals.empty() || int(s.RecentTotals.size()) > std::min(RecentTotalsKept, s.GamesPlayed))
             return QCoreApplication::translate("Records", "the last totals do not match the games") + who;
         for (int total : s.RecentTotals)

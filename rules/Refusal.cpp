@@ -1,6 +1,6 @@
 #include "rules/Refusal.h"
 
-#include "rules/GameState.h"
+#include "game/Input.h"
 
 #include <QCoreApplication>
 
@@ -25,10 +25,10 @@ const char* RefusalLine(TRefusal Reason)
     return "";
 }
 
-void Refuse(TGameState& State, TRefusal Reason)
+void Refuse(TInput& Input, TRefusal Reason, std::uint32_t Now)
 {
-    State.Input.RefusalText = QCoreApplication::translate("Refusal", RefusalLine(Reason));
-    State.Input.RefusalUntil = State.Host->TickCount() + RefusalShowMs;
+    Input.RefusalText = QCoreApplication::translate("Refusal", RefusalLine(Reason));
+    Input.RefusalUntil = Now + RefusalShowMs;
 }
 
 void ExpireRefusal(TInput& Input, std::uint32_t Now)

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-struct TGameState;
 struct TInput;
 
 // Why the rules turned a click or a key down. Each has one short line, shown
@@ -26,8 +25,8 @@ enum class TRefusal {
 constexpr std::uint32_t RefusalShowMs = 2000;
 
 const char* RefusalLine(TRefusal Reason);
-// Shows Reason's line from now on for RefusalShowMs.
-void Refuse(TGameState& State, TRefusal Reason);
+// Shows Reason's line from Now (host milliseconds) on for RefusalShowMs.
+void Refuse(TInput& Input, TRefusal Reason, std::uint32_t Now);
 // Once its time is up (Now, host milliseconds) the line goes; the game tick
 // calls this before each frame, so that drawing only reads the state.
 void ExpireRefusal(TInput& Input, std::uint32_t Now);

@@ -25,25 +25,19 @@ bool GameInPlay(const TGameInPlay& Play)
     return Play.PlayerCount > 0 && Play.EndGameVisible && !Play.GameOver;
 }
 
-TSavedGame SavedGameOf(const TGameState& State)
+TSavedGame SavedGameOf(const TGameInPlay& Play, const TPlayerView& View, const TTimerSlot& DelayTimer)
 {
-    TSavedGame saved{State.Play, State.View, std::nullopt};
-    if (AnyDieMoving(State.Play.Dice)) {
-        // A scratch state with what the play step reads: the game, the camera
-        // (depth keys) and the computer's timer, which the valuation restarts.
-        TGameState scratch;
-        scratch.Play = State.Play;
-        scratch.View = State.View;
-        scratch.Frame.ClientW = State.Frame.ClientW;
-        scratch.Frame.ClientH = State.Frame.ClientH;
-        scratch.Timers = State.Timers;
+    TSavedGame saved{Play, View, std::nullopt};
+    if (AnyDieMoving(Play.Dice)) {
+        // The play step changes the game, here the saved copy, and the
+        // computer's timer, which the valuation restarts: a copy of it too.
+        TTimerSlot delayTimer = DelayTimer;
         // The play step stops every throw by RestDeadline, so this ends.
-        while (AnyDieMoving(scratch.Play.Dice))
-            HeadlessTick(scratch);
-        saved.Play = scratch.Play;
+        while (AnyDieMoving(saved.Play.Dice))
+            HeadlessTick(saved.Play, delayTimer);
     }
-    if (State.Play.IsComputer[State.Play.CurrentPlayer])
-        saved.ComputerStep = TComputerStep(State.Timers.DelayTimer.Tag);
+    if (Play.IsComputer[Play.CurrentPlayer])
+        saved.ComputerStep = TComputerStep(DelayTimer.Tag);
     return saved;
 }
 

@@ -23,10 +23,11 @@ struct TSavedGame {
 // timers are off by then) as well as in play.
 bool GameInPlay(const TGameInPlay& Play);
 
-// The game in play as it would be saved now. Dice still in flight are
+// The game in play as it would be saved now, with the view and, in a
+// computer's turn, the step its delay timer holds. Dice still in flight are
 // stepped to rest first, on a copy, by the play step of the headless game:
 // the game on screen goes on untouched.
-TSavedGame SavedGameOf(const TGameState& State);
+TSavedGame SavedGameOf(const TGameInPlay& Play, const TPlayerView& View, const TTimerSlot& DelayTimer);
 
 // Goes on with Saved: the game, the camera and the sheet where they were,
 // the light turned with the camera, play mode, and the computer's next step

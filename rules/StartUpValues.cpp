@@ -16,7 +16,7 @@ void InitStartUpValues(TGameState& State)
     State.Play.DiceAtRest = false;
     State.Menu.MenuScreen = msMain;
 
-    ApplyFirstRunValues(State);
+    ApplyFirstRunValues(State.Options, State.View, State.Frame.ForcedScale);
 
     State.Light.CameraLight = MakeVector(0, -1, -1);
     UpdateLight(State.Light, CameraView(State));

@@ -14,12 +14,13 @@ void SetUpAndLaunchThrow(TGameInPlay& Play, TRandomSource& Random)
     LaunchDice(Play.Dice);
 }
 
-bool StepDiceTick(TGameState& State, double TickLength, bool* Stopped)
+bool StepDiceTick(TGameInPlay& Play, TTimerSlot& DelayTimer, double TickLength, bool* Stopped)
 {
-    const TPlayStep step = StepPlay(State);
+    // No picture: the depth keys, all the camera gives the step, go unused.
+    const TPlayStep step = StepPlay(Play, DelayTimer, TCameraView{});
     if (Stopped)
         *Stopped = *Stopped || step.StoppedAtDeadline;
-    State.Play.SimTime += TickLength;
+    Play.SimTime += TickLength;
     return step.AnyMoving;
 }
 
@@ -30,10 +31,10 @@ TThrowResult RunThrowToRest(TGameState& State, double TickLength, int TickLimit,
     SetUpAndLaunchThrow(State.Play, State.Random);
     while (result.Ticks < TickLimit) {
         const double tickTime = State.Play.SimTime;
-        const bool anyMoving = StepDiceTick(State, TickLength, &result.Stopped);
+        const bool anyMoving = StepDiceTick(State.Play, State.Timers.DelayTimer, TickLength, &result.Stopped);
         ++result.Ticks;
         if (AfterTick)
-            AfterTick(State);
+            AfterTick(State.Play);
         if (!anyMoving) {
             result.CameToRest = !result.Stopped;
             result.RestTime = tickTime;

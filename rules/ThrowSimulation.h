@@ -28,13 +28,15 @@ struct TThrowResult {
 // (SetUpThrownDice) and launch (LaunchDice).
 void SetUpAndLaunchThrow(TGameInPlay& Play, TRandomSource& Random);
 
-// One tick: the play step (StepPlay), then the clock advances by
-// TickLength. Returns whether any die is still moving; Stopped, when given,
-// is set if the step stopped the dice at the deadline.
-bool StepDiceTick(TGameState& State, double TickLength = FixedTickLength, bool* Stopped = nullptr);
+// One tick: the play step (StepPlay) on the game and the computer's delay
+// timer, then the clock advances by TickLength. Returns whether any die is
+// still moving; Stopped, when given, is set if the step stopped the dice at
+// the deadline.
+bool StepDiceTick(TGameInPlay& Play, TTimerSlot& DelayTimer, double TickLength = FixedTickLength,
+                  bool* Stopped = nullptr);
 
-// Called after every tick with the state as the tick left it.
-using TTickObserver = std::function<void(const TGameState&)>;
+// Called after every tick with the game as the tick left it.
+using TTickObserver = std::function<void(const TGameInPlay&)>;
 
 // A whole throw: set up, launch and tick until no die moves or TickLimit
 // ticks have run.

@@ -61,7 +61,7 @@ void MoveMenuLight(TGameState& State, int Step)
 TMenuClick ClickOnItem(const TGameState& State, int Item)
 {
     const TRect& r = State.Menu.MenuRects[Item];
-    return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    return MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
 TKeyPress MenuKey(TGameState& State, TGameKey Key)
@@ -122,15 +122,15 @@ void MoveRowLight(TGameState& State, int Step)
 bool RowKeysAllowed(TGameState& State)
 {
     if (State.Play.IsComputer[State.Play.CurrentPlayer]) {
-        Refuse(State, TRefusal::ComputerTurn);
+        Refuse(State.Input, TRefusal::ComputerTurn, State.Host->TickCount());
         return false;
     }
     if (State.Play.ThrowPending) {
-        Refuse(State, TRefusal::ThrowFirstRecord);
+        Refuse(State.Input, TRefusal::ThrowFirstRecord, State.Host->TickCount());
         return false;
     }
     if (!State.Play.DiceAtRest || !State.Play.ScoresEvaluated) {
-        Refuse(State, TRefusal::DiceRolling);
+        Refuse(State.Input, TRefusal::DiceRolling, State.Host->TickCount());
         return false;
     }
     return true;
@@ -142,10 +142,10 @@ void RecordKey(TGameState& State)
         return;
     // Following advice to record is one key: the advised row, wherever the
     // mouse rests. A row chosen with the keys has taken the advice away.
-    if (const int advised = AdvisedRow(State))
+    if (const int advised = AdvisedRow(State.Advice, State.Play, State.Timers))
         State.Input.HoverCategory = std::uint8_t(advised);
     if (State.Input.HoverCategory == 0 || State.Input.HoverCategory > CategoryCount) {
-        Refuse(State, TRefusal::NoRowChosen);
+        Refuse(State.Input, TRefusal::NoRowChosen, State.Host->TickCount());
         return;
     }
     // With a row lit and the dice valued, the click is a recording click.
@@ -161,7 +161,7 @@ void ThrowKey(TGameState& State)
     if (State.Play.IsComputer[State.Play.CurrentPlayer] || State.Play.ThrowPending)
         GameClick(State);   // the throw, or the computer's refusal
     else
-        Refuse(State, TRefusal::AlreadyThrown);
+        Refuse(State.Input, TRefusal::AlreadyThrown, State.Host->TickCount());
 }
 
 TKeyPress TrayKey(TGameState& State, TGameKey Key)
@@ -189,10 +189,10 @@ TKeyPress TrayKey(TGameState& State, TGameKey Key)
         break;
     case TGameKey::Enter: RecordKey(State); break;
     // Left turns as a drag to the left does; Page Up looks down from higher.
-    case TGameKey::Left: TurnCameraBy(State, KeyTurnPixels, 0); break;
-    case TGameKey::Right: TurnCameraBy(State, -KeyTurnPixels, 0); break;
-    case TGameKey::PageUp: TurnCameraBy(State, 0, -KeyTurnPixels); break;
-    case TGameKey::PageDown: TurnCameraBy(State, 0, KeyTurnPixels); break;
+    case TGameKey::Left: TurnCameraBy(State.View, State.Light, State.Frame, KeyTurnPixels, 0); break;
+    case TGameKey::Right: TurnCameraBy(State.View, State.Light, State.Frame, -KeyTurnPixels, 0); break;
+    case TGameKey::PageUp: TurnCameraBy(State.View, State.Light, State.Frame, 0, -KeyTurnPixels); break;
+    case TGameKey::PageDown: TurnCameraBy(State.View, State.Light, State.Frame, 0, KeyTurnPixels); break;
     case TGameKey::ZoomIn: ZoomBy(State.View, KeyZoomPixels); break;
     case TGameKey::ZoomOut: ZoomBy(State.View, -KeyZoomPixels); break;
     case TGameKey::EndGame: EndGameClick(State); break;

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "rules/GameState.h"
+#include "game/Menu.h"
+#include "game/Options.h"
+
+#include <QString>
 
 // What a click on the drawn menu items asks for. The window carries it out:
 // it alone can read the set-up controls, open a page or close itself.
@@ -31,4 +34,4 @@ struct TMenuClick {
 QString LanguageAfter(const TOptions& Options);
 
 // The shown item under (X, Y), as the last menu frame placed them.
-TMenuClick MenuClick(const TGameState& State, int X, int Y);
+TMenuClick MenuClick(const TMenu& Menu, int X, int Y);

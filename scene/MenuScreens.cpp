@@ -276,31 +276,30 @@ bool WindowSizeRowShown(const TOptions& Options)
     return std::count(Options.WindowSizeOffered.begin(), Options.WindowSizeOffered.end(), true) > 1;
 }
 
-bool TMenuFrameCache::Matches(const TGameState& State) const
+TMenuScreenKey MenuScreenKeyOf(const TMenu& Menu, const TTheme& Theme, const TOptions& Options)
 {
-    return Screen == State.Menu.MenuScreen && Background == State.Theme.MenuBackground.cacheKey()
-           && Offered == State.Options.WindowSizeOffered && ContinueShown == State.Menu.ContinueShown
-           && Language == State.Options.Language;
+    return {Menu.MenuScreen, Theme.MenuBackground.cacheKey(), Options.WindowSizeOffered, Menu.ContinueShown,
+            Options.Language};
 }
 
-bool TMenuFrameCache::Restore(TGameState& State) const
+bool TMenuFrameCache::Matches(const TMenuScreenKey& Screen) const { return Key == Screen; }
+
+bool TMenuFrameCache::Restore(const TMenuScreenKey& Screen, QImage& BackBuffer,
+                              std::array<TRect, MenuItemCount + 1>& ItemRects) const
 {
-    if (!Matches(State))
+    if (!Matches(Screen))
         return false;
-    CopyIntoBackBuffer(State.Frame.BackBuffer, Frame);
-    State.Menu.MenuRects = Rects;
+    CopyIntoBackBuffer(BackBuffer, Frame);
+    ItemRects = Rects;
     return true;
 }
 
-void TMenuFrameCache::Store(const TGameState& State)
+void TMenuFrameCache::Store(const TMenuScreenKey& Screen, const QImage& BackBuffer,
+                            const std::array<TRect, MenuItemCount + 1>& ItemRects)
 {
-    Screen = State.Menu.MenuScreen;
-    Background = State.Theme.MenuBackground.cacheKey();
-    Offered = State.Options.WindowSizeOffered;
-    ContinueShown = State.Menu.ContinueShown;
-    Language = State.Options.Language;
-    Frame = State.Frame.BackBuffer.copy();
-    Rects = State.Menu.MenuRects;
+    Key = Screen;
+    Frame = BackBuffer.copy();
+    Rects = ItemRects;
 }
 
 bool DrawMenuScreen(TGameState& State)
@@ -327,12 +326,13 @@ bool DrawMenuScreen(TGameState& State)
     const int lit = State.Input.KeysInUse ? State.Input.KeyMenuItem : 0;
     TShownFrame& shown = CacheOf(State.Caches.ShownFrame);
     // A saved game that comes or goes changes the main menu on screen.
-    if (!CacheOf(State.Caches.MenuFrameCache).Matches(State))
+    const TMenuScreenKey key = MenuScreenKeyOf(State.Menu, State.Theme, State.Options);
+    if (!CacheOf(State.Caches.MenuFrameCache).Matches(key))
         shown.Forget();
     if (shown.ShowsMenu(screen, State.Theme.MenuBackground.cacheKey(), lit))
         return false;
     shown.SetMenu(screen, State.Theme.MenuBackground.cacheKey(), lit);
-    if (CacheOf(State.Caches.MenuFrameCache).Restore(State)) {
+    if (CacheOf(State.Caches.MenuFrameCache).Restore(key, State.Frame.BackBuffer, State.Menu.MenuRects)) {
         DrawLitItem(State);
         return true;
     }
@@ -370,10 +370,10 @@ bool DrawMenuScreen(TGameState& State)
     if (screen == msAbout)
         DrawAbout(State, canvas);
     if (screen == msRecords)
-        DrawRecordsScreen(State, canvas);
+        DrawRecordsScreen(State.Records, State.Frame, State.Menu, canvas);
     canvas.end();
     // The kept frame is the screen without the lit item, which comes and goes.
-    CacheOf(State.Caches.MenuFrameCache).Store(State);
+    CacheOf(State.Caches.MenuFrameCache).Store(key, State.Frame.BackBuffer, State.Menu.MenuRects);
     DrawLitItem(State);
     return true;
 }

@@ -48,22 +48,32 @@ TMainMenuLayout MainMenuLayout(const TWindowFrame& Frame, const std::vector<QStr
 // fits the screen.
 bool WindowSizeRowShown(const TOptions& Options);
 
-// A menu screen does not change while it is shown: its frame and item
-// rectangles are kept and reused until another screen or background comes.
-class TMenuFrameCache {
-public:
-    // Whether the kept frame is the screen the state asks for.
-    bool Matches(const TGameState& State) const;
-    // The frame and rectangles of Screen on Background, or none.
-    bool Restore(TGameState& State) const;
-    void Store(const TGameState& State);
-
-private:
-    int Screen = -1;
+// What a menu screen's picture depends on: the screen, its background,
+// the window sizes offered, whether "Continue" stands and the language.
+struct TMenuScreenKey {
+    int Screen = -1;   // none
     qint64 Background = 0;
     std::array<bool, WindowSizeCount> Offered{};
     bool ContinueShown = false;
     QString Language;
+    bool operator==(const TMenuScreenKey&) const = default;
+};
+TMenuScreenKey MenuScreenKeyOf(const TMenu& Menu, const TTheme& Theme, const TOptions& Options);
+
+// A menu screen does not change while it is shown: its frame and item
+// rectangles are kept and reused until another screen or background comes.
+class TMenuFrameCache {
+public:
+    // Whether the kept frame is of Screen.
+    bool Matches(const TMenuScreenKey& Screen) const;
+    // The kept frame into BackBuffer and its item rectangles into ItemRects
+    // when it is of Screen; otherwise false, and nothing changes.
+    bool Restore(const TMenuScreenKey& Screen, QImage& BackBuffer, std::array<TRect, MenuItemCount + 1>& ItemRects) const;
+    void Store(const TMenuScreenKey& Screen, const QImage& BackBuffer,
+               const std::array<TRect, MenuItemCount + 1>& ItemRects);
+
+private:
+    TMenuScreenKey Key;
     QImage Frame;
     std::array<TRect, MenuItemCount + 1> Rects;
 };

@@ -59,14 +59,14 @@ void UpdateHoverCategory(TGameState& State, int X, int Y)
 
 } // namespace
 
-void TurnCameraBy(TGameState& State, int AzimuthPixels, int ElevationPixels)
+void TurnCameraBy(TPlayerView& View, TLight& Light, const TWindowFrame& Frame, int AzimuthPixels, int ElevationPixels)
 {
-    State.View.Azimuth = WrapAzimuth((long double)State.View.Azimuth + (long double)AzimuthPixels * PiExtended / 360);
+    View.Azimuth = WrapAzimuth((long double)View.Azimuth + (long double)AzimuthPixels * PiExtended / 360);
 
-    const double elevation = State.View.Elevation + ElevationPixels * PixelsToRadians;
+    const double elevation = View.Elevation + ElevationPixels * PixelsToRadians;
     if (ElevationInRange(elevation))
-        State.View.Elevation = elevation;
-    UpdateLight(State.Light, CameraView(State));
+        View.Elevation = elevation;
+    UpdateLight(Light, CameraView(View, Frame));
 }
 
 void ZoomBy(TPlayerView& View, int Pixels)
@@ -81,13 +81,13 @@ bool MenuItemHit(const TMenu& Menu, int Item, int X, int Y)
     return ItemShown(Menu, Item) && Menu.MenuRects[Item].Contains(X, Y);
 }
 
-void FormMouseDown(TGameState& State, bool LeftButton, int X, int Y)
+void FormMouseDown(TInput& Input, const TTimers& Timers, bool LeftButton, int X, int Y)
 {
-    if (State.Timers.ScrTimer.Enabled)
+    if (Timers.ScrTimer.Enabled)
         return;   // menus never drag
-    State.Input.MouseIsDown = LeftButton;
-    State.Input.MouseX = X;
-    State.Input.MouseY = Y;
+    Input.MouseIsDown = LeftButton;
+    Input.MouseX = X;
+    Input.MouseY = Y;
 }
 
 void FormMouseUp(TInput& Input)
@@ -121,7 +121,7 @@ bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
             if (SheetYInRange(State.Frame, ny))
                 State.View.ScoreY = int(ny);
         } else {
-            TurnCameraBy(State, State.Input.MouseX - X, Y - State.Input.MouseY);
+            TurnCameraBy(State.View, State.Light, State.Frame, State.Input.MouseX - X, Y - State.Input.MouseY);
         }
     }
     State.Input.MouseX = X;

@@ -2,12 +2,16 @@
 
 struct TGameState;
 struct TInput;
+struct TLight;
 struct TMenu;
 struct TPlayerView;
+struct TTimers;
+struct TWindowFrame;
 
 // The mouse handlers only change state (camera, zoom, sheet position, the
 // category under the cursor, the drag flags); the next frame shows it.
-void FormMouseDown(TGameState& State, bool LeftButton, int X, int Y);
+// A press starts a drag only in play: the menus never drag (Timers).
+void FormMouseDown(TInput& Input, const TTimers& Timers, bool LeftButton, int X, int Y);
 // Returns whether the cursor should be the hand (over a menu item).
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y);
 void FormMouseUp(TInput& Input);
@@ -15,8 +19,9 @@ void FormMouseUp(TInput& Input);
 // The camera as a drag moves it, by a number of pixels: the azimuth grows
 // with AzimuthPixels (a drag to the left) and wraps; the elevation grows with
 // ElevationPixels (a drag down) and a step out of its range is refused whole.
-// The keys turn it by the same rules.
-void TurnCameraBy(TGameState& State, int AzimuthPixels, int ElevationPixels);
+// The keys turn it by the same rules. The light turns with the camera,
+// which Frame's client size completes.
+void TurnCameraBy(TPlayerView& View, TLight& Light, const TWindowFrame& Frame, int AzimuthPixels, int ElevationPixels);
 // The zoom as a drag with Ctrl to the right by Pixels; refused whole out of range.
 void ZoomBy(TPlayerView& View, int Pixels);
 

@@ -40,23 +40,23 @@ void WriteRight(QPainter& Canvas, int Right, int Y, const QString& Text)
 }
 
 // An embossed heading centred on CentreX.
-void Heading(TGameState& State, QPainter& Canvas, const QString& Text, int CentreX, int Y)
+void Heading(const TWindowFrame& Frame, QPainter& Canvas, const QString& Text, int CentreX, int Y)
 {
     Canvas.setFont(GameFont(HeadingSize));
-    const QString shown = Canvas.fontMetrics().elidedText(Text, Qt::ElideRight, State.Frame.ClientW - 2 * SideMargin);
-    DrawMenuText(State.Frame, Canvas, shown, mpAtXY, CentreX - Canvas.fontMetrics().horizontalAdvance(shown) / 2, Y, 2);
+    const QString shown = Canvas.fontMetrics().elidedText(Text, Qt::ElideRight, Frame.ClientW - 2 * SideMargin);
+    DrawMenuText(Frame, Canvas, shown, mpAtXY, CentreX - Canvas.fontMetrics().horizontalAdvance(shown) / 2, Y, 2);
 }
 
 QString DateText(const QDateTime& Ended) { return Ended.toLocalTime().date().toString(Qt::ISODate); }
 
 QString OneDecimal(double Value) { return QString::number(Value, 'f', 1); }
 
-void DrawTable(TGameState& State, QPainter& Canvas, TGameKind Kind, int Left, int Width)
+void DrawTable(const TRecordsView& Records, const TWindowFrame& Frame, QPainter& Canvas, TGameKind Kind, int Left, int Width)
 {
-    Heading(State, Canvas, QCoreApplication::translate("Records", "Best %1 games").arg(GameKindName(Kind)), Left + Width / 2, HeadingY);
+    Heading(Frame, Canvas, QCoreApplication::translate("Records", "Best %1 games").arg(GameKindName(Kind)), Left + Width / 2, HeadingY);
     Canvas.setFont(GameFont(BodySize));
     Canvas.setPen(MenuCaptionColour);
-    const std::vector<THighScore>& table = State.Records.Shown.HighScores[int(Kind)];
+    const std::vector<THighScore>& table = Records.Shown.HighScores[int(Kind)];
     if (table.empty()) {
         WriteLeft(Canvas, Left + NameLeft, BodyTop, QCoreApplication::translate("Records", "No games yet."));
         return;
@@ -75,22 +75,22 @@ void DrawTable(TGameState& State, QPainter& Canvas, TGameKind Kind, int Left, in
     }
 }
 
-void DrawNothingYet(TGameState& State, QPainter& Canvas)
+void DrawNothingYet(const TWindowFrame& Frame, QPainter& Canvas)
 {
-    Heading(State, Canvas, QCoreApplication::translate("Records", "No games yet."), State.Frame.ClientW / 2, 220);
+    Heading(Frame, Canvas, QCoreApplication::translate("Records", "No games yet."), Frame.ClientW / 2, 220);
     Canvas.setFont(GameFont(NoteSize));
     Canvas.setPen(MenuCaptionColour);
     const QString lines[] = {QCoreApplication::translate("Records", "Play a game until its card is full:"),
                              QCoreApplication::translate("Records", "the best totals and each player's statistics will be here.")};
     for (int i = 0; i < 2; ++i)
-        TextOut(Canvas, (State.Frame.ClientW - Canvas.fontMetrics().horizontalAdvance(lines[i])) / 2, 290 + 30 * i,
+        TextOut(Canvas, (Frame.ClientW - Canvas.fontMetrics().horizontalAdvance(lines[i])) / 2, 290 + 30 * i,
                 lines[i]);
 }
 
-void DrawPlayerPage(TGameState& State, QPainter& Canvas, const TPlayerStats& Stats)
+void DrawPlayerPage(const TWindowFrame& Frame, QPainter& Canvas, const TPlayerStats& Stats)
 {
-    const int clientW = State.Frame.ClientW;
-    Heading(State, Canvas, Stats.Name, clientW / 2, HeadingY);
+    const int clientW = Frame.ClientW;
+    Heading(Frame, Canvas, Stats.Name, clientW / 2, HeadingY);
     Canvas.setFont(GameFont(BodySize));
     Canvas.setPen(MenuCaptionColour);
 
@@ -125,11 +125,11 @@ void DrawPlayerPage(TGameState& State, QPainter& Canvas, const TPlayerStats& Sta
     DrawTotalsChart(Canvas, QRect(SideMargin, chartTop, valueRight - SideMargin, 490 - chartTop), Stats.RecentTotals);
 }
 
-void DrawPageItems(TGameState& State, QPainter& Canvas)
+void DrawPageItems(const TWindowFrame& Frame, TMenu& Menu, QPainter& Canvas)
 {
     Canvas.setFont(GameFont(ItemSize));
-    State.Menu.MenuRects[miRecordsPrevious] = DrawMenuText(State.Frame, Canvas, QCoreApplication::translate("Records", "Previous"), mpBottomCentre, 0, 0, 2);
-    State.Menu.MenuRects[miRecordsNext] = DrawMenuText(State.Frame, Canvas, QCoreApplication::translate("Records", "Next"), mpBottomRight, 0, 0, 2);
+    Menu.MenuRects[miRecordsPrevious] = DrawMenuText(Frame, Canvas, QCoreApplication::translate("Records", "Previous"), mpBottomCentre, 0, 0, 2);
+    Menu.MenuRects[miRecordsNext] = DrawMenuText(Frame, Canvas, QCoreApplication::translate("Records", "Next"), mpBottomRight, 0, 0, 2);
 }
 
 } // namespace
@@ -150,28 +150,27 @@ void ShowRecordsPage(TGameState& State, int Page)
     CacheOf(State.Caches.ShownFrame).Forget();
 }
 
-void DrawRecordsScreen(TGameState& State, QPainter& Canvas)
+void DrawRecordsScreen(const TRecordsView& Records, const TWindowFrame& Frame, TMenu& Menu, QPainter& Canvas)
 {
-    const TRecordsView& view = State.Records;
-    if (view.Shown.Empty() && view.Problem.isEmpty())
-        DrawNothingYet(State, Canvas);
-    else if (view.Page == 0) {
-        const int width = (State.Frame.ClientW - 2 * SideMargin - ColumnGap) / 2;
-        DrawTable(State, Canvas, TGameKind::Classic, SideMargin, width);
-        DrawTable(State, Canvas, TGameKind::Professional, SideMargin + width + ColumnGap, width);
+    if (Records.Shown.Empty() && Records.Problem.isEmpty())
+        DrawNothingYet(Frame, Canvas);
+    else if (Records.Page == 0) {
+        const int width = (Frame.ClientW - 2 * SideMargin - ColumnGap) / 2;
+        DrawTable(Records, Frame, Canvas, TGameKind::Classic, SideMargin, width);
+        DrawTable(Records, Frame, Canvas, TGameKind::Professional, SideMargin + width + ColumnGap, width);
     } else {
-        DrawPlayerPage(State, Canvas, view.Shown.Players[std::size_t(view.Page - 1)]);
+        DrawPlayerPage(Frame, Canvas, Records.Shown.Players[std::size_t(Records.Page - 1)]);
     }
-    if (!view.Problem.isEmpty() && view.Page == 0) {
+    if (!Records.Problem.isEmpty() && Records.Page == 0) {
         Canvas.setFont(GameFont(BodySize));
         Canvas.setPen(MenuCaptionColour);
-        const int width = State.Frame.ClientW - 2 * SideMargin;
-        const QString line = Canvas.fontMetrics().elidedText(view.Problem, Qt::ElideMiddle, width);
-        TextOut(Canvas, (State.Frame.ClientW - Canvas.fontMetrics().horizontalAdvance(line)) / 2,
+        const int width = Frame.ClientW - 2 * SideMargin;
+        const QString line = Canvas.fontMetrics().elidedText(Records.Problem, Qt::ElideMiddle, width);
+        TextOut(Canvas, (Frame.ClientW - Canvas.fontMetrics().horizontalAdvance(line)) / 2,
                 BodyTop + RowPitch * (HighScoreCount + 1) + 4, line);
     }
-    if (State.Menu.RecordsPagesShown)
-        DrawPageItems(State, Canvas);
+    if (Menu.RecordsPagesShown)
+        DrawPageItems(Frame, Menu, Canvas);
 }
 
 void DrawTotalsChart(QPainter& Canvas, const QRect& Area, const std::vector<int>& Totals)

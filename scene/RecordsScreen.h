@@ -17,9 +17,10 @@ void SetShownRecords(TGameState& State, const TRecords& Records, const QString& 
 // are of the page before, so they go.
 void ShowRecordsPage(TGameState& State, int Page);
 
-// Draws the screen's page below the title, with "Previous" and "Next" when
-// there is more than one page, and stores those items' rectangles.
-void DrawRecordsScreen(TGameState& State, QPainter& Canvas);
+// Draws the page of Records shown below the title, in a window of Frame's
+// size, with "Previous" and "Next" when the menu shows them, and stores
+// those items' rectangles in Menu.
+void DrawRecordsScreen(const TRecordsView& Records, const TWindowFrame& Frame, TMenu& Menu, QPainter& Canvas);
 
 // A line chart of Totals, oldest on the left, inside Area.
 void DrawTotalsChart(QPainter& Canvas, const QRect& Area, const std::vector<int>& Totals);

@@ -124,7 +124,7 @@ TEST_F(AdviceTest, AdviceIsWhatTheComputerDoesWithTheSameDiceAndChangesNothing)
 
             AskForAdvice(State);
 
-            ASSERT_TRUE(AdviceStands(State));
+            ASSERT_TRUE(AdviceStands(State.Advice, State.Play, State.Timers));
             EXPECT_EQ(State.Advice.Line, situation.Line);
             EXPECT_TRUE(State.Input.RefusalText.isEmpty());
             EXPECT_EQ(State.Play.AdviceCount, 1);
@@ -209,15 +209,15 @@ TEST_F(AdviceTest, FollowingAdviceToHoldTakesTheUsualHoldsAndRollAgain)
     for (int die : marked) {
         const int number = int(std::find(order.begin() + 1, order.end(), die) - order.begin());
         KeyPress(State, TGameKey(int(TGameKey::Die1) + number - 1));
-        ExpireAdvice(State);
-        EXPECT_TRUE(AdviceStands(State)) << "after holding die " << die;
+        ExpireAdvice(State.Advice, State.Play, State.Timers);
+        EXPECT_TRUE(AdviceStands(State.Advice, State.Play, State.Timers)) << "after holding die " << die;
     }
     EXPECT_EQ(HeldDice(State), marked);
 
     KeyPress(State, TGameKey::RollAgain);
     ASSERT_TRUE(State.Play.ThrowPending);
-    EXPECT_FALSE(AdviceStands(State));
-    ExpireAdvice(State);
+    EXPECT_FALSE(AdviceStands(State.Advice, State.Play, State.Timers));
+    ExpireAdvice(State.Advice, State.Play, State.Timers);
     EXPECT_FALSE(State.Advice.Shown()) << "the re-throw takes the advice away";
     EXPECT_TRUE(TopRightLine(State.Input, State.Advice).isEmpty());
     EXPECT_EQ(State.Play.AdviceCount, 1);
@@ -228,14 +228,14 @@ TEST_F(AdviceTest, EnterAfterAdviceToRecordRecordsThatRowWhereverTheMouseRests)
     Arrange(State, Situations[5], 1, false);   // record Full house for 34
     State.Input.HoverCategory = catOnes;       // the mouse rests on another row
     KeyPress(State, TGameKey::Advice);
-    ASSERT_EQ(AdvisedRow(State), catFullHouse);
+    ASSERT_EQ(AdvisedRow(State.Advice, State.Play, State.Timers), catFullHouse);
 
     KeyPress(State, TGameKey::Enter);
 
     EXPECT_EQ(State.Play.ScoreTable[catFullHouse][1], 34);
     EXPECT_EQ(State.Play.ScoreTable[catOnes][1], EmptyCell);
     EXPECT_EQ(State.Play.CurrentPlayer, 2);
-    EXPECT_EQ(AdvisedRow(State), 0) << "the next turn has no advice";
+    EXPECT_EQ(AdvisedRow(State.Advice, State.Play, State.Timers), 0) << "the next turn has no advice";
 }
 
 TEST_F(AdviceTest, ARowChosenWithTheKeysTakesTheAdviceAway)
@@ -267,7 +267,7 @@ TEST_F(AdviceTest, EachAnswerIsCountedOnceAndTheCountStartsAgainWithAGame)
 
     // Other dice, another answer.
     SettleDice(State, {6, 6, 6, 6, 1});
-    ExpireAdvice(State);
+    ExpireAdvice(State.Advice, State.Play, State.Timers);
     EXPECT_FALSE(State.Advice.Shown()) << "the advice was for other faces";
     AskForAdvice(State);
     EXPECT_EQ(State.Play.AdviceCount, 2);
@@ -298,11 +298,11 @@ TEST_F(AdviceTest, AdviceGoesWhenTheTurnMovesOnOrTheGameEnds)
         SetUp();
         Arrange(State, Situations[1], 1, false);
         AskForAdvice(State);
-        ASSERT_TRUE(AdviceStands(State));
+        ASSERT_TRUE(AdviceStands(State.Advice, State.Play, State.Timers));
         c.Act(State);
-        EXPECT_FALSE(AdviceStands(State));
-        EXPECT_EQ(AdvisedRow(State), 0);
-        ExpireAdvice(State);
+        EXPECT_FALSE(AdviceStands(State.Advice, State.Play, State.Timers));
+        EXPECT_EQ(AdvisedRow(State.Advice, State.Play, State.Timers), 0);
+        ExpireAdvice(State.Advice, State.Play, State.Timers);
         EXPECT_FALSE(State.Advice.Shown());
         EXPECT_EQ(AdviceLookOf(State.Advice), TAdviceLook{});
     }

@@ -117,7 +117,7 @@ TEST_F(ContinueMenuTest, WithoutASaveTheMenuIsAsBeforeAndOtherScreensNeverChange
     // "Classic Game" is the first item, as it always was.
     for (int item : {miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit})
         EXPECT_LT(State.Menu.MenuRects[miClassicGame].Top, State.Menu.MenuRects[item].Top) << item;
-    EXPECT_EQ(MenuClick(State, 400, 20 + State.Menu.MenuRects[miClassicGame].Top).Command, TMenuCommand::ShowScreen);
+    EXPECT_EQ(MenuClick(State.Menu, 400, 20 + State.Menu.MenuRects[miClassicGame].Top).Command, TMenuCommand::ShowScreen);
 
     for (int screen : {msClassicSetup, msProfessionalSetup, msOptions, msAbout}) {
         SCOPED_TRACE(screen);
@@ -141,7 +141,7 @@ TEST_F(ContinueMenuTest, ContinueIsReachedByClickAndKeys)
 {
     Screen(msMain, true);
     const TRect r = State.Menu.MenuRects[miContinue];
-    EXPECT_EQ(MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2).Command, TMenuCommand::ContinueGame);
+    EXPECT_EQ(MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2).Command, TMenuCommand::ContinueGame);
 
     // Down from nothing lit lights the top item, Continue; Enter takes it.
     State.Timers.ScrTimer.Enabled = true;
@@ -150,7 +150,7 @@ TEST_F(ContinueMenuTest, ContinueIsReachedByClickAndKeys)
     EXPECT_EQ(KeyPress(State, TGameKey::Enter).Menu.Command, TMenuCommand::ContinueGame);
 
     Screen(msMain, false);
-    EXPECT_NE(MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2).Command, TMenuCommand::ContinueGame);
+    EXPECT_NE(MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2).Command, TMenuCommand::ContinueGame);
     State.Input.KeyMenuItem = 0;
     KeyPress(State, TGameKey::Down);
     EXPECT_EQ(State.Input.KeyMenuItem, miClassicGame) << "without a save the walk starts where it did";

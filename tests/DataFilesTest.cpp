@@ -678,8 +678,9 @@ const THelpPageCase HelpPageCases[] = {
                                    "Chance", "Pokerissimo"}},
     {"quintorhelp_nl.html", "nl", {"Enen", "Tweeën", "Drieën", "Vieren", "Vijven", "Zessen", "Straat", "Drie dezelfde",
                                    "Vier dezelfde", "Full house", "Kans", "Vijf dezelfde"}},
+    // The three and four of a kind in figures, as the Polish score sheet writes them.
     {"quintorhelp_pl.html", "pl", {"Jedynki", "Dwójki", "Trójki", "Czwórki", "Piątki", "Szóstki", "Strit",
-                                   "Trzy jednakowe", "Cztery jednakowe", "Full", "Szansa", "Poker"}},
+                                   "3 jednakowe", "4 jednakowe", "Full", "Szansa", "Poker"}},
     {"quintorhelp_pt_BR.html", "pt-BR", {"Uns", "Dois", "Três", "Quatros", "Cincos", "Seis", "Sequência", "Trinca",
                                          "Quadra", "Full house", "Chance", "Quina"}},
 };

@@ -65,7 +65,7 @@ protected:
     int TickUntilRest(int TickLimit = 20000)
     {
         for (int tick = 1; tick <= TickLimit; ++tick)
-            if (!StepDiceTick(State))
+            if (!StepDiceTick(State.Play, State.Timers.DelayTimer))
                 return tick;
         return -1;
     }
@@ -277,7 +277,7 @@ TEST_P(HeldDieInReach, IsNeitherKnockedAwakeNorTradesVelocity)
     flying.LastTime = 1.0;
 
     State.Play.SimTime = 1.0;
-    StepDiceTick(State);
+    StepDiceTick(State.Play, State.Timers.DelayTimer);
 
     EXPECT_FALSE(held.Moving);
     EXPECT_EQ(held.Velocity.X, 0.0);
@@ -325,7 +325,7 @@ TEST_P(DieWake, ARestingDieHitByAMovingOneMovesAgainAndRestsInsideTheTray)
     moving.LastTime = 3.0;
     State.Play.SimTime = 3.0;
 
-    StepDiceTick(State);
+    StepDiceTick(State.Play, State.Timers.DelayTimer);
 
     EXPECT_TRUE(resting.Moving);
     EXPECT_GT(Distance(resting.Position, restingAt), 1.0);
@@ -491,7 +491,7 @@ TEST_P(DieRest, ComesOnlyWhenTheDieLiesFlatAndShowsAFace)
         StandOnCorner(die);
     PutOnFloor(die);
 
-    StepDiceTick(State);
+    StepDiceTick(State.Play, State.Timers.DelayTimer);
     EXPECT_EQ(!die.Moving, c.RestsAtOnce);
 
     ASSERT_GT(TickUntilRest(), 0) << "still moving at the tick limit";
@@ -591,20 +591,20 @@ INSTANTIATE_TEST_SUITE_P(Poses, DieSettle, testing::ValuesIn(SettleCases),
 // Everything the tray must hold true of every die after every tick.
 class TTrayWatch {
 public:
-    void operator()(const TGameState& State)
+    void operator()(const TGameInPlay& Play)
     {
         for (int i = 1; i <= DiceCount; ++i) {
-            const TDice& die = *State.Play.Dice[i];
+            const TDice& die = *Play.Dice[i];
             bool finite = IsFinite(die.Position) && IsFinite(die.Velocity) && IsFinite(die.Spin);
             for (int k = 1; k <= 8; ++k)
                 finite = finite && IsFinite(die.Corners[k]);
             if (!finite)
-                Report(State, i, "a coordinate is not finite");
+                Report(Play, i, "a coordinate is not finite");
             else if (std::abs(die.Position.X) > TrayMaxX
                      || std::abs(die.Position.Z) > TrayMaxZ)
-                Report(State, i, "the centre left the tray sideways");
+                Report(Play, i, "the centre left the tray sideways");
             else if (die.Position.Y < FloorLevel)
-                Report(State, i, "the centre sank below the floor");
+                Report(Play, i, "the centre sank below the floor");
         }
     }
 
@@ -612,12 +612,12 @@ public:
     std::string FirstFault;
 
 private:
-    void Report(const TGameState& State, int Index, const char* What)
+    void Report(const TGameInPlay& Play, int Index, const char* What)
     {
         if (Faults++ == 0) {
-            const TDice& die = *State.Play.Dice[Index];
+            const TDice& die = *Play.Dice[Index];
             std::ostringstream text;
-            text << "die " << Index << " at clock " << State.Play.SimTime << ": " << What << " ("
+            text << "die " << Index << " at clock " << Play.SimTime << ": " << What << " ("
                  << die.Position.X << ", " << die.Position.Y << ", " << die.Position.Z << ")";
             FirstFault = text.str();
         }

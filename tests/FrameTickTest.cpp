@@ -124,7 +124,7 @@ TEST_F(FrameTickTest, FrameAndHeadlessTicksMoveAndValueTheDiceAlike)
     do {
         Host.Now += HeadlessTickMs;
         GameTimerTimer(State);
-        HeadlessTick(headless);
+        HeadlessTick(headless.Play, headless.Timers.DelayTimer);
         ++ticks;
         ASSERT_EQ(State.Play.SimTime, headless.Play.SimTime);
         for (int i = 1; i <= DiceCount; ++i) {

@@ -139,7 +139,7 @@ TEST_F(GameFlow, FirstClickThrowsAndACategoryClickBeforeTheThrowNeverRecords)
 {
     Start(1);
     // The waiting dice are not moving, so the tick values them once.
-    HeadlessTick(State);
+    HeadlessTick(State.Play, State.Timers.DelayTimer);
     ASSERT_TRUE(State.Play.ScoresEvaluated);
 
     ClickCategory(catBonus);
@@ -283,7 +283,7 @@ TEST_F(GameFlow, RollAgainBeforeTheLaunchCountsAsAFurtherRethrow)
     ThrowTo({1, 1, 2, 3, 4});
     ClickDie(1);
     RollAgainClick(State);
-    HeadlessTick(State);   // the re-thrown dice wait at rest for the click
+    HeadlessTick(State.Play, State.Timers.DelayTimer);   // the re-thrown dice wait at rest for the click
     RollAgainClick(State);
     EXPECT_TRUE(State.Play.ThirdThrow);
     EXPECT_FALSE(State.Play.ExtraRollLeft[1]);

@@ -61,11 +61,11 @@ TSavedGame SomeGame(int Turns, const QString& Name = "Ann")
     for (int turn = 0; turn < Turns; ++turn) {
         GameClick(game);
         for (int tick = 0; tick < 100000 && (tick == 0 || !game.Play.DiceAtRest); ++tick)
-            HeadlessTick(game);
+            HeadlessTick(game.Play, game.Timers.DelayTimer);
         game.Input.HoverCategory = std::uint8_t(turn / 2 + 1);
         GameClick(game);
     }
-    return SavedGameOf(game);
+    return SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
 }
 
 class GameSaveFileTest : public ::testing::Test {

@@ -28,7 +28,7 @@ void StartAt(TGameState& Game, TRecordingHost& Host, double Ratio, std::uint32_t
     Game.Frame.PixelRatio = Ratio;
     Game.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
     QString error;
-    ASSERT_TRUE(LoadClassicTheme(Game, &error)) << qPrintable(error);
+    ASSERT_TRUE(LoadClassicTheme(Game.Theme, Game.DataDir, Game.Frame, &error)) << qPrintable(error);
     Game.Theme.MenuBackground = Game.Theme.BackgroundBitmap;
     Game.Frame.BackBuffer = NewFramePicture(800, 600, Ratio);
     Game.Timers.LastTick = 1000;
@@ -138,7 +138,7 @@ TEST(HighDensityFrame, MenuItemsHoverRowsAndDiceAnswerAlikeAtRatioOneAndTwo)
         }
         for (int y = 0; y < 600; y += 3)
             for (int x = 0; x < 800; x += 3)
-                ASSERT_EQ(MenuClick(one, x, y), MenuClick(two, x, y)) << screen << " at " << x << "," << y;
+                ASSERT_EQ(MenuClick(one.Menu, x, y), MenuClick(two.Menu, x, y)) << screen << " at " << x << "," << y;
     }
 
     TGameSetup setup;
@@ -277,7 +277,7 @@ TEST_P(QuietFrameAtRatio, TheWindowShowsTheFullFrameAfterEveryTick)
     });
     tick(60);
     // Turn the camera, then hover the sheet's rows.
-    both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
+    both([](TGameState& G) { FormMouseDown(G.Input, G.Timers, true, 700, 500); });
     for (int step = 1; step <= 4; ++step) {
         both([&](TGameState& G) { FormMouseMove(G, false, 700 - 7 * step, 500 - 3 * step); });
         tick(1);

@@ -399,7 +399,7 @@ protected:
     TMenuClick ClickOn(TMenuItem Item) const
     {
         const TRect& r = State.Menu.MenuRects[Item];
-        return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        return MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     TGameState State;
 };
@@ -590,7 +590,7 @@ TEST(RefusalLine, ExpiresAfterItsTimeAlsoAcrossAClockWrap)
         TGameState state;
         InitTestState(state, &host);
         host.Now = c.Start;
-        Refuse(state, TRefusal::RowFilled);
+        Refuse(state.Input, TRefusal::RowFilled, state.Host->TickCount());
         host.Now = c.Later;
         ExpireRefusal(state.Input, c.Later);
         EXPECT_EQ(!state.Input.RefusalText.isEmpty(), c.Shown) << c.Start << " then " << c.Later;

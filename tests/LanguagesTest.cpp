@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/Languages.h"
 #include "game/Fonts.h"
+#include "rules/CategoryNames.h"
+#include "rules/Records.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +174,27 @@ TEST(Languages, HelpOnTheCommandLineIsWrittenWhollyInTheTranslation)
     EXPECT_FALSE(german.contains("Options:")) << german.toStdString();
     EXPECT_FALSE(german.contains("Shows the version and exits.")) << german.toStdString();
     EXPECT_EQ(ParseCommandLine({"quintor", "--help"}).Text, english) << "English again once the translation goes";
+}
+
+// A fault in the records names a row as the score sheet does, in every
+// language: one table of category names for the whole game.
+TEST(Languages, ARecordsFaultNamesTheRowAsTheScoreSheetDoes)
+{
+    for (const QString& code : BuiltInTranslations()) {
+        ASSERT_TRUE(UseTranslation(code)) << code.toStdString();
+        for (int category : {catOnes, catStraight, catFiveOfAKind}) {
+            TPlayerStats ann;
+            ann.Name = QStringLiteral("Ann");
+            ann.GamesPlayed = 1;
+            ann.RecentTotals = {0};
+            ann.CategorySums[category] = 1;   // a sum for a row never recorded
+            TRecords records;
+            records.Players.push_back(ann);
+            EXPECT_TRUE(RecordsFault(records).contains(CategoryName(category)))
+                << code.toStdString() << ": " << RecordsFault(records).toStdString();
+        }
+    }
+    UseTranslation(QString());
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(MenuScreensTest, AKeptScreenIsTheScreenDrawnAfresh)
 TMenuClick ClickOn(const TGameState& State, TMenuItem Item)
 {
     const TRect& r = State.Menu.MenuRects[Item];
-    return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    return MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
 TEST_F(MenuScreensTest, EachShownItemAsksForItsCommand)
@@ -135,14 +135,14 @@ TEST_F(MenuScreensTest, ItemsOfAnotherScreenAndEmptySpaceAskForNothing)
     // The options screen no longer shows Exit, though its rectangle is kept.
     State.Menu.MenuScreen = msOptions;
     DrawMenuScreen(State);
-    EXPECT_EQ(MenuClick(State, (exit.Left + exit.Right) / 2, (exit.Top + exit.Bottom) / 2), TMenuClick{});
-    EXPECT_EQ(MenuClick(State, 400, 5), TMenuClick{});
+    EXPECT_EQ(MenuClick(State.Menu, (exit.Left + exit.Right) / 2, (exit.Top + exit.Bottom) / 2), TMenuClick{});
+    EXPECT_EQ(MenuClick(State.Menu, 400, 5), TMenuClick{});
 
     // The edges: left and top inside, right and bottom outside.
     const TRect back = State.Menu.MenuRects[miBack];
-    EXPECT_EQ(MenuClick(State, back.Left, back.Top).Command, TMenuCommand::ShowScreen);
-    EXPECT_EQ(MenuClick(State, back.Right, back.Top).Command, TMenuCommand::None);
-    EXPECT_EQ(MenuClick(State, back.Left, back.Bottom).Command, TMenuCommand::None);
+    EXPECT_EQ(MenuClick(State.Menu, back.Left, back.Top).Command, TMenuCommand::ShowScreen);
+    EXPECT_EQ(MenuClick(State.Menu, back.Right, back.Top).Command, TMenuCommand::None);
+    EXPECT_EQ(MenuClick(State.Menu, back.Left, back.Bottom).Command, TMenuCommand::None);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
     // Press at From, move to To, and report what the move changed.
     void Drag(QPoint From, QPoint To, bool Ctrl = false)
     {
-        FormMouseDown(State, true, From.x(), From.y());
+        FormMouseDown(State.Input, State.Timers, true, From.x(), From.y());
         FormMouseMove(State, Ctrl, To.x(), To.y());
     }
     TGameState State;
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(MouseInputTest, APressAndReleaseWithoutMoveIsAClickAndAnyMoveADrag)
 {
-    FormMouseDown(State, true, 600, 300);
+    FormMouseDown(State.Input, State.Timers, true, 600, 300);
     EXPECT_FALSE(State.Input.Dragged);
     FormMouseUp(State.Input);
 
@@ -103,7 +103,7 @@ TEST_F(MouseInputTest, SheetDragMovesTheSheetWithinItsBounds)
 TEST_F(MouseInputTest, RightPressDuringADragStopsIt)
 {
     Drag({600, 300}, {610, 300});
-    FormMouseDown(State, false, 620, 310);
+    FormMouseDown(State.Input, State.Timers, false, 620, 310);
     EXPECT_FALSE(State.Input.MouseIsDown);
     EXPECT_EQ(State.Input.MouseX, 620);
     const double azimuth = State.View.Azimuth;

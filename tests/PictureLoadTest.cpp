@@ -141,7 +141,7 @@ TEST_F(PictureLoad, EveryDamagedOrOversizedPictureIsRefusedNamingTheFile)
         // Through the theme: refused the same way, and the theme stays.
         if (QString(c.File) == "11.bmp") {
             QString themeError;
-            EXPECT_FALSE(LoadClassicTheme(State, &themeError));
+            EXPECT_FALSE(LoadClassicTheme(State.Theme, State.DataDir, State.Frame, &themeError));
             EXPECT_EQ(themeError, error);
         }
     }

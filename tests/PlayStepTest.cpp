@@ -41,7 +41,7 @@ protected:
     {
         int ticks = 0;
         do {
-            HeadlessTick(State);
+            HeadlessTick(State.Play, State.Timers.DelayTimer);
             ++ticks;
         } while (!State.Play.DiceAtRest && ticks < Limit);
         return ticks;
@@ -71,7 +71,7 @@ TEST_F(PlayStep, AThrowTellsEachFloorContactAndEachDieComingToRestOnce)
     std::array<bool, DiceCount + 1> resting{};
     int ticks = 0;
     for (; ticks < 10000 && !State.Play.DiceAtRest; ++ticks) {
-        const TPlayStep step = StepPlay(State);
+        const TPlayStep step = StepPlay(State.Play, State.Timers.DelayTimer, CameraView(State));
         State.Play.SimTime += TickClock;
         for (int i = 1; i <= DiceCount; ++i) {
             contacts[i] += step.TouchedFloor[i] ? 1 : 0;
@@ -100,7 +100,7 @@ TEST_F(PlayStep, DiceKnockedAwakeAfterTheirValuationAreValuedAgainAndTheComputer
     // Two resting dice found lying closer than an edge push each other away.
     TDice& first = *State.Play.Dice[1];
     State.Play.Dice[2]->SetPosition(VectorAdd(first.Position, MakeVector(first.Position.X > 0 ? -20 : 20, 0, 0)));
-    HeadlessTick(State);
+    HeadlessTick(State.Play, State.Timers.DelayTimer);
 
     EXPECT_FALSE(State.Play.DiceAtRest);
     EXPECT_FALSE(State.Play.ScoresEvaluated);

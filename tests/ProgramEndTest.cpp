@@ -80,7 +80,8 @@ TEST(ProgramEnd, ASignalEndsTheGameWithStatusZeroAndItsSettingsSaved)
             InitTestState(stored);
             stored.View.Azimuth = storedAzimuth;
             QString problem;
-            ASSERT_TRUE(WriteSettingsMerged(SettingValues(stored, {}), path, nullptr, &problem)) << problem.toStdString();
+            const TSettingValues values = SettingValues(stored.Theme.ClassicTheme, stored.Options, stored.View, {});
+            ASSERT_TRUE(WriteSettingsMerged(values, path, nullptr, &problem)) << problem.toStdString();
         }
         // A copy a killed writer left: the game clears it while it starts,
         // which tells this test that the settings have been read.

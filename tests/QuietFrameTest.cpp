@@ -52,7 +52,8 @@ protected:
             InitTestState(*game, game == &Quiet ? &QuietHost : &FullHost, 4242);
             game->DataDir = QCoreApplication::applicationDirPath() + "/Data/";
             QString error;
-            const bool loaded = GetParam().Stone ? LoadStoneTheme(*game, &error) : LoadClassicTheme(*game, &error);
+            const auto loadTheme = GetParam().Stone ? LoadStoneTheme : LoadClassicTheme;
+            const bool loaded = loadTheme(game->Theme, game->DataDir, game->Frame, &error);
             ASSERT_TRUE(loaded) << qPrintable(error);
             game->Options.DrawShadows = GetParam().Shadows;
             game->Theme.MenuBackground = game->Theme.BackgroundBitmap;
@@ -238,7 +239,7 @@ void QuietFrame::PlayAGame()
     // Drag the score sheet across the tray and back a little.
     const int sheetX = Quiet.View.ScoreX, sheetY = Quiet.View.ScoreY;
     const int grabX = sheetX + 100, grabY = sheetY + 3;
-    Both([&](TGameState& G) { FormMouseDown(G, true, grabX, grabY); });
+    Both([&](TGameState& G) { FormMouseDown(G.Input, G.Timers, true, grabX, grabY); });
     for (int step = 1; step <= 5; ++step) {
         MoveTo(grabX - 40 * step, grabY + 15 * step);
         Tick();
@@ -251,13 +252,13 @@ void QuietFrame::PlayAGame()
     ASSERT_GT(Quiet.View.ScoreY, sheetY + 30);
 
     // Turn and tilt the camera, then zoom, a few ticks each.
-    Both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
+    Both([](TGameState& G) { FormMouseDown(G.Input, G.Timers, true, 700, 500); });
     for (int step = 1; step <= 6; ++step) {
         MoveTo(700 - 7 * step, 500 - 3 * step);
         Tick();
     }
     Both([](TGameState& G) { FormMouseUp(G.Input); });
-    Both([](TGameState& G) { FormMouseDown(G, true, 700, 500); });
+    Both([](TGameState& G) { FormMouseDown(G.Input, G.Timers, true, 700, 500); });
     MoveTo(715, 500, true);
     Tick(2);
     MoveTo(670, 500, true);   // and out again: the tray shrinks
@@ -344,13 +345,13 @@ TEST_P(QuietFrame, AdviceComesAndGoesWithoutAStalePixel)
     Tick(2);
     key(TGameKey::Advice);
     Tick(2);
-    ASSERT_EQ(AdvisedRow(Quiet), catFiveOfAKind);
+    ASSERT_EQ(AdvisedRow(Quiet.Advice, Quiet.Play, Quiet.Timers), catFiveOfAKind);
     for (int row = 10; row <= 12; ++row) {
         MoveTo(Quiet.View.ScoreX + 100, Quiet.View.ScoreY + 7 + 21 * row + 10);
         Tick();
     }
     const int grabX = Quiet.View.ScoreX + 100, grabY = Quiet.View.ScoreY + 3;
-    Both([&](TGameState& G) { FormMouseDown(G, true, grabX, grabY); });
+    Both([&](TGameState& G) { FormMouseDown(G.Input, G.Timers, true, grabX, grabY); });
     for (int step = 1; step <= 3; ++step) {
         MoveTo(grabX + 20 * step, grabY + 10 * step);
         Tick();

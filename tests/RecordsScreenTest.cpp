@@ -35,7 +35,7 @@ protected:
     TMenuClick ClickOn(TMenuItem Item) const
     {
         const TRect& r = State.Menu.MenuRects[Item];
-        return MenuClick(State, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        return MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     // Records of two people, so that the screen has three pages.
     static TRecords TwoPeople()

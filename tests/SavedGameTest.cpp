@@ -52,9 +52,9 @@ void Start(TGameState& Game, int Players, bool Professional, std::array<bool, Ma
 
 void TickToRest(TGameState& Game)
 {
-    HeadlessTick(Game);
+    HeadlessTick(Game.Play, Game.Timers.DelayTimer);
     for (int tick = 0; tick < 100000 && !Game.Play.DiceAtRest; ++tick)
-        HeadlessTick(Game);
+        HeadlessTick(Game.Play, Game.Timers.DelayTimer);
 }
 
 // A human's turn: the throw, and the dice at rest.
@@ -203,7 +203,7 @@ TEST(SavedGame, AContinuedGameGoesOnAsTheGameThatWasNotSaved)
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         ASSERT_TRUE(GameInPlay(played.Play));
 
-        const TSavedGame saved = SavedGameOf(played);
+        const TSavedGame saved = SavedGameOf(played.Play, played.View, played.Timers.DelayTimer);
         EXPECT_EQ(saved.Play, played.Play) << "dice at rest are saved as they lie";
         const TSavedGameRead read = DecodeSavedGame(EncodeSavedGame(saved));
         ASSERT_TRUE(read.Game) << read.Problem.toStdString();
@@ -249,11 +249,11 @@ TEST(SavedGame, DiceInFlightAreSavedAtRest)
     Start(game, 2, false);
     GameClick(game);
     for (int tick = 0; tick < 5; ++tick)
-        HeadlessTick(game);
+        HeadlessTick(game.Play, game.Timers.DelayTimer);
     ASSERT_FALSE(game.Play.DiceAtRest);
     const TGameInPlay before = game.Play;
 
-    const TSavedGame saved = SavedGameOf(game);
+    const TSavedGame saved = SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
     EXPECT_EQ(game.Play, before);
     for (int i = 1; i <= DiceCount; ++i)
         EXPECT_FALSE(saved.Play.Dice[i]->Moving) << "die " << i;
@@ -275,7 +275,7 @@ TEST(SavedGame, RealNumbersComeBackBitForBit)
     Start(game, 1, false);
     const double values[] = {0.1 + 0.2, -0.0, std::numeric_limits<double>::denorm_min(), 299.99999999999994};
     for (double value : values) {
-        TSavedGame saved = SavedGameOf(game);
+        TSavedGame saved = SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
         saved.Play.SimTime = std::abs(value);
         saved.Play.Dice[3]->Velocity.Y = value;
         const TSavedGameRead read = DecodeSavedGame(EncodeSavedGame(saved));
@@ -299,7 +299,7 @@ QByteArray GoodFile()
     RecordFirstFree(game);
     Throw(game);
     DieClick(game, 2);
-    return EncodeSavedGame(SavedGameOf(game));
+    return EncodeSavedGame(SavedGameOf(game.Play, game.View, game.Timers.DelayTimer));
 }
 
 QJsonObject Json(const QByteArray& Bytes) { return QJsonDocument::fromJson(Bytes).object(); }
@@ -439,7 +439,7 @@ TEST(SavedGame, TheCheckKnowsWhichScoresTheRulesGive)
     RecordFirstFree(game);
     for (const TScore& s : scores) {
         SCOPED_TRACE(testing::Message() << "category " << s.Category << ", score " << s.Score);
-        TSavedGame saved = SavedGameOf(game);
+        TSavedGame saved = SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
         // Player 1 has had one turn; put this score in its place.
         for (int c = 1; c <= CategoryCount; ++c)
             saved.Play.ScoreTable[c][1] = EmptyCell;

@@ -19,6 +19,12 @@
 
 namespace {
 
+// What the settings store of a game's state and the texts of its name boxes.
+TSettingValues ValuesOf(const TGameState& State, const TNameTexts& Names)
+{
+    return SettingValues(State.Theme.ClassicTheme, State.Options, State.View, Names);
+}
+
 // The settings file's path as QSettings builds it below a config folder.
 QString PathIn(const QString& ConfigFolder) { return ConfigFolder + "/Ivel/Quintor.ini"; }
 
@@ -46,7 +52,7 @@ public:
         Fresh(state);
         state.View.ScoreX = ScoreX;
         QString problem;
-        ASSERT_TRUE(SaveSettingsFile(state, PathIn(Config), Names, &problem)) << problem.toStdString();
+        ASSERT_TRUE(SaveSettingsFile(ValuesOf(state, Names), PathIn(Config), &problem)) << problem.toStdString();
     }
 
     static void WriteFile(const QString& Path, const QByteArray& Bytes)
@@ -162,7 +168,7 @@ TEST_F(SettingsFileAccess, EveryKindOfSettingsPathStartsAndExitsWithoutBlocking)
 
         state.View.ScoreX = Changed;
         QString problem;
-        const bool saved = SaveSettingsFile(state, PathIn(Config), names, &problem);
+        const bool saved = SaveSettingsFile(ValuesOf(state, names), PathIn(Config), &problem);
         EXPECT_EQ(saved, c.NotSavedAtExit.isEmpty()) << problem.toStdString();
         EXPECT_TRUE(problem.contains(c.NotSavedAtExit)) << problem.toStdString();
 

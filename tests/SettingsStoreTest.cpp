@@ -20,6 +20,12 @@
 
 namespace {
 
+// What the settings store of a game's state and the texts of its name boxes.
+TSettingValues ValuesOf(const TGameState& State, const TNameTexts& Names)
+{
+    return SettingValues(State.Theme.ClassicTheme, State.Options, State.View, Names);
+}
+
 QByteArray ReadBytes(const QString& Path)
 {
     QFile file(Path);
@@ -46,7 +52,7 @@ public:
         InitTestState(State);
     }
 
-    TSettingValues Values() const { return SettingValues(State, Names); }
+    TSettingValues Values() const { return ValuesOf(State, Names); }
 
     // The file a game wrote with State as it is now.
     void StoreAll()
@@ -145,7 +151,7 @@ TEST_F(SettingsStore, AFailedWriteLeavesThePreviousFileByteForByte)
         TNameTexts longer = Names;
         longer[1] = QString(40, QChar('W'));
         QString problem;
-        const bool written = WriteSettingsMerged(SettingValues(State, longer), Path, nullptr, &problem);
+        const bool written = WriteSettingsMerged(ValuesOf(State, longer), Path, nullptr, &problem);
         const QByteArray after = ReadBytes(Path);
         const QStringList left = CopiesLeftBeside();
         c.Undo(*this);
@@ -173,8 +179,8 @@ TEST_F(SettingsStore, TwoCopiesKeepEachOthersChanges)
         InitTestState(first);
         InitTestState(second);
         TNameTexts firstNames = Names, secondNames = Names;
-        TSettingsBaseline firstBaseline = SettingsBaselineAt(Path, SettingValues(first, firstNames));
-        TSettingsBaseline secondBaseline = SettingsBaselineAt(Path, SettingValues(second, secondNames));
+        TSettingsBaseline firstBaseline = SettingsBaselineAt(Path, ValuesOf(first, firstNames));
+        TSettingsBaseline secondBaseline = SettingsBaselineAt(Path, ValuesOf(second, secondNames));
 
         first.Options.SoundOn = false;
         firstNames[2] = "Zoe";
@@ -184,12 +190,12 @@ TEST_F(SettingsStore, TwoCopiesKeepEachOthersChanges)
 
         const auto writeFirst = [&] {
             QString problem;
-            EXPECT_TRUE(WriteSettingsMerged(SettingValues(first, firstNames), Path, &firstBaseline, &problem))
+            EXPECT_TRUE(WriteSettingsMerged(ValuesOf(first, firstNames), Path, &firstBaseline, &problem))
                 << problem.toStdString();
         };
         const auto writeSecond = [&] {
             QString problem;
-            EXPECT_TRUE(WriteSettingsMerged(SettingValues(second, secondNames), Path, &secondBaseline, &problem))
+            EXPECT_TRUE(WriteSettingsMerged(ValuesOf(second, secondNames), Path, &secondBaseline, &problem))
                 << problem.toStdString();
         };
         if (firstWritesFirst) {
@@ -213,7 +219,7 @@ TEST_F(SettingsStore, TwoCopiesKeepEachOthersChanges)
         TNameTexts expectedNames = Names;
         expectedNames[2] = "Zoe";
         TSettingsBaseline reference;
-        ASSERT_TRUE(WriteSettingsMerged(SettingValues(expected, expectedNames), Dir.path() + "/reference.ini",
+        ASSERT_TRUE(WriteSettingsMerged(ValuesOf(expected, expectedNames), Dir.path() + "/reference.ini",
                                         &reference, nullptr));
         EXPECT_EQ(ReadStoredValues(Path), ReadStoredValues(Dir.path() + "/reference.ini"));
         EXPECT_EQ(ReadStoredValues(Path).size(), SettingCount + 1) << "fourteen values and the window size";

@@ -17,6 +17,12 @@
 
 namespace {
 
+// What the settings store of a game's state and the texts of its name boxes.
+TSettingValues ValuesOf(const TGameState& State, const TNameTexts& Names)
+{
+    return SettingValues(State.Theme.ClassicTheme, State.Options, State.View, Names);
+}
+
 // Every picture either theme reads, as tiny bitmaps.
 const char* const ThemePictures[] = {
     "back0.bmp", "back1.bmp", "11.bmp", "12.bmp", "13.bmp", "14.bmp", "15.bmp", "16.bmp",
@@ -162,7 +168,7 @@ protected:
         const QString path = NewIniPath();
         Apply(Values);
         auto settings = Open(path);
-        EXPECT_TRUE(SaveSettings(State, *settings, Names));
+        EXPECT_TRUE(SaveSettings(ValuesOf(State, Names), *settings));
         return path;
     }
 
@@ -239,7 +245,7 @@ TEST_F(SettingsFile, FirstRunSaveWritesAllFourteenValuesWithTheirTypes)
     {
         auto settings = Open(path);
         LoadFrom(*settings);
-        ASSERT_TRUE(SaveSettings(State, *settings, Names));
+        ASSERT_TRUE(SaveSettings(ValuesOf(State, Names), *settings));
     }
     auto disk = ReopenFromDisk(path);
     ASSERT_EQ(disk->status(), QSettings::NoError);
@@ -318,7 +324,7 @@ TEST_F(SettingsFile, ForcedScaleIgnoresTheStoredZoomAndIsStoredAtExit)
     EXPECT_EQ(State.View.Scale, 0.8);
     EXPECT_EQ(State.View.ScoreX, ChangedValues().ScoreX);
 
-    ASSERT_TRUE(SaveSettings(State, *settings, Names));
+    ASSERT_TRUE(SaveSettings(ValuesOf(State, Names), *settings));
     auto disk = ReopenFromDisk(path);
     EXPECT_EQ(disk->value("Scale").toByteArray(), DoubleBytes(0.8));
 }
@@ -438,7 +444,7 @@ TEST_F(SettingsFile, EveryKindOfBadValueIsReportedOnceAndFallsBackToItsDefault)
         ExpectSame(expected, Loaded());
 
         // The next exit mends the file.
-        ASSERT_TRUE(SaveSettings(State, *settings, Names));
+        ASSERT_TRUE(SaveSettings(ValuesOf(State, Names), *settings));
         auto mended = ReopenFromDisk(path);
         EXPECT_TRUE(LoadFrom(*mended).Problems.isEmpty());
         ExpectSame(expected, Loaded());
@@ -526,7 +532,7 @@ TEST_F(SettingsFile, GarbageBytesInTheFileNeverCrashAndTheNextSaveMendsIt)
         }
 
         Apply(stored);
-        ASSERT_TRUE(SaveSettings(State, *settings, Names));
+        ASSERT_TRUE(SaveSettings(ValuesOf(State, Names), *settings));
         auto mended = ReopenFromDisk(path);
         const TSettingsLoad again = LoadFrom(*mended);
         EXPECT_TRUE(again.Problems.isEmpty()) << again.Problems.join('\n').toStdString();
@@ -544,7 +550,7 @@ TEST_F(SettingsFile, UnreadableFileIsAFirstRunAndCannotBeSaved)
     ASSERT_TRUE(result.ThemeLoaded);
     EXPECT_TRUE(result.Problems.isEmpty());
     ExpectSame(FirstRunValues(BoxDefaults()), Loaded());
-    EXPECT_FALSE(SaveSettings(State, *settings, Names));
+    EXPECT_FALSE(SaveSettings(ValuesOf(State, Names), *settings));
 }
 
 TEST_F(SettingsFile, FileWithoutAnyOfOurValuesIsAFirstRun)

@@ -104,7 +104,7 @@ protected:
         auto output = std::make_unique<TFakeDropOutput>();
         DropOutput = output.get();
         Drop = std::make_unique<TDropSound>(std::move(output));
-        Control = std::make_unique<TSoundAndMusic>(State, Music, *Drop,
+        Control = std::make_unique<TSoundAndMusic>(State.Options, State.Random, State.DataDir, Music, *Drop,
                                                    [this](const QString& Error) { Errors << Error; });
     }
 
@@ -325,7 +325,7 @@ protected:
     {
         InitTestState(State, &Host, 99);
         State.DataDir = BuiltDataDir();
-        Control = std::make_unique<TSoundAndMusic>(State, Player, Drop,
+        Control = std::make_unique<TSoundAndMusic>(State.Options, State.Random, State.DataDir, Player, Drop,
                                                    [this](const QString& Error) { Errors << Error; });
     }
     // Qt's sample cache abandons a sound it is still loading when the process
@@ -483,7 +483,7 @@ TEST(RealMusicEnd, ShortPiecesFollowOneAnotherWhenThereIsAnAudioOutput)
     TCountingMusicPlayer player;
     TDropSound drop;
     QStringList errors;
-    TSoundAndMusic sounds(state, player, drop, [&](const QString& Error) { errors << Error; });
+    TSoundAndMusic sounds(state.Options, state.Random, state.DataDir, player, drop, [&](const QString& Error) { errors << Error; });
 
     sounds.StartMusic();
     EXPECT_TRUE(SpinUntil([&] { return player.Opens >= 4; }, 10000)) << "pieces opened: " << player.Opens;

@@ -109,7 +109,8 @@ protected:
         State.Frame.PixelRatio = c.Camera.Ratio;
         State.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
         QString error;
-        ASSERT_TRUE(c.Stone ? LoadStoneTheme(State, &error) : LoadClassicTheme(State, &error)) << qPrintable(error);
+        const auto loadTheme = c.Stone ? LoadStoneTheme : LoadClassicTheme;
+        ASSERT_TRUE(loadTheme(State.Theme, State.DataDir, State.Frame, &error)) << qPrintable(error);
         State.Frame.BackBuffer = NewFramePicture(800, 600, c.Camera.Ratio);
         State.Timers.LastTick = 1000;
         TGameSetup setup;
@@ -132,7 +133,7 @@ protected:
         State.Input.KeysInUse = true;
         State.Play.HintText = "Click on the dice you want to keep.";
         State.Play.PromptText = "Press R to roll again.";
-        Refuse(State, TRefusal::BonusTooEarly);   // the longest refusal line
+        Refuse(State.Input, TRefusal::BonusTooEarly, State.Host->TickCount());   // the longest refusal line
     }
 
     QImage FrameIn(TColor TextColor)

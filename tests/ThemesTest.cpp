@@ -50,7 +50,7 @@ TEST_F(ThemesTest, TileBitmapFillsTheClientFromTheTopLeftTile)
 TEST_F(ThemesTest, ThemesSetTheirPicturesColoursAndButtonScheme)
 {
     QString error;
-    ASSERT_TRUE(LoadStoneTheme(State, &error)) << error.toStdString();
+    ASSERT_TRUE(LoadStoneTheme(State.Theme, State.DataDir, State.Frame, &error)) << error.toStdString();
     EXPECT_FALSE(State.Theme.ClassicTheme);
     EXPECT_EQ(State.Theme.FloorColor, RGB(218, 238, 251));
     EXPECT_EQ(State.Theme.TextColor, TColor(0x00FFFF));
@@ -59,7 +59,7 @@ TEST_F(ThemesTest, ThemesSetTheirPicturesColoursAndButtonScheme)
     EXPECT_FALSE(State.Theme.StoneBitmap->isNull());
     EXPECT_EQ(State.Theme.BackgroundBitmap.size(), QSize(800, 600));
 
-    ASSERT_TRUE(LoadClassicTheme(State, &error));
+    ASSERT_TRUE(LoadClassicTheme(State.Theme, State.DataDir, State.Frame, &error));
     EXPECT_TRUE(State.Theme.ClassicTheme);
     EXPECT_EQ(State.Theme.ScoreColor, RGB(64, 0, 0));
     EXPECT_EQ(ThemeButtonScheme(State.Theme), csNeoSun);
@@ -71,10 +71,10 @@ TEST_F(ThemesTest, ThemesSetTheirPicturesColoursAndButtonScheme)
 TEST_F(ThemesTest, AThemeThatFailsPartWayKeepsThePreviousOneWhole)
 {
     QString error;
-    ASSERT_TRUE(LoadClassicTheme(State, &error));
+    ASSERT_TRUE(LoadClassicTheme(State.Theme, State.DataDir, State.Frame, &error));
     const QImage background = State.Theme.BackgroundBitmap;
     QFile::remove(State.DataDir + "stone.bmp");
-    EXPECT_FALSE(LoadStoneTheme(State, &error));
+    EXPECT_FALSE(LoadStoneTheme(State.Theme, State.DataDir, State.Frame, &error));
     EXPECT_TRUE(error.contains(State.DataDir + "stone.bmp")) << error.toStdString();
     EXPECT_TRUE(State.Theme.ClassicTheme);
     EXPECT_EQ(State.Theme.FloorColor, TColor(0x008000));
@@ -99,12 +99,12 @@ QRect Differing(const QImage& A, const QImage& B)
 TEST_F(ThemesTest, TheScoreSheetSpeaksTheLanguageInForce)
 {
     QString error;
-    ASSERT_TRUE(LoadClassicTheme(State, &error)) << error.toStdString();
+    ASSERT_TRUE(LoadClassicTheme(State.Theme, State.DataDir, State.Frame, &error)) << error.toStdString();
     const QImage english = State.Theme.ScoreSheetBitmap;
     EXPECT_TRUE(State.Theme.ScoreSheetBlank.isNull());
 
     ASSERT_TRUE(UseTranslation("de"));
-    ASSERT_TRUE(LetterScoreSheet(State, &error)) << error.toStdString();
+    ASSERT_TRUE(LetterScoreSheet(State.Theme, State.DataDir, State.Frame.PixelRatio, &error)) << error.toStdString();
     const QRect words = Differing(State.Theme.ScoreSheetBitmap, english);
     EXPECT_FALSE(words.isEmpty()) << "no words written";
     EXPECT_GE(words.left(), SheetLettering::LabelLeft - 1);
@@ -112,22 +112,22 @@ TEST_F(ThemesTest, TheScoreSheetSpeaksTheLanguageInForce)
     EXPECT_LT(words.bottom(), 27 + 13 * 21);
 
     // A theme chosen while the translation is in force comes lettered.
-    ASSERT_TRUE(LoadStoneTheme(State, &error)) << error.toStdString();
+    ASSERT_TRUE(LoadStoneTheme(State.Theme, State.DataDir, State.Frame, &error)) << error.toStdString();
     EXPECT_FALSE(State.Theme.ScoreSheetBlank.isNull());
     EXPECT_NE(State.Theme.ScoreSheetBitmap, State.Theme.ScoreSheetEnglish);
 
     ASSERT_TRUE(UseTranslation(QString()));
-    ASSERT_TRUE(LetterScoreSheet(State, &error));
+    ASSERT_TRUE(LetterScoreSheet(State.Theme, State.DataDir, State.Frame.PixelRatio, &error));
     EXPECT_EQ(State.Theme.ScoreSheetBitmap, State.Theme.ScoreSheetEnglish);
 }
 
 TEST_F(ThemesTest, AMissingWordlessSheetIsReportedAndTheEnglishOneStays)
 {
     QString error;
-    ASSERT_TRUE(LoadClassicTheme(State, &error));
+    ASSERT_TRUE(LoadClassicTheme(State.Theme, State.DataDir, State.Frame, &error));
     QFile::remove(State.DataDir + "score1_blank.bmp");
     ASSERT_TRUE(UseTranslation("pl"));
-    EXPECT_FALSE(LetterScoreSheet(State, &error));
+    EXPECT_FALSE(LetterScoreSheet(State.Theme, State.DataDir, State.Frame.PixelRatio, &error));
     UseTranslation(QString());
     EXPECT_TRUE(error.contains(State.DataDir + "score1_blank.bmp")) << error.toStdString();
     EXPECT_EQ(State.Theme.ScoreSheetBitmap, State.Theme.ScoreSheetEnglish);

@@ -563,54 +563,6 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <translation>Dieses Spiel wird nicht aufgezeichnet: %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Ones</source>
-        <translation>Einser</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Zweier</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Dreier</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Vierer</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Fünfer</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Sechser</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>Straße</translation>
-    </message>
-    <message>
-        <source>Three of a kind</source>
-        <translation>Dreierpasch</translation>
-    </message>
-    <message>
-        <source>Four of a kind</source>
-        <translation>Viererpasch</translation>
-    </message>
-    <message>
-        <source>Full house</source>
-        <translation>Full House</translation>
-    </message>
-    <message>
-        <source>Bonus</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Five of a kind</source>
-        <translation>Fünferpasch</translation>
-    </message>
-    <message>
         <source>best</source>
         <translation>Platz 1</translation>
     </message>

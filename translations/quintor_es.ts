@@ -563,54 +563,6 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <translation>Esta partida no se registra: no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>Ones</source>
-        <translation>Unos</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Doses</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Treses</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Cuatros</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Cincos</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Seises</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>Escalera</translation>
-    </message>
-    <message>
-        <source>Three of a kind</source>
-        <translation>Trío</translation>
-    </message>
-    <message>
-        <source>Four of a kind</source>
-        <translation>Póker</translation>
-    </message>
-    <message>
-        <source>Full house</source>
-        <translation>Full</translation>
-    </message>
-    <message>
-        <source>Bonus</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Five of a kind</source>
-        <translation>Repóker</translation>
-    </message>
-    <message>
         <source>best</source>
         <translation>la mejor</translation>
     </message>

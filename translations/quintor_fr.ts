@@ -563,54 +563,6 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <translation>Cette partie n’est pas ajoutée aux records : %1 ne peut pas être écrit : %2</translation>
     </message>
     <message>
-        <source>Ones</source>
-        <translation>As</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Deux</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Trois</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Quatre</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Cinq</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Six</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>Suite</translation>
-    </message>
-    <message>
-        <source>Three of a kind</source>
-        <translation>Brelan</translation>
-    </message>
-    <message>
-        <source>Four of a kind</source>
-        <translation>Carré</translation>
-    </message>
-    <message>
-        <source>Full house</source>
-        <translation>Full</translation>
-    </message>
-    <message>
-        <source>Bonus</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Five of a kind</source>
-        <translation>Quinte</translation>
-    </message>
-    <message>
         <source>best</source>
         <translation>meilleur total</translation>
     </message>

@@ -563,54 +563,6 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <translation>Questa partita non viene registrata: %1 non può essere scritto: %2</translation>
     </message>
     <message>
-        <source>Ones</source>
-        <translation>Uno</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Due</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Tre</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Quattro</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Cinque</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Sei</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>Scala</translation>
-    </message>
-    <message>
-        <source>Three of a kind</source>
-        <translation>Tris</translation>
-    </message>
-    <message>
-        <source>Four of a kind</source>
-        <translation>Poker</translation>
-    </message>
-    <message>
-        <source>Full house</source>
-        <translation>Full</translation>
-    </message>
-    <message>
-        <source>Bonus</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Five of a kind</source>
-        <translation>Pokerissimo</translation>
-    </message>
-    <message>
         <source>best</source>
         <translation>miglior totale</translation>
     </message>

@@ -563,54 +563,6 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <translation>Dit spel wordt niet bijgehouden: %1 kan niet worden geschreven: %2</translation>
     </message>
     <message>
-        <source>Ones</source>
-        <translation>Enen</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Tweeën</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Drieën</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Vieren</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Vijven</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Zessen</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>Straat</translation>
-    </message>
-    <message>
-        <source>Three of a kind</source>
-        <translation>Drie dezelfde</translation>
-    </message>
-    <message>
-        <source>Four of a kind</source>
-        <translation>Vier dezelfde</translation>
-    </message>
-    <message>
-        <source>Full house</source>
-        <translation>Full house</translation>
-    </message>
-    <message>
-        <source>Bonus</source>
-        <translation>Kans</translation>
-    </message>
-    <message>
-        <source>Five of a kind</source>
-        <translation>Vijf dezelfde</translation>
-    </message>
-    <message>
         <source>best</source>
         <translation>plaats 1</translation>
     </message>

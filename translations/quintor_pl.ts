@@ -563,54 +563,6 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <translation>Gra nie została zapisana w rekordach: nie można zapisać %1: %2</translation>
     </message>
     <message>
-        <source>Ones</source>
-        <translation>Jedynki</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Dwójki</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Trójki</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Czwórki</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Piątki</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Szóstki</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>Strit</translation>
-    </message>
-    <message>
-        <source>Three of a kind</source>
-        <translation>Trzy jednakowe</translation>
-    </message>
-    <message>
-        <source>Four of a kind</source>
-        <translation>Cztery jednakowe</translation>
-    </message>
-    <message>
-        <source>Full house</source>
-        <translation>Full</translation>
-    </message>
-    <message>
-        <source>Bonus</source>
-        <translation>Szansa</translation>
-    </message>
-    <message>
-        <source>Five of a kind</source>
-        <translation>Poker</translation>
-    </message>
-    <message>
         <source>best</source>
         <translation>1. miejsce</translation>
     </message>

@@ -563,54 +563,6 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <translation>Este jogo não foi registrado: não é possível gravar %1: %2</translation>
     </message>
     <message>
-        <source>Ones</source>
-        <translation>Uns</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Dois</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Três</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Quatros</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Cincos</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>Sequência</translation>
-    </message>
-    <message>
-        <source>Three of a kind</source>
-        <translation>Trinca</translation>
-    </message>
-    <message>
-        <source>Four of a kind</source>
-        <translation>Quadra</translation>
-    </message>
-    <message>
-        <source>Full house</source>
-        <translation>Full house</translation>
-    </message>
-    <message>
-        <source>Bonus</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Five of a kind</source>
-        <translation>Quina</translation>
-    </message>
-    <message>
         <source>best</source>
         <translation>o melhor</translation>
     </message>

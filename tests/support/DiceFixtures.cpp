@@ -61,7 +61,7 @@ void SettleDice(TGameState& State, const TFaces& Faces)
     for (int i = 1; i <= DiceCount; ++i)
         if (Faces[i - 1] != 0 && !(State.Play.Dice[i] && State.Play.Dice[i]->Held))
             PlaceDie(State, i, Faces[i - 1]);
-    HeadlessTick(State);
+    HeadlessTick(State.Play, State.Timers.DelayTimer);
 }
 
 void ValueDice(TGameState& State, const TFaces& Faces, int Throw)
