@@ -1,5 +1,7 @@
 #include "scene/AdviceMarks.h"
 
+#include "scene/ShownFrame.h"
+
 #include "dice/Dice.h"
 #include "game/ScoreSheetLayout.h"
 #include "scene/TextOut.h"
@@ -51,11 +53,11 @@ QPolygonF Hull(std::vector<QPointF> Points)
 }
 
 // The die's outline on screen grown by Gap pixels from its centre.
-QPolygonF RingAround(const TGameState& State, const TDice& Die, double Gap)
+QPolygonF RingAround(const TSceneView& View, const TDice& Die, double Gap)
 {
     std::vector<QPointF> corners;
     for (int k = 1; k <= 8; ++k)
-        corners.push_back(Die.DrawnCorner(CameraView(State), State.Frame.PixelRatio, Die.Corners[k]));
+        corners.push_back(Die.DrawnCorner(View.Camera, View.PixelRatio, Die.Corners[k]));
     QPolygonF ring = Hull(corners);
     QPointF centre;
     for (const QPointF& p : ring)
@@ -87,9 +89,10 @@ TAdviceLook AdviceLookOf(const TAdviceShown& Advice)
     return look;
 }
 
-void DrawAdviceRings(const TGameState& State, QPainter& Canvas)
+void DrawAdviceRings(const TAdviceLook& Advice, const TDiceSet& Dice, const TSceneView& View, TColor Lit,
+                     QPainter& Canvas)
 {
-    const TAdviceLook look = AdviceLookOf(State.Advice);
+    const TAdviceLook& look = Advice;
     if (look.Ringed == std::array<bool, DiceCount + 1>{})
         return;
     Canvas.save();
@@ -98,38 +101,39 @@ void DrawAdviceRings(const TGameState& State, QPainter& Canvas)
     for (int i = 1; i <= DiceCount; ++i) {
         if (!look.Ringed[i])
             continue;
-        const QPolygonF ring = RingAround(State, *State.Play.Dice[i], RingGap);
+        const QPolygonF ring = RingAround(View, *Dice[i], RingGap);
         Canvas.setPen(QPen(RingShadow, RingShadowWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         Canvas.drawPolygon(ring);
-        Canvas.setPen(QPen(ToQColor(State.Theme.HoverScoreColor), RingWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        Canvas.setPen(QPen(ToQColor(Lit), RingWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         Canvas.drawPolygon(ring);
     }
     Canvas.restore();
 }
 
-void DrawAdvisedRow(const TGameState& State, QPainter& Canvas)
+void DrawAdvisedRow(const TAdviceLook& Advice, const TSheetLook& Sheet, const TTheme& Theme, QPainter& Canvas)
 {
-    const TAdviceLook look = AdviceLookOf(State.Advice);
+    const TAdviceLook& look = Advice;
     if (look.Row == 0)
         return;
-    const int sheetW = State.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();
-    const int left = State.View.ScoreX + ScoreSheet::RowsSideMargin - RowFrameMargin;
-    const int top = State.View.ScoreY + ScoreSheet::RowBandOrigin + look.Row * ScoreSheet::RowPitch - RowFrameMargin;
+    const int sheetW = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();
+    const int left = Sheet.ScoreX + ScoreSheet::RowsSideMargin - RowFrameMargin;
+    const int top = Sheet.ScoreY + ScoreSheet::RowBandOrigin + look.Row * ScoreSheet::RowPitch - RowFrameMargin;
     const QRect frame(left, top, sheetW - 2 * (ScoreSheet::RowsSideMargin - RowFrameMargin),
                       ScoreSheet::RowPitch + 2 * RowFrameMargin);
-    const QColor lit = ToQColor(State.Theme.HoverScoreColor);
+    const QColor lit = ToQColor(Theme.HoverScoreColor);
     Canvas.save();
     Canvas.setRenderHint(QPainter::Antialiasing);
     Canvas.setBrush(Qt::NoBrush);
     Canvas.setPen(QPen(lit, 2.0));
     Canvas.drawRoundedRect(QRectF(frame), 3.0, 3.0);
     Canvas.restore();
-    // The hover writes the same number on its row; written twice, its
-    // smoothed edges would darken.
-    const bool hoverWritesIt = State.Input.HoverCategory == look.Row && State.Play.DiceAtRest;
+    // The hover writes the same number on its row (the sheet look has a
+    // hover only over dice at rest); written twice, its smoothed edges
+    // would darken.
+    const bool hoverWritesIt = Sheet.HoverCategory == look.Row;
     if (!hoverWritesIt) {
         Canvas.setPen(lit);
-        TextOut(Canvas, State.View.ScoreX + ScoreSheet::ValueLeft, State.View.ScoreY + ScoreSheet::RowTop(look.Row),
+        TextOut(Canvas, Sheet.ScoreX + ScoreSheet::ValueLeft, Sheet.ScoreY + ScoreSheet::RowTop(look.Row),
                 QString::number(look.Score));
     }
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "rules/GameState.h"
+#include "game/Colors.h"
+#include "game/SceneView.h"
+#include "game/Theme.h"
+#include "rules/AdviceShown.h"
+#include "rules/GameInPlay.h"
 
 #include <array>
 
@@ -19,8 +23,13 @@ struct TAdviceLook {
 };
 TAdviceLook AdviceLookOf(const TAdviceShown& Advice);
 
-// The rings around the dice to keep, over the dice wherever they stand.
-void DrawAdviceRings(const TGameState& State, QPainter& Canvas);
-// The advised row on the score sheet: a frame around the row and its score
-// in the hover colour, as the hover writes it.
-void DrawAdvisedRow(const TGameState& State, QPainter& Canvas);
+struct TSheetLook;
+
+// The rings of the advice look around the dice to keep, over the dice
+// wherever the scene shows them, in the hover colour Lit.
+void DrawAdviceRings(const TAdviceLook& Advice, const TDiceSet& Dice, const TSceneView& View, TColor Lit,
+                     QPainter& Canvas);
+// The advised row on the sheet as the frame shows it: a frame around the row
+// and its score in the hover colour, as the hover writes it (the theme gives
+// the sheet's size and the colour).
+void DrawAdvisedRow(const TAdviceLook& Advice, const TSheetLook& Sheet, const TTheme& Theme, QPainter& Canvas);

@@ -110,7 +110,7 @@ QStringList ResultsLineRows(const TGameState& State, const QFontMetrics& Metrics
 void DrawResults(TGameState& State, QPainter& Canvas)
 {
     if (!State.Frame.ResultBitmap)
-        State.Frame.ResultBitmap = ComposeResultsPicture(State);
+        State.Frame.ResultBitmap = ComposeResultsPicture(State.Play, State.Theme, State.Frame.PixelRatio);
     const QImage& results = *State.Frame.ResultBitmap;
     const QSize size = results.deviceIndependentSize().toSize();
     Canvas.drawImage((State.Frame.ClientW - size.width()) / 2, (State.Frame.ClientH - size.height()) / 2, results);
@@ -243,7 +243,7 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         DrawWallPair(State, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
     // Held dice stand on the rim, in front of whichever walls are near.
     DrawDice(State, canvas, Order, true, Frame, Area);
-    Area.Clipped(canvas, [&] { DrawAdviceRings(State, canvas); });
+    Area.Clipped(canvas, [&] { DrawAdviceRings(Frame.Advice, State.Play.Dice, SceneView(State), State.Theme.HoverScoreColor, canvas); });
 
     if (Area.Meets(Frame.SheetRect)) {
         const QPoint sheetAt(Frame.Sheet.ScoreX, Frame.Sheet.ScoreY);
@@ -257,7 +257,7 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
         }
         Area.ClippedWithin(canvas, Frame.SheetRect, [&] {
             DrawScoreNumbers(Frame.Sheet, State.Theme, canvas);
-            DrawAdvisedRow(State, canvas);
+            DrawAdvisedRow(Frame.Advice, Frame.Sheet, State.Theme, canvas);
         });
     }
     // Each text is drawn under the area cut to its own reach.

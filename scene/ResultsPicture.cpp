@@ -1,7 +1,8 @@
 #include "scene/ResultsPicture.h"
 
 #include "game/Fonts.h"
-#include "rules/GameState.h"
+#include "game/Theme.h"
+#include "rules/GameInPlay.h"
 #include "game/ScoreSheetLayout.h"
 #include "scene/BackBuffer.h"
 
@@ -32,16 +33,16 @@ void CopyPiece(QPainter& Canvas, const QImage& Sheet, QRect From, QRect To)
 
 } // namespace
 
-QImage ComposeResultsPicture(const TGameState& State)
+QImage ComposeResultsPicture(const TGameInPlay& Play, const TTheme& Theme, double PixelRatio)
 {
     const QFont font = GameFont(16);
     const QFontMetrics metrics(font);
-    const QImage& sheet = State.Theme.ScoreSheetBitmap;
+    const QImage& sheet = Theme.ScoreSheetBitmap;
     const int SH = int(sheet.deviceIndependentSize().height());
 
     int W = FixedWidth;
-    for (int p = 1; p <= State.Play.PlayerCount; ++p)
-        W += std::max(metrics.horizontalAdvance(State.Play.PlayerNames[p]), MinNameWidth) + ColumnGap;
+    for (int p = 1; p <= Play.PlayerCount; ++p)
+        W += std::max(metrics.horizontalAdvance(Play.PlayerNames[p]), MinNameWidth) + ColumnGap;
     // The sheet's body moves down by a line and two pixels to make room
     // for the names.
     const int H = SH + BodyShift;
@@ -49,14 +50,14 @@ QImage ComposeResultsPicture(const TGameState& State)
 
     // Composed at the frame's ratio, so that its names and numbers are as
     // sharp as the rest of the frame.
-    QImage picture = NewFramePicture(W, H, State.Frame.PixelRatio);
+    QImage picture = NewFramePicture(W, H, PixelRatio);
     picture.fill(BackgroundColor);
     QPainter canvas(&picture);
 
-    const int stoneWidth = State.Theme.StoneBitmap ? int(State.Theme.StoneBitmap->deviceIndependentSize().width()) : 0;
-    if (!State.Theme.ClassicTheme && stoneWidth > 0)
+    const int stoneWidth = Theme.StoneBitmap ? int(Theme.StoneBitmap->deviceIndependentSize().width()) : 0;
+    if (!Theme.ClassicTheme && stoneWidth > 0)
         for (int x = 0; x < W; x += stoneWidth)
-            canvas.drawImage(x, 0, *State.Theme.StoneBitmap);
+            canvas.drawImage(x, 0, *Theme.StoneBitmap);
 
     // The sheet's body moves down by one line to make room for the names;
     // borders are stretched or tiled to fill the gap and the wider table.
@@ -72,7 +73,7 @@ QImage ComposeResultsPicture(const TGameState& State)
     CopyPiece(canvas, sheet, Edges(SheetRight - RightBorderWidth, HeaderHeight, SheetRight, SH),
               Edges(W - RightBorderWidth, bodyTop, W, H));
 
-    if (State.Theme.ClassicTheme) {
+    if (Theme.ClassicTheme) {
         CopyPiece(canvas, sheet, Edges(PlainColumn, 0, PlainColumn + 1, PlainHeaderHeight),
                   Edges(LabelWidth, 0, W - RightHeaderWidth, PlainHeaderHeight));
         CopyPiece(canvas, sheet, Edges(PlainColumn, BottomBandTop, PlainColumn + 1, BottomBandBottom),
@@ -87,7 +88,7 @@ QImage ComposeResultsPicture(const TGameState& State)
         }
     }
 
-    if (State.Theme.ClassicTheme) {
+    if (Theme.ClassicTheme) {
         canvas.setPen(LineColor);
         // The line ends one pixel short of the right border, as a line to a
         // point excludes that point.
@@ -96,20 +97,20 @@ QImage ComposeResultsPicture(const TGameState& State)
     }
 
     canvas.setFont(font);
-    canvas.setPen(ToQColor(State.Theme.ScoreColor));
+    canvas.setPen(ToQColor(Theme.ScoreColor));
     canvas.setBrush(Qt::NoBrush);
     // Texts are placed by the top-left corner of their cell.
     auto write = [&](int X, int Y, const QString& Text) {
         canvas.drawText(QRect(X, Y, W, H), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
     };
     int x = FirstColumnX;
-    for (int p = 1; p <= State.Play.PlayerCount; ++p) {
-        write(x, NameY, State.Play.PlayerNames[p]);
+    for (int p = 1; p <= Play.PlayerCount; ++p) {
+        write(x, NameY, Play.PlayerNames[p]);
         for (int i = 1; i <= CategoryCount; ++i)
-            if (State.Play.ScoreTable[i][p] != EmptyCell)
-                write(x, rowTop(i), QString::number(State.Play.ScoreTable[i][p]));
-        write(x, rowTop(TotalsRow), QString::number(State.Play.Totals()[p]));
-        x += std::max(metrics.horizontalAdvance(State.Play.PlayerNames[p]), MinNameWidth) + ColumnGap;
+            if (Play.ScoreTable[i][p] != EmptyCell)
+                write(x, rowTop(i), QString::number(Play.ScoreTable[i][p]));
+        write(x, rowTop(TotalsRow), QString::number(Play.Totals()[p]));
+        x += std::max(metrics.horizontalAdvance(Play.PlayerNames[p]), MinNameWidth) + ColumnGap;
     }
     canvas.end();
     return picture;

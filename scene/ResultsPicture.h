@@ -2,8 +2,10 @@
 
 #include <QImage>
 
-struct TGameState;
+struct TGameInPlay;
+struct TTheme;
 
 // The results table: the theme's score sheet widened to one column per
-// player, with the names, the recorded cells and the totals.
-QImage ComposeResultsPicture(const TGameState& State);
+// player, with the names, the recorded cells and the totals of the game,
+// composed at the frame's pixel ratio.
+QImage ComposeResultsPicture(const TGameInPlay& Play, const TTheme& Theme, double PixelRatio);

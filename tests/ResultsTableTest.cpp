@@ -65,7 +65,7 @@ protected:
     {
         ShowResults(State);
         ASSERT_TRUE(State.Play.GameOver);
-        State.Frame.ResultBitmap = ComposeResultsPicture(State);
+        State.Frame.ResultBitmap = ComposeResultsPicture(State.Play, State.Theme, State.Frame.PixelRatio);
     }
 
     TGameState State;
@@ -218,7 +218,7 @@ TEST_F(ResultsTable, StoneResultsAreStoneBetweenEveryPieceOfTheSheet)
         for (const auto& [remainder, names] : byTileRemainder) {
             State.Play.PlayerNames[1] = names.first;
             State.Play.PlayerNames[2] = names.second;
-            const QImage r = ComposeResultsPicture(State);
+            const QImage r = ComposeResultsPicture(State.Play, State.Theme, State.Frame.PixelRatio);
             const int rim = int(ratio);
             int ground = 0;
             for (int y = rim; y < r.height() - rim; ++y)
