@@ -46,52 +46,44 @@ TEST(FrameArea, ComposesInPartOnlyOverAMatchingFrameAtAWholeRatio)
     EXPECT_FALSE(CanComposeInPart(background.convertToFormat(QImage::Format_ARGB32_Premultiplied), background));
 }
 
+// Copies Area of a picture whose every pixel differs onto a black one and
+// checks each device pixel: copied inside the area but for the covered
+// columns, black everywhere else.
+void ExpectAreaCopied(double Ratio, const QRegion& Area, const TRowCover& Covered)
+{
+    QImage source = NewFramePicture(80, 60, Ratio);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x, y, 7));
+    QImage target = NewFramePicture(80, 60, Ratio);
+    target.fill(Qt::black);
+    CopyAreaIntoBackBuffer(target, source, Area, Covered);
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x) {
+            const auto [first, last] = Covered ? Covered(y) : std::pair(0, 0);
+            const bool copied = Area.contains(QPoint(int(x / Ratio), int(y / Ratio))) && !(x >= first && x < last);
+            ASSERT_EQ(target.pixel(x, y), copied ? source.pixel(x, y) : qRgb(0, 0, 0))
+                << "ratio " << Ratio << " at " << x << "," << y;
+        }
+}
+
 TEST(FrameArea, CopiesExactlyTheDevicePixelsOfTheArea)
 {
-    for (const double ratio : {1.0, 2.0}) {
-        QImage source = NewFramePicture(80, 60, ratio);
-        for (int y = 0; y < source.height(); ++y)
-            for (int x = 0; x < source.width(); ++x)
-                source.setPixel(x, y, qRgb(x, y, 7));
-        QImage target = NewFramePicture(80, 60, ratio);
-        target.fill(Qt::black);
-        const QRegion area = QRegion(10, 5, 20, 10).united(QRect(70, 50, 30, 30));   // the second runs off the frame
-        CopyAreaIntoBackBuffer(target, source, area);
-        for (int y = 0; y < target.height(); ++y)
-            for (int x = 0; x < target.width(); ++x) {
-                const bool inside = area.contains(QPoint(int(x / ratio), int(y / ratio)));
-                ASSERT_EQ(target.pixel(x, y), inside ? source.pixel(x, y) : qRgb(0, 0, 0))
-                    << "ratio " << ratio << " at " << x << "," << y;
-            }
-    }
+    for (const double ratio : {1.0, 2.0})
+        ExpectAreaCopied(ratio, QRegion(10, 5, 20, 10).united(QRect(70, 50, 30, 30)),   // the second runs off the frame
+                         nullptr);
 }
 
 // Columns a fill is about to paint are left as they were, and only those:
 // a cover reaching past the area, or across none of it, changes nothing else.
 TEST(FrameArea, LeavesTheCoveredColumnsOfEachRowUncopied)
 {
-    for (const double ratio : {1.0, 2.0}) {
-        QImage source = NewFramePicture(80, 60, ratio);
-        for (int y = 0; y < source.height(); ++y)
-            for (int x = 0; x < source.width(); ++x)
-                source.setPixel(x, y, qRgb(x, y, 7));
-        QImage target = NewFramePicture(80, 60, ratio);
-        target.fill(Qt::black);
-        const QRegion area = QRegion(10, 5, 20, 10).united(QRect(50, 30, 20, 20));
-        const TRowCover covered = [&](int Row) {
+    for (const double ratio : {1.0, 2.0})
+        ExpectAreaCopied(ratio, QRegion(10, 5, 20, 10).united(QRect(50, 30, 20, 20)), [ratio](int Row) {
             if (Row < 40 * ratio)
                 return std::pair(int(15 * ratio), int(18 * ratio));   // inside the first rectangle
             return std::pair(int(45 * ratio), int(60 * ratio));       // over the second's left edge
-        };
-        CopyAreaIntoBackBuffer(target, source, area, covered);
-        for (int y = 0; y < target.height(); ++y)
-            for (int x = 0; x < target.width(); ++x) {
-                const auto [first, last] = covered(y);
-                const bool copied = area.contains(QPoint(int(x / ratio), int(y / ratio))) && !(x >= first && x < last);
-                ASSERT_EQ(target.pixel(x, y), copied ? source.pixel(x, y) : qRgb(0, 0, 0))
-                    << "ratio " << ratio << " at " << x << "," << y;
-            }
-    }
+        });
 }
 
 } // namespace
