@@ -38,13 +38,13 @@ void ShadeBitmap(QImage& Picture, const TShadeMultipliers& M);
 // the same as shading afresh.
 class TShadedPictureCache {
 public:
-    // What the kept pictures may hold together, in bytes. Half of it holds
-    // every blend of a theme's own pictures at one pixel per client pixel
-    // (129 blends of a 512 x 64 wall and six 64 x 64 faces, 29 MiB), so that
-    // a camera turning back and forth shades each of them once; denser
-    // pictures, or a theme of huge ones, only make the cache start over more
-    // often instead of filling memory.
-    static constexpr qsizetype MaxBytes = qsizetype(64) * 1024 * 1024;
+    // What the kept pictures may hold together, in bytes. Every blend of a
+    // theme's pictures would take 29 MiB at one pixel per client pixel (129
+    // blends of a 512 x 64 wall and six 64 x 64 faces) and four times that on
+    // a dense screen; a frame needs only a few of them, and those it keeps
+    // asking for stay (see Shaded). A larger bound measured slower on a dense
+    // screen: more memory touched for pictures used once.
+    static constexpr qsizetype MaxBytes = qsizetype(32) * 1024 * 1024;
 
     // The picture returned stays valid until the cache has started over twice
     // more, which takes at least half of MaxBytes of newly shaded pictures:
