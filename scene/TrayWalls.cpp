@@ -201,11 +201,19 @@ TWallTextures ShadedWallTextures(const TSceneView& View, const QImage& WallBitma
     return {x, z};
 }
 
+namespace {
+
+// The floor's corners in order round it, on the floor's level.
+constexpr double FloorXs[4] = {double(TrayMaxX), double(TrayMinX), double(TrayMinX), double(TrayMaxX)};
+constexpr double FloorZs[4] = {double(TrayMaxZ), double(TrayMaxZ), double(TrayMinZ), double(TrayMinZ)};
+
+} // namespace
+
 void DrawTrayFloor(const TSceneView& View, TColor FloorColor, QPainter& Canvas)
 {
     const double f = FloorLevel;
-    const double xs[4] = {double(TrayMaxX), double(TrayMinX), double(TrayMinX), double(TrayMaxX)};
-    const double zs[4] = {double(TrayMaxZ), double(TrayMaxZ), double(TrayMinZ), double(TrayMinZ)};
+    const auto& xs = FloorXs;
+    const auto& zs = FloorZs;
     const QColor floor = ToQColor(FloorColor);
     Canvas.setPen(floor);
     Canvas.setBrush(floor);
@@ -229,13 +237,11 @@ namespace {
 // The floor's corners as DrawTrayFloor places them, in device pixels.
 std::array<QPointF, 4> FloorCorners(const TSceneView& View)
 {
-    const double f = FloorLevel;
-    const double xs[4] = {double(TrayMaxX), double(TrayMinX), double(TrayMinX), double(TrayMaxX)};
-    const double zs[4] = {double(TrayMaxZ), double(TrayMaxZ), double(TrayMinZ), double(TrayMinZ)};
     std::array<QPointF, 4> corners;
     for (int i = 0; i < 4; ++i)
-        corners[i] = View.PixelRatio == 1.0 ? QPointF(ProjectPoint(View.Camera, xs[i], f, zs[i]))
-                                            : ProjectPointAt(View.Camera, xs[i], f, zs[i], View.PixelRatio) * View.PixelRatio;
+        corners[i] = View.PixelRatio == 1.0
+                         ? QPointF(ProjectPoint(View.Camera, FloorXs[i], FloorLevel, FloorZs[i]))
+                         : ProjectPointAt(View.Camera, FloorXs[i], FloorLevel, FloorZs[i], View.PixelRatio) * View.PixelRatio;
     return corners;
 }
 
