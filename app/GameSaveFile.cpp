@@ -1,5 +1,7 @@
 #include "app/GameSaveFile.h"
 
+#include "app/KeptFile.h"
+
 #include "rules/GameState.h"
 #include "rules/SavedGameFormat.h"
 #include "scene/DragLimits.h"
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -126,32 +127,12 @@ bool TGameSaveFile::Save(const TSavedGame& Saved, QString* Problem)
     if (!QDir().mkpath(folder))
         return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved: the folder %1 cannot be made").arg(Quoted(folder)));
     QLockFile lock(FPath + QStringLiteral(".lock"));
-    if (!lock.tryLock(SaveLockWaitMs))
-        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved: %1 is being written by another copy of Quintor")
-                                 .arg(Quoted(FPath)));
+    if (QString why; !LockKeptFile(lock, FPath, SaveLockWaitMs, &why))
+        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved to %1: %2").arg(Quoted(FPath), why));
 
     const QByteArray bytes = EncodeSavedGame(Saved);
-    QSaveFile file(FPath);
-    // Never write over the old file in place: without a new file beside it
-    // there is no save.
-    file.setDirectWriteFallback(false);
-    const auto cutShort = [&](const QString& Why) {
-        file.cancelWriting();
-        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved to %1: %2").arg(Quoted(FPath), Why));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return cutShort(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return cutShort(file.errorString());
-    // QSaveFile syncs before the rename but does not say whether that
-    // worked; a rename over a file whose contents never reached the disk
-    // could leave an empty file after a power cut.
-    if (::fsync(file.handle()) != 0) {
-        const int error = errno;
-        return cutShort(QString::fromLocal8Bit(std::strerror(error)));
-    }
-    if (!file.commit())
-        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved to %1: %2").arg(Quoted(FPath), file.errorString()));
+    if (QString why; !WriteKeptFile(FPath, bytes, &why))
+        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved to %1: %2").arg(Quoted(FPath), why));
     FOurs = bytes;
     return true;
 }

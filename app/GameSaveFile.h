@@ -25,7 +25,7 @@ struct TSavedGameLoad {
 };
 
 // The saved game's file. Every write goes to a new file beside it that
-// replaces the old one only once it is whole and on the disk (QSaveFile),
+// replaces the old one only once it is whole and on the disk (WriteKeptFile),
 // so a write that fails at any step leaves the previous save byte for byte.
 // A file that cannot be used is never deleted: it is moved aside, beside
 // itself, as game.damaged-<date and time>.

@@ -1,5 +1,7 @@
 #include "app/RecordsFile.h"
 
+#include "app/KeptFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -249,10 +250,8 @@ TRecordsWrite AddGameToRecordsFile(const QString& Path, const TFinishedGame& Gam
         return result;
     }
     QLockFile lock(Path + QStringLiteral(".lock"));
-    if (!lock.tryLock(RecordsLockWaitMs)) {
-        result.Problem = lock.error() == QLockFile::LockFailedError
-                             ? QCoreApplication::translate("Records", "This game is not recorded: another copy of Quintor keeps %1 busy").arg(Quoted(Path))
-                             : QCoreApplication::translate("Records", "This game is not recorded: the lock beside %1 cannot be made").arg(Quoted(Path));
+    if (QString why; !LockKeptFile(lock, Path, RecordsLockWaitMs, &why)) {
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded in %1: %2").arg(Quoted(Path), why);
         return result;
     }
 
@@ -281,10 +280,11 @@ TRecordsWrite AddGameToRecordsFile(const QString& Path, const TFinishedGame& Gam
 
     TRecords updated = result.Records;
     const std::vector<TNewRecord> places = AddFinishedGame(updated, Game, Ended);
-    QSaveFile file(Path);
-    const QByteArray bytes = RecordsToJson(updated);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1 cannot be written: %2").arg(Quoted(Path), file.errorString());
+    // QSaveFile alone is not enough here: on a nearly full disk its commit
+    // renamed a file whose buffered write had failed, leaving the records
+    // empty.
+    if (QString why; !WriteKeptFile(Path, RecordsToJson(updated), &why)) {
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1 cannot be written: %2").arg(Quoted(Path), why);
         return result;
     }
     result.Written = true;

@@ -10,7 +10,7 @@
 // The records file: one JSON file in the per-user data folder, with a format
 // version, read as untrusted input and written whole or not at all.
 //
-// - A write goes through QSaveFile: a reader sees the old file or the new
+// - A write goes through WriteKeptFile: a reader sees the old file or the new
 //   one, and a failed write leaves the old one as it was.
 // - Two copies of the game finishing games at once lose no entry: each takes
 //   the lock beside the file, reads the file again, adds its game and writes.
