@@ -327,13 +327,6 @@ void ComputerRecord(TGameState& State, int Category)
     }
 }
 
-void ComputerHold(TGameInPlay& Play, TRandomSource& Random, int Plan)
-{
-    // Nothing moves between the decision and the hold, so the faces read
-    // now are those the decision saw.
-    CarryOutHold(Play, Random, HoldDecision(Play, Plan));
-}
-
 void ComputerMove(TGameState& State)
 {
     switch (State.Timers.DelayTimer.Tag) {

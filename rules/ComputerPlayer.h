@@ -6,7 +6,6 @@
 
 struct TGameState;
 struct TGameInPlay;
-class TRandomSource;
 
 // What the computer player would do with the dice at rest: record a row, or
 // set dice aside and throw the others again. Plain data, so that one
@@ -43,8 +42,6 @@ void ComputerMove(TGameState& State);
 // Records Category for the current player; the turn passes at once in a
 // professional game and one second later in a classic one.
 void ComputerRecord(TGameState& State, int Category);
-// Sets dice aside by Plan (0..6) and throws the others at once.
-void ComputerHold(TGameInPlay& Play, TRandomSource& Random, int Plan);
 // Whether the turn allows another throw: always before the first re-throw;
 // after it only with UseExtra and the player's third throw unused.
 bool MayRethrow(const TGameInPlay& Play, bool UseExtra);
