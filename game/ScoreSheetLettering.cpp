@@ -1,5 +1,7 @@
 #include "game/ScoreSheetLettering.h"
 
+#include "game/ScoreSheetLayout.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -8,12 +10,11 @@ namespace SheetLettering {
 
 namespace {
 
-constexpr int RowPitch = 21;                  // the game's line height
-constexpr int FirstRowTop = 27;               // top of the text cell of row 1
+// The labels stand in the rows the frame writes the scores in.
+using ScoreSheet::RowPitch;
+using ScoreSheet::RowTop;
 constexpr int HeaderBottom = 24;              // the Classic header's closing line
 constexpr int TitleWidth = TitleRight - TitleLeft;
-
-int RowTop(int Row) { return FirstRowTop + (Row - 1) * RowPitch; }
 
 QFont Sized(const QFont& Face, int PixelSize)
 {
