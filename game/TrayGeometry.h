@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-// The sizes of the tray, the dice and the text lines: fixed by the game's
-// design, never chosen at run time. World units unless said otherwise; the
-// world frame has Y up and the tray's floor centred under the origin.
+// The sizes of the tray, the dice and the text lines, constants never chosen
+// at run time: a throw's path, the dice of a saved game and the theme
+// pictures (the sheet is ruled every line height) all count on these very
+// sizes. World units unless said otherwise; the world frame has Y up and the
+// tray's floor centred under the origin.
 
 // The floor is the square TrayMin..TrayMax in X and Z at this height, 300
 // below the point the dice are thrown from.
