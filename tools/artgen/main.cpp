@@ -12,7 +12,6 @@
 #include "ArtKit.h"
 #include "Music.h"
 #include "Pictures.h"
-#include "Preview.h"
 #include "Wave.h"
 
 #include <QDir>
@@ -63,15 +62,16 @@ std::vector<TPictureFile> AllPictures()
 
 QImage ContactSheet(const std::vector<TPictureFile>& Files, const QImage& Icon)
 {
-    // Pictures in rows, each with its name and size; previews of both game
-    // tables below them.
-    const QImage classic = Art::ScenePreview(true), stone = Art::ScenePreview(false);
+    // Pictures in rows, each with its name and size, to be judged side by
+    // side; the game itself shows how they look in a frame. They are laid
+    // out first, so that the sheet is as tall as they need.
     constexpr int Margin = 16, LabelHeight = 22, RowWidth = 1664;
-    QImage sheet(RowWidth, 4000, QImage::Format_RGB32);
-    sheet.fill(QColor(54, 56, 62));
-    QPainter painter(&sheet);
-    painter.setFont(Art::LabelFont(17));
-    painter.setPen(QColor(235, 235, 240));
+    struct TPlaced {
+        QString Label;
+        const QImage* Picture;
+        QRect Shown;
+    };
+    std::vector<TPlaced> placed;
     int x = Margin, y = Margin, rowHeight = 0;
     auto place = [&](const QString& Name, const QImage& Picture, int Zoom) {
         const QSize shown = Picture.size() * Zoom;
@@ -80,8 +80,8 @@ QImage ContactSheet(const std::vector<TPictureFile>& Files, const QImage& Icon)
             y += rowHeight + LabelHeight + Margin;
             rowHeight = 0;
         }
-        painter.drawText(x, y + 15, QString("%1  %2x%3").arg(Name).arg(Picture.width()).arg(Picture.height()));
-        painter.drawImage(QRect(QPoint(x, y + LabelHeight), shown), Picture);
+        placed.push_back({QString("%1  %2x%3").arg(Name).arg(Picture.width()).arg(Picture.height()), &Picture,
+                          QRect(QPoint(x, y + LabelHeight), shown)});
         x += std::max(shown.width(), 150) + Margin;
         rowHeight = std::max(rowHeight, shown.height());
     };
@@ -90,15 +90,18 @@ QImage ContactSheet(const std::vector<TPictureFile>& Files, const QImage& Icon)
         place(f.Name, f.Picture, small ? 2 : 1);
     }
     place("quintor.png", Icon, 2);
-    x = RowWidth;
-    place("Classic table (preview)", classic, 1);
-    place("Stone table (preview)", stone, 1);
-    x = RowWidth;
-    place("Classic results (preview)", Art::ResultsPreview(true), 1);
-    place("Stone results (preview)", Art::ResultsPreview(false), 1);
-    place("Menu (preview)", Art::MenuPreview(), 1);
+
+    QImage sheet(RowWidth, y + rowHeight + LabelHeight + Margin, QImage::Format_RGB32);
+    sheet.fill(QColor(54, 56, 62));
+    QPainter painter(&sheet);
+    painter.setFont(Art::LabelFont(17));
+    painter.setPen(QColor(235, 235, 240));
+    for (const TPlaced& p : placed) {
+        painter.drawText(p.Shown.left(), p.Shown.top() - LabelHeight + 15, p.Label);
+        painter.drawImage(p.Shown, *p.Picture);
+    }
     painter.end();
-    return sheet.copy(0, 0, RowWidth, y + rowHeight + LabelHeight + Margin);
+    return sheet;
 }
 
 } // namespace
