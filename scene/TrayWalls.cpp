@@ -21,6 +21,11 @@
 
 namespace {
 
+// The light factor the walls across x and across z share: what one gains
+// as the camera turns, the other loses, so that the tray as a whole grows
+// neither lighter nor darker while it turns.
+constexpr double WallShadeTotal = 0.7;
+
 // The rows of a rim mapped at once: Qt shares out a fill of 96 rows or more
 // among its threads.
 constexpr int RimBandRows = 95;
@@ -194,10 +199,10 @@ TWallTextures ShadedWallTextures(const TSceneView& View, const QImage& WallBitma
         if (a == 0)
             a = Pi;
     }
-    const double xShade = 0.7 * std::sin(a);
+    const double xShade = WallShadeTotal * std::sin(a);
     const TLight& light = View.Light;
     const QImage x = Shades.Shaded(WallBitmap, ShadeMultipliers(xShade, light.LightColor, light.AmbientColor));
-    const QImage z = Shades.Shaded(WallBitmap, ShadeMultipliers(0.7 - xShade, light.LightColor, light.AmbientColor));
+    const QImage z = Shades.Shaded(WallBitmap, ShadeMultipliers(WallShadeTotal - xShade, light.LightColor, light.AmbientColor));
     return {x, z};
 }
 
