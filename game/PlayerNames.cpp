@@ -2,7 +2,8 @@
 
 namespace {
 
-// A control character, or half of a surrogate pair without its other half.
+// A control character, a line or paragraph separator, or half of a
+// surrogate pair without its other half.
 bool IsUnfitAt(const QString& Text, qsizetype Index)
 {
     const QChar c = Text[Index];
@@ -10,7 +11,9 @@ bool IsUnfitAt(const QString& Text, qsizetype Index)
         return Index + 1 >= Text.size() || !Text[Index + 1].isLowSurrogate();
     if (c.isLowSurrogate())
         return Index == 0 || !Text[Index - 1].isHighSurrogate();
-    return c.category() == QChar::Other_Control;
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+           || category == QChar::Separator_Paragraph;
 }
 
 } // namespace
@@ -32,4 +35,18 @@ QString WithoutControlCharacters(const QString& Name)
         if (IsUnfitAt(Name, i))
             plain[i] = QLatin1Char(' ');
     return plain;
+}
+
+TNameEdit KeptOfNameEdit(const QString& Text, qsizetype Cursor, int MaxLength)
+{
+    Q_ASSERT(Cursor >= 0 && Cursor <= Text.size());
+    TNameEdit kept{Text, Cursor};
+    const bool cutHalf = Text.size() >= MaxLength && Cursor > 0 && Text[Cursor - 1].isHighSurrogate()
+                         && (Cursor == Text.size() || !Text[Cursor].isLowSurrogate());
+    if (cutHalf) {
+        kept.Text.remove(Cursor - 1, 1);
+        --kept.Cursor;
+    }
+    kept.Text = WithoutControlCharacters(kept.Text);
+    return kept;
 }
