@@ -2,6 +2,7 @@
 
 #include "app/GameSaveFile.h"
 #include "app/Languages.h"
+#include "app/NameBox.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsKeeper.h"
 #include "app/SettingsPath.h"
@@ -12,7 +13,6 @@
 #include "controls/ImageButton.h"
 #include "controls/PushButton.h"
 #include "dice/Dice.h"
-#include "game/Fonts.h"
 #include "rules/Advice.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
@@ -135,12 +135,7 @@ void TMainForm::CreateControls()
         Player[p] = NewImageButton(Layout::PlayerBox(p), Layout::PlayerGroup(p), p != 1);
         //: The name a player has until it is typed in; %1 is the player's number. Up to 20 letters.
         FStartingNames[p] = QCoreApplication::translate("Players", "Player %1").arg(p);
-        PlayerName[p] = new QLineEdit(FStartingNames[p], this);
-        PlayerName[p]->setGeometry(Layout::PlayerName(p));
-        PlayerName[p]->setFrame(false);
-        PlayerName[p]->setFont(GameFontPixels(19));
-        PlayerName[p]->setMaxLength(PlayerNameMaxLength);
-        PlayerName[p]->hide();
+        PlayerName[p] = NewNameBox(FStartingNames[p], Layout::PlayerName(p), this);
         PlayerAuto[p] = NewImageButton(Layout::PlayerAuto(p), Layout::AutoGroup(p), true);
     }
     Player[1]->SetDown(true);

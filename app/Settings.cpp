@@ -3,6 +3,7 @@
 #include "app/Languages.h"
 #include "app/Themes.h"
 #include "app/WindowSize.h"
+#include "game/PlayerNames.h"
 #include "scene/DragLimits.h"
 #include "view3d/AzimuthWrap.h"
 
@@ -209,9 +210,11 @@ TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& N
     State.View.ScoreY = InRange(ReadNumber(Settings, "ScoreY", problems), "ScoreY", sheetY, problems).value_or(Defaults::ScoreY);
     State.Options.DrawShadows = ReadFlag(Settings, "DrawShadows", problems).value_or(true);
     for (int player = 1; player <= MaxPlayers; ++player) {
-        // A name of the wrong kind leaves the box with the text it has.
+        // A name of the wrong kind leaves the box with the text it has. A
+        // control character (which earlier versions let a paste keep) becomes
+        // a space, as it would in the box.
         if (const auto name = ReadName(Settings, PlayerSettingName(player), problems))
-            NameTexts[player] = *name;
+            NameTexts[player] = WithoutControlCharacters(*name);
     }
     return result;
 }
