@@ -1,6 +1,7 @@
 #include "rules/SavedGameCheck.h"
 
 #include "dice/Dice.h"
+#include "game/PlayerNames.h"
 #include "game/TrayGeometry.h"
 #include "rules/Scoring.h"
 
@@ -118,18 +119,9 @@ QString DieProblem(const TDice& Die, int Index)
     return {};
 }
 
-bool PlainText(const QString& Text, int MaxLength)
-{
-    if (Text.size() > MaxLength)
-        return false;
-    for (QChar c : Text)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Surrogate)
-            return false;
-    return true;
-}
-
 // The longest line the status lines are given; the game's own are far
-// shorter.
+// shorter. They are held to a name's rule: printable text, whole surrogate
+// pairs included, on one line.
 constexpr int StatusTextMaxLength = 200;
 
 int FilledCells(const TGameInPlay& Play, int Player)
@@ -230,9 +222,9 @@ QString SavedGameProblem(const TSavedGame& Saved)
     if (!GameInPlay(play) || !play.RollAgainVisible || play.NoDiceYet)
         return QCoreApplication::translate("SavedGame", "it is not a game in play");
     for (int p = 1; p <= MaxPlayers; ++p)
-        if (!PlainText(play.PlayerNames[p], PlayerNameMaxLength))
+        if (!IsPlainName(play.PlayerNames[p], PlayerNameMaxLength))
             return QCoreApplication::translate("SavedGame", "the name of player %1 is too long or holds control characters").arg(p);
-    if (!PlainText(play.HintText, StatusTextMaxLength) || !PlainText(play.PromptText, StatusTextMaxLength))
+    if (!IsPlainName(play.HintText, StatusTextMaxLength) || !IsPlainName(play.PromptText, StatusTextMaxLength))
         return QCoreApplication::translate("SavedGame", "a status line is too long or holds control characters");
     if (!std::isfinite(play.SimTime) || play.SimTime < 0.0)
         return QCoreApplication::translate("SavedGame", "the throw's clock is out of range");

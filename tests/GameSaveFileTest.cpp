@@ -5,6 +5,7 @@
 #include "rules/HeadlessTick.h"
 #include "rules/SavedGameFormat.h"
 #include "support/FixtureData.h"
+#include "support/NameCases.h"
 #include "support/TestState.h"
 
 #include <QApplication>
@@ -255,30 +256,39 @@ bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs)
     return true;
 }
 
+// A window started with the save at SavePath, keeping what it reports.
+struct TWindowOnSave {
+    explicit TWindowOnSave(const QString& SavePath)
+    {
+        Form.State.DataDir = WriteFixtureData(Data.path());
+        Form.ReportError = [this](const QString& Message) { Errors << Message; };
+        Form.ReportNotice = [this](const QString& Message) { Notices << Message; };
+        Form.ShowNotice = [this](const QString& Message) { Notices << Message; };
+        Form.SettingsPath = Config.path() + "/Quintor.ini";
+        Form.GameSavePath = SavePath;
+        Form.FormActivate();
+        Form.RunMenuTick();
+    }
+
+    QTemporaryDir Data, Config;
+    QStringList Errors, Notices;
+    TMainForm Form{QSize(1024, 768)};
+};
+
 // The window: Continue is offered only for a save there is, goes on with
 // it, and the results of the game remove the save.
 TEST_F(GameSaveFileTest, TheWindowOffersContinuesAndRemovesTheSave)
 {
-    QTemporaryDir data, config;
-    ASSERT_TRUE(data.isValid() && config.isValid());
     const TSavedGame saved = SomeGame(3);
     {
         TGameSaveFile file(Path);
         QString problem;
         ASSERT_TRUE(file.Save(saved, &problem)) << problem.toStdString();
     }
-    QStringList errors, notices;
-    TMainForm form(QSize(1024, 768));
-    form.State.DataDir = WriteFixtureData(data.path());
-    form.ReportError = [&](const QString& Message) { errors << Message; };
-    form.ReportNotice = [&](const QString& Message) { notices << Message; };
-    form.ShowNotice = [&](const QString& Message) { notices << Message; };
-    form.SettingsPath = config.path() + "/Quintor.ini";
-    form.GameSavePath = Path;
-    form.FormActivate();
-    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
-    form.RunMenuTick();
+    TWindowOnSave window(Path);
+    TMainForm& form = window.Form;
+    ASSERT_TRUE(window.Errors.isEmpty()) << window.Errors.join('\n').toStdString();
+    EXPECT_TRUE(window.Notices.isEmpty()) << window.Notices.join('\n').toStdString();
     ASSERT_TRUE(form.State.Menu.ContinueShown);
 
     form.ContinueGame();
@@ -293,6 +303,55 @@ TEST_F(GameSaveFileTest, TheWindowOffersContinuesAndRemovesTheSave)
     form.FormClick();   // leaves the results
     form.RunMenuTick();
     EXPECT_FALSE(form.State.Menu.ContinueShown);
+}
+
+// A game whose players' names hold emoji, up to the last two code units a
+// name may have, is offered again at the next start and goes on as it was;
+// a name holding a tab or half an emoji is still set aside.
+TEST_F(GameSaveFileTest, NamesWithEmojiAreContinuedAndOnlyUnfitOnesSetAside)
+{
+    for (const TNameCase& c : NamesBeyondTheFirstPlane()) {
+        SCOPED_TRACE(c.Description);
+        const TSavedGame saved = SomeGame(3, c.Name);
+        ASSERT_EQ(saved.Play.PlayerNames[1], c.Name);
+        QFile::remove(Path);   // the game the last window went on with
+        {
+            TGameSaveFile file(Path);
+            QString problem;
+            ASSERT_TRUE(file.Save(saved, &problem)) << problem.toStdString();
+        }
+        TWindowOnSave window(Path);
+        EXPECT_TRUE(window.Errors.isEmpty()) << window.Errors.join('\n').toStdString();
+        EXPECT_TRUE(window.Notices.isEmpty()) << window.Notices.join('\n').toStdString();
+        EXPECT_TRUE(Beside().filter("damaged").isEmpty()) << Beside().join(' ').toStdString();
+        ASSERT_TRUE(window.Form.State.Menu.ContinueShown);
+        window.Form.ContinueGame();
+        EXPECT_EQ(window.Form.State.Play, saved.Play);
+        EXPECT_EQ(window.Form.State.Play.PlayerNames[1], c.Name);
+    }
+
+    // Written into the file's text: a JSON writer never puts out half a pair.
+    const QByteArray good = EncodeSavedGame(SomeGame(3, "Ann"));
+    const struct {
+        const char* Description;
+        QByteArray Name;
+    } refused[] = {
+        {"a tab", "\"An\\tn\""},
+        {"the first half of an emoji alone", "\"Ann\\ud83d\""},
+        {"the second half of an emoji alone", "\"\\ude00Ann\""},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Description);
+        const QByteArray bytes = QByteArray(good).replace("\"Ann\"", c.Name);
+        ASSERT_NE(bytes, good);
+        ASSERT_TRUE(WriteBytes(Path, bytes));
+        TWindowOnSave window(Path);
+        EXPECT_FALSE(window.Form.State.Menu.ContinueShown);
+        EXPECT_TRUE(window.Notices.join('\n').contains("name of player 1")) << window.Notices.join('\n').toStdString();
+        EXPECT_FALSE(QFile::exists(Path));
+        for (const QString& aside : QDir(Folder).entryList({"game.damaged-*"}, QDir::Files))
+            QFile::remove(Folder + "/" + aside);
+    }
 }
 
 // The real program, ended by SIGTERM in the middle of a game, saves it: a

@@ -7,6 +7,7 @@
 #include "rules/SavedGameFormat.h"
 #include "rules/Scoring.h"
 #include "scene/FrameTick.h"
+#include "support/NameCases.h"
 #include "support/TestState.h"
 
 #include <QGuiApplication>
@@ -327,6 +328,13 @@ QByteArray With(const QString& Path, const QJsonValue& Value)
     return Bytes(Edited(Json(GoodFile()), Path.split('/'), Value).toObject());
 }
 
+// Player's name written into the file's text as Escaped: a JSON writer never
+// puts out half a surrogate pair, a hand-edited file may.
+QByteArray WithEscapedName(int Player, const char* Escaped)
+{
+    return With(QStringLiteral("players/%1/name").arg(Player - 1), "@NAME@").replace("@NAME@", Escaped);
+}
+
 QByteArray Without(const QString& Key)
 {
     QJsonObject object = Json(GoodFile());
@@ -361,7 +369,9 @@ TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
         const char* Description;
         QByteArray File;
         bool Newer = false;
+        const char* Says = "";   // a part of the reason given
     };
+    const char* const NameUnfit = "the name of player 2";
     const TDamage damages[] = {
         {"an empty file", QByteArray()},
         {"a file cut short", good.left(good.size() / 2)},
@@ -391,6 +401,11 @@ TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
         {"a score for a player who does not play", With("players/4/scores/0", 3)},
         {"a name too long", With("players/0/name", QString(PlayerNameMaxLength + 1, 'x'))},
         {"a name with a control character", With("players/1/name", QStringLiteral("Bo\nb"))},
+        {"a name with a tab", With("players/1/name", QStringLiteral("Bo\tb")), false, NameUnfit},
+        {"a name with a line separator", With("players/1/name", QStringLiteral("Bo\u2028" "b")), false, NameUnfit},
+        {"a name with the first half of an emoji alone", WithEscapedName(2, "Bo\\ud83d"), false, NameUnfit},
+        {"a name with the second half of an emoji alone", WithEscapedName(2, "\\ude00Bo"), false, NameUnfit},
+        {"a name an emoji takes past its length", With("players/1/name", QString(PlayerNameMaxLength - 1, 'W') + QStringLiteral("😀")), false, NameUnfit},
         {"a computer step in a person's turn", With("turn/computerStep", "decide")},
         {"an unknown computer step", With("turn/computerStep", "dance")},
         {"the third throw used without a re-throw", With("turn/thirdThrow", true)},
@@ -415,6 +430,36 @@ TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
         EXPECT_FALSE(read.Game);
         EXPECT_FALSE(read.Problem.isEmpty());
         EXPECT_EQ(read.Newer, damage.Newer);
+        EXPECT_TRUE(read.Problem.contains(QLatin1String(damage.Says))) << read.Problem.toStdString();
+    }
+}
+
+// A name of any printable text, emoji and letters beyond the first plane
+// included, is saved as typed and continued: the check refuses control
+// characters and halves of pairs, never whole pairs.
+TEST(SavedGame, ANameOfAnyPrintableTextIsSavedAndContinued)
+{
+    for (const TNameCase& c : NamesBeyondTheFirstPlane()) {
+        SCOPED_TRACE(c.Description);
+        TRecordingHost hostA, hostB;
+        TGameState played, continued;
+        PrepareGame(played, hostA);
+        PrepareGame(continued, hostB);
+        TGameSetup setup;
+        setup.HighestPlayerDown = 2;
+        setup.Names[1] = c.Name;
+        setup.Names[2] = c.Name;
+        played.Menu.MenuScreen = msClassicSetup;
+        StartGame(played, setup);
+        Throw(played);
+        RecordFirstFree(played);
+        Throw(played);
+
+        const TSavedGameRead read = DecodeSavedGame(EncodeSavedGame(SavedGameOf(played.Play, played.View, played.Timers.DelayTimer)));
+        ASSERT_TRUE(read.Game) << read.Problem.toStdString();
+        ContinueSavedGame(continued, *read.Game);
+        EXPECT_EQ(continued.Play, played.Play);
+        EXPECT_EQ(continued.Play.PlayerNames[2], c.Name);
     }
 }
 
