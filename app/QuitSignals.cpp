@@ -43,7 +43,7 @@ TQuitSignals::TQuitSignals(QObject* Parent) : QObject(Parent)
     struct sigaction action {};
     action.sa_handler = WriteSignalNumber;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < QuitSignalNumbers.size(); ++i)
         ::sigaction(QuitSignalNumbers[i], &action, &PreviousActions[i]);
 }
@@ -52,8 +52,18 @@ TQuitSignals::~TQuitSignals()
 {
     if (!FNotifier)
         return;
-    for (std::size_t i = 0; i < QuitSignalNumbers.size(); ++i)
-        ::sigaction(QuitSignalNumbers[i], &PreviousActions[i], nullptr);
+    // Before the sockets close: a handler must never write to a number that
+    // may by then belong to another file.
+    for (std::size_t i = 0; i < QuitSignalNumbers.size(); ++i) {
+        if (!FQuitRequested) {
+            ::sigaction(QuitSignalNumbers[i], &PreviousActions[i], nullptr);
+            continue;
+        }
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(QuitSignalNumbers[i], &ignore, nullptr);
+    }
     delete FNotifier;
     FNotifier = nullptr;
     for (int& socket : SignalSockets) {
@@ -64,7 +74,12 @@ TQuitSignals::~TQuitSignals()
 
 void TQuitSignals::ReadSignal()
 {
-    char number = 0;
-    if (::read(SignalSockets[1], &number, 1) == 1)
-        emit QuitRequested(int(number));
+    // All that is waiting is read, so that the notifier quiets down; the
+    // signals after the first are dropped.
+    char numbers[16];
+    const ssize_t count = ::read(SignalSockets[1], numbers, sizeof numbers);
+    if (count <= 0 || FQuitRequested)
+        return;
+    FQuitRequested = true;
+    emit QuitRequested(int(numbers[0]));
 }

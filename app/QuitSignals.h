@@ -10,14 +10,18 @@ class QSocketNotifier;
 // The signal handler only writes the signal's number into a socket; the
 // event loop reads it there.
 //
-// The handler resets itself when it runs (SA_RESETHAND): a second signal of
-// the same kind ends the program at once, for a player whose game does not
-// end the orderly way.
+// Only the first signal asks for the end. The handler stays in place after
+// it, so that a second signal, sent by a shutdown that repeats itself or a
+// player who presses Ctrl+C twice, cannot cut short the saving the first one
+// started and leave a lock file behind; how long that close may take is
+// bounded by the close deadline instead (app/CloseDeadline.h).
 class TQuitSignals : public QObject {
     Q_OBJECT
 public:
     explicit TQuitSignals(QObject* Parent = nullptr);
-    // Puts back the handlers that were there before.
+    // Puts back the handlers that were there before; once a signal has asked
+    // for the end, the signals are ignored instead, since what is left of
+    // the program's end must not be cut short either.
     ~TQuitSignals() override;
 
     // False when the socket could not be made: the signals then keep their
@@ -31,4 +35,5 @@ private:
     void ReadSignal();
 
     QSocketNotifier* FNotifier = nullptr;
+    bool FQuitRequested = false;
 };

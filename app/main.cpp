@@ -1,4 +1,5 @@
 #include "app/BuildInfo.h"
+#include "app/CloseDeadline.h"
 #include "app/CommandLine.h"
 #include "app/GameSaveFile.h"
 #include "app/Languages.h"
@@ -77,6 +78,21 @@ TCommandLine InPlayersLanguage(const QStringList& Arguments)
     return command;
 }
 
+// The close a quit signal starts ends in CloseDeadlineMs, with none of the
+// locks of the files the game keeps left behind.
+void ArmDeadlineForTheEnd(const TMainForm& Form)
+{
+    QStringList lockFolders;
+    for (const QString& path : {UserSettingsPath(), Form.GameSavePath, UserRecordsPath()})
+        if (!path.isEmpty())
+            lockFolders << QFileInfo(path).absolutePath();
+    //: Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.
+    const QString cutShort = QCoreApplication::translate("CommandLine", "closing took longer than %1 s and was cut short: "
+                                                                        "the settings or the game in play may not have been saved")
+                                 .arg(CloseDeadlineMs / 1000);
+    ArmCloseDeadline(CloseDeadlineMs, lockFolders, QStringLiteral("Quintor: ") + cutShort);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -148,9 +164,12 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &form, [&form, &command] { TakeScreenshot(form, command.Screenshot); });
     }
     // A signal to end, or the desktop session ending, saves as closing the
-    // window does. The exit also leaves any error box still open.
+    // window does. The exit also leaves any error box still open. The close
+    // has a deadline, after which this program's locks are removed and it
+    // ends at once.
     TQuitSignals quitSignals;
     QObject::connect(&quitSignals, &TQuitSignals::QuitRequested, &form, [&form] {
+        ArmDeadlineForTheEnd(form);
         form.close();
         QCoreApplication::exit(0);
     });

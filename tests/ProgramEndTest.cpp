@@ -3,12 +3,15 @@
 #include "app/SettingsKeeper.h"
 #include "app/SettingsStore.h"
 #include "support/FixtureData.h"
+#include "support/QtPrinters.h"
+#include "support/ScratchEnvironment.h"
 #include "support/TestState.h"
 #include "view3d/AzimuthWrap.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -19,9 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,6 +54,27 @@ QByteArray DoubleBytes(double Value)
     QByteArray bytes(8, Qt::Uninitialized);
     qToLittleEndian<quint64>(std::bit_cast<quint64>(Value), bytes.data());
     return bytes;
+}
+
+// A copy a killed writer left beside the settings at Path: the game clears
+// it while it starts, which tells a test that the settings have been read.
+void PlaceLeftover(const QString& Path)
+{
+    QFile file(Path + ".Ab12Cd");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+// Starts the real program in Home and waits until it has read its settings
+// at Path.
+void StartGame(QProcess& Game, const QString& Home, const QString& Path)
+{
+    Game.setProcessEnvironment(ScratchEnvironment(Home));
+    Game.start(QCoreApplication::applicationDirPath() + "/quintor", {});
+    ASSERT_TRUE(Game.waitForStarted(StartWaitMs));
+    const QString leftover = Path + ".Ab12Cd";
+    const bool started = WaitUntil([&] { return !QFile::exists(leftover) || Game.state() != QProcess::Running; },
+                                   StartWaitMs);
+    ASSERT_TRUE(started && Game.state() == QProcess::Running) << Game.readAllStandardError().toStdString();
 }
 
 // The real program in a home of its own, ended by a signal as the system,
@@ -83,28 +110,9 @@ TEST(ProgramEnd, ASignalEndsTheGameWithStatusZeroAndItsSettingsSaved)
             const TSettingValues values = SettingValues(stored.Theme.ClassicTheme, stored.Options, stored.View, {});
             ASSERT_TRUE(WriteSettingsMerged(values, path, nullptr, &problem)) << problem.toStdString();
         }
-        // A copy a killed writer left: the game clears it while it starts,
-        // which tells this test that the settings have been read.
-        const QString leftover = path + ".Ab12Cd";
-        {
-            QFile file(leftover);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        }
-
-        QProcessEnvironment environment;
-        environment.insert("PATH", qEnvironmentVariable("PATH"));
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        environment.insert("XDG_DATA_HOME", home.path() + "/data");
-        environment.insert("XDG_RUNTIME_DIR", home.path());
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        PlaceLeftover(path);
         QProcess game;
-        game.setProcessEnvironment(environment);
-        game.start(QCoreApplication::applicationDirPath() + "/quintor", {});
-        ASSERT_TRUE(game.waitForStarted(StartWaitMs));
-        const bool started = WaitUntil([&] { return !QFile::exists(leftover) || game.state() != QProcess::Running; },
-                                       StartWaitMs);
-        ASSERT_TRUE(started && game.state() == QProcess::Running) << game.readAllStandardError().toStdString();
+        StartGame(game, home.path(), path);
 
         if (c.StoredBefore) {
             QSettings other(path, QSettings::IniFormat);
@@ -127,6 +135,65 @@ TEST(ProgramEnd, ASignalEndsTheGameWithStatusZeroAndItsSettingsSaved)
         } else {
             EXPECT_EQ(written.value("Sound"), QVariant(QString("1")));
             EXPECT_EQ(written.value("Player1"), QVariant(QString("Player 1")));
+        }
+    }
+}
+
+// Signals that come in a burst: a shutdown that sends its signal again, a
+// player who presses Ctrl+C twice, a terminal closing on a program already
+// told to end. The first starts the close; the rest, 0 to 1 ms behind it,
+// arrive while it saves, and must neither end the program by the signal nor
+// leave a lock behind.
+struct TBurstCase {
+    const char* Description;
+    std::vector<int> Signals;
+    std::chrono::microseconds Apart;
+};
+
+QStringList LockFilesUnder(const QString& Folder)
+{
+    QStringList locks;
+    QDirIterator files(Folder, {"*.lock"}, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        locks << files.next();
+    return locks;
+}
+
+TEST(ProgramEnd, MoreQuitSignalsDuringTheCloseLetItFinish)
+{
+    using std::chrono::microseconds;
+    const TBurstCase cases[] = {
+        {"SIGTERM twice at once", {SIGTERM, SIGTERM}, microseconds(0)},
+        {"SIGTERM twice, 1 ms apart", {SIGTERM, SIGTERM}, microseconds(1000)},
+        {"SIGINT three times, 0.3 ms apart", {SIGINT, SIGINT, SIGINT}, microseconds(300)},
+        {"SIGHUP, SIGTERM, SIGHUP, 1 ms apart", {SIGHUP, SIGTERM, SIGHUP}, microseconds(1000)},
+    };
+    // Each burst meets the close at another point of its saving.
+    constexpr int Repeats = 10;
+    for (const TBurstCase& c : cases) {
+        for (int run = 1; run <= Repeats; ++run) {
+            SCOPED_TRACE(testing::Message() << c.Description << ", run " << run);
+            QTemporaryDir home;
+            ASSERT_TRUE(home.isValid());
+            const QString path = home.path() + "/config/Ivel/Quintor.ini";
+            ASSERT_TRUE(QDir().mkpath(home.path() + "/config/Ivel"));
+            PlaceLeftover(path);
+            QProcess game;
+            StartGame(game, home.path(), path);
+
+            const pid_t pid = pid_t(game.processId());
+            for (std::size_t i = 0; i < c.Signals.size(); ++i) {
+                if (i > 0)
+                    std::this_thread::sleep_for(c.Apart);
+                ASSERT_EQ(::kill(pid, c.Signals[i]), 0);
+            }
+            ASSERT_TRUE(game.waitForFinished(EndWaitMs)) << "the game did not end";
+            EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+            EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+            const TStoredValues written = ReadStoredValues(path);
+            for (const char* name : SettingNames)
+                EXPECT_TRUE(written.contains(name)) << name;
+            EXPECT_EQ(LockFilesUnder(home.path()), QStringList());
         }
     }
 }
