@@ -8,6 +8,7 @@
 #include "app/RecordsCommand.h"
 #include "app/RecordsFile.h"
 #include "app/Restart.h"
+#include "app/ScaleFactors.h"
 #include "app/SettingsPath.h"
 #include "app/WindowSize.h"
 #include "game/Fonts.h"
@@ -58,9 +59,12 @@ int WindowSizeForScreen(int Stored, int argc, char* argv[])
     return FittingWindowSize(Stored, screen->availableGeometry().size(), UsualWindowFrame);
 }
 
-// The answer to the command line in the language the game would speak: a
-// terminal shows every letter, so every translation built in is offered.
-TCommandLine InPlayersLanguage(const QStringList& Arguments)
+// An answer given before the game's window exists (to the command line, to
+// the environment), in the language the game would speak: a terminal shows
+// every letter, so every translation built in is offered. Answer makes the
+// texts while that translation is in force.
+template <class TAnswer>
+auto InPlayersLanguage(const QStringList& Arguments, TAnswer Answer)
 {
     // The application object only carries the translations; made with the
     // program's bare name, the usage line names it as the parser alone does.
@@ -73,9 +77,29 @@ TCommandLine InPlayersLanguage(const QStringList& Arguments)
     QCoreApplication::setOrganizationName(QStringLiteral("Ivel"));
     const QStringList translations = BuiltInTranslations();
     UseTranslation(TranslationFor(LoadLanguageFile(UserSettingsPath(), translations).Language, translations));
-    const TCommandLine command = ParseCommandLine(Arguments);
+    auto answer = Answer();
     UseTranslation(QString());
-    return command;
+    return answer;
+}
+
+// A scale factor Qt cannot draw at gives no window at all while the program
+// runs on. A player who set it wrongly would rather have the game at its own
+// size than nothing, so such a variable is dropped, with a line that says
+// so, before any application object reads it.
+void DropUnusableScaleFactors(const QStringList& Arguments)
+{
+    const std::vector<TUnusableScale> unusable = UnusableScaleVariables();
+    if (unusable.empty())
+        return;
+    const QString lines = InPlayersLanguage(Arguments, [&unusable] {
+        QString text;
+        for (const TUnusableScale& variable : unusable)
+            text += QStringLiteral("Quintor: %1\n").arg(UnusableScaleLine(variable));
+        return text;
+    });
+    std::fputs(qPrintable(lines), stderr);
+    for (const TUnusableScale& variable : unusable)
+        qunsetenv(variable.Variable);
 }
 
 // The close a quit signal starts ends in CloseDeadlineMs, with none of the
@@ -101,13 +125,16 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments += QString::fromLocal8Bit(argv[i]);
     const TCommandLine command = ParseCommandLine(arguments);
+    const auto answerInPlayersLanguage = [&arguments] {
+        return InPlayersLanguage(arguments, [&arguments] { return ParseCommandLine(arguments).Text; });
+    };
     switch (command.Action) {
     case TCommandAction::ShowHelp:
     case TCommandAction::ShowVersion:
-        std::fputs(qPrintable(InPlayersLanguage(arguments).Text), stdout);
+        std::fputs(qPrintable(answerInPlayersLanguage()), stdout);
         return 0;
     case TCommandAction::Refuse:
-        std::fputs(qPrintable(InPlayersLanguage(arguments).Text), stderr);
+        std::fputs(qPrintable(answerInPlayersLanguage()), stderr);
         return UsageExitCode;
     case TCommandAction::ShowRecords: {
         // No window and no display: the names alone place the data folder.
@@ -120,6 +147,7 @@ int main(int argc, char* argv[])
         break;
     }
 
+    DropUnusableScaleFactors(arguments);
     // The chosen window size scales the whole application, which Qt allows
     // only before the application object exists. The desktop's own factor is
     // kept for a restart at another size.
