@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -38,6 +39,15 @@ TStoredValues AsStored(const TSettingValues& Values)
         if (value.isValid())
             stored.insert(name, value);
     return stored;
+}
+
+// A null value is one not stored.
+void Put(TStoredValues& Values, const QString& Name, const QVariant& Value)
+{
+    if (Value.isValid())
+        Values.insert(Name, Value);
+    else
+        Values.remove(Name);
 }
 
 // Until the contents are on the disk, a rename could put an empty file in
@@ -136,19 +146,31 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     const TStoredValues fileNow = ReadStoredValues(target);
     const bool known = Baseline && Baseline->Known;
     TStoredValues wanted = fileNow;
+    QSet<QString> leftToOthers;
     for (const auto& [name, value] : Ours) {
         const bool oursChanged = !known || Baseline->Ours.value(name) != value;
         const bool theirsChanged = known && fileNow.value(name) != Baseline->File.value(name);
-        if (!oursChanged && theirsChanged)
+        if (!oursChanged && theirsChanged) {
+            leftToOthers.insert(name);
             continue;
-        if (value.isValid())
-            wanted.insert(name, DiskForm(value));
-        else
-            wanted.remove(name);
+        }
+        Put(wanted, name, DiskForm(value));
     }
+    // Only what this copy wrote is news to it. A value left to another copy
+    // keeps the baseline this copy read: taking the file's value as read
+    // would make this copy's stale one look unchanged by anybody, and the
+    // next write would put it back.
     const auto remember = [&] {
-        if (Baseline)
-            *Baseline = {true, AsStored(Ours), wanted};
+        if (!Baseline)
+            return;
+        if (!Baseline->Known)
+            *Baseline = {true, {}, {}};
+        for (const auto& [name, value] : Ours) {
+            if (leftToOthers.contains(name))
+                continue;
+            Put(Baseline->Ours, name, value);
+            Put(Baseline->File, name, wanted.value(name));
+        }
     };
     if (wanted == fileNow) {
         remember();

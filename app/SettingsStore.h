@@ -21,10 +21,12 @@
 // the map. Numbers read back from a file as text.
 using TStoredValues = QMap<QString, QVariant>;
 
-// What one copy of the game knew at its last load or write: its own values
-// then, and the file's. A value counts as changed by this copy when its own
-// value differs from Ours, and as changed by another copy when the file's
-// differs from File.
+// What one copy of the game knows of each value, as of the last time it read
+// or wrote that value: its own value then, and the file's. A value counts as
+// changed by this copy when its own value differs from Ours, and as changed
+// by another copy when the file's differs from File. A value another copy
+// changed and this one left alone keeps what this copy last read of it, so
+// that it stays the other copy's at every later write.
 struct TSettingsBaseline {
     bool Known = false;   // false: nothing known, every value of ours is written
     TStoredValues Ours;   // as SettingValues gives them
@@ -43,7 +45,7 @@ TSettingsBaseline SettingsBaseline(const TStoredValues& FileBefore, const TSetti
 TSettingsBaseline SettingsBaselineAt(const QString& Path, const TSettingValues& Ours);
 
 // Writes Ours into the file at Path as described above, and brings Baseline
-// (when given) up to what the file now holds. A file that already holds
+// (when given) up to date with what this copy wrote. A file that already holds
 // every value it should is left alone. False, with a reason naming the file,
 // when the file could not be written; it is then as it was before.
 bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSettingsBaseline* Baseline, QString* Problem);

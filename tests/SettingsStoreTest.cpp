@@ -226,6 +226,101 @@ TEST_F(SettingsStore, TwoCopiesKeepEachOthersChanges)
     }
 }
 
+// Two copies of the game load the same file; copy A changes Player 3's name
+// and copy B Player 4's, each writing after its changes (as the window does
+// a moment after each change) and when it closes. Steps: a lower-case letter
+// is that copy changing its name again, an upper-case one that copy writing.
+// However the writes interleave, the file ends with both copies' last names.
+TEST_F(SettingsStore, TwoCopiesKeepEachOthersChangesOverAnyNumberOfWrites)
+{
+    const struct {
+        const char* Description;
+        const char* Steps;
+    } cases[] = {
+        {"each writes once, A closes first", "abAB"},
+        {"each writes once, B closes first", "abBA"},
+        {"each writes after its change, A closes first", "aAbBAB"},
+        {"each writes after its change, B closes first", "aAbBBA"},
+        {"B writes twice before A closes", "aAbBBBA"},
+        {"A writes twice after B's change, then B closes", "bBaAAAB"},
+        {"both change again between writes", "aAbBaABbBAAB"},
+        {"one copy changes while the other writes many times", "aAbBBaBABAB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Description);
+        QFile::remove(Path);
+        InitTestState(State);
+        StoreAll();
+
+        struct TCopy {
+            TGameState State;
+            TNameTexts Names;
+            TSettingsBaseline Baseline;
+            int Player = 0;
+            int Changes = 0;
+        };
+        TCopy copies[2];
+        for (int i = 0; i < 2; ++i) {
+            InitTestState(copies[i].State);
+            copies[i].Names = Names;
+            copies[i].Player = 3 + i;
+            copies[i].Baseline = SettingsBaselineAt(Path, ValuesOf(copies[i].State, copies[i].Names));
+        }
+        const auto nameOf = [](int Copy, int Change) { return QStringLiteral("Copy %1, name %2").arg(QChar('A' + Copy)).arg(Change); };
+        for (const char* step = c.Steps; *step; ++step) {
+            const bool writes = *step >= 'A' && *step <= 'Z';
+            const int index = writes ? *step - 'A' : *step - 'a';
+            ASSERT_TRUE(index == 0 || index == 1) << *step;
+            TCopy& copy = copies[index];
+            if (writes) {
+                QString problem;
+                ASSERT_TRUE(WriteSettingsMerged(ValuesOf(copy.State, copy.Names), Path, &copy.Baseline, &problem))
+                    << problem.toStdString();
+            } else {
+                copy.Names[copy.Player] = nameOf(index, ++copy.Changes);
+            }
+        }
+
+        const TStoredValues stored = ReadStoredValues(Path);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(stored.value(QStringLiteral("Player%1").arg(copies[i].Player)).toString(), nameOf(i, copies[i].Changes))
+                << "copy " << char('A' + i);
+        for (const int player : {1, 2, 5})
+            EXPECT_EQ(stored.value(QStringLiteral("Player%1").arg(player)).toString(), Names[player]);
+    }
+}
+
+// A value both copies read as out of range is put right by a copy that
+// writes when nobody else changed it, and never over another copy's change
+// to it, not even at that copy's later writes.
+TEST_F(SettingsStore, ADamagedValueIsPutRightOnlyWhenNoOtherCopyChangedIt)
+{
+    for (const bool otherChangesIt : {false, true}) {
+        SCOPED_TRACE(otherChangesIt ? "the other copy moves the sheet" : "nobody moves the sheet");
+        QFile::remove(Path);
+        InitTestState(State);
+        StoreAll();
+        {
+            QSettings damage(Path, QSettings::IniFormat);
+            damage.setValue("ScoreX", "far away");
+        }
+        // Both copies read the default for the damaged value.
+        TGameState mending, other;
+        InitTestState(mending);
+        InitTestState(other);
+        TSettingsBaseline mendingBaseline = SettingsBaselineAt(Path, ValuesOf(mending, Names));
+        TSettingsBaseline otherBaseline = SettingsBaselineAt(Path, ValuesOf(other, Names));
+        if (otherChangesIt) {
+            other.View.ScoreX = 40;
+            ASSERT_TRUE(WriteSettingsMerged(ValuesOf(other, Names), Path, &otherBaseline, nullptr));
+        }
+        for (int write = 0; write < 3; ++write)
+            ASSERT_TRUE(WriteSettingsMerged(ValuesOf(mending, Names), Path, &mendingBaseline, nullptr));
+        EXPECT_EQ(ReadStoredValues(Path).value("ScoreX"),
+                  QVariant(QString::number(otherChangesIt ? 40 : mending.View.ScoreX)));
+    }
+}
+
 // What others keep in the file (a value of a newer version, a group of
 // their own) stays, and a value this copy read as damaged is put right.
 TEST_F(SettingsStore, AWriteKeepsForeignValuesAndMendsDamagedOnes)
