@@ -15,7 +15,11 @@ struct TSettingsFileLoad : TSettingsLoad {
 };
 
 // LoadSettings on the file at Path when it is a regular file; otherwise the
-// first-run values, as for a file that holds nothing.
+// first-run values, as for a file that holds nothing. A file that is no
+// settings file at all (OpenSettingsFile says why) is moved aside, to
+// Path + ".damaged-" and the date and time, and the first-run values are
+// used; the first of Problems then names the file and where it went. A file
+// with values that are merely wrong or unknown stays where it is.
 TSettingsFileLoad LoadSettingsFile(TGameState& State, const QString& Path, TNameTexts& NameTexts);
 
 // Values (SettingValues) into the file at Path, by

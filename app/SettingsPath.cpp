@@ -67,33 +67,11 @@ TSettingsAccess CheckSettingsAccess(const QString& Path)
     TSettingsAccess access;
     // exists() and isFile() follow links: a link to a regular file is read.
     const QFileInfo file(Path);
-    access.Readable = !Path.isEmpty() && file.exists() && file.isFile();
+    const bool regular = !Path.isEmpty() && file.exists() && file.isFile();
+    access.TooLarge = regular && file.size() > MaxSettingsFileBytes;
+    access.Readable = regular && !access.TooLarge;
     access.NotSaved = WhyNotWritable(Path);
     return access;
-}
-
-QString SettingsLockProblem(const QLockFile& Lock, const QString& Path)
-{
-    qint64 pid = 0;
-    QString host, application;
-    if (Lock.error() == QLockFile::LockFailedError && Lock.getLockInfo(&pid, &host, &application))
-        return QCoreApplication::translate("Settings", "%1 is held by process %2 (%3) on host \"%4\"")
-            .arg(Quoted(LockPath(Path)))
-            .arg(pid)
-            .arg(application.isEmpty() ? QCoreApplication::translate("Settings", "unknown program") : application, host);
-    return QCoreApplication::translate("Settings", "%1 cannot be taken").arg(Quoted(LockPath(Path)));
-}
-
-bool SettingsLockFree(const QString& Path, QString* Reason)
-{
-    QLockFile lock(LockPath(Path));
-    if (lock.tryLock(SettingsLockWaitMs)) {
-        lock.unlock();
-        return true;
-    }
-    if (Reason)
-        *Reason = SettingsLockProblem(lock, Path);
-    return false;
 }
 
 QStringList RemoveSettingsLeftovers(const QString& Path)

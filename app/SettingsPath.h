@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +13,19 @@
 // the XDG config folder.
 QString UserSettingsPath();
 
+// The largest settings file that is read, bytes. The game writes well under
+// 4 KiB (sixteen values, the longest five names of 40 letters); a file far
+// beyond that is not one of ours, and QSettings would read it whole into
+// memory only to find that out.
+constexpr qint64 MaxSettingsFileBytes = 1024 * 1024;
+
 struct TSettingsAccess {
-    // A regular file: reading it cannot block. False also when there is no
-    // file yet, which reads as nothing stored.
+    // A regular file of at most MaxSettingsFileBytes: reading it cannot
+    // block. False also when there is no file yet, which reads as nothing
+    // stored.
     bool Readable = false;
+    // A regular file larger than MaxSettingsFileBytes: damaged, not read.
+    bool TooLarge = false;
     // Why the settings cannot be written there; empty when they can.
     QString NotSaved;
 };
@@ -27,17 +35,6 @@ TSettingsAccess CheckSettingsAccess(const QString& Path);
 
 // The longest the game waits for the lock of the settings file, ms.
 constexpr int SettingsLockWaitMs = 1000;
-
-// Whether the lock QSettings takes while it writes the file is free, or can
-// be taken over by QLockFile's rules for stale locks (a dead process of this
-// host at once, any other once older than the stale time), within
-// SettingsLockWaitMs. The probe releases the lock again at once. False, with
-// the reason, when the lock stays held or cannot be made.
-bool SettingsLockFree(const QString& Path, QString* Reason);
-
-// Why the settings lock Lock (made for the file at Path) could not be taken:
-// who holds it, or that it cannot be made.
-QString SettingsLockProblem(const QLockFile& Lock, const QString& Path);
 
 // Removes what a writer killed at the wrong moment leaves beside the file:
 // the temporary copy (Path and six letters or digits) written before it

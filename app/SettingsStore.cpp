@@ -1,5 +1,6 @@
 #include "app/SettingsStore.h"
 
+#include "app/KeptFile.h"
 #include "app/SettingsPath.h"
 
 #include <QCoreApplication>
@@ -12,16 +13,11 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
 QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
-
-QString ErrnoText(int Error) { return QString::fromLocal8Bit(std::strerror(Error)); }
 
 // The INI file keeps numbers as text: a number of ours compares with the
 // file's as the text it becomes.
@@ -50,34 +46,12 @@ void Put(TStoredValues& Values, const QString& Name, const QVariant& Value)
         Values.remove(Name);
 }
 
-// Until the contents are on the disk, a rename could put an empty file in
-// place of the old one after a power cut.
-bool SyncToDisk(const QString& Path, QString* Why)
+TStoredValues ValuesIn(const QSettings& Settings)
 {
-    const int fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        *Why = ErrnoText(error);
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    if (!synced) {
-        const int error = errno;
-        *Why = ErrnoText(error);
-    }
-    ::close(fd);
-    return synced;
-}
-
-// Makes the rename itself last. Whether it does is not checked: the new file
-// is whole and in place either way.
-void SyncFolder(const QString& Folder)
-{
-    const int fd = ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    TStoredValues values;
+    for (const QString& key : Settings.allKeys())
+        values.insert(key, Settings.value(key));
+    return values;
 }
 
 bool Fail(QString* Problem, const QString& Reason)
@@ -87,18 +61,117 @@ bool Fail(QString* Problem, const QString& Reason)
     return false;
 }
 
+// What QSettings reads from Bytes. Asked of a copy under a name it has never
+// seen, made from Template: of a file it has read before and that has not
+// changed since, QSettings answers from memory, and its status says nothing.
+struct TTextRead {
+    bool Read = false;   // false: no copy could be made or read
+    bool Ini = true;     // false: not INI at all, such as random bytes or a picture
+    TStoredValues Values;
+};
+
+TTextRead ReadSettingsText(const QByteArray& Bytes, const QString& Template)
+{
+    TTextRead read;
+    QTemporaryFile copy(Template);
+    if (!copy.open() || copy.write(Bytes) != Bytes.size() || !copy.flush())
+        return read;
+    copy.close();
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
+    // QSettings reads its file when first asked for a value, not when made;
+    // only then does its status say how the reading went. A value it cannot
+    // make sense of is no FormatError.
+    read.Values = ValuesIn(settings);
+    read.Read = settings.status() != QSettings::AccessError;
+    read.Ini = settings.status() != QSettings::FormatError;
+    return read;
+}
+
+// The bytes of the new file for Target: the old file's bytes (Previous)
+// with the values of Ours that change set or removed by QSettings, so that
+// every value of others comes along. QSettings writes only to a file, so the
+// bytes are composed in one beside the old file, which is removed again.
+// Null, with the reason in Problem, when QSettings could not write them or
+// they read back other than Wanted.
+std::optional<QByteArray> ComposedSettings(const QString& Target, const QByteArray& Previous, const TSettingValues& Ours,
+                                           const TStoredValues& FileNow, const TStoredValues& Wanted, QString* Problem)
+{
+    const QString scratchTemplate = Target + QStringLiteral(".XXXXXX");
+    const auto cutShort = [&](const QString& Why) {
+        Fail(Problem, QCoreApplication::translate("Settings", "%1 could not be written in full: %2").arg(Quoted(Target), Why));
+        return std::nullopt;
+    };
+    QTemporaryFile scratch(scratchTemplate);
+    scratch.setAutoRemove(false);
+    if (!scratch.open()) {
+        Fail(Problem, QCoreApplication::translate("Settings", "a new copy of %1 cannot be made beside it: %2")
+                          .arg(Quoted(Target), scratch.errorString()));
+        return std::nullopt;
+    }
+    const QString scratchPath = scratch.fileName();
+    const auto removeScratch = qScopeGuard([&] { QFile::remove(scratchPath); });
+    if (scratch.write(Previous) != Previous.size() || !scratch.flush())
+        return cutShort(scratch.errorString());
+    scratch.close();
+    if (scratch.error() != QFileDevice::NoError)
+        return cutShort(scratch.errorString());
+    {
+        QSettings settings(scratchPath, QSettings::IniFormat);
+        for (const auto& [name, value] : Ours) {
+            if (Wanted.value(name) == FileNow.value(name))
+                continue;
+            if (Wanted.contains(name))
+                settings.setValue(name, Wanted.value(name));
+            else
+                settings.remove(name);
+        }
+        settings.sync();
+        if (settings.status() == QSettings::AccessError)
+            return cutShort(QCoreApplication::translate("Settings", "the new copy cannot be written"));
+    }
+    QFile composed(scratchPath);
+    if (!composed.open(QIODevice::ReadOnly))
+        return cutShort(composed.errorString());
+    QByteArray bytes = composed.readAll();
+    if (composed.error() != QFileDevice::NoError)
+        return cutShort(composed.errorString());
+    // QSettings can report success for a file the disk cut short; only the
+    // bytes read back say what they hold.
+    const TTextRead back = ReadSettingsText(bytes, scratchTemplate);
+    if (!back.Read || !back.Ini || back.Values != Wanted)
+        return cutShort(QCoreApplication::translate("Settings", "the new copy reads back different"));
+    return bytes;
+}
+
 } // namespace
+
+std::unique_ptr<QSettings> OpenSettingsFile(const QString& Path, QString* Damage)
+{
+    const TSettingsAccess access = CheckSettingsAccess(Path);
+    if (access.TooLarge) {
+        if (Damage)
+            *Damage = QCoreApplication::translate("Settings", "it holds %1 bytes, far more than any settings file of the game")
+                          .arg(QFileInfo(Path).size());
+        return nullptr;
+    }
+    if (!access.Readable)
+        return nullptr;
+    // When no copy can be made to ask, the file is taken for INI, as
+    // QSettings itself takes it.
+    const QString copyTemplate = QDir::tempPath() + QStringLiteral("/quintor-settings-XXXXXX.ini");
+    if (QFile file(Path); file.open(QIODevice::ReadOnly) && !ReadSettingsText(file.readAll(), copyTemplate).Ini) {
+        if (Damage)
+            *Damage = QCoreApplication::translate("Settings", "it is not in the settings format");
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(Path, QSettings::IniFormat);
+}
 
 TStoredValues ReadStoredValues(const QString& Path)
 {
-    TStoredValues values;
-    if (!CheckSettingsAccess(Path).Readable)
-        return values;
     // A QSettings with nothing of its own to write reads the file again.
-    const QSettings settings(Path, QSettings::IniFormat);
-    for (const QString& key : settings.allKeys())
-        values.insert(key, settings.value(key));
-    return values;
+    const std::unique_ptr<QSettings> settings = OpenSettingsFile(Path, nullptr);
+    return settings ? ValuesIn(*settings) : TStoredValues();
 }
 
 TSettingsBaseline SettingsBaseline(const TStoredValues& FileBefore, const TSettingValues& Ours)
@@ -122,16 +195,15 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     // The lock QSettings itself takes: a copy of the game that still writes
     // through QSettings waits for this one, and this one for it.
     QLockFile lock(Path + QStringLiteral(".lock"));
-    if (!lock.tryLock(SettingsLockWaitMs))
-        return Fail(Problem, SettingsLockProblem(lock, Path));
+    if (QString why; !LockKeptFile(lock, Path, SettingsLockWaitMs, &why))
+        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be written: %2").arg(Quoted(Path), why));
 
     // A link to a file is followed: the file it names is replaced, the link
     // stays.
     const QFileInfo pathInfo(Path);
     const QString target = pathInfo.isSymLink() ? pathInfo.canonicalFilePath() : pathInfo.absoluteFilePath();
-    const bool existed = QFileInfo::exists(target);
     QByteArray previous;
-    if (existed) {
+    if (QFileInfo::exists(target)) {
         QFile file(target);
         if (!file.open(QIODevice::ReadOnly))
             return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be read: %2").arg(Quoted(target), file.errorString()));
@@ -139,11 +211,18 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
         if (file.error() != QFileDevice::NoError)
             return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be read: %2").arg(Quoted(target), file.errorString()));
     }
+    // A file damaged since start-up is kept for the next start to set aside.
+    QString damage;
+    const TStoredValues fileNow = [&] {
+        const std::unique_ptr<QSettings> settings = OpenSettingsFile(target, &damage);
+        return settings ? ValuesIn(*settings) : TStoredValues();
+    }();
+    if (!damage.isEmpty())
+        return Fail(Problem, QCoreApplication::translate("Settings", "%1 is kept as it is: %2").arg(Quoted(target), damage));
 
     // What the file should hold: what it holds now, with the values this
     // copy changed, and the ones nobody else changed either (which puts
     // right what this copy read as damaged or out of range).
-    const TStoredValues fileNow = ReadStoredValues(target);
     const bool known = Baseline && Baseline->Known;
     TStoredValues wanted = fileNow;
     QSet<QString> leftToOthers;
@@ -177,78 +256,11 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
         return true;
     }
 
-    // The new file is made beside the old one (the same file system, so
-    // that the rename cannot copy) from the old file's bytes, so that every
-    // value and comment of others comes along.
-    const QFileInfo targetInfo(target);
-    const QString scratchTemplate = targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName() + QStringLiteral(".XXXXXX");
-    QTemporaryFile scratch(scratchTemplate);
-    scratch.setAutoRemove(false);
-    if (!scratch.open())
-        return Fail(Problem, QCoreApplication::translate("Settings", "a new copy of %1 cannot be made beside it: %2").arg(Quoted(target), scratch.errorString()));
-    QString scratchPath = scratch.fileName();
-    bool replaced = false;
-    const auto removeScratch = qScopeGuard([&] {
-        if (!replaced)
-            QFile::remove(scratchPath);
-    });
-    const auto cutShort = [&](const QString& Why) {
-        return Fail(Problem, QCoreApplication::translate("Settings", "%1 could not be written in full: %2").arg(Quoted(target), Why));
-    };
-    if (scratch.write(previous) != previous.size() || !scratch.flush())
-        return cutShort(scratch.errorString());
-    scratch.close();
-    if (scratch.error() != QFileDevice::NoError)
-        return cutShort(scratch.errorString());
-    {
-        QSettings settings(scratchPath, QSettings::IniFormat);
-        for (const auto& [name, value] : Ours) {
-            if (wanted.value(name) == fileNow.value(name))
-                continue;
-            if (wanted.contains(name))
-                settings.setValue(name, wanted.value(name));
-            else
-                settings.remove(name);
-        }
-        settings.sync();
-        if (settings.status() == QSettings::AccessError)
-            return cutShort(QCoreApplication::translate("Settings", "the new copy cannot be written"));
-    }
-    // QSettings can report success for a file the disk cut short; only the
-    // file read back says what it holds. Read under a name QSettings has not
-    // seen: under the old one it would answer from what it kept in memory.
-    QTemporaryFile fresh(scratchTemplate);
-    fresh.setAutoRemove(false);
-    if (!fresh.open())
-        return Fail(Problem, QCoreApplication::translate("Settings", "a new copy of %1 cannot be made beside it: %2").arg(Quoted(target), fresh.errorString()));
-    const QString freshPath = fresh.fileName();
-    fresh.close();
-    if (::rename(QFile::encodeName(scratchPath).constData(), QFile::encodeName(freshPath).constData()) != 0) {
-        const int error = errno;
-        QFile::remove(freshPath);
-        return cutShort(ErrnoText(error));
-    }
-    scratchPath = freshPath;
-    if (ReadStoredValues(scratchPath) != wanted)
-        return cutShort(QCoreApplication::translate("Settings", "the new copy reads back different"));
-    // The new file keeps the old one's permissions; a first file gets those
-    // QSettings would give it.
-    const QFileDevice::Permissions permissions =
-        existed ? QFile::permissions(target)
-                : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
-                      | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!QFile::setPermissions(scratchPath, permissions))
-        return cutShort(QCoreApplication::translate("Settings", "the permissions of the new copy cannot be set"));
-    if (QString why; !SyncToDisk(scratchPath, &why))
-        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be flushed to the disk: %2").arg(Quoted(target), why));
-    // rename() replaces the old file in one step: a reader sees the old file
-    // or the new one, never a part of either.
-    if (::rename(QFile::encodeName(scratchPath).constData(), QFile::encodeName(target).constData()) != 0) {
-        const int error = errno;
-        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be replaced: %2").arg(Quoted(target), ErrnoText(error)));
-    }
-    replaced = true;
-    SyncFolder(targetInfo.absolutePath());
+    const std::optional<QByteArray> bytes = ComposedSettings(target, previous, Ours, fileNow, wanted, Problem);
+    if (!bytes)
+        return false;
+    if (QString why; !WriteKeptFile(target, *bytes, &why))
+        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be written: %2").arg(Quoted(target), why));
     remember();
     return true;
 }

@@ -299,7 +299,7 @@ TEST_F(MainFormTest, SettingsThatCannotBeSavedAreSaidOnceWithTheReason)
              ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
              lock.write("4242\nquintor\nanother-host.example\n");
          },
-         "held by process 4242"},
+         "(process 4242 on \"another-host.example\") holds its lock"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Description);

@@ -1,5 +1,8 @@
+#include "app/Languages.h"
+#include "app/MainForm.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsPath.h"
+#include "app/WindowSize.h"
 #include "support/FixtureData.h"
 #include "support/TestState.h"
 
@@ -7,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
@@ -15,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -131,7 +136,7 @@ TEST_F(SettingsFileAccess, EveryKindOfSettingsPathStartsAndExitsWithoutBlocking)
              t.StoreGoodFile(Stored);
              WriteLock(PathIn(t.Config) + ".lock", 4242, "another-host.example", 0);
          },
-         true, "", "held by process 4242"},
+         true, "", "(process 4242 on \"another-host.example\") holds its lock"},
         {"an old lock of another host",
          [](SettingsFileAccess& t) {
              t.StoreGoodFile(Stored);
@@ -181,6 +186,183 @@ TEST_F(SettingsFileAccess, EveryKindOfSettingsPathStartsAndExitsWithoutBlocking)
     }
 }
 
+struct TDamagedCase {
+    const char* Description;
+    std::function<void(SettingsFileAccess&, const QString& Path)> Make;
+    const char* Reason;   // what the notice says of the file; null: the file is no damaged one
+};
+
+ino_t InodeOf(const QString& Path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(Path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A file that is no settings file at all is moved aside whole, beside
+// itself, and said so once, naming it and where it went; the game goes on
+// with the first-run values and writes a fresh file at exit. A settings
+// file with a bad value stays where it is, its other values read.
+TEST_F(SettingsFileAccess, AFileThatIsNoSettingsFileIsSetAsideWholeAndTheDefaultsAreUsed)
+{
+    constexpr int Stored = 77;
+    // A good file grown to Size bytes by a foreign value, still good INI.
+    const auto padTo = [](const QString& Path, qint64 Size) {
+        QFile file(Path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        const QByteArray start = "Padding=", end = "\n";
+        const qint64 fill = Size - file.size() - start.size() - end.size();
+        ASSERT_GT(fill, 0);
+        file.write(start + QByteArray(fill, 'x') + end);
+        file.close();
+        ASSERT_EQ(QFileInfo(Path).size(), Size);
+    };
+    const TDamagedCase cases[] = {
+        {"random bytes after a picture's header",
+         [](SettingsFileAccess&, const QString& Path) {
+             std::mt19937 engine(7);
+             QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+             while (bytes.size() < 4096)
+                 bytes += char(engine() & 0xff);
+             WriteFile(Path, bytes);
+         },
+         "not in the settings format"},
+        {"200 MB of zeros",
+         [](SettingsFileAccess&, const QString& Path) {
+             // A hole: no time spent writing it, none reading it either.
+             WriteFile(Path, "");
+             ASSERT_EQ(::truncate(QFile::encodeName(Path).constData(), 200 * 1000 * 1000), 0);
+         },
+         "200000000 bytes"},
+        {"a good file grown past the largest one read",
+         [padTo](SettingsFileAccess& t, const QString& Path) {
+             t.StoreGoodFile(Stored);
+             padTo(Path, MaxSettingsFileBytes + 1);
+         },
+         "1048577 bytes"},
+        {"a good file grown to the largest one read",
+         [padTo](SettingsFileAccess& t, const QString& Path) {
+             t.StoreGoodFile(Stored);
+             padTo(Path, MaxSettingsFileBytes);
+         },
+         nullptr},
+        {"a good file with one value of the wrong kind",
+         [](SettingsFileAccess& t, const QString& Path) {
+             t.StoreGoodFile(Stored);
+             QSettings settings(Path, QSettings::IniFormat);
+             settings.setValue("Sound", "loud");
+         },
+         nullptr},
+    };
+
+    int round = 0;
+    for (const TDamagedCase& c : cases) {
+        SCOPED_TRACE(c.Description);
+        Config = Dir.path() + QStringLiteral("/damaged%1").arg(++round);
+        const QString path = PathIn(Config);
+        ASSERT_TRUE(QDir().mkpath(Config + "/Ivel"));
+        c.Make(*this, path);
+        if (HasFatalFailure())
+            return;
+        const qint64 size = QFileInfo(path).size();
+        const ino_t inode = InodeOf(path);
+        const QByteArray bytes = size <= MaxSettingsFileBytes + 1 ? [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }() : QByteArray();
+
+        // Start-up reads the window size, the language and what the file
+        // holds before it loads the settings: QSettings has seen the file by
+        // then.
+        LoadWindowSizeFile(path);
+        LoadLanguageFile(path, {});
+        ReadStoredValues(path);
+        TGameState state;
+        Fresh(state);
+        TNameTexts names = Names;
+        const TSettingsFileLoad loaded = LoadSettingsFile(state, path, names);
+        ASSERT_TRUE(loaded.ThemeLoaded) << loaded.ThemeError.toStdString();
+        EXPECT_TRUE(loaded.NotSaved.isEmpty()) << loaded.NotSaved.toStdString();
+        const QStringList aside = QDir(Config + "/Ivel").entryList({"Quintor.ini.damaged-*"}, QDir::Files | QDir::Hidden);
+
+        if (!c.Reason) {
+            EXPECT_TRUE(aside.isEmpty()) << aside.join(' ').toStdString();
+            EXPECT_EQ(InodeOf(path), inode);
+            EXPECT_EQ(state.View.ScoreX, Stored);
+            for (const QString& problem : loaded.Problems)
+                EXPECT_TRUE(problem.startsWith("Invalid data type for 'Sound'")) << problem.toStdString();
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 1) << aside.join(" ").toStdString();
+        const QString asidePath = Config + "/Ivel/" + aside.first();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(InodeOf(asidePath), inode) << "moved, not copied";
+        EXPECT_EQ(QFileInfo(asidePath).size(), size);
+        if (!bytes.isEmpty()) {
+            QFile file(asidePath);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), bytes);
+        }
+        ASSERT_FALSE(loaded.Problems.isEmpty());
+        const QString notice = loaded.Problems.first();
+        EXPECT_EQ(loaded.Problems.size(), 1) << loaded.Problems.join('\n').toStdString();
+        EXPECT_FALSE(notice.contains('\n')) << notice.toStdString();
+        EXPECT_TRUE(notice.contains('"' + path + '"')) << notice.toStdString();
+        EXPECT_TRUE(notice.contains('"' + asidePath + '"')) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(c.Reason)) << notice.toStdString();
+        EXPECT_EQ(state.View.ScoreX, Defaults::ScoreX);
+        EXPECT_EQ(state.View.Scale, Defaults::Scale);
+        EXPECT_TRUE(state.Options.SoundOn);
+        EXPECT_EQ(names, Names) << "the name boxes keep their texts, as at a first run";
+
+        // The exit writes a fresh file and leaves the damaged one alone.
+        state.View.ScoreX = Stored + 1;
+        QString problem;
+        ASSERT_TRUE(SaveSettingsFile(ValuesOf(state, names), path, &problem)) << problem.toStdString();
+        EXPECT_EQ(ReadStoredValues(path).value("ScoreX"), QVariant(QString::number(Stored + 1)));
+        EXPECT_EQ(InodeOf(asidePath), inode);
+        EXPECT_EQ(QFileInfo(asidePath).size(), size);
+    }
+}
+
+// The whole start-up and exit of the window on a file of random bytes: the
+// player is told once, with the other settings problems, the game starts,
+// and closing it writes a fresh file beside the damaged one.
+TEST_F(SettingsFileAccess, AWindowStartingOnADamagedFileSaysSoOnceAndWritesAFreshFileAtExit)
+{
+    const QString path = PathIn(Config);
+    std::mt19937 engine(11);
+    QByteArray garbage;
+    while (garbage.size() < 2048)
+        garbage += char(engine() & 0xff);
+    WriteFile(path, garbage);
+    if (HasFatalFailure())
+        return;
+
+    QStringList errors;
+    auto form = std::make_unique<TMainForm>(QSize(1024, 768));
+    form->State.DataDir = DataDir;
+    form->SettingsPath = path;
+    form->ReportError = [&](const QString& Message) { errors << Message; };
+    form->FormActivate();
+    EXPECT_FALSE(form->StartUpFailed());
+    const QStringList aside = QDir(Config + "/Ivel").entryList({"Quintor.ini.damaged-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
+    const QString asidePath = Config + "/Ivel/" + aside.first();
+    ASSERT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+    EXPECT_TRUE(errors.first().contains('"' + path + '"')) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains('"' + asidePath + '"')) << errors.first().toStdString();
+    EXPECT_EQ(form->State.View.ScoreX, Defaults::ScoreX);
+    form->show();
+    form->close();
+    form.reset();
+
+    EXPECT_EQ(ReadStoredValues(path).value("ScoreX"), QVariant(QString::number(Defaults::ScoreX)));
+    QFile kept(asidePath);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+    EXPECT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+}
+
 TEST(SettingsPath, IsTheFileQSettingsKeepsForTheUser)
 {
     QTemporaryDir config;
@@ -198,7 +380,7 @@ TEST(SettingsPath, IsTheFileQSettingsKeepsForTheUser)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -319,6 +320,57 @@ TEST_F(SettingsStore, ADamagedValueIsPutRightOnlyWhenNoOtherCopyChangedIt)
         EXPECT_EQ(ReadStoredValues(Path).value("ScoreX"),
                   QVariant(QString::number(otherChangesIt ? 40 : mending.View.ScoreX)));
     }
+}
+
+// A lock that cannot be made says why: here the disk has no room left for
+// it, and the file stays as it was.
+TEST_F(SettingsStore, ALockThatCannotBeMadeNamesItsCause)
+{
+    StoreAll();
+    const QByteArray before = ReadBytes(Path);
+    if (!RunsAsRoot() || !RunTool("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", Folder}))
+        GTEST_SKIP() << "mounting a small disk needs root";
+    const auto unmount = qScopeGuard([this] { RunTool("umount", {Folder}); });
+    {
+        QFile file(Path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(before), before.size());
+    }
+    // Every page taken: not even the lock's few bytes fit.
+    QFile filler(Folder + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(512, 'x')) == 512 && filler.flush()) {
+    }
+    filler.close();
+
+    State.View.ScoreX += 10;
+    QString problem;
+    EXPECT_FALSE(WriteSettingsMerged(Values(), Path, nullptr, &problem));
+    EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(Path) + ".lock")) << problem.toStdString();
+    EXPECT_TRUE(problem.contains("the disk is full")) << problem.toStdString();
+    EXPECT_EQ(ReadBytes(Path), before);
+}
+
+// A file that stopped being a settings file while the game ran (another
+// program wrote over it) is not written over: the write fails, saying so,
+// and the next start-up sets the file aside.
+TEST_F(SettingsStore, AFileDamagedWhileTheGameRunsIsNotWrittenOver)
+{
+    StoreAll();
+    TSettingsBaseline baseline = SettingsBaselineAt(Path, Values());
+    const QByteArray garbage("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24);
+    {
+        QFile file(Path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(garbage);
+    }
+    State.View.ScoreX += 10;
+    QString problem;
+    EXPECT_FALSE(WriteSettingsMerged(Values(), Path, &baseline, &problem));
+    EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(Path))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains("not in the settings format")) << problem.toStdString();
+    EXPECT_EQ(ReadBytes(Path), garbage);
+    EXPECT_TRUE(CopiesLeftBeside().isEmpty()) << CopiesLeftBeside().join(' ').toStdString();
 }
 
 // What others keep in the file (a value of a newer version, a group of
