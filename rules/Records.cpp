@@ -1,10 +1,13 @@
 #include "rules/Records.h"
 
+#include "game/PlayerNames.h"
 #include "rules/CategoryNames.h"
 #include "rules/GameInPlay.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -26,14 +29,79 @@ bool CardFull(const TGameInPlay& Play)
     return true;
 }
 
-TPlayerStats& StatsFor(TRecords& Records, const QString& Name)
+// Where each person of Game stands in Players, in seat order, after those
+// not there yet are added at the end: one pass over the players whatever
+// their number. Two people of one game with the same name share one entry.
+std::vector<std::size_t> StatsOfPeople(std::vector<TPlayerStats>& Players, const std::vector<TFinishedPlayer>& People)
 {
-    for (TPlayerStats& stats : Records.Players)
-        if (SameName(stats.Name, Name))
-            return stats;
-    Records.Players.push_back({});
-    Records.Players.back().Name = Name;
-    return Records.Players.back();
+    constexpr std::size_t NotFound = std::numeric_limits<std::size_t>::max();
+    std::vector<QString> keys;
+    for (const TFinishedPlayer& person : People)
+        keys.push_back(NameKey(person.Name));
+    std::vector<std::size_t> where(People.size(), NotFound);
+    for (std::size_t i = 0; i < Players.size(); ++i) {
+        const QString key = NameKey(Players[i].Name);
+        for (std::size_t seat = 0; seat < keys.size(); ++seat)
+            if (where[seat] == NotFound && keys[seat] == key)
+                where[seat] = i;
+    }
+    for (std::size_t seat = 0; seat < People.size(); ++seat) {
+        if (where[seat] != NotFound)
+            continue;
+        Players.push_back({});
+        Players.back().Name = People[seat].Name.trimmed();
+        for (std::size_t later = seat; later < keys.size(); ++later)
+            if (where[later] == NotFound && keys[later] == keys[seat])
+                where[later] = Players.size() - 1;
+    }
+    return where;
+}
+
+// Keeps PlayersKept players: those with the fewest games go first, of equals
+// the one earliest in the list, whose first game is the oldest. Staying are
+// never dropped; the others keep their order.
+void DropLeastPlayed(std::vector<TPlayerStats>& Players, const std::vector<std::size_t>& Staying)
+{
+    if (Players.size() <= std::size_t(PlayersKept))
+        return;
+    std::vector<bool> stays(Players.size(), false);
+    for (std::size_t i : Staying)
+        stays[i] = true;
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < Players.size(); ++i)
+        if (!stays[i])
+            candidates.push_back(i);
+    const std::size_t excess = std::min(Players.size() - std::size_t(PlayersKept), candidates.size());
+    std::nth_element(candidates.begin(), candidates.begin() + std::ptrdiff_t(excess), candidates.end(),
+                     [&Players](std::size_t A, std::size_t B) {
+                         return Players[A].GamesPlayed != Players[B].GamesPlayed ? Players[A].GamesPlayed < Players[B].GamesPlayed : A < B;
+                     });
+    std::vector<bool> dropped(Players.size(), false);
+    for (std::size_t i = 0; i < excess; ++i)
+        dropped[candidates[i]] = true;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < Players.size(); ++i) {
+        if (dropped[i])
+            continue;
+        // Not onto itself: a vector moved onto itself may be left empty.
+        if (kept != i)
+            Players[kept] = std::move(Players[i]);
+        ++kept;
+    }
+    Players.resize(kept);
+}
+
+// The name box's text as the records keep it (see FinishedGameOf).
+QString RecordedName(const QString& Typed, int Seat)
+{
+    QString name = WithoutControlCharacters(Typed).trimmed();
+    if (name.size() > LongestName) {
+        // Half a surrogate pair is no letter: the cut goes before the pair.
+        const int cut = name[LongestName - 1].isHighSurrogate() ? LongestName - 1 : LongestName;
+        name = name.left(cut).trimmed();
+    }
+    // The name box starts as "Player N"; a box emptied stands for that.
+    return name.isEmpty() ? QCoreApplication::translate("Players", "Player %1").arg(Seat) : name;
 }
 
 void AddToStats(TPlayerStats& Stats, const TFinishedPlayer& Player, bool WithOthers)
@@ -80,15 +148,15 @@ const char* const PlaceTexts[HighScoreCount + 1] = {
 
 } // namespace
 
-bool SameName(const QString& A, const QString& B)
-{
-    return QString::compare(A.trimmed(), B.trimmed(), Qt::CaseInsensitive) == 0;
-}
+QString NameKey(const QString& Name) { return Name.trimmed().toCaseFolded(); }
+
+bool SameName(const QString& A, const QString& B) { return NameKey(A) == NameKey(B); }
 
 const TPlayerStats* StatsOf(const TRecords& Records, const QString& Name)
 {
+    const QString key = NameKey(Name);
     for (const TPlayerStats& stats : Records.Players)
-        if (SameName(stats.Name, Name))
+        if (NameKey(stats.Name) == key)
             return &stats;
     return nullptr;
 }
@@ -107,9 +175,7 @@ std::optional<TFinishedGame> FinishedGameOf(const TGameInPlay& Play)
         if (Play.IsComputer[p])
             continue;
         TFinishedPlayer person;
-        // The name box starts as "Player N"; a box emptied stands for that.
-        const QString name = Play.PlayerNames[p].trimmed();
-        person.Name = name.isEmpty() ? QCoreApplication::translate("Players", "Player %1").arg(p) : name.left(LongestName);
+        person.Name = RecordedName(Play.PlayerNames[p], p);
         for (int c = 1; c <= CategoryCount; ++c)
             person.Scores[c] = Play.ScoreTable[c][p];
         person.Total = Play.Totals()[p];
@@ -133,11 +199,13 @@ std::vector<TNewRecord> AddFinishedGame(TRecords& Records, const TFinishedGame& 
     std::vector<TEntry> entries;
     for (const THighScore& old : table)
         entries.push_back({old});
+    const std::vector<std::size_t> stats = StatsOfPeople(Records.Players, Game.People);
     for (std::size_t seat = 0; seat < Game.People.size(); ++seat) {
         const TFinishedPlayer& person = Game.People[seat];
-        entries.push_back({{person.Name, person.Total, ended, Game.PlayerCount}, int(seat)});
-        AddToStats(StatsFor(Records, person.Name), person, Game.PlayerCount > 1);
+        entries.push_back({{person.Name.trimmed(), person.Total, ended, Game.PlayerCount}, int(seat)});
+        AddToStats(Records.Players[stats[seat]], person, Game.PlayerCount > 1);
     }
+    DropLeastPlayed(Records.Players, stats);
     // Best first; equal totals in the order their games ended, the people
     // of one game in seat order.
     std::stable_sort(entries.begin(), entries.end(), [](const TEntry& A, const TEntry& B) {
@@ -174,6 +242,8 @@ QString RecordsFault(const TRecords& Records)
     auto nameFault = [](const QString& Name) {
         return Name.trimmed().isEmpty() || Name.size() > LongestName;
     };
+    // Not named in the fault: it would bring the character along.
+    const QString notPlain = QCoreApplication::translate("Records", "a name holds a control character");
     for (int kind = 0; kind < GameKindCount; ++kind) {
         const std::vector<THighScore>& table = Records.HighScores[kind];
         if (int(table.size()) > HighScoreCount)
@@ -182,6 +252,8 @@ QString RecordsFault(const TRecords& Records)
             const THighScore& entry = table[i];
             if (nameFault(entry.Name))
                 return QCoreApplication::translate("Records", "a name in a table is empty or too long");
+            if (!IsPlainName(entry.Name, LongestName))
+                return notPlain;
             if (!InCellRange(entry.Total, CategoryCount))
                 return QCoreApplication::translate("Records", "a total of %1 is out of range").arg(entry.Total);
             if (!entry.Ended.isValid())
@@ -193,13 +265,18 @@ QString RecordsFault(const TRecords& Records)
                 return QCoreApplication::translate("Records", "a table is out of order");
         }
     }
-    for (std::size_t i = 0; i < Records.Players.size(); ++i) {
-        const TPlayerStats& s = Records.Players[i];
+    // The keys seen so far: a file of many names is checked in one pass.
+    QSet<QString> names;
+    names.reserve(qsizetype(Records.Players.size()));
+    for (const TPlayerStats& s : Records.Players) {
         if (nameFault(s.Name))
             return QCoreApplication::translate("Records", "a player's name is empty or too long");
-        for (std::size_t j = 0; j < i; ++j)
-            if (SameName(Records.Players[j].Name, s.Name))
-                return QCoreApplication::translate("Records", "the name \"%1\" is there twice").arg(s.Name);
+        if (!IsPlainName(s.Name, LongestName))
+            return notPlain;
+        const QString key = NameKey(s.Name);
+        if (names.contains(key))
+            return QCoreApplication::translate("Records", "the name \"%1\" is there twice").arg(s.Name);
+        names.insert(key);
         //: Ends a fault found in a records file, after the fault itself: "a total is out of range for "Anna"".
         const QString who = QCoreApplication::translate("Records", " for \"%1\"").arg(s.Name);
         if (s.GamesPlayed < 1 || s.GamesWithOthers < 0 || s.GamesWithOthers > s.GamesPlayed || s.GamesWon < 0
@@ -258,7 +335,7 @@ QString RecordsText(const TRecords& Records)
         for (std::size_t i = 0; i < table.size(); ++i)
             text += QCoreApplication::translate("Records", "%1. %2  %3  %4  players: %5")
                         .arg(int(i) + 1, 2)
-                        .arg(table[i].Name)
+                        .arg(WithoutControlCharacters(table[i].Name))
                         .arg(table[i].Total)
                         .arg(DateText(table[i].Ended))
                         .arg(table[i].PlayerCount)
@@ -269,7 +346,7 @@ QString RecordsText(const TRecords& Records)
     if (Records.Players.empty())
         text += QCoreApplication::translate("Records", "  No games yet.") + QLatin1Char('\n');
     for (const TPlayerStats& s : Records.Players) {
-        text += QLatin1Char('\n') + s.Name + QLatin1Char('\n');
+        text += QLatin1Char('\n') + WithoutControlCharacters(s.Name) + QLatin1Char('\n');
         text += QCoreApplication::translate("Records", "  Games played: %1, won %2 of %3 with others").arg(s.GamesPlayed).arg(s.GamesWon).arg(s.GamesWithOthers)
                 + QLatin1Char('\n');
         text += QCoreApplication::translate("Records", "  Best total: %1, average total: %2").arg(s.BestTotal).arg(Decimal(AverageTotal(s))) + QLatin1Char('\n');

@@ -47,6 +47,12 @@ constexpr int BonusReachedAt = 20;
 // A five of a kind is made when its cell holds 50 with the throw's
 // adjustment (-5 to +5); a failed one scores at most 5.
 constexpr int FiveOfAKindMadeAt = 45;
+// The most people whose statistics are kept. A household never comes near
+// it; it bounds the file (app/RecordsFile.h) and the time to read it however
+// many names are typed over the years. A game that brings a name beyond it
+// drops the player with the fewest games, of equals the one who first
+// played longest ago; the people of that game always stay.
+constexpr int PlayersKept = 1000;
 
 // One person of a finished game.
 struct TFinishedPlayer {
@@ -67,7 +73,10 @@ struct TFinishedGame {
 };
 
 // The game just ended, for the records; none when its card is not full.
-// A blank name is recorded as its seat's default name.
+// A name is kept plain (game/PlayerNames.h): a control character becomes a
+// space, the spaces around it go, and a name longer than LongestName is cut
+// before a whole character. A blank name is recorded as its seat's default
+// name.
 std::optional<TFinishedGame> FinishedGameOf(const TGameInPlay& Play);
 
 struct THighScore {
@@ -111,13 +120,16 @@ struct TNewRecord {
 };
 
 // Adds a finished game that ended at Ended: its people's totals to the
-// table of its kind and their statistics. Returns the places taken in the
-// table, in seat order. A total ties below the equal totals of games that
-// ended earlier.
+// table of its kind and their statistics, each name without the spaces
+// around it, then keeps PlayersKept players at most. Returns the places
+// taken in the table, in seat order. A total ties below the equal totals of
+// games that ended earlier.
 std::vector<TNewRecord> AddFinishedGame(TRecords& Records, const TFinishedGame& Game, const QDateTime& Ended);
 
 // Two spellings of a name are one person when they differ only in case or
-// in spaces before and after.
+// in spaces before and after: they have the same key, the name trimmed and
+// case-folded.
+QString NameKey(const QString& Name);
 bool SameName(const QString& A, const QString& B);
 const TPlayerStats* StatsOf(const TRecords& Records, const QString& Name);
 
@@ -126,7 +138,9 @@ double AverageTotal(const TPlayerStats& Stats);
 std::optional<double> CategoryAverage(const TPlayerStats& Stats, int Category);
 
 // Why Records could not have come from this program (a file edited by hand
-// or damaged): the first value out of range or out of order, or empty.
+// or damaged): the first value out of range or out of order, a name that is
+// not plain (game/PlayerNames.h) or is there twice, or empty. Takes a time
+// in step with the number of players.
 QString RecordsFault(const TRecords& Records);
 
 // The names the game shows, translated.
@@ -137,4 +151,6 @@ QString PlaceText(int Place);
 QString NewRecordLine(const std::vector<TNewRecord>& Places, int PeopleInGame);
 
 // Every table and every person's statistics as plain text, for a terminal.
+// No control character of a name reaches it, whatever Records hold: each
+// is shown as a space.
 QString RecordsText(const TRecords& Records);

@@ -1,5 +1,6 @@
 #include "rules/GameInPlay.h"
 #include "rules/Records.h"
+#include "support/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <functional>
 
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -324,12 +326,173 @@ TEST(RecordsFault, FindsValuesNoGameCanMake)
         {"more last totals than games", [](TRecords& R) { R.Players[0].RecentTotals.push_back(1); }},
         {"a last total above the best", [](TRecords& R) { R.Players[1].RecentTotals[0] = 101; }},
         {"one name twice", [](TRecords& R) { R.Players[1].Name = "ANN"; }},
+        {"one name twice, once with spaces around it", [](TRecords& R) { R.Players[1].Name = " ann\u00a0"; }},
+        {"an escape in a player's name", [](TRecords& R) { R.Players[0].Name = "Ann\x1b[2J"; }},
+        {"a line break in a table's name", [](TRecords& R) { R.HighScores[1][0].Name = "Bob\nBob"; }},
+        {"half a surrogate pair", [](TRecords& R) { R.Players[1].Name = QString(QChar(0xD83C)) + "Bob"; }},
     };
     for (const TCase& c : cases) {
         TRecords damaged = sound;
         c.Damage(damaged);
         EXPECT_NE(RecordsFault(damaged), QString()) << c.Description;
     }
+
+    // Any printable letters are a name: beyond the first plane, joined, or
+    // forty code units long.
+    for (const char* name : {"🎲 Zoë", "李小龍", "👩‍👩‍👧 Ünal", "\"Bob\" \\o/", "ŻÓŁW żółw ŻÓŁW żółw ŻÓŁW żółw ŻÓŁW żółw"}) {
+        TRecords renamed = sound;
+        renamed.Players[0].Name = renamed.HighScores[0][0].Name = QString::fromUtf8(name);
+        ASSERT_LE(renamed.Players[0].Name.size(), LongestName);
+        EXPECT_EQ(RecordsFault(renamed), QString()) << name;
+    }
+}
+
+// Everyone who ever typed a name into the game, at "Anna"'s spellings: they
+// are one person, kept under the first spelling without its spaces.
+TEST(PlayerNames, MatchWithoutRegardToCaseOrTheSpacesAroundThem)
+{
+    const char* const spellings[] = {" anna ", "Anna", "ANNA", "anna\u00a0", "\u3000aNNa"};
+    TRecords records;
+    int minute = 0;
+    for (const char* spelling : spellings)
+        AddFinishedGame(records, Game(TGameKind::Classic, 1, {PersonWithTotal(QString::fromUtf8(spelling), 100 + minute)}), At(minute++));
+    ASSERT_EQ(records.Players.size(), 1u);
+    EXPECT_EQ(records.Players[0].Name, "anna");
+    EXPECT_EQ(records.Players[0].GamesPlayed, int(std::size(spellings)));
+    for (const THighScore& score : records.HighScores[0])
+        EXPECT_EQ(score.Name, score.Name.trimmed()) << score.Name.toStdString();
+    EXPECT_EQ(RecordsFault(records), QString());
+
+    // Letters that only look alike are other people: a Cyrillic "а", a name
+    // with a space inside.
+    AddFinishedGame(records, Game(TGameKind::Classic, 1, {PersonWithTotal(QString::fromUtf8("Annа"), 90)}), At(10));
+    AddFinishedGame(records, Game(TGameKind::Classic, 1, {PersonWithTotal("An na", 90)}), At(11));
+    EXPECT_EQ(records.Players.size(), 3u);
+    for (const char* spelling : spellings)
+        EXPECT_EQ(StatsOf(records, QString::fromUtf8(spelling)), &records.Players[0]) << spelling;
+}
+
+// What a name box held, as the records keep it: never a control character,
+// never half a letter.
+TEST(PlayerNames, AFinishedGameKeepsEachNamePlain)
+{
+    const QString die = QString::fromUtf8("🎲");
+    struct TCase {
+        const char* Description;
+        QString Typed, Kept;
+    };
+    const TCase cases[] = {
+        {"a tab between two names", "Ann\tLee", "Ann Lee"},
+        {"an escape sequence", "\x1b[31mAnn", "[31mAnn"},
+        {"a line break alone", "\n", "Player 1"},
+        {"an emoji", die + " Zoë", die + " Zoë"},
+        {"an emoji across the last place", QString(LongestName - 1, 'x') + die, QString(LongestName - 1, 'x')},
+        {"spaces then too many letters", "  " + QString(LongestName + 5, 'y'), QString(LongestName, 'y')},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Description);
+        TGameInPlay play = Card(false, 1);
+        play.PlayerNames[1] = c.Typed;
+        const std::optional<TFinishedGame> game = FinishedGameOf(play);
+        ASSERT_TRUE(game.has_value());
+        EXPECT_EQ(game->People.at(0).Name, c.Kept);
+        TRecords records;
+        AddFinishedGame(records, *game, At(0));
+        EXPECT_EQ(RecordsFault(records), QString());
+    }
+}
+
+// The records a terminal is shown hold no control character of a name,
+// whatever the records hold: each is a space, and the lines stay as many.
+TEST(RecordsText, ShowsEachControlCharacterOfANameAsASpace)
+{
+    TRecords plain;
+    AddFinishedGame(plain, Game(TGameKind::Classic, 1, {PersonWithTotal("Ann  2J Bob", 120)}), At(0));
+    TRecords hostile = plain;
+    hostile.Players[0].Name = hostile.HighScores[0][0].Name = "Ann\x1b[2J\nBob";
+    hostile.Players[0].Name[6] = QChar(0x07);
+    const QString text = RecordsText(hostile);
+    for (QChar c : text)
+        EXPECT_TRUE(c == '\n' || c.category() != QChar::Other_Control) << "U+" << std::hex << int(c.unicode());
+    EXPECT_EQ(text.count('\n'), RecordsText(plain).count('\n'));
+    EXPECT_TRUE(text.contains("Ann [2J Bob")) << text.toStdString();
+}
+
+// A table of people each of whom played Games times, named P0, P1, ...,
+// in the order they first finished.
+TRecords PlayersWithGames(const std::vector<int>& Games)
+{
+    TRecords records;
+    for (std::size_t i = 0; i < Games.size(); ++i) {
+        TRecords one;
+        for (int game = 0; game < Games[i]; ++game)
+            AddFinishedGame(one, Game(TGameKind::Classic, 1, {PersonWithTotal(QStringLiteral("P%1").arg(i), 100)}), At(game));
+        records.Players.push_back(one.Players.at(0));
+    }
+    return records;
+}
+
+std::set<QString> NamesOf(const TRecords& Records)
+{
+    std::set<QString> names;
+    for (const TPlayerStats& s : Records.Players)
+        names.insert(s.Name);
+    return names;
+}
+
+// The records keep PlayersKept people: a new name beyond them takes the place
+// of the one with the fewest games, of equals the one who came first; the
+// people of the game just ended stay whatever they played.
+TEST(PlayerStatistics, KeepAtMostPlayersKeptDroppingTheFewestGamesAndTheOldestFirst)
+{
+    std::vector<int> games(PlayersKept, 3);
+    games[10] = games[500] = games[700] = 1;
+    games[20] = 2;
+    TRecords records = PlayersWithGames(games);
+    ASSERT_EQ(RecordsFault(records), QString());
+
+    struct TStep {
+        std::vector<const char*> People;
+        std::vector<const char*> Dropped;
+    };
+    const TStep steps[] = {
+        {{"New"}, {"P10"}},                 // three with one game: the first of them goes
+        {{"P700", "Newer"}, {"P500"}},      // P700 plays; of P500 and New, one game each, P500 came first
+        {{"Third"}, {"New"}},               // New came before Newer
+        {{"Fourth"}, {"Newer"}},
+        {{"Fifth", "Sixth"}, {"Third", "Fourth"}},
+        {{"Seventh"}, {"Fifth"}},
+    };
+    int minute = 100;
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.People.front());
+        const std::set<QString> before = NamesOf(records);
+        std::vector<TFinishedPlayer> people;
+        for (const char* name : step.People)
+            people.push_back(PersonWithTotal(name, 100));
+        AddFinishedGame(records, Game(TGameKind::Classic, int(people.size()), people), At(minute++));
+        EXPECT_EQ(records.Players.size(), std::size_t(PlayersKept));
+        std::set<QString> expected = before;
+        for (const char* name : step.Dropped)
+            expected.erase(name);
+        for (const char* name : step.People)
+            expected.insert(name);
+        EXPECT_EQ(NamesOf(records), expected);
+    }
+    // The rest keep the order they first finished in.
+    EXPECT_EQ(records.Players[0].Name, "P0");
+    EXPECT_EQ(records.Players[19].Name, "P20") << "P10 went before it";
+    EXPECT_EQ(records.Players.back().Name, "Seventh");
+    EXPECT_EQ(StatsOf(records, "P700")->GamesPlayed, 2);
+    EXPECT_EQ(RecordsFault(records), QString());
+
+    // With everyone else at three games, the newcomer of one game stays and
+    // a player of three goes, the one who came first.
+    TRecords regulars = PlayersWithGames(std::vector<int>(PlayersKept, 3));
+    AddFinishedGame(regulars, Game(TGameKind::Classic, 1, {PersonWithTotal("Newcomer", 100)}), At(0));
+    EXPECT_EQ(regulars.Players.size(), std::size_t(PlayersKept));
+    EXPECT_EQ(regulars.Players.back().Name, "Newcomer");
+    EXPECT_EQ(regulars.Players.front().Name, "P1");
 }
 
 } // namespace
