@@ -5,6 +5,30 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// Tells Problem through Report unless it is the one told last; an empty
+// Problem, the file in order again, lets the next one be told.
+void TellRecordsProblem(TRecordsView& Records, const std::function<void(const QString&)>& Report, const QString& Problem)
+{
+    if (Problem != Records.ProblemTold && !Problem.isEmpty() && Report)
+        Report(Problem);
+    Records.ProblemTold = Problem;
+}
+
+// What the results say of a game stored as Write tells: a place is claimed
+// only when the file holds it.
+QString ResultsLineOf(const TRecordsWrite& Write, int PeopleInGame)
+{
+    if (Write.Written)
+        return NewRecordLine(Write.Places, PeopleInGame);
+    if (Write.Found == TRecordsFileState::Damaged || Write.Found == TRecordsFileState::Unreadable)
+        return QCoreApplication::translate("Records", "The records file cannot be read, so this game is not recorded; the file is left as it is.");
+    return QCoreApplication::translate("Records", "This game could not be recorded.");
+}
+
+} // namespace
+
 QString TMainForm::RecordsFilePath() const { return RecordsPath.isEmpty() ? UserRecordsPath() : RecordsPath; }
 
 void TMainForm::StoreFinishedGame()
@@ -14,15 +38,8 @@ void TMainForm::StoreFinishedGame()
     if (game.People.empty())
         return;   // only computer players: nothing for the records
     const TRecordsWrite write = AddGameToRecordsFile(RecordsFilePath(), game, RecordsClock());
-    if (!write.Notice.isEmpty() && ReportNotice)
-        ReportNotice(write.Notice);
-    if (!write.Problem.isEmpty() && ReportNotice)
-        ReportNotice(write.Problem);
-    QString line = NewRecordLine(write.Places, int(game.People.size()));
-    if (line.isEmpty() && !write.Written)
-        line = QCoreApplication::translate("Records", "This game could not be recorded.");
-    else if (line.isEmpty() && !write.Notice.isEmpty())
-        line = QCoreApplication::translate("Records", "The records file was damaged: it is moved aside and a new one is started.");
+    TellRecordsProblem(State.Records, ReportNotice, write.Problem);
+    const QString line = ResultsLineOf(write, int(game.People.size()));
     State.Records.ResultsLine = line;
     // The results may be on screen already; they are drawn again with the line.
     if (!line.isEmpty())
@@ -32,7 +49,6 @@ void TMainForm::StoreFinishedGame()
 void TMainForm::ShowRecordsScreen()
 {
     const TRecordsRead read = ReadRecordsFile(RecordsFilePath());
-    if (!read.Problem.isEmpty() && ReportNotice)
-        ReportNotice(read.Problem);
+    TellRecordsProblem(State.Records, ReportNotice, read.Problem);
     SetShownRecords(State, read.Records, read.Problem);
 }

@@ -121,16 +121,18 @@ TRecordsRead Outcome(TRecordsFileState State, TRecords Records, QString Problem)
     return {State, std::move(Records), std::move(Problem)};
 }
 
-// A free name beside Path for the damaged file: Path.damaged-<time>, with a
-// number added while that name is taken.
-QString AsideName(const QString& Path)
+QString FarTooLarge() { return QCoreApplication::translate("Records", "it is far too large"); }
+
+// Why Bytes, about to be written, would be refused when read; empty when
+// they would be read as they are meant.
+QString WrittenFault(const QByteArray& Bytes)
 {
-    const QString base = Path + QStringLiteral(".damaged-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = base + QStringLiteral("-%1").arg(n);
-    return name;
+    if (Bytes.size() > LargestRecordsFile)
+        return FarTooLarge();
+    QString fault;
+    bool newer = false;
+    RecordsFromJson(Bytes, &fault, &newer);
+    return fault;
 }
 
 } // namespace
@@ -176,7 +178,8 @@ QByteArray RecordsToJson(const TRecords& Records)
                                    {"recentTotals", recent}});
     }
     root.insert(QStringLiteral("players"), players);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Compact: indented, the same records take three times the room.
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 TRecords RecordsFromJson(const QByteArray& Bytes, QString* Fault, bool* Newer)
@@ -223,13 +226,17 @@ TRecordsRead ReadRecordsFile(const QString& Path)
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return Outcome(TRecordsFileState::Unreadable, {},
                        QCoreApplication::translate("Records", "The records file %1 cannot be read: %2").arg(Quoted(Path), info.isFile() ? file.errorString() : QCoreApplication::translate("Records", "not a file")));
+    const QString damaged = QCoreApplication::translate("Records", "The records file %1 is damaged: %2");
     if (file.size() > LargestRecordsFile)
-        return Outcome(TRecordsFileState::Damaged, {},
-                       QCoreApplication::translate("Records", "The records file %1 is damaged: %2").arg(Quoted(Path), QCoreApplication::translate("Records", "it is far too large")));
-    const QByteArray bytes = file.readAll();
+        return Outcome(TRecordsFileState::Damaged, {}, damaged.arg(Quoted(Path), FarTooLarge()));
+    // One byte more than allowed tells a file that grew since its size was
+    // taken; nothing larger is ever held in memory.
+    const QByteArray bytes = file.read(LargestRecordsFile + 1);
     if (file.error() != QFileDevice::NoError)
         return Outcome(TRecordsFileState::Unreadable, {},
                        QCoreApplication::translate("Records", "The records file %1 cannot be read: %2").arg(Quoted(Path), file.errorString()));
+    if (bytes.size() > LargestRecordsFile)
+        return Outcome(TRecordsFileState::Damaged, {}, damaged.arg(Quoted(Path), FarTooLarge()));
     QString fault;
     bool newer = false;
     TRecords records = RecordsFromJson(bytes, &fault, &newer);
@@ -237,7 +244,7 @@ TRecordsRead ReadRecordsFile(const QString& Path)
         return Outcome(TRecordsFileState::Newer, {},
                        QCoreApplication::translate("Records", "The records file %1 is from a newer version of Quintor and is left as it is").arg(Quoted(Path)));
     if (!fault.isEmpty())
-        return Outcome(TRecordsFileState::Damaged, {}, QCoreApplication::translate("Records", "The records file %1 is damaged: %2").arg(Quoted(Path), fault));
+        return Outcome(TRecordsFileState::Damaged, {}, damaged.arg(Quoted(Path), fault));
     return Outcome(TRecordsFileState::Read, std::move(records), {});
 }
 
@@ -258,32 +265,28 @@ TRecordsWrite AddGameToRecordsFile(const QString& Path, const TFinishedGame& Gam
     // Read again under the lock: another copy may have added its games
     // since this one last looked.
     const TRecordsRead read = ReadRecordsFile(Path);
-    switch (read.FileState) {
-    case TRecordsFileState::Newer:
+    result.Found = read.FileState;
+    if (read.FileState != TRecordsFileState::Missing && read.FileState != TRecordsFileState::Read) {
+        // Newer, damaged or unreadable: what it holds is not this game's to
+        // replace, and a new file in its place would hide it.
         result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1").arg(read.Problem);
         return result;
-    case TRecordsFileState::Damaged:
-    case TRecordsFileState::Unreadable: {
-        const QString aside = AsideName(Path);
-        if (!QFile::rename(Path, aside)) {
-            result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1, and it cannot be moved aside").arg(read.Problem);
-            return result;
-        }
-        result.Notice = QCoreApplication::translate("Records", "%1; it is moved aside to %2 and a new one is started").arg(read.Problem, Quoted(aside));
-        break;
     }
-    case TRecordsFileState::Missing:
-    case TRecordsFileState::Read:
-        result.Records = read.Records;
-        break;
-    }
+    result.Records = read.Records;
 
     TRecords updated = result.Records;
     const std::vector<TNewRecord> places = AddFinishedGame(updated, Game, Ended);
+    const QByteArray bytes = RecordsToJson(updated);
+    // A name that is not plain, or a value no game makes, would have the
+    // next read refuse the whole file.
+    if (const QString fault = WrittenFault(bytes); !fault.isEmpty()) {
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded in %1: the records would not read back: %2").arg(Quoted(Path), fault);
+        return result;
+    }
     // QSaveFile alone is not enough here: on a nearly full disk its commit
     // renamed a file whose buffered write had failed, leaving the records
     // empty.
-    if (QString why; !WriteKeptFile(Path, RecordsToJson(updated), &why)) {
+    if (QString why; !WriteKeptFile(Path, bytes, &why)) {
         result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1 cannot be written: %2").arg(Quoted(Path), why);
         return result;
     }

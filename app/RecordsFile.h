@@ -14,14 +14,21 @@
 //   one, and a failed write leaves the old one as it was.
 // - Two copies of the game finishing games at once lose no entry: each takes
 //   the lock beside the file, reads the file again, adds its game and writes.
-// - A damaged or unreadable file is never deleted: the next write moves it
-//   aside beside itself, says so in one line and starts a new one.
-// - A file of a newer format is left as it is and never written over.
+// - A file the game cannot read, damaged or unreadable, is left as it is:
+//   never written over, moved or deleted, since what it holds may still be
+//   mended by hand. A game that ends meanwhile is not recorded, and the
+//   player is told why in one line naming the file. A file of a newer format
+//   is left as it is too.
+// - The file is compact JSON, and what is written is first read back as the
+//   reader reads a file: the game never writes a file it would later refuse.
 
 // The format this program writes, and the newest it reads.
 constexpr int RecordsFormatVersion = 1;
-// Files larger than this are not the game's: even a hundred names' running
-// sums stay far below it.
+// Larger files are refused as damaged before they are read. The records of
+// PlayersKept people at the largest values a game can make take less than a
+// quarter of it when written, which RecordsFileTest checks; it stays this
+// large for files of many more players that earlier versions wrote, which
+// are read and written back at PlayersKept.
 constexpr qint64 LargestRecordsFile = 4 * 1024 * 1024;
 // The longest a copy of the game waits for another to finish its write, ms.
 constexpr int RecordsLockWaitMs = 5000;
@@ -54,10 +61,10 @@ TRecords RecordsFromJson(const QByteArray& Bytes, QString* Fault, bool* Newer);
 
 struct TRecordsWrite {
     bool Written = false;
+    TRecordsFileState Found = TRecordsFileState::Missing;   // the file as it was before the write
     TRecords Records;                 // what the file holds now (also when not written)
-    std::vector<TNewRecord> Places;   // the places this game took
-    QString Notice;                   // a damaged file moved aside, in one line; or empty
-    QString Problem;                  // why the game was not recorded, in one line; or empty
+    std::vector<TNewRecord> Places;   // the places this game took; none unless Written
+    QString Problem;                  // why the game was not recorded, in one line naming the file; or empty
 };
 
 // Adds Game, ended at Ended, to the file at Path (made with its folder when

@@ -15,6 +15,10 @@ struct TRecordsView {
     // The one line the results show under the table: the places the game
     // took, or why it could not be recorded; empty for nothing to say.
     QString ResultsLine;
+    // The last problem with the records file the player was told of: a file
+    // left damaged is told of once, not at every game that ends. Cleared when
+    // the file is read or written again.
+    QString ProblemTold;
 
     // The records the Records screen shows, as the window last read them,
     // and why they could not be read (empty when they could).

@@ -1,7 +1,10 @@
 #include "app/RecordsFile.h"
+#include "support/FileFaults.h"
+#include "support/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -56,10 +59,29 @@ void WriteBytes(const QString& Path, const QByteArray& Bytes)
     ASSERT_EQ(file.write(Bytes), Bytes.size());
 }
 
-bool RunsAsRoot() { return ::geteuid() == 0; }
+using TJsonEdit = std::function<void(QJsonObject&)>;
+
+// The records file Bytes with its root changed by Edit.
+QByteArray Edited(const QByteArray& Bytes, const TJsonEdit& Edit)
+{
+    QJsonObject root = QJsonDocument::fromJson(Bytes).object();
+    Edit(root);
+    return QJsonDocument(root).toJson();
+}
+
+// The first entry of the list Key ("classic", "professional", "players")
+// of a records file's root, changed by Edit.
+void EditFirst(QJsonObject& Root, const char* Key, const TJsonEdit& Edit)
+{
+    QJsonArray list = Root[Key].toArray();
+    QJsonObject first = list[0].toObject();
+    Edit(first);
+    list[0] = first;
+    Root[Key] = list;
+}
 
 class RecordsFile : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
@@ -81,6 +103,7 @@ protected:
     {
         return QFileInfo(Path).dir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
+    QString Folder() const { return QFileInfo(Path).absolutePath(); }
 
     QTemporaryDir Dir;
     QString Path;
@@ -94,6 +117,11 @@ TEST_F(RecordsFile, RoundTripKeepsEveryValue)
     EXPECT_EQ(RecordsFromJson(RecordsToJson(records), &fault, &newer), records);
     EXPECT_EQ(fault, QString());
     EXPECT_FALSE(newer);
+    // Earlier versions wrote the same format indented.
+    const QByteArray indented = QJsonDocument::fromJson(RecordsToJson(records)).toJson(QJsonDocument::Indented);
+    EXPECT_EQ(RecordsFromJson(indented, &fault, &newer), records);
+    EXPECT_EQ(fault, QString());
+    EXPECT_GT(indented.size(), RecordsToJson(records).size() * 3 / 2) << "written compact";
 
     // Through the file: each game added as the window adds it.
     TRecords expected;
@@ -135,23 +163,13 @@ TEST_F(RecordsFile, StaysSmallHoweverManyGames)
 }
 
 // Each case is a file the game did not write as it is now; reading it
-// changes nothing, and the next game moves it aside (never deletes it) and
-// starts a new file, or leaves a newer format's file alone.
-TEST_F(RecordsFile, DamagedUnreadableAndNewerFilesAreToldApart)
+// changes nothing, and the next game leaves it as it is, byte for byte and
+// alone in its folder, and is not recorded.
+TEST_F(RecordsFile, DamagedUnreadableAndNewerFilesAreToldApartAndLeftAsTheyAre)
 {
     const QByteArray good = RecordsToJson(SomeRecords());
-    const auto edited = [&good](const std::function<void(QJsonObject&)>& Edit) {
-        QJsonObject root = QJsonDocument::fromJson(good).object();
-        Edit(root);
-        return QJsonDocument(root).toJson();
-    };
-    const auto firstPlayer = [](QJsonObject& Root, const std::function<void(QJsonObject&)>& Edit) {
-        QJsonArray players = Root["players"].toArray();
-        QJsonObject first = players[0].toObject();
-        Edit(first);
-        players[0] = first;
-        Root["players"] = players;
-    };
+    const auto edited = [&good](const TJsonEdit& Edit) { return Edited(good, Edit); };
+    const auto firstPlayer = [](QJsonObject& Root, const TJsonEdit& Edit) { EditFirst(Root, "players", Edit); };
     using S = TRecordsFileState;
     struct TCase {
         const char* Description;
@@ -167,13 +185,7 @@ TEST_F(RecordsFile, DamagedUnreadableAndNewerFilesAreToldApart)
         {"no version", edited([](QJsonObject& R) { R.remove("version"); }), S::Damaged},
         {"a version in words", edited([](QJsonObject& R) { R["version"] = "one"; }), S::Damaged},
         {"version zero", edited([](QJsonObject& R) { R["version"] = 0; }), S::Damaged},
-        {"a total as text", edited([](QJsonObject& R) {
-             QJsonArray table = R["classic"].toArray();
-             QJsonObject entry = table[0].toObject();
-             entry["total"] = "230";
-             table[0] = entry;
-             R["classic"] = table;
-         }),
+        {"a total as text", edited([](QJsonObject& R) { EditFirst(R, "classic", [](QJsonObject& E) { E["total"] = "230"; }); }),
          S::Damaged},
         {"half a game", edited([&](QJsonObject& R) { firstPlayer(R, [](QJsonObject& P) { P["played"] = 2.5; }); }),
          S::Damaged},
@@ -189,14 +201,16 @@ TEST_F(RecordsFile, DamagedUnreadableAndNewerFilesAreToldApart)
         {"a player that is not an object", edited([](QJsonObject& R) { R["players"] = QJsonArray{7}; }), S::Damaged},
         {"wins beyond the games", edited([&](QJsonObject& R) { firstPlayer(R, [](QJsonObject& P) { P["won"] = 9; }); }),
          S::Damaged},
-        {"a date that is not one", edited([](QJsonObject& R) {
-             QJsonArray table = R["professional"].toArray();
-             QJsonObject entry = table[0].toObject();
-             entry["ended"] = "yesterday";
-             table[0] = entry;
-             R["professional"] = table;
-         }),
+        {"a date that is not one",
+         edited([](QJsonObject& R) { EditFirst(R, "professional", [](QJsonObject& E) { E["ended"] = "yesterday"; }); }),
          S::Damaged},
+        {"an escape in a player's name",
+         edited([&](QJsonObject& R) { firstPlayer(R, [](QJsonObject& P) { P["name"] = "Ann\u001b[2J"; }); }), S::Damaged},
+        {"a line break in a table's name",
+         edited([](QJsonObject& R) { EditFirst(R, "classic", [](QJsonObject& E) { E["name"] = "Ann\nBob"; }); }), S::Damaged},
+        {"half a surrogate pair", QByteArray(good).replace("\"Bob\"", "\"\\ud83cBob\""), S::Damaged},
+        {"one name twice, once with spaces",
+         edited([&](QJsonObject& R) { firstPlayer(R, [](QJsonObject& P) { P["name"] = " BOB "; }); }), S::Damaged},
         {"a newer version", edited([](QJsonObject& R) { R["version"] = RecordsFormatVersion + 1; }), S::Newer},
         {"a newer version of another shape", R"({"format": "Quintor records", "version": 7, "players": "elsewhere"})",
          S::Newer},
@@ -217,47 +231,221 @@ TEST_F(RecordsFile, DamagedUnreadableAndNewerFilesAreToldApart)
         EXPECT_EQ(ReadBytes(Path), c.Bytes) << "reading changes nothing";
 
         const TRecordsWrite write = AddGameToRecordsFile(Path, game, At(60));
-        const QStringList beside = FilesBeside();
-        if (c.Expected == S::Newer) {
-            EXPECT_FALSE(write.Written);
-            EXPECT_FALSE(write.Problem.isEmpty());
-            EXPECT_EQ(ReadBytes(Path), c.Bytes) << "a newer file is not written over";
-            EXPECT_EQ(beside, QStringList{"records.json"});
-            continue;
-        }
-        EXPECT_TRUE(write.Written) << write.Problem.toStdString();
-        EXPECT_FALSE(write.Notice.isEmpty());
-        EXPECT_FALSE(write.Notice.contains('\n'));
-        // The damaged file lies beside the new one, byte for byte.
-        ASSERT_EQ(beside.size(), 2) << beside.join(' ').toStdString();
-        const QString aside = QFileInfo(Path).dir().filePath(beside.filter(".damaged-").value(0));
-        EXPECT_EQ(ReadBytes(aside), c.Bytes);
-        EXPECT_TRUE(write.Notice.contains(QDir::toNativeSeparators(aside))) << write.Notice.toStdString();
-        TRecords fresh;
-        AddFinishedGame(fresh, game, At(60));
-        EXPECT_EQ(ReadRecordsFile(Path).Records, fresh) << "a new file with this game alone";
+        EXPECT_FALSE(write.Written);
+        EXPECT_EQ(write.Found, c.Expected);
+        EXPECT_TRUE(write.Places.empty());
+        EXPECT_TRUE(write.Problem.contains(QDir::toNativeSeparators(Path))) << write.Problem.toStdString();
+        EXPECT_FALSE(write.Problem.contains('\n'));
+        EXPECT_EQ(ReadBytes(Path), c.Bytes) << "not written over";
+        EXPECT_EQ(FilesBeside(), QStringList{"records.json"}) << "nothing moved or left beside it";
     }
 }
 
-TEST_F(RecordsFile, AFileThatCannotBeReadIsMovedAsideByTheNextGame)
+TEST_F(RecordsFile, AFileThatCannotBeReadIsLeftAsItIsByTheNextGame)
 {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(Folder()));
     // Root reads a file whatever its mode; nobody reads a folder as a file.
+    const QByteArray bytes = RecordsToJson(SomeRecords());
     if (RunsAsRoot()) {
-        ASSERT_TRUE(QDir().mkpath(Path));
+        ASSERT_TRUE(QDir().mkpath(Path + "/inside"));
     } else {
-        WriteBytes(Path, RecordsToJson(SomeRecords()));
+        WriteBytes(Path, bytes);
         ASSERT_TRUE(QFile::setPermissions(Path, QFileDevice::WriteOwner));
     }
     const TRecordsRead read = ReadRecordsFile(Path);
     EXPECT_EQ(read.FileState, TRecordsFileState::Unreadable);
     EXPECT_TRUE(read.Problem.contains(QDir::toNativeSeparators(Path))) << read.Problem.toStdString();
     const TRecordsWrite write = AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Cat", 1)}), At(0));
-    EXPECT_TRUE(write.Written) << write.Problem.toStdString();
-    EXPECT_FALSE(write.Notice.isEmpty());
-    const QStringList aside = QFileInfo(Path).dir().entryList({"records.json.damaged-*"}, QDir::AllEntries | QDir::Hidden);
-    EXPECT_EQ(aside.size(), 1);
-    EXPECT_EQ(ReadRecordsFile(Path).FileState, TRecordsFileState::Read);
+    EXPECT_FALSE(write.Written);
+    EXPECT_EQ(write.Found, TRecordsFileState::Unreadable);
+    EXPECT_TRUE(write.Problem.contains(QDir::toNativeSeparators(Path))) << write.Problem.toStdString();
+    EXPECT_EQ(QFileInfo(Path).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"records.json"});
+    if (RunsAsRoot()) {
+        EXPECT_TRUE(QFileInfo(Path + "/inside").isDir());
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(ReadBytes(Path), bytes);
+    }
+}
+
+// The size the reader takes is checked before anything is parsed: a file of
+// exactly that size is read, one more byte of the same records is refused.
+TEST_F(RecordsFile, TheLargestFileIsReadAndOneByteMoreIsRefusedUnparsed)
+{
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    QByteArray bytes = RecordsToJson(SomeRecords());
+    bytes.append(QByteArray(LargestRecordsFile - bytes.size(), ' '));
+    WriteBytes(Path, bytes);
+    TRecordsRead read = ReadRecordsFile(Path);
+    EXPECT_EQ(read.FileState, TRecordsFileState::Read) << read.Problem.toStdString();
+    EXPECT_EQ(read.Records, SomeRecords());
+
+    WriteBytes(Path, bytes + ' ');
+    read = ReadRecordsFile(Path);
+    EXPECT_EQ(read.FileState, TRecordsFileState::Damaged);
+    EXPECT_TRUE(read.Problem.contains("far too large")) << read.Problem.toStdString();
+}
+
+// The records of PlayersKept people at the largest values a game can make:
+// names of forty letters of three bytes each, counts of 2^31 - 1, the
+// lowest sums and totals (a minus sign more).
+TRecords LargestRecords()
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    // Distinct names, each of LongestName ideographs.
+    const auto name = [](int Index) {
+        QString text(LongestName, QChar(0x9F8D));
+        for (int digit = 0; digit < 4; ++digit, Index /= 10)
+            text[digit] = QChar(0x4E00 + Index % 10);
+        return text;
+    };
+    TRecords records;
+    for (int kind = 0; kind < GameKindCount; ++kind)
+        for (int place = 0; place < HighScoreCount; ++place)
+            records.HighScores[kind].push_back({name(place), HighestCellScore * CategoryCount, At(place), kind == 0 ? MaxPlayers : 2});
+    for (int i = 0; i < PlayersKept; ++i) {
+        TPlayerStats s;
+        s.Name = name(i);
+        s.GamesPlayed = s.GamesWithOthers = s.GamesWon = s.BonusReached = s.FiveOfAKinds = Most;
+        s.BestTotal = LowestCellScore * CategoryCount;
+        s.TotalSum = qint64(s.BestTotal) * Most;
+        for (int c = 1; c <= CategoryCount; ++c) {
+            s.CategorySums[c] = qint64(LowestCellScore) * Most;
+            s.CategoryTimes[c] = Most;
+        }
+        s.RecentTotals.assign(RecentTotalsKept, s.BestTotal);
+        records.Players.push_back(s);
+    }
+    return records;
+}
+
+// The bound on the players bounds the file: at the bound and the largest
+// values, the file a game writes is well within what the reader takes, so
+// that the game never writes a file it would refuse.
+TEST_F(RecordsFile, AFileAtTheBoundStaysWellWithinTheLargestFile)
+{
+    const TRecords largest = LargestRecords();
+    ASSERT_EQ(RecordsFault(largest), QString()) << "values a game could have made";
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    WriteBytes(Path, RecordsToJson(largest));
+    EXPECT_LT(QFileInfo(Path).size(), LargestRecordsFile / 4);
+
+    const TRecordsWrite write =
+        AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal(QString(LongestName, QChar(0x9F8C)), 100)}), At(99));
+    ASSERT_TRUE(write.Written) << write.Problem.toStdString();
+    EXPECT_LT(QFileInfo(Path).size(), LargestRecordsFile / 4);
+    const TRecordsRead read = ReadRecordsFile(Path);
+    ASSERT_EQ(read.FileState, TRecordsFileState::Read) << read.Problem.toStdString();
+    EXPECT_EQ(read.Records.Players.size(), std::size_t(PlayersKept));
+    EXPECT_EQ(read.Records.Players.back().Name, QString(LongestName, QChar(0x9F8C)));
+}
+
+// A file of many more players than the game now keeps, as earlier versions
+// let grow to near the largest size, is read; the next game writes it back
+// at the bound, keeping the newest of players who played as often, and the
+// file reads again.
+TEST_F(RecordsFile, AFileOfManyMorePlayersIsWrittenBackAtTheBoundAndReadAgain)
+{
+    constexpr int Players = 14500;
+    TRecords one;
+    for (int game = 0; game < 12; ++game)
+        AddFinishedGame(one, Game(TGameKind::Classic, {PersonWithTotal("x", 150 + game, true)}, 2), At(game));
+    TRecords many = one;
+    many.Players.clear();
+    for (int i = 0; i < Players; ++i) {
+        many.Players.push_back(one.Players[0]);
+        many.Players.back().Name = QStringLiteral("Pl %1").arg(i);
+    }
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    WriteBytes(Path, RecordsToJson(many));
+    ASSERT_LT(QFileInfo(Path).size(), LargestRecordsFile);
+    ASSERT_GT(QFileInfo(Path).size(), LargestRecordsFile * 9 / 10);
+    TRecordsRead read = ReadRecordsFile(Path);
+    ASSERT_EQ(read.FileState, TRecordsFileState::Read) << read.Problem.toStdString();
+    ASSERT_EQ(read.Records.Players.size(), std::size_t(Players));
+
+    const TRecordsWrite write = AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Anna", 200)}), At(60));
+    ASSERT_TRUE(write.Written) << write.Problem.toStdString();
+    read = ReadRecordsFile(Path);
+    ASSERT_EQ(read.FileState, TRecordsFileState::Read) << read.Problem.toStdString();
+    EXPECT_EQ(read.Records, write.Records);
+    ASSERT_EQ(read.Records.Players.size(), std::size_t(PlayersKept));
+    EXPECT_EQ(read.Records.Players.front().Name, QStringLiteral("Pl %1").arg(Players - PlayersKept + 1));
+    EXPECT_EQ(read.Records.Players.back().Name, "Anna");
+}
+
+// What the writer is handed never reaches the file unless the file would
+// read back: names are made plain where they are typed, and are checked here
+// again.
+TEST_F(RecordsFile, AGameTheFileCouldNotReadBackIsNotWritten)
+{
+    ASSERT_TRUE(AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Ann", 100)}), At(0)).Written);
+    const QByteArray before = ReadBytes(Path);
+    for (const QString& name : {QString("Bob\x1b[2J"), QString("Bob\rBob"), QString(LongestName + 1, 'b')}) {
+        SCOPED_TRACE(name.toStdString());
+        const TRecordsWrite write = AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal(name, 300)}), At(1));
+        EXPECT_FALSE(write.Written);
+        EXPECT_TRUE(write.Places.empty());
+        EXPECT_TRUE(write.Problem.contains(QDir::toNativeSeparators(Path))) << write.Problem.toStdString();
+        EXPECT_EQ(ReadBytes(Path), before);
+    }
+}
+
+// Each way the disk can refuse a game's record: the records stay byte for
+// byte, nothing is left beside them, no place is claimed, and the one line
+// names the file and the real cause. A lock that can never be made is not
+// waited for.
+TEST_F(RecordsFile, AGameTheDiskRefusesLeavesTheFileAndNamesTheCause)
+{
+    struct TCase {
+        const char* Description;
+        std::function<bool(RecordsFile&)> Prepare;
+        std::function<void(RecordsFile&)> Undo;
+        const char* Cause;
+    };
+    const TCase cases[] = {
+        {"a folder that cannot be written", [](RecordsFile& t) { return MakeFolderReadOnly(t.Folder()); },
+         [](RecordsFile& t) { UndoFolderReadOnly(t.Folder()); }, "no permission"},
+        {"a folder at the lock's place", [](RecordsFile& t) { return QDir().mkdir(t.Path + ".lock"); },
+         [](RecordsFile& t) { QDir().rmdir(t.Path + ".lock"); }, "not a regular file"},
+        // Room for the lock and not for the new file: where the records were
+        // once emptied.
+        {"a disk with 4 KiB left", [](RecordsFile& t) { return MountFullDisk(t.Folder(), 64, 4096); },
+         [](RecordsFile& t) { Unmount(t.Folder()); }, "disk is full"},
+        {"a disk with nothing left", [](RecordsFile& t) { return MountFullDisk(t.Folder(), 64, 0); },
+         [](RecordsFile& t) { Unmount(t.Folder()); }, "disk is full"},
+        {"a read-only disk", [](RecordsFile& t) { return MountReadOnlyDisk(t.Folder()); },
+         [](RecordsFile& t) { Unmount(t.Folder()); }, "read-only"},
+    };
+    ASSERT_TRUE(AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Ann", 100)}), At(0)).Written);
+    const QByteArray before = ReadBytes(Path);
+    int ran = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Description);
+        if (!FaultMade([&] { return c.Prepare(*this); }, [&] { c.Undo(*this); }, c.Description))
+            continue;
+        ++ran;
+        QElapsedTimer clock;
+        clock.start();
+        // A new best: the place it would take must not be claimed.
+        const TRecordsWrite write = AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Bob", 300)}), At(1));
+        const qint64 took = clock.elapsed();
+        const QByteArray after = ReadBytes(Path);
+        QStringList beside = FilesBeside();
+        beside.removeAll("filler");
+        c.Undo(*this);
+
+        EXPECT_FALSE(write.Written);
+        EXPECT_TRUE(write.Places.empty());
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(beside, QStringList{"records.json"});
+        EXPECT_TRUE(write.Problem.contains(QDir::toNativeSeparators(Path))) << write.Problem.toStdString();
+        EXPECT_TRUE(write.Problem.contains(c.Cause)) << write.Problem.toStdString();
+        EXPECT_FALSE(write.Problem.contains('\n'));
+        EXPECT_LT(took, 2000) << "not the " << RecordsLockWaitMs << " ms wait for another copy";
+    }
+    EXPECT_GE(ran, 2) << "the folder cases run everywhere";
+    EXPECT_EQ(ReadRecordsFile(Path).Records.Players.size(), 1u);
 }
 
 // Two copies of the game, each with its own state, finish games at the same
@@ -297,12 +485,13 @@ protected:
         int ExitCode = -1;
         QString Out, Err;
     };
-    TRun Run()
+    // DataHome: where the records are looked for, Dir unless told.
+    TRun Run(const QString& DataHome = {})
     {
         QProcessEnvironment environment;
         environment.insert("PATH", qEnvironmentVariable("PATH"));
         environment.insert("HOME", Dir.path());
-        environment.insert("XDG_DATA_HOME", Dir.path());
+        environment.insert("XDG_DATA_HOME", DataHome.isEmpty() ? Dir.path() : DataHome);
         environment.insert("XDG_CONFIG_HOME", Dir.path() + "/config");
         environment.insert("TZ", "UTC");
         QProcess game;
@@ -347,6 +536,45 @@ TEST_F(RecordsCommand, SaysInOneLineWhenTheFileIsDamagedAndLeavesIt)
     EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(QDir::toNativeSeparators(Path))) << run.Err.toStdString();
     EXPECT_EQ(ReadBytes(Path), QByteArray("{ damaged"));
+}
+
+TEST_F(RecordsCommand, PrintsNamesOfAnyScriptAsTheyAre)
+{
+    TRecords records;
+    const QString names[] = {QString::fromUtf8("🎲 Zoë"), QString::fromUtf8("李小龍"), QString::fromUtf8("👩‍👩‍👧 Ünal")};
+    int minute = 0;
+    for (const QString& name : names)
+        AddFinishedGame(records, Game(TGameKind::Classic, {PersonWithTotal(name, 100 + minute)}), At(minute++));
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    WriteBytes(Path, RecordsToJson(records));
+    const TRun run = Run();
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, RecordsText(records));
+    for (const QString& name : names)
+        EXPECT_EQ(run.Out.count(name), 2) << "in the table and as a player: " << name.toStdString();
+}
+
+// A terminal is never sent a control character, not from a name in the
+// file nor from the folder's name in the one line of the problem.
+TEST_F(RecordsCommand, NeverPrintsAControlCharacter)
+{
+    const QString home = Dir.path() + "/data\x1b[31m\tred";
+    Path = home + "/Ivel/Quintor/records.json";
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QByteArray bytes = Edited(RecordsToJson(SomeRecords()), [](QJsonObject& R) {
+        EditFirst(R, "players", [](QJsonObject& P) { P["name"] = "Ann\u001b]0;title\u0007"; });
+    });
+    WriteBytes(Path, bytes);
+
+    const TRun run = Run(home);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Out, RecordsText(TRecords())) << "the file is refused as damaged";
+    EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("damaged")) << run.Err.toStdString();
+    for (const QString& text : {run.Out, run.Err})
+        for (QChar c : text)
+            EXPECT_TRUE(c == '\n' || c.category() != QChar::Other_Control) << "U+" << std::hex << int(c.unicode());
+    EXPECT_EQ(ReadBytes(Path), bytes);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "app/MainForm.h"
 #include "app/RecordsFile.h"
 #include "rules/ResultsTable.h"
+#include "support/FileFaults.h"
 #include "support/FixtureData.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -73,18 +75,59 @@ TEST_F(RecordsWindowTest, AFinishedGameIsStoredAndItsPlaceShownOnTheResults)
     EXPECT_EQ(read.Records.Players.at(0).GamesWon, 1);
     EXPECT_TRUE(Notices.isEmpty()) << Notices.join('\n').toStdString();
 
-    // A file another copy damaged meanwhile is moved aside, said once, and
-    // the game still recorded.
-    PressKey(Form.get(), Qt::Key_Return);   // back to the menu
-    {
+    // A file another copy damaged meanwhile is left as it is: the game is
+    // not recorded, the results say so, and the player is told once, with
+    // the file's name, however many games end while it stays so.
+    const QString unreadable = QDir::toNativeSeparators(RecordsPath());
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        PressKey(Form.get(), Qt::Key_Return);   // back to the menu
+        if (game == 0) {
+            QFile file(RecordsPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not records");
+        }
+        FinishGame(30);
+        ASSERT_EQ(Notices.size(), 1) << Notices.join('\n').toStdString();
+        EXPECT_TRUE(Notices[0].contains(unreadable)) << Notices[0].toStdString();
+        EXPECT_EQ(Form->State.Records.ResultsLine,
+                  "The records file cannot be read, so this game is not recorded; the file is left as it is.");
         QFile file(RecordsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not records");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "not records");
+        EXPECT_EQ(QFileInfo(RecordsPath()).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"records.json"});
     }
-    FinishGame(30);
-    EXPECT_EQ(Notices.size(), 1) << Notices.join('\n').toStdString();
-    EXPECT_EQ(Form->State.Records.ResultsLine, "New record: best Classic game");
-    EXPECT_EQ(ReadRecordsFile(RecordsPath()).Records.Players.at(0).GamesPlayed, 1);
+}
+
+// On a disk that cannot take the new records, the results claim no place:
+// the file keeps the old ones byte for byte, and the player is told once
+// which file could not be written and why.
+TEST_F(RecordsWindowTest, AGameEndedOnAFullDiskClaimsNoRecordAndSaysWhy)
+{
+    FinishGame(40);
+    PressKey(Form.get(), Qt::Key_Return);
+    const QString folder = QFileInfo(RecordsPath()).absolutePath();
+    QFile file(RecordsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    // Room for the lock and no more.
+    if (!MountFullDisk(folder, 64, 4096)) {
+        Unmount(folder);
+        GTEST_SKIP() << "a small disk needs root to be mounted";
+    }
+    FinishGame(50);   // a new best, were it written
+    const QString line = Form->State.Records.ResultsLine;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    file.close();
+    Unmount(folder);
+
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(line, "This game could not be recorded.");
+    ASSERT_EQ(Notices.size(), 1) << Notices.join('\n').toStdString();
+    EXPECT_TRUE(Notices[0].contains(QDir::toNativeSeparators(RecordsPath()))) << Notices[0].toStdString();
+    EXPECT_TRUE(Notices[0].contains("disk is full")) << Notices[0].toStdString();
 }
 
 TEST_F(RecordsWindowTest, TheKeysReachTheRecordsScreenAndTurnItsPages)

@@ -206,7 +206,7 @@ TEST_P(TextFitTest, TheResultsLinesFitBetweenTheTableAndTheBottomLine)
         places.push_back({QCoreApplication::translate("Players", "Player %1").arg(seat), TGameKind::Classic, seat + 5});
     for (const QString& text : {NewRecordLine({places.front()}, 1), NewRecordLine({places.front()}, 2), NewRecordLine(places, MaxPlayers),
                                 QCoreApplication::translate("Records", "This game could not be recorded."),
-                                QCoreApplication::translate("Records", "The records file was damaged: it is moved aside and a new one is started.")}) {
+                                QCoreApplication::translate("Records", "The records file cannot be read, so this game is not recorded; the file is left as it is.")}) {
         const QStringList rows = WrappedLines(line, text, room);
         EXPECT_EQ(rows.join(' '), text.simplified());
         for (const QString& row : rows)
