@@ -89,7 +89,7 @@ TAdviceLook AdviceLookOf(const TAdviceShown& Advice)
     return look;
 }
 
-void DrawAdviceRings(const TAdviceLook& Advice, const TDiceSet& Dice, const TSceneView& View, TColor Lit,
+void DrawAdviceRings(const TAdviceLook& Advice, const TDieLooks& Dice, const TSceneView& View, TColor Lit,
                      QPainter& Canvas)
 {
     const TAdviceLook& look = Advice;
@@ -101,7 +101,7 @@ void DrawAdviceRings(const TAdviceLook& Advice, const TDiceSet& Dice, const TSce
     for (int i = 1; i <= DiceCount; ++i) {
         if (!look.Ringed[i])
             continue;
-        const QPolygonF ring = RingAround(View, *Dice[i], RingGap);
+        const QPolygonF ring = RingAround(View, DieOf(Dice[i]), RingGap);
         Canvas.setPen(QPen(RingShadow, RingShadowWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         Canvas.drawPolygon(ring);
         Canvas.setPen(QPen(ToQColor(Lit), RingWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

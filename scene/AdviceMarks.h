@@ -5,6 +5,7 @@
 #include "game/Theme.h"
 #include "rules/AdviceShown.h"
 #include "rules/GameInPlay.h"
+#include "scene/DieLook.h"
 
 #include <array>
 
@@ -27,7 +28,7 @@ struct TSheetLook;
 
 // The rings of the advice look around the dice to keep, over the dice
 // wherever the scene shows them, in the hover colour Lit.
-void DrawAdviceRings(const TAdviceLook& Advice, const TDiceSet& Dice, const TSceneView& View, TColor Lit,
+void DrawAdviceRings(const TAdviceLook& Advice, const TDieLooks& Dice, const TSceneView& View, TColor Lit,
                      QPainter& Canvas);
 // The advised row on the sheet as the frame shows it: a frame around the row
 // and its score in the hover colour, as the hover writes it (the theme gives

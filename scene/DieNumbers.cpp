@@ -2,6 +2,7 @@
 
 #include "dice/Dice.h"
 #include "game/DrawnReach.h"
+#include "game/TrayGeometry.h"
 #include "scene/ControlLayout.h"
 #include "scene/HaloText.h"
 #include "view3d/Camera.h"
@@ -14,11 +15,6 @@
 #include <limits>
 
 namespace {
-
-QPoint OnScreen(const TGameState& State, const TVector3& P)
-{
-    return ProjectPoint(CameraView(State), P.X, P.Y, P.Z);
-}
 
 bool MeetsAny(const QRect& Cell, const std::vector<QRect>& Obstacles)
 {
@@ -65,15 +61,13 @@ bool DieNumbersShown(const TInput& Input, const TGameInPlay& Play)
            && !Play.IsComputer[Play.CurrentPlayer];
 }
 
-std::vector<QRect> NumberObstacles(const TGameState& State)
+std::vector<QRect> NumberObstacles(const QRect& Sheet, bool RollAgainVisible, bool EndGameVisible, int ClientH)
 {
-    std::vector<QRect> obstacles{
-        QRect(QPoint(State.View.ScoreX, State.View.ScoreY), State.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize())};
-    if (State.Play.RollAgainVisible)
+    std::vector<QRect> obstacles{Sheet};
+    if (RollAgainVisible)
         obstacles.push_back(Layout::RollAgain);
-    if (State.Play.EndGameVisible)
-        obstacles.push_back(QRect(QPoint(Layout::EndGameLeft, State.Frame.ClientH - Layout::EndGameAboveBottom),
-                                  Layout::RollAgain.size()));
+    if (EndGameVisible)
+        obstacles.push_back(QRect(QPoint(Layout::EndGameLeft, ClientH - Layout::EndGameAboveBottom), Layout::RollAgain.size()));
     return obstacles;
 }
 
@@ -83,17 +77,17 @@ QRect TextCellReach(const QFontMetrics& Metrics, QPoint At, const QString& Text)
     return Metrics.boundingRect(Text).translated(At.x(), At.y() + Metrics.ascent()).adjusted(-margin, -margin, margin, margin);
 }
 
-std::array<std::optional<QPoint>, DiceCount + 1> DieNumberPlaces(const TGameState& State, const QFontMetrics& Metrics)
+TDieNumberPlaces DieNumberPlaces(const TDiceSet& Dice, const TCameraView& Camera, const std::vector<QRect>& Obstacles,
+                                 const QFontMetrics& Metrics)
 {
-    std::array<std::optional<QPoint>, DiceCount + 1> places;
-    const std::array<int, DiceCount + 1> order = DiceLeftToRight(State.Play.Dice, CameraView(State));
-    const std::vector<QRect> obstacles = NumberObstacles(State);
-    const QRect client(0, 0, State.Frame.ClientW, State.Frame.ClientH);
+    TDieNumberPlaces places;
+    const std::array<int, DiceCount + 1> order = DiceLeftToRight(Dice, Camera);
+    const QRect client(0, 0, Camera.ClientW, Camera.ClientH);
     // A die's outline reaches this far from its centre at most, in pixels.
-    const int reach = int(DieRadius * State.View.Scale);
+    const int reach = int(DieRadius * Camera.Scale);
     for (int number = 1; number <= DiceCount; ++number) {
-        const TDice& die = *State.Play.Dice[order[number]];
-        const QPoint centre = OnScreen(State, die.Position);
+        const TDice& die = *Dice[order[number]];
+        const QPoint centre = ProjectPoint(Camera, die.Position.X, die.Position.Y, die.Position.Z);
         const QString text = QString::number(number);
         const int width = Metrics.horizontalAdvance(text);
         const int height = Metrics.height();
@@ -102,8 +96,8 @@ std::array<std::optional<QPoint>, DiceCount + 1> DieNumberPlaces(const TGameStat
         QPoint at(centre.x() - width / 2, centre.y() - reach - height);
         if (at.y() < 0)
             at.setY(centre.y() + reach);
-        const QRect bounds = die.ScreenBounds(CameraView(State));
-        if (!MeetsAny(bounds, obstacles) && !MeetsAny(TextCellReach(Metrics, at, text), obstacles)) {
+        const QRect bounds = die.ScreenBounds(Camera);
+        if (!MeetsAny(bounds, Obstacles) && !MeetsAny(TextCellReach(Metrics, at, text), Obstacles)) {
             places[number] = at;
             continue;
         }
@@ -111,13 +105,13 @@ std::array<std::optional<QPoint>, DiceCount + 1> DieNumberPlaces(const TGameStat
         // number would go: the number goes beside what can be seen of the
         // die, nearest its centre, or nowhere when nothing of it shows.
         QRegion visible(bounds.intersected(client));
-        for (const QRect& obstacle : obstacles)
+        for (const QRect& obstacle : Obstacles)
             visible -= obstacle;
         double nearest = std::numeric_limits<double>::max();
         for (const QRect& part : visible) {
             for (const QPoint& cell : CellsBeside(part, width, height)) {
                 const QRect cellReach = TextCellReach(Metrics, cell, text);
-                if (!client.contains(cellReach) || MeetsAny(cellReach, obstacles))
+                if (!client.contains(cellReach) || MeetsAny(cellReach, Obstacles))
                     continue;
                 const QPoint off = cellReach.center() - centre;
                 const double distance = std::hypot(off.x(), off.y());
@@ -131,13 +125,10 @@ std::array<std::optional<QPoint>, DiceCount + 1> DieNumberPlaces(const TGameStat
     return places;
 }
 
-void DrawDieNumbers(const TGameState& State, QPainter& Canvas)
+void DrawDieNumbers(const TDieNumberPlaces& Places, TColor TextColor, QPainter& Canvas)
 {
-    if (!DieNumbersShown(State.Input, State.Play))
-        return;
-    const std::array<std::optional<QPoint>, DiceCount + 1> places = DieNumberPlaces(State, Canvas.fontMetrics());
-    Canvas.setPen(ToQColor(State.Theme.TextColor));
+    Canvas.setPen(ToQColor(TextColor));
     for (int number = 1; number <= DiceCount; ++number)
-        if (places[number])
-            HaloTextOut(Canvas, places[number]->x(), places[number]->y(), QString::number(number));
+        if (Places[number])
+            HaloTextOut(Canvas, Places[number]->x(), Places[number]->y(), QString::number(number));
 }

@@ -26,7 +26,6 @@
 #include "view3d/Shading.h"
 
 #include <QFontMetrics>
-#include <QCoreApplication>
 #include <QPainter>
 #include <optional>
 #include <cmath>
@@ -102,27 +101,45 @@ std::array<QRect, 4> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, c
     return rects;
 }
 
-QStringList ResultsLineRows(const TGameState& State, const QFontMetrics& Metrics)
+QStringList ResultsLineRows(const QString& Line, int ClientW, const QFontMetrics& Metrics)
 {
-    return WrappedLines(Metrics, State.Records.ResultsLine, State.Frame.ClientW - 2 * LineHeight);
+    return WrappedLines(Metrics, Line, ClientW - 2 * LineHeight);
 }
 
-void DrawResults(TGameState& State, QPainter& Canvas)
+// The results table centred over the background, with its lines below it.
+void DrawResults(const TResultsLook& Look, const QImage& Table, const TTheme& Theme, QPainter& Canvas)
 {
-    if (!State.Frame.ResultBitmap)
-        State.Frame.ResultBitmap = ComposeResultsPicture(State.Play, State.Theme, State.Frame.PixelRatio);
-    const QImage& results = *State.Frame.ResultBitmap;
-    const QSize size = results.deviceIndependentSize().toSize();
-    Canvas.drawImage((State.Frame.ClientW - size.width()) / 2, (State.Frame.ClientH - size.height()) / 2, results);
-    Canvas.setPen(ToQColor(State.Theme.TextColor));
-    //: Bottom line under the results table: a click ends the game and goes back to the menu.
-    HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - 2 * LineHeight, QCoreApplication::translate("Game", "Click to quit game."));
+    const QSize size = Table.deviceIndependentSize().toSize();
+    Canvas.drawImage((Look.ClientW - size.width()) / 2, (Look.ClientH - size.height()) / 2, Table);
+    Canvas.setPen(ToQColor(Theme.TextColor));
+    HaloTextOut(Canvas, LineHeight, Look.ClientH - 2 * LineHeight, Look.QuitLine);
     // What the records made of the game, above it: on as many lines as it
     // takes, rising from the one above, since a line cut short would cut a
     // name or a word in two.
-    const QStringList lines = ResultsLineRows(State, Canvas.fontMetrics());
+    const QStringList lines = ResultsLineRows(Look.RecordsLine, Look.ClientW, Canvas.fontMetrics());
     for (int i = 0; i < lines.size(); ++i)
-        HaloTextOut(Canvas, LineHeight, State.Frame.ClientH - (2 + int(lines.size()) - i) * LineHeight, lines[i]);
+        HaloTextOut(Canvas, LineHeight, Look.ClientH - (2 + int(lines.size()) - i) * LineHeight, lines[i]);
+}
+
+// The looks of the frame of Tick: the tray after its step, the shadows where
+// the dice stood before it. Everything the frame draws is read from them
+// (and from the theme's pictures and colours that the scene holds by key).
+TShownFrame::TTrayFrame TrayFrameOf(const TGameState& State, const TGameTick& Tick)
+{
+    TShownFrame::TTrayFrame frame;
+    frame.Scene = TraySceneOf(State);
+    frame.Sheet = SheetLookOf(State);
+    frame.Texts = TextLookOf(State);
+    frame.DieNumbers = DieNumbersShown(State.Input, State.Play);
+    frame.Advice = AdviceLookOf(State.Advice);
+    if (frame.DieNumbers)
+        frame.DieNumberPlaces = DieNumberPlacesOf(State, QFontMetrics(GameFont(16), &State.Frame.BackBuffer));
+    for (int i = 1; i <= DiceCount; ++i) {
+        frame.ShadowLooks[i] = LookOf(Tick.Before[i]);
+        frame.DieLooks[i] = LookOf(*State.Play.Dice[i]);
+    }
+    frame.DrawOrder = DepthOrder(Tick.Step.Depth);
+    return frame;
 }
 
 // Where a tray frame's parts land on screen, noted before it is composed, so
@@ -136,32 +153,32 @@ struct TFrameParts {
     bool SheetReduced = false;
 };
 
-// The shadows are those of where the dice were before the tick's step
-// (Before); one that stands where the frame on screen has it is taken from
-// that frame, as is the tray's area while the camera stands.
-TFrameParts NoteFrameParts(TGameState& State, const std::array<TDice, DiceCount + 1>& Before,
-                           const TShownFrame::TTrayFrame* OnScreen, TShownFrame::TTrayFrame& Frame)
+// A shadow that stands where the frame on screen has it is taken from that
+// frame, as is the tray's area while the camera stands.
+TFrameParts NoteFrameParts(const TShownFrame::TTrayFrame* OnScreen, TShownFrame::TTrayFrame& Frame,
+                           const TTheme& Theme, TWallLayerCache& WallLayers, TShadedPictureCache& Shades)
 {
     TFrameParts parts;
+    const TSceneView view = SceneViewOf(Frame.Scene);
     const bool sameScene = OnScreen && OnScreen->Scene == Frame.Scene;
     for (int i = 1; i <= DiceCount; ++i) {
         if (sameScene && OnScreen->ShadowLooks[i] == Frame.ShadowLooks[i]) {
             Frame.Shadows[i] = OnScreen->Shadows[i];
             Frame.ShadowRects[i] = OnScreen->ShadowRects[i];
-        } else if (State.Options.DrawShadows && (Frame.Shadows[i] = ShadowFill(SceneView(State), State.Theme.FloorColor, Before[i]))) {
+        } else if (Frame.Scene.DrawShadows
+                   && (Frame.Shadows[i] = ShadowFill(view, Theme.FloorColor, DieOf(Frame.ShadowLooks[i])))) {
             Frame.ShadowRects[i] = Frame.Shadows[i]->Bounds();
         }
-        Frame.DieRects[i] = State.Play.Dice[i]->ScreenBounds(CameraView(State));
+        Frame.DieRects[i] = DieOf(Frame.DieLooks[i]).ScreenBounds(view.Camera);
     }
-    Frame.TrayArea = sameScene ? OnScreen->TrayArea : TrayArea(CameraView(State));
-    Frame.SheetRect = QRect(QPoint(State.View.ScoreX, State.View.ScoreY), State.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize())
-                          .adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
+    Frame.TrayArea = sameScene ? OnScreen->TrayArea : TrayArea(view.Camera);
+    Frame.SheetRect = SheetPlace(Frame.Sheet, Theme).adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
     const bool sameTexts = OnScreen && OnScreen->Texts == Frame.Texts && OnScreen->Scene.ClientW == Frame.Scene.ClientW
                            && OnScreen->Scene.ClientH == Frame.Scene.ClientH;
     Frame.TextRects =
-        sameTexts ? OnScreen->TextRects : StatusAndPlayerRects(Frame.Texts, Frame.Scene.ClientH, State.Theme.BackgroundBitmap);
-    parts.WallLayers = CacheOf(State.Caches.WallLayerCache).SettledLayers(State);
-    parts.SheetReduced = State.Theme.ScoreSheetBitmap.devicePixelRatio() > State.Frame.PixelRatio;
+        sameTexts ? OnScreen->TextRects : StatusAndPlayerRects(Frame.Texts, Frame.Scene.ClientH, Theme.BackgroundBitmap);
+    parts.WallLayers = WallLayers.SettledLayers(Frame.Scene, Theme, Shades);
+    parts.SheetReduced = Theme.ScoreSheetBitmap.devicePixelRatio() > Frame.Scene.PixelRatio;
     return parts;
 }
 
@@ -182,7 +199,7 @@ enum class TWallPair { Far, Near };
 // A pair of walls, from the layers kept for a still camera, or mapped
 // straight into the frame with Textures while it turns (the area then holds
 // the whole tray).
-void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* Layers,
+void DrawWallPair(const TSceneView& View, const QImage& WallBitmap, QPainter& Canvas, const TWallLayers* Layers,
                   const std::optional<TWallTextures>& Textures, TWallPair Pair, const TComposeArea& Area)
 {
     const bool far = Pair == TWallPair::Far;
@@ -191,73 +208,76 @@ void DrawWallPair(const TGameState& State, QPainter& Canvas, const TWallLayers* 
         return;
     }
     const TWallTextures& textures = *Textures;
-    DrawTrayWall(SceneView(State), State.Theme.WallBitmap, Canvas, far ? FarZWall(State.View.Azimuth) : NearZWall(State.View.Azimuth), textures.Z);
-    DrawTrayWall(SceneView(State), State.Theme.WallBitmap, Canvas, far ? FarXWall(State.View.Azimuth) : NearXWall(State.View.Azimuth), textures.X);
+    const double azimuth = View.Camera.Azimuth;
+    DrawTrayWall(View, WallBitmap, Canvas, far ? FarZWall(azimuth) : NearZWall(azimuth), textures.Z);
+    DrawTrayWall(View, WallBitmap, Canvas, far ? FarXWall(azimuth) : NearXWall(azimuth), textures.X);
 }
 
 // The dice in the tray, or those held on the rim, far to near; each die
 // the area meets is drawn whole, the others stand.
-void DrawDice(TGameState& State, QPainter& Canvas, const std::array<int, DiceCount + 1>& Order, bool Held,
-              const TShownFrame::TTrayFrame& Frame, const TComposeArea& Area)
+void DrawDice(const TShownFrame::TTrayFrame& Frame, const TTheme& Theme, TShadedPictureCache& Shades, QPainter& Canvas,
+              bool Held, const TComposeArea& Area)
 {
+    const TSceneView view = SceneViewOf(Frame.Scene);
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 1; i <= DiceCount; ++i) {
-        const int die = Order[i];
-        if (State.Play.Dice[die]->Held == Held && Area.Meets(Frame.DieRects[die]))
-            State.Play.Dice[die]->Draw(SceneView(State), State.Theme.FaceBitmaps, CacheOf(State.Caches.ShadeCache), Canvas);
+        const int die = Frame.DrawOrder[i];
+        if (Frame.DieLooks[die].Held == Held && Area.Meets(Frame.DieRects[die]))
+            DieOf(Frame.DieLooks[die]).Draw(view, Theme.FaceBitmaps, Shades, Canvas);
     }
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-// The tray frame in the design's order: floor, shadows, far walls, dice far
-// to near, near walls, held dice, the sheet and the texts, within Area.
-void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::array<int, DiceCount + 1>& Order,
-                      const TShownFrame::TTrayFrame& Frame, const TComposeArea& Area)
+// The tray frame from back to front, each part over those it stands in
+// front of: floor, shadows, far walls, dice far to near, near walls, held
+// dice, the sheet and the texts, within Area of the back buffer.
+void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& Parts, const TTheme& Theme,
+                      TShadedPictureCache& Shades, QImage& BackBuffer, const TComposeArea& Area)
 {
+    const TSceneView view = SceneViewOf(Frame.Scene);
     // The floor drawn whole paints over the background inside it: that
     // part is not copied first.
     const bool floorWhole = Area.Holds(Frame.TrayArea);
-    Area.CopyBackground(State.Frame.BackBuffer, State.Theme.BackgroundBitmap,
-                        floorWhole ? TRowCover(TFloorInterior(SceneView(State))) : TRowCover());
-    QPainter canvas(&State.Frame.BackBuffer);
+    Area.CopyBackground(BackBuffer, Theme.BackgroundBitmap, floorWhole ? TRowCover(TFloorInterior(view)) : TRowCover());
+    QPainter canvas(&BackBuffer);
     canvas.setFont(GameFont(16));
 
     const bool trayMet = Area.Meets(Frame.TrayArea);
     if (floorWhole)
-        DrawTrayFloor(SceneView(State), State.Theme.FloorColor, canvas);
+        DrawTrayFloor(view, Theme.FloorColor, canvas);
     else if (trayMet && Parts.WallLayers)
         Area.DrawPicture(canvas, Parts.WallLayers->FloorOrigin, Parts.WallLayers->Floor);
     else if (trayMet)
-        Area.Clipped(canvas, [&] { DrawTrayFloor(SceneView(State), State.Theme.FloorColor, canvas); });
+        Area.Clipped(canvas, [&] { DrawTrayFloor(view, Theme.FloorColor, canvas); });
     for (int i = 1; i <= DiceCount; ++i)
         if (Frame.Shadows[i] && Area.Meets(Frame.ShadowRects[i]))
             Area.PaintShadowWithin(canvas, *Frame.Shadows[i]);
 
     std::optional<TWallTextures> textures;
     if (!Parts.WallLayers && trayMet)
-        textures = ShadedWallTextures(SceneView(State), State.Theme.WallBitmap, CacheOf(State.Caches.ShadeCache));   // once for both pairs
+        textures = ShadedWallTextures(view, Theme.WallBitmap, Shades);   // once for both pairs
     if (trayMet)
-        DrawWallPair(State, canvas, Parts.WallLayers, textures, TWallPair::Far, Area);
-    DrawDice(State, canvas, Order, false, Frame, Area);
+        DrawWallPair(view, Theme.WallBitmap, canvas, Parts.WallLayers, textures, TWallPair::Far, Area);
+    DrawDice(Frame, Theme, Shades, canvas, false, Area);
     if (trayMet)
-        DrawWallPair(State, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
+        DrawWallPair(view, Theme.WallBitmap, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
     // Held dice stand on the rim, in front of whichever walls are near.
-    DrawDice(State, canvas, Order, true, Frame, Area);
-    Area.Clipped(canvas, [&] { DrawAdviceRings(Frame.Advice, State.Play.Dice, SceneView(State), State.Theme.HoverScoreColor, canvas); });
+    DrawDice(Frame, Theme, Shades, canvas, true, Area);
+    Area.Clipped(canvas, [&] { DrawAdviceRings(Frame.Advice, Frame.DieLooks, view, Theme.HoverScoreColor, canvas); });
 
     if (Area.Meets(Frame.SheetRect)) {
         const QPoint sheetAt(Frame.Sheet.ScoreX, Frame.Sheet.ScoreY);
         if (Parts.SheetReduced) {
             // Reduced smoothly: a mapped picture, drawn whole.
             canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-            canvas.drawImage(sheetAt, State.Theme.ScoreSheetBitmap);
+            canvas.drawImage(sheetAt, Theme.ScoreSheetBitmap);
             canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
         } else {
-            Area.DrawPicture(canvas, sheetAt, State.Theme.ScoreSheetBitmap);
+            Area.DrawPicture(canvas, sheetAt, Theme.ScoreSheetBitmap);
         }
         Area.ClippedWithin(canvas, Frame.SheetRect, [&] {
-            DrawScoreNumbers(Frame.Sheet, State.Theme, canvas);
-            DrawAdvisedRow(Frame.Advice, Frame.Sheet, State.Theme, canvas);
+            DrawScoreNumbers(Frame.Sheet, Theme, canvas);
+            DrawAdvisedRow(Frame.Advice, Frame.Sheet, Theme, canvas);
         });
     }
     // Each text is drawn under the area cut to its own reach.
@@ -265,14 +285,27 @@ void ComposeTrayFrame(TGameState& State, const TFrameParts& Parts, const std::ar
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (Area.Meets(Frame.TextRects[i]))
             Area.ClippedWithin(canvas, Frame.TextRects[i], [&] {
-                canvas.setPen(ToQColor(State.Theme.TextColor));
+                canvas.setPen(ToQColor(Theme.TextColor));
                 HaloTextOut(canvas, lines[i].At.x(), lines[i].At.y(), lines[i].Text);
             });
     const QRect playerLines = PlayerLinesBand(Frame.Scene.ClientW, LineHeight);
     if (Area.Meets(playerLines))
         Area.ClippedWithin(canvas, playerLines,
-                           [&] { DrawRefusalLine(Frame.Texts.Refusal, Frame.Scene.ClientW, State.Theme.TextColor, canvas); });
-    Area.Clipped(canvas, [&] { DrawDieNumbers(State, canvas); });
+                           [&] { DrawRefusalLine(Frame.Texts.Refusal, Frame.Scene.ClientW, Theme.TextColor, canvas); });
+    if (Frame.DieNumbers)
+        Area.Clipped(canvas, [&] { DrawDieNumbers(Frame.DieNumberPlaces, Theme.TextColor, canvas); });
+}
+
+// Drawing a die notes which face of each pair it showed
+// (TDice::FirstFaceVisible), and a saved game keeps that. The frame draws
+// copies made from the dice's looks, so each of the game's dice that the
+// frame drew notes it here.
+void NoteFacesShown(TDiceSet& Dice, const TShownFrame::TTrayFrame& Frame, const TComposeArea& Area)
+{
+    const TSceneView view = SceneViewOf(Frame.Scene);
+    for (int i = 1; i <= DiceCount; ++i)
+        if (Area.Meets(Frame.DieRects[i]))
+            Dice[i]->BuildFaces(view, Dice[i]->NearestCorner(view.Camera));
 }
 
 } // namespace
@@ -293,45 +326,33 @@ QRegion ComposeGameFrame(TGameState& State, const TGameTick* Tick)
     const QRect client(0, 0, State.Frame.ClientW, State.Frame.ClientH);
     if (!Tick) {
         // The game is over: the results stand until the click that leaves them.
-        if (shown.ShowsResults())
+        if (!State.Frame.ResultBitmap)
+            State.Frame.ResultBitmap = ComposeResultsPicture(State.Play, State.Theme, State.Frame.PixelRatio);
+        TResultsLook results = ResultsLookOf(State, *State.Frame.ResultBitmap);
+        if (shown.ShowsResults(results))
             return {};
         CopyIntoBackBuffer(State.Frame.BackBuffer, State.Theme.BackgroundBitmap);
         QPainter canvas(&State.Frame.BackBuffer);
         canvas.setFont(GameFont(16));
-        DrawResults(State, canvas);
-        shown.SetResults();
+        DrawResults(results, *State.Frame.ResultBitmap, State.Theme, canvas);
+        shown.SetResults(std::move(results));
         return client;
     }
 
-    TShownFrame::TTrayFrame next;
-    next.Scene = TraySceneOf(State);
-    next.Sheet = SheetLookOf(State);
-    next.Texts = TextLookOf(State);
-    next.DieNumbers = DieNumbersShown(State.Input, State.Play);
-    next.Advice = AdviceLookOf(State.Advice);
-    if (next.DieNumbers) {
-        const QFontMetrics metrics(GameFont(16), &State.Frame.BackBuffer);
-        const std::array<std::optional<QPoint>, DiceCount + 1> places = DieNumberPlaces(State, metrics);
-        for (int number = 1; number <= DiceCount; ++number)
-            if (places[number])
-                next.DieNumberRects[number] = TextCellReach(metrics, *places[number], QString::number(number));
-    }
-    for (int i = 1; i <= DiceCount; ++i) {
-        next.ShadowLooks[i] = LookOf(Tick->Before[i]);
-        next.DieLooks[i] = LookOf(*State.Play.Dice[i]);
-    }
-
+    TShownFrame::TTrayFrame next = TrayFrameOf(State, *Tick);
     QRegion changed;
     const TShownFrame::TTrayFrame* onScreen = shown.Tray();
     if (!onScreen || !SamePicture(*onScreen, next)) {
-        const TFrameParts parts = NoteFrameParts(State, Tick->Before, onScreen, next);
+        TShadedPictureCache& shades = CacheOf(State.Caches.ShadeCache);
+        const TFrameParts parts = NoteFrameParts(onScreen, next, State.Theme, CacheOf(State.Caches.WallLayerCache), shades);
         changed = ChangedArea(onScreen, next, LineHeight);
         // A frame that changes a little is composed only there, over the
         // frame before it still in the back buffer.
         const bool inPart = onScreen && changed != QRegion(client)
                             && CanComposeInPart(State.Frame.BackBuffer, State.Theme.BackgroundBitmap);
-        ComposeTrayFrame(State, parts, DepthOrder(Tick->Step.Depth), next,
-                         inPart ? ComposeAreaOf(changed, parts, next) : TComposeArea());
+        const TComposeArea area = inPart ? ComposeAreaOf(changed, parts, next) : TComposeArea();
+        ComposeTrayFrame(next, parts, State.Theme, shades, State.Frame.BackBuffer, area);
+        NoteFacesShown(State.Play.Dice, next, area);
         shown.SetTray(std::move(next));
     }
     return changed;

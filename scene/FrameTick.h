@@ -15,10 +15,13 @@ std::array<int, 6> DepthOrder(const std::array<double, 6>& Depth);
 
 // The frame of a tick in State.Frame.BackBuffer: the tray after Tick's step
 // (the shadows where the dice stood before it), or the results picture when
-// there is no tick because the game is over. A frame that would be the one
-// already there composes nothing. Returns the part of the window the caller
-// must present again: empty when nothing changed, the whole client when the
-// camera, the theme or the screen did, else the places of what moved.
+// there is no tick because the game is over. The state is read once, into
+// the frame's looks (ShownFrame.h), and the frame is drawn from those, the
+// theme and the caches alone: the looks that decide what is drawn again are
+// what is drawn. A frame that would be the one already there composes
+// nothing. Returns the part of the window the caller must present again:
+// empty when nothing changed, the whole client when the camera, the theme or
+// the screen did, else the places of what moved.
 QRegion ComposeGameFrame(TGameState& State, const TGameTick* Tick);
 
 // One game tick: reads the host clock once, steps the play (StepGameTick),

@@ -5,12 +5,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-bool SameVector(const TVector3& A, const TVector3& B) { return A.X == B.X && A.Y == B.Y && A.Z == B.Z; }
-
-} // namespace
-
 QRect StatusLinesBand(int ClientW, int ClientH, int LineHeight)
 {
     return QRect(0, ClientH - 4 * LineHeight, ClientW, 4 * LineHeight);
@@ -23,29 +17,18 @@ QRegion TextBands(int ClientW, int ClientH, int LineHeight)
     return QRegion(PlayerLinesBand(ClientW, LineHeight)).united(StatusLinesBand(ClientW, ClientH, LineHeight));
 }
 
-bool operator==(const TDieLook& A, const TDieLook& B)
-{
-    if (A.Held != B.Held || !SameVector(A.Position, B.Position))
-        return false;
-    for (int k = 1; k <= 8; ++k)
-        if (!SameVector(A.Corners[k], B.Corners[k]))
-            return false;
-    return true;
-}
-
-TDieLook LookOf(const TDice& Die) { return {Die.Position, Die.Corners, Die.Held}; }
-
 bool SameButCamera(const TTrayScene& A, const TTrayScene& B)
 {
-    return A.ClientW == B.ClientW && A.ClientH == B.ClientH && A.PixelRatio == B.PixelRatio && A.Tray == B.Tray
-        && A.Pictures == B.Pictures
-        && A.Colours == B.Colours && A.DrawShadows == B.DrawShadows;
+    return A.Light.CameraLight == B.Light.CameraLight && A.Light.LightColor == B.Light.LightColor
+        && A.Light.AmbientColor == B.Light.AmbientColor && A.ClientW == B.ClientW && A.ClientH == B.ClientH
+        && A.PixelRatio == B.PixelRatio && A.Tray == B.Tray && A.Pictures == B.Pictures && A.Colours == B.Colours
+        && A.DrawShadows == B.DrawShadows;
 }
 
 bool operator==(const TTrayScene& A, const TTrayScene& B)
 {
     return A.Azimuth == B.Azimuth && A.Elevation == B.Elevation && A.Scale == B.Scale
-        && SameVector(A.Light, B.Light) && SameButCamera(A, B);
+        && A.Light.LightDirection == B.Light.LightDirection && SameButCamera(A, B);
 }
 
 TTrayScene TraySceneOf(const TGameState& State)
@@ -63,12 +46,19 @@ TTrayScene TraySceneOf(const TGameState& State)
                       State.Theme.WallBitmap.cacheKey()};
     for (int slot = 1; slot <= 6; ++slot)
         scene.Pictures.push_back(State.Theme.FaceBitmaps[slot].cacheKey());
-    scene.Colours = {State.Theme.FloorColor, State.Theme.TextColor,  State.Theme.ScoreColor,  State.Theme.ScoreColor2,
-                     State.Theme.HoverScoreColor, State.Light.LightColor, State.Light.AmbientColor};
-    scene.Light = State.Light.LightDirection;
+    scene.Colours = {State.Theme.FloorColor, State.Theme.TextColor, State.Theme.ScoreColor, State.Theme.ScoreColor2,
+                     State.Theme.HoverScoreColor};
+    scene.Light = State.Light;
     scene.DrawShadows = State.Options.DrawShadows;
     return scene;
 }
+
+TCameraView CameraViewOf(const TTrayScene& Scene)
+{
+    return {Scene.Azimuth, Scene.Elevation, Scene.Scale, Scene.ClientW, Scene.ClientH, FloorLevel};
+}
+
+TSceneView SceneViewOf(const TTrayScene& Scene) { return {CameraViewOf(Scene), Scene.PixelRatio, Scene.Light}; }
 
 TSheetLook SheetLookOf(const TGameState& State)
 {
@@ -86,6 +76,11 @@ TSheetLook SheetLookOf(const TGameState& State)
     return sheet;
 }
 
+QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme)
+{
+    return QRect(QPoint(Sheet.ScoreX, Sheet.ScoreY), Theme.ScoreSheetBitmap.deviceIndependentSize().toSize());
+}
+
 TTextLook TextLookOf(const TGameState& State)
 {
     return {State.Play.HintText, State.Play.PromptText, State.Play.PlayerNames[State.Play.CurrentPlayer],
@@ -94,6 +89,31 @@ TTextLook TextLookOf(const TGameState& State)
                                                             //: Top left of the game screen: this player is a person.
                                                             : QCoreApplication::translate("Game", "Human"),
             TopRightLine(State.Input, State.Advice)};
+}
+
+std::vector<QRect> NumberObstaclesOf(const TGameState& State)
+{
+    return NumberObstacles(SheetPlace(SheetLookOf(State), State.Theme), State.Play.RollAgainVisible,
+                           State.Play.EndGameVisible, State.Frame.ClientH);
+}
+
+TDieNumberPlaces DieNumberPlacesOf(const TGameState& State, const QFontMetrics& Metrics)
+{
+    return DieNumberPlaces(State.Play.Dice, CameraView(State), NumberObstaclesOf(State), Metrics);
+}
+
+TResultsLook ResultsLookOf(const TGameState& State, const QImage& Table)
+{
+    TResultsLook look;
+    look.Table = Table.cacheKey();
+    look.Background = State.Theme.BackgroundBitmap.cacheKey();
+    look.ClientW = State.Frame.ClientW;
+    look.ClientH = State.Frame.ClientH;
+    look.TextColor = State.Theme.TextColor;
+    look.RecordsLine = State.Records.ResultsLine;
+    //: Bottom line under the results table: a click ends the game and goes back to the menu.
+    look.QuitLine = QCoreApplication::translate("Game", "Click to quit game.");
+    return look;
 }
 
 void StartBackBuffer(TGameState& State, double Ratio)
@@ -126,8 +146,8 @@ void TShownFrame::SetTray(TTrayFrame Shown)
 bool SamePicture(const TShownFrame::TTrayFrame& A, const TShownFrame::TTrayFrame& B)
 {
     return A.Scene == B.Scene && A.Sheet == B.Sheet && A.Texts == B.Texts && A.DieNumbers == B.DieNumbers
-        && A.Advice == B.Advice && A.DieNumberRects == B.DieNumberRects
-        && A.ShadowLooks == B.ShadowLooks && A.DieLooks == B.DieLooks;
+        && A.Advice == B.Advice && A.DieNumberPlaces == B.DieNumberPlaces
+        && A.ShadowLooks == B.ShadowLooks && A.DieLooks == B.DieLooks && A.DrawOrder == B.DrawOrder;
 }
 
 QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight)
@@ -140,7 +160,7 @@ QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTr
         return client;
     const bool cameraMoved = !(Shown->Scene == Next.Scene);
     if (Next.DieNumbers
-        && (cameraMoved || !(Shown->DieLooks == Next.DieLooks) || Shown->DieNumberRects != Next.DieNumberRects))
+        && (cameraMoved || !(Shown->DieLooks == Next.DieLooks) || Shown->DieNumberPlaces != Next.DieNumberPlaces))
         return client;
 
     QRegion changed;
@@ -157,6 +177,10 @@ QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTr
             changed = changed.united(Shown->DieRects[i]).united(Next.DieRects[i]);
         if (!(Shown->ShadowLooks[i] == Next.ShadowLooks[i]))
             changed = changed.united(Shown->ShadowRects[i]).united(Next.ShadowRects[i]);
+        // Where two dice overlap, the order decides which shows.
+        if (Shown->DrawOrder[i] != Next.DrawOrder[i])
+            for (const int die : {Shown->DrawOrder[i], Next.DrawOrder[i]})
+                changed = changed.united(Shown->DieRects[die]).united(Next.DieRects[die]);
     }
     if (!(Shown->Sheet == Next.Sheet))
         changed = changed.united(Shown->SheetRect).united(Next.SheetRect);

@@ -3,40 +3,41 @@
 #include "rules/GameState.h"
 #include "dice/Dice.h"
 #include "scene/AdviceMarks.h"
+#include "scene/DieLook.h"
+#include "scene/DieNumbers.h"
 
+#include <QFontMetrics>
 #include <QRect>
 #include <QRegion>
 #include <array>
 #include <optional>
 #include <vector>
 
-// A die as a frame shows it: where it is, how it is turned and whether it is
-// held. Two equal looks draw the same pixels.
-struct TDieLook {
-    TVector3 Position;
-    std::array<TVector3, 9> Corners;
-    bool Held = false;
-};
-bool operator==(const TDieLook& A, const TDieLook& B);
-TDieLook LookOf(const TDice& Die);
-
 // Everything of a tray frame but the dice, the sheet and the texts: when any
 // of it changes, the whole frame changes. The walls' layers are kept for one
 // scene too (TWallLayerCache), so that whatever is added here reaches both.
+// The frame draws the tray from the scene and the theme's pictures and
+// colours, which the scene holds by their cache keys and values.
 struct TTrayScene {
     double Azimuth = 0, Elevation = 0, Scale = 0;
-    TVector3 Light;                 // follows the camera
+    TLight Light;                   // its direction in the world follows the camera
     int ClientW = 0, ClientH = 0;
     double PixelRatio = 1.0;        // device pixels of the frame to a client pixel
     std::array<int, 8> Tray{};
     std::vector<qint64> Pictures;   // cache keys of the theme's pictures
-    std::array<TColor, 7> Colours{};
+    // The theme's floor, text, score, second player's score and hover colours.
+    std::array<TColor, 5> Colours{};
     bool DrawShadows = false;
 };
 bool operator==(const TTrayScene& A, const TTrayScene& B);
-// Whether two scenes differ in the camera (and the light that follows it) alone.
+// Whether two scenes differ in the camera (and the light's direction that
+// follows it) alone.
 bool SameButCamera(const TTrayScene& A, const TTrayScene& B);
 TTrayScene TraySceneOf(const TGameState& State);
+// The camera and the light the scene is seen with: the tray's, the dice's
+// and the shadows' drawing take these.
+TCameraView CameraViewOf(const TTrayScene& Scene);
+TSceneView SceneViewOf(const TTrayScene& Scene);
 
 // What the score sheet shows: where it lies, the card, the hover number.
 struct TSheetLook {
@@ -49,6 +50,8 @@ struct TSheetLook {
     bool operator==(const TSheetLook&) const = default;
 };
 TSheetLook SheetLookOf(const TGameState& State);
+// Where the sheet's picture lies on screen, in client pixels.
+QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme);
 
 // The status lines, the player lines and the line that says why a click did
 // nothing (top right, within the player lines' band).
@@ -57,6 +60,26 @@ struct TTextLook {
     bool operator==(const TTextLook&) const = default;
 };
 TTextLook TextLookOf(const TGameState& State);
+
+// What a die number may not be written over in the game as it stands
+// (NumberObstacles), and where each is written (DieNumberPlaces) with
+// Metrics, those of the font the numbers are written in.
+std::vector<QRect> NumberObstaclesOf(const TGameState& State);
+TDieNumberPlaces DieNumberPlacesOf(const TGameState& State, const QFontMetrics& Metrics);
+
+// What the results picture shows: the table, over the background, with the
+// line of what the records made of the game and the line that says how to
+// leave. Two equal looks draw the same pixels.
+struct TResultsLook {
+    qint64 Table = 0;        // the cache key of the results table's picture
+    qint64 Background = 0;   // and of the theme's background
+    int ClientW = 0, ClientH = 0;
+    TColor TextColor = 0;
+    QString RecordsLine, QuitLine;
+    bool operator==(const TResultsLook&) const = default;
+};
+// Table is the results table's picture (ComposeResultsPicture).
+TResultsLook ResultsLookOf(const TGameState& State, const QImage& Table);
 
 // A new back buffer for the window at Ratio, black until the first frame;
 // nothing of what the old one showed is kept, so the next frame is drawn whole.
@@ -77,9 +100,15 @@ public:
     bool ShowsMenu(int Screen, qint64 Background, int LitItem) const;
     void SetMenu(int Screen, qint64 Background, int LitItem);
 
-    // The results picture stands still until the click that leaves it.
-    bool ShowsResults() const { return Kind == TKind::Results; }
-    void SetResults() { Kind = TKind::Results; }
+    // The results picture stands still until the click that leaves it, or
+    // until what it shows changes (the records' line comes once they are
+    // written).
+    bool ShowsResults(const TResultsLook& Look) const { return Kind == TKind::Results && Results == Look; }
+    void SetResults(TResultsLook Look)
+    {
+        Kind = TKind::Results;
+        Results = std::move(Look);
+    }
 
     // A tray frame. The dice are looked at twice: their shadows are those of
     // where they were before the tick's step (ShadowLooks), the dice where
@@ -90,10 +119,13 @@ public:
         TTextLook Texts;
         bool DieNumbers = false;   // the numbers that keys hold the dice by
         TAdviceLook Advice;        // the rings and the lit row of advice asked for
-        // Where each shown number's pixels lie; empty for a number not
+        // Where each shown number is written; none for a number not
         // written. They move with the sheet and the buttons too.
-        std::array<QRect, DiceCount + 1> DieNumberRects;
-        std::array<TDieLook, DiceCount + 1> ShadowLooks, DieLooks;
+        TDieNumberPlaces DieNumberPlaces;
+        TDieLooks ShadowLooks, DieLooks;
+        // The dice far to near, as the tick's step measured their depth:
+        // where two dice overlap, the nearer is drawn over the other.
+        std::array<int, DiceCount + 1> DrawOrder{0, 1, 2, 3, 4, 5};
         // Where each die and its shadow lie on screen; empty where none.
         std::array<QRect, DiceCount + 1> DieRects, ShadowRects;
         // The shadows' fills, kept so that a shadow that stands where it
@@ -113,6 +145,7 @@ private:
     int MenuScreen = -1;
     qint64 MenuBackground = 0;
     int MenuLitItem = 0;
+    TResultsLook Results;
     TTrayFrame Frame;
 };
 
@@ -130,8 +163,9 @@ QRegion TextBands(int ClientW, int ClientH, int LineHeight);
 // go while those are shown (they stand beside the dice) or move away from the
 // sheet or a button, or advice comes, goes or is shown (its rings and lit
 // row lie over the dice and the sheet); else the old and new places of each
-// die and shadow that moved, the sheet's old and new places if it changed,
-// and the text bands if a text changed.
+// die and shadow that moved and of each die that changed its place in the
+// drawing order, the sheet's old and new places if it changed, and the text
+// bands if a text changed.
 QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight);
 
 // Whether two tray frames would be the same picture.

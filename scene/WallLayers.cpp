@@ -1,6 +1,6 @@
 #include "scene/WallLayers.h"
 
-#include "rules/GameState.h"
+#include "game/Theme.h"
 #include "scene/BackBuffer.h"
 #include "view3d/Shading.h"
 #include "scene/TrayWalls.h"
@@ -35,12 +35,12 @@ QRgb UnusedColour(std::initializer_list<const QImage*> Pictures)
 // Cuts the logical bounds of a frame drawn over Key into a layer, on whole
 // device pixels, so that it lands on the frame's pixels one for one at any
 // ratio.
-QImage CutLayer(const TGameState& State, const QImage& Frame, QRgb Key, const QRect& Logical, QPointF& Origin)
+QImage CutLayer(double Ratio, const QImage& Frame, QRgb Key, const QRect& Logical, QPointF& Origin)
 {
-    const QRect bounds = DeviceRect(Logical, State.Frame.PixelRatio).intersected(Frame.rect());
-    Origin = QPointF(bounds.left() / State.Frame.PixelRatio, bounds.top() / State.Frame.PixelRatio);
+    const QRect bounds = DeviceRect(Logical, Ratio).intersected(Frame.rect());
+    Origin = QPointF(bounds.left() / Ratio, bounds.top() / Ratio);
     QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(State.Frame.PixelRatio);
+    layer.setDevicePixelRatio(Ratio);
     for (int y = 0; y < bounds.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(Frame.constScanLine(bounds.top() + y)) + bounds.left();
         auto* to = reinterpret_cast<QRgb*>(layer.scanLine(y));
@@ -55,62 +55,64 @@ QImage CutLayer(const TGameState& State, const QImage& Frame, QRgb Key, const QR
 // pixel samples), filled first with a colour the drawing cannot leave. What
 // the drawing covers becomes opaque, the rest transparent.
 template <typename TDraw>
-QImage DrawLayer(const TGameState& State, QRgb Key, const QRect& Logical, QPointF& Origin, TDraw Draw)
+QImage DrawLayer(const TSceneView& View, QRgb Key, const QRect& Logical, QPointF& Origin, TDraw Draw)
 {
-    QImage frame = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, State.Frame.PixelRatio);
+    QImage frame = NewFramePicture(View.Camera.ClientW, View.Camera.ClientH, View.PixelRatio);
     frame.fill(Key);
     QPainter canvas(&frame);
     Draw(canvas);
     canvas.end();
-    return CutLayer(State, frame, Key, Logical, Origin);
+    return CutLayer(View.PixelRatio, frame, Key, Logical, Origin);
 }
 
-QImage DrawPair(const TGameState& State, TWall First, const QImage& FirstTexture, TWall Second,
+QImage DrawPair(const TSceneView& View, const QImage& WallBitmap, TWall First, const QImage& FirstTexture, TWall Second,
                 const QImage& SecondTexture, QPointF& Origin)
 {
-    const QRgb key = UnusedColour({&FirstTexture, &SecondTexture, &State.Theme.WallBitmap});
-    return DrawLayer(State, key, WallBounds(CameraView(State), First).united(WallBounds(CameraView(State), Second)), Origin,
+    const QRgb key = UnusedColour({&FirstTexture, &SecondTexture, &WallBitmap});
+    return DrawLayer(View, key, WallBounds(View.Camera, First).united(WallBounds(View.Camera, Second)), Origin,
                      [&](QPainter& Canvas) {
-                         DrawTrayWall(SceneView(State), State.Theme.WallBitmap, Canvas, First, FirstTexture);
-                         DrawTrayWall(SceneView(State), State.Theme.WallBitmap, Canvas, Second, SecondTexture);
+                         DrawTrayWall(View, WallBitmap, Canvas, First, FirstTexture);
+                         DrawTrayWall(View, WallBitmap, Canvas, Second, SecondTexture);
                      });
 }
 
-QImage DrawFloorLayer(const TGameState& State, QPointF& Origin)
+QImage DrawFloorLayer(const TSceneView& View, TColor FloorColor, QPointF& Origin)
 {
     // The floor is one opaque colour; any other colour shows what it covers.
-    const QRgb key = 0xFF000000u | (~ToQColor(State.Theme.FloorColor).rgb() & 0xFFFFFFu);
+    const QRgb key = 0xFF000000u | (~ToQColor(FloorColor).rgb() & 0xFFFFFFu);
     // Its corners are the walls' inner corners at floor level.
+    const double azimuth = View.Camera.Azimuth;
     QRect logical;
-    for (TWall wall : {FarZWall(State.View.Azimuth), FarXWall(State.View.Azimuth), NearZWall(State.View.Azimuth), NearXWall(State.View.Azimuth)})
-        logical = logical.united(WallBounds(CameraView(State), wall));
-    return DrawLayer(State, key, logical, Origin, [&](QPainter& Canvas) { DrawTrayFloor(SceneView(State), State.Theme.FloorColor, Canvas); });
+    for (TWall wall : {FarZWall(azimuth), FarXWall(azimuth), NearZWall(azimuth), NearXWall(azimuth)})
+        logical = logical.united(WallBounds(View.Camera, wall));
+    return DrawLayer(View, key, logical, Origin, [&](QPainter& Canvas) { DrawTrayFloor(View, FloorColor, Canvas); });
 }
 
 } // namespace
 
-const TWallLayers* TWallLayerCache::SettledLayers(TGameState& State)
+const TWallLayers* TWallLayerCache::SettledLayers(const TTrayScene& Scene, const TTheme& Theme,
+                                                  TShadedPictureCache& Shades)
 {
-    const TTrayScene key = TraySceneOf(State);
-    const bool settled = key == LastSeen;
-    LastSeen = key;
-    if (!settled && !(Builds > 0 && key == Key))
+    const bool settled = Scene == LastSeen;
+    LastSeen = Scene;
+    if (!settled && !(Builds > 0 && Scene == Key))
         return nullptr;
-    return &Layers(State);
+    return &Layers(Scene, Theme, Shades);
 }
 
-const TWallLayers& TWallLayerCache::Layers(TGameState& State)
+const TWallLayers& TWallLayerCache::Layers(const TTrayScene& Scene, const TTheme& Theme, TShadedPictureCache& Shades)
 {
-    const TTrayScene key = TraySceneOf(State);
-    if (Builds > 0 && key == Key)
+    if (Builds > 0 && Scene == Key)
         return Cached;
-    Key = key;
+    Key = Scene;
     ++Builds;
-    const TWallTextures textures = ShadedWallTextures(SceneView(State), State.Theme.WallBitmap, CacheOf(State.Caches.ShadeCache));
-    Cached.Far = DrawPair(State, FarZWall(State.View.Azimuth), textures.Z, FarXWall(State.View.Azimuth), textures.X,
+    const TSceneView view = SceneViewOf(Scene);
+    const double azimuth = Scene.Azimuth;
+    const TWallTextures textures = ShadedWallTextures(view, Theme.WallBitmap, Shades);
+    Cached.Far = DrawPair(view, Theme.WallBitmap, FarZWall(azimuth), textures.Z, FarXWall(azimuth), textures.X,
                           Cached.FarOrigin);
-    Cached.Near = DrawPair(State, NearZWall(State.View.Azimuth), textures.Z, NearXWall(State.View.Azimuth), textures.X,
+    Cached.Near = DrawPair(view, Theme.WallBitmap, NearZWall(azimuth), textures.Z, NearXWall(azimuth), textures.X,
                            Cached.NearOrigin);
-    Cached.Floor = DrawFloorLayer(State, Cached.FloorOrigin);
+    Cached.Floor = DrawFloorLayer(view, Theme.FloorColor, Cached.FloorOrigin);
     return Cached;
 }

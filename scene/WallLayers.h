@@ -7,7 +7,8 @@
 #include <array>
 #include <cstdint>
 
-struct TGameState;
+struct TTheme;
+class TShadedPictureCache;
 
 // The far and the near pair of tray walls, each drawn once into a layer with
 // transparent surroundings, for as long as the camera and the wall picture
@@ -25,11 +26,14 @@ struct TWallLayers {
 
 class TWallLayerCache {
 public:
-    const TWallLayers& Layers(TGameState& State);
+    // The layers of Scene, drawn with the theme's wall picture and floor
+    // colour (which the scene holds by key and value); Shades keeps the
+    // shaded walls.
+    const TWallLayers& Layers(const TTrayScene& Scene, const TTheme& Theme, TShadedPictureCache& Shades);
     // The layers once the camera has stood still for a frame; none while it
     // moves, when the walls are cheaper drawn straight into the frame than
     // drawn into layers that the next frame throws away.
-    const TWallLayers* SettledLayers(TGameState& State);
+    const TWallLayers* SettledLayers(const TTrayScene& Scene, const TTheme& Theme, TShadedPictureCache& Shades);
     int BuildCount() const { return Builds; }
 
 private:

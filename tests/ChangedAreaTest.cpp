@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 
 // Which part of the window a new tray frame changes against the one shown.
@@ -89,6 +90,8 @@ const TChangeCase ChangeCases[] = {
      [](auto&, auto&) { return Texts; }},
     {"ARefusalCame", [](auto& Next) { Next.Texts.Refusal = "Hold some dice first."; },
      [](auto&, auto&) { return Texts; }},
+    {"TwoDiceSwappedInTheDrawingOrder", [](auto& Next) { std::swap(Next.DrawOrder[2], Next.DrawOrder[4]); },
+     [](auto& Shown, auto&) { return QRegion(Shown.DieRects[2]).united(Shown.DieRects[4]); }},
     {"TheCameraTurned",
      [](auto& Next) {
          Next.Scene.Azimuth += 0.01;
@@ -112,7 +115,7 @@ const TChangeCase ChangeCases[] = {
      [](auto& Next) {
          Next.Sheet.ScoreX -= 30;
          Next.SheetRect.translate(-30, 0);
-         Next.DieNumberRects[2] = QRect(300, 280, 14, 28);
+         Next.DieNumberPlaces[2] = QPoint(300, 280);
      },
      [](auto&, auto&) { return QRegion(Client); }, true},
     {"TheSheetChangedUnderShownNumbers", [](auto& Next) { Next.Sheet.HoverCategory = 2; },

@@ -5,6 +5,7 @@
 #include "rules/GameFlow.h"
 #include "scene/ControlLayout.h"
 #include "scene/FrameTick.h"
+#include "scene/ShownFrame.h"
 #include "support/DiceFixtures.h"
 #include "support/TestState.h"
 #include "view3d/Camera.h"
@@ -139,8 +140,8 @@ TEST_P(DieNumberPlacement, NumberStandsBesideTheVisibleDieAndOffTheSheetAndButto
 {
     ASSERT_TRUE(DieNumbersShown(Game.Input, Game.Play));
     const QFontMetrics metrics(GameFont(16), &Game.Frame.BackBuffer);
-    const auto places = DieNumberPlaces(Game, metrics);
-    const std::vector<QRect> obstacles = NumberObstacles(Game);
+    const auto places = DieNumberPlacesOf(Game, metrics);
+    const std::vector<QRect> obstacles = NumberObstaclesOf(Game);
     ASSERT_EQ(obstacles.size(), 3u) << "the sheet and both buttons stand in a game";
 
     QRegion visible(DieOnScreen(Game, 3));
@@ -183,7 +184,7 @@ TEST_P(DieNumberPlacement, NoGlyphOfANumberLandsOnTheSheetOrAButton)
     };
     const QImage real = frameIn(0xFFFF00);
     const QImage opposite = frameIn(0x0000FF);
-    for (const QRect& obstacle : NumberObstacles(Game)) {
+    for (const QRect& obstacle : NumberObstaclesOf(Game)) {
         const QRect area = obstacle.intersected(real.rect());
         int touched = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)

@@ -5,8 +5,10 @@
 #include "rules/StartUpValues.h"
 #include "scene/BackBuffer.h"
 #include "scene/FrameTick.h"
+#include "scene/ShownFrame.h"
 #include "scene/TrayWalls.h"
 #include "scene/WallLayers.h"
+#include "support/PlainPictures.h"
 #include "support/TestState.h"
 #include "view3d/Camera.h"
 #include "view3d/Shading.h"
@@ -56,8 +58,8 @@ TEST(TrayWalls, DepthOrderRunsFarToNear)
     EXPECT_EQ(DepthOrder({0, 2, 1, 2, 3, 4}), (std::array<int, 6>{0, 2, 1, 3, 4, 5}));
 }
 
-constexpr QRgb Sheet = qRgb(250, 250, 250);
-constexpr QRgb Table = qRgb(20, 20, 90);
+constexpr QRgb Sheet = PlainSheet;
+constexpr QRgb Table = PlainTable;
 
 class FrameTickTest : public ::testing::Test {
 protected:
@@ -66,16 +68,7 @@ protected:
     static void StartTwoPlayerGame(TGameState& Game, TRecordingHost& GameHost)
     {
         InitTestState(Game, &GameHost);
-        Game.Theme.BackgroundBitmap = QImage(Game.Frame.ClientW, Game.Frame.ClientH, QImage::Format_RGB32);
-        Game.Theme.BackgroundBitmap.fill(Table);
-        Game.Theme.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
-        Game.Theme.ScoreSheetBitmap.fill(Sheet);
-        Game.Theme.WallBitmap = QImage(32, 8, QImage::Format_RGB32);
-        Game.Theme.WallBitmap.fill(qRgb(120, 70, 30));
-        for (int slot = 1; slot <= 6; ++slot) {
-            Game.Theme.FaceBitmaps[slot] = QImage(16, 16, QImage::Format_RGB32);
-            Game.Theme.FaceBitmaps[slot].fill(qRgb(230, 230, 220));
-        }
+        ApplyPlainPictures(Game);
         TGameSetup setup;
         setup.HighestPlayerDown = 2;
         setup.Names[1] = "Ann";
@@ -278,7 +271,7 @@ TEST_F(FrameTickTest, WallAndFloorLayersGiveTheSamePixelsAsDrawingThem)
         State.View.Azimuth = azimuth;
         State.View.Elevation = elevation;
         UpdateLight(State.Light, CameraView(State));
-        const TWallLayers& layers = CacheOf(State.Caches.WallLayerCache).Layers(State);
+        const TWallLayers& layers = CacheOf(State.Caches.WallLayerCache).Layers(TraySceneOf(State), State.Theme, CacheOf(State.Caches.ShadeCache));
         QImage composited = pattern.copy();
         {
             QPainter canvas(&composited);
@@ -299,10 +292,10 @@ TEST_F(FrameTickTest, WallAndFloorLayersGiveTheSamePixelsAsDrawingThem)
         EXPECT_TRUE(composited == drawn) << "azimuth " << azimuth;
     }
     const int builds = CacheOf(State.Caches.WallLayerCache).BuildCount();
-    CacheOf(State.Caches.WallLayerCache).Layers(State);
+    CacheOf(State.Caches.WallLayerCache).Layers(TraySceneOf(State), State.Theme, CacheOf(State.Caches.ShadeCache));
     EXPECT_EQ(CacheOf(State.Caches.WallLayerCache).BuildCount(), builds) << "an unchanged camera reuses the layers";
     State.View.Scale += 0.1;
-    CacheOf(State.Caches.WallLayerCache).Layers(State);
+    CacheOf(State.Caches.WallLayerCache).Layers(TraySceneOf(State), State.Theme, CacheOf(State.Caches.ShadeCache));
     EXPECT_EQ(CacheOf(State.Caches.WallLayerCache).BuildCount(), builds + 1);
 }
 

@@ -7,6 +7,7 @@
 #include "rules/Refusal.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
+#include "scene/ShownFrame.h"
 #include "support/DiceFixtures.h"
 #include "support/TestState.h"
 
@@ -157,7 +158,7 @@ protected:
             {"refusal", TextCellReach(metrics,
                                       {w - line - metrics.horizontalAdvance(State.Input.RefusalText), line},
                                       State.Input.RefusalText)}};
-        const auto places = DieNumberPlaces(State, metrics);
+        const auto places = DieNumberPlacesOf(State, metrics);
         for (int number = 1; number <= DiceCount; ++number)
             if (places[number])
                 texts.push_back({"die number " + std::to_string(number),

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rules/GameState.h"
+
+#include <QRgb>
+
+// The flat colours of the plain pictures.
+constexpr QRgb PlainTable = qRgb(20, 20, 90);
+constexpr QRgb PlainSheet = qRgb(250, 250, 250);
+
+// Pictures enough to draw a tray frame without reading a theme, each of one
+// flat colour: the table as large as the client, the score sheet, the wall
+// and the six die faces.
+void ApplyPlainPictures(TGameState& State);
