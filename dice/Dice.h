@@ -49,6 +49,15 @@ struct TDieStepEvents {
     bool TouchedFloor = false;   // each floor contact asks for the drop sound
 };
 
+// The longest step a die integrates, in clock units (100 ms). A moving die
+// steps every tick (a clock unit at most), and one knocked awake integrates
+// the time it lay idle, which within a throw is less than the throw lasts:
+// the rules stop every throw after a minute, 600 units. A longer step is no
+// throw's but a clock from elsewhere, a damaged saved game's or that of a
+// die set back where it lay in an earlier throw, and integrated whole it
+// could fling the die past any real number.
+constexpr double LongestDieStep = 1000.0;
+
 class TDice;
 // The five dice of the tray, [1..5]; a slot is empty until its die is first
 // thrown.
@@ -88,7 +97,9 @@ public:
     QPointF DrawnCorner(const TCameraView& Camera, double Ratio, TVector3 C) const;
 
     // Physics. A step also settles collisions with the dice of Dice numbered
-    // after this one, which it may push.
+    // after this one, which it may push. It integrates the time since
+    // LastTime, never less than none nor more than LongestDieStep, whatever
+    // Now and LastTime hold.
     TDieStepEvents Step(TDiceSet& Dice, double Now);
     double LowestY() const;
     double HighestY() const;

@@ -69,6 +69,16 @@ const TVector3 Down{0.0, -1.0, 0.0};
 // a - b. (VectorSub takes the start point first and gives the way to the end.)
 TVector3 Minus(TVector3 A, TVector3 B) { return VectorSub(B, A); }
 
+// The time a step integrates, from the time that passed since the die's last
+// step: none when the clocks run backwards or are not numbers (a NaN fails
+// both tests), at most LongestDieStep; a throw's own steps pass unchanged.
+double StepLength(double Elapsed)
+{
+    if (Elapsed > LongestDieStep)
+        return LongestDieStep;
+    return Elapsed >= 0.0 ? Elapsed : 0.0;
+}
+
 } // namespace
 
 TDieStepEvents TDice::Step(TDiceSet& Dice, double Now)
@@ -102,7 +112,7 @@ TDieStepEvents TDice::Step(TDiceSet& Dice, double Now)
 
     // The step is whatever time passed since this die last moved; an idle die
     // that was knocked awake integrates over its whole idle time.
-    const double dt = Now - LastTime;
+    const double dt = StepLength(Now - LastTime);
 
     RotateBySpin(dt);
     Spin = VectorScale(Spin, Damping);

@@ -1,6 +1,7 @@
 #include "rules/GameState.h"
 #include "dice/Dice.h"
 #include "game/Angles.h"
+#include "rules/GameTick.h"
 #include "rules/ThrowSimulation.h"
 #include "support/DieFixtures.h"
 #include "support/TestState.h"
@@ -8,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -23,6 +26,14 @@ constexpr double Tolerance = 1e-9;
 constexpr double QuarterTurn = Pi / 2;
 
 bool IsFinite(TVector3 V) { return std::isfinite(V.X) && std::isfinite(V.Y) && std::isfinite(V.Z); }
+
+bool IsFinite(const TDice& Die)
+{
+    bool finite = IsFinite(Die.Position) && IsFinite(Die.Velocity) && IsFinite(Die.Spin);
+    for (int k = 1; k <= 8; ++k)
+        finite = finite && IsFinite(Die.Corners[k]);
+    return finite;
+}
 
 double Distance(TVector3 A, TVector3 B) { return VectorLength(VectorSub(A, B)); }
 
@@ -432,6 +443,63 @@ TEST(DieSpinExtremes, TinyAndHugeSpinsKeepTheCornersFiniteAndTheCubeWhole)
     }
 }
 
+// ---- Clocks from elsewhere -------------------------------------------------
+
+struct THostileClock {
+    const char* Name;
+    double LastTime;   // every die's last step
+    double Now;        // the throw's clock
+};
+void PrintTo(const THostileClock& Case, std::ostream* Out) { *Out << Case.Name; }
+
+// Clocks no throw gives, as a damaged saved game may hand them over. With
+// each the step used to integrate a time of no real length, which left the
+// dice at NaN.
+const THostileClock HostileClocks[] = {
+    {"LastStepFarAhead", 1e300, 0.0},
+    {"LastStepFarBehind", -1e300, 0.0},
+    {"ClockFarAhead", 0.0, 1e300},
+    {"LastStepInfinite", std::numeric_limits<double>::infinity(), 0.0},
+    {"LastStepMinusInfinite", -std::numeric_limits<double>::infinity(), 3.0},
+    {"LastStepNotANumber", std::numeric_limits<double>::quiet_NaN(), 3.0},
+};
+
+class DieHostileClock : public DicePhysics, public testing::WithParamInterface<THostileClock> {};
+
+// A die in flight, and two at rest inside each other that the step pushes
+// apart and wakes: whatever the clocks, every die stays a finite cube and
+// the throw comes to rest.
+TEST_P(DieHostileClock, LeavesEveryDieFiniteAndTheThrowComesToRest)
+{
+    const THostileClock& c = GetParam();
+    TDice& flying = PlaceDie(1, {-100, -150, 80});
+    flying.Moving = true;
+    flying.Velocity = {12, -3, -7};
+    flying.Spin = {4, -2, 6};
+    TDice& resting = PlaceDie(2, {50, 0, 50});
+    PutOnFloor(resting);
+    resting.OnFloor = true;
+    TDice& inside = PlaceDie(3, VectorAdd(resting.Position, {DieHalfSize / 2.0, 0.0, 0.0}));
+    inside.OnFloor = true;
+    for (TDice* die : {&flying, &resting, &inside})
+        die->LastTime = die->AirTime = c.LastTime;
+    State.Play.SimTime = c.Now;
+
+    bool rested = false;
+    for (int tick = 1; tick <= 20000 && !rested; ++tick) {
+        rested = !StepDiceTick(State.Play, State.Timers.DelayTimer);
+        for (int i = 1; i <= 3; ++i) {
+            const TDice& die = *State.Play.Dice[i];
+            ASSERT_TRUE(IsFinite(die)) << "die " << i << " after tick " << tick << " at (" << die.Position.X
+                                       << ", " << die.Position.Y << ", " << die.Position.Z << ")";
+        }
+    }
+    EXPECT_TRUE(rested);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, DieHostileClock, testing::ValuesIn(HostileClocks),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 // ---- Settling and rest -----------------------------------------------------
 
 TEST(DieContactPoint, TakesTheMiddleOfEqualLowestCornersWithAMinimumLever)
@@ -595,10 +663,7 @@ public:
     {
         for (int i = 1; i <= DiceCount; ++i) {
             const TDice& die = *Play.Dice[i];
-            bool finite = IsFinite(die.Position) && IsFinite(die.Velocity) && IsFinite(die.Spin);
-            for (int k = 1; k <= 8; ++k)
-                finite = finite && IsFinite(die.Corners[k]);
-            if (!finite)
+            if (!IsFinite(die))
                 Report(Play, i, "a coordinate is not finite");
             else if (std::abs(die.Position.X) > TrayMaxX
                      || std::abs(die.Position.Z) > TrayMaxZ)
@@ -659,6 +724,32 @@ TEST(DiceThrows, TenThousandSeededThrowsComeToRestInsideTheTrayOnAFace)
     const double expected = Throws * DiceCount / 6.0;
     for (int face = 1; face <= 6; ++face)
         EXPECT_NEAR(faceCounts[face], expected, expected / 10) << "face " << face;
+}
+
+// The longest step real throws take, a die's idle time when it is knocked
+// awake included, at the headless tick and at the longest tick the window
+// takes: far below LongestDieStep, which therefore never changes a throw.
+TEST(DiceThrows, NoThrowStepsALongerTimeThanTheLongestDieStep)
+{
+    TRecordingHost host;
+    TGameState state;
+    InitTestState(state, &host, 4711);
+    for (const double tickLength : {FixedTickLength, MaxClockAdvance}) {
+        double longest = 0.0;
+        std::array<double, DiceCount + 1> lastTimes{};
+        const TTickObserver watch = [&](const TGameInPlay& Play) {
+            for (int i = 1; i <= DiceCount; ++i) {
+                longest = std::max(longest, Play.Dice[i]->LastTime - lastTimes[i]);
+                lastTimes[i] = Play.Dice[i]->LastTime;
+            }
+        };
+        for (int n = 0; n < 2000; ++n) {
+            lastTimes.fill(0.0);   // the throw's dice are new, their clocks at 0
+            ASSERT_TRUE(RunThrowToRest(state, tickLength, DefaultTickLimit, watch).CameToRest);
+        }
+        EXPECT_GT(longest, 5 * tickLength) << "some die was knocked awake after lying idle";
+        EXPECT_LT(longest, LongestDieStep / 10) << "tick " << tickLength;
+    }
 }
 
 TEST(DiceThrows, TheSameSeedReplaysTheSameThrows)
