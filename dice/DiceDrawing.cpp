@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +24,11 @@ bool FirstFaceFacesCamera(int Pair, int K)
 }
 
 QPolygon ToPolygon(const std::array<QPoint, 5>& Points) { return QPolygon(QList<QPoint>(Points.begin(), Points.end())); }
+
+// Farthest from the client's corner a die's bounds reach, in client pixels:
+// far past any screen, and small enough that rectangles made from the bounds
+// (grown, joined, measured) stay well within an int.
+constexpr double PixelReach = 1 << 24;
 
 } // namespace
 
@@ -85,9 +91,20 @@ void TDice::Draw(const TSceneView& View, const std::array<QImage, 7>& Faces, TSh
 
 QRect TDice::ScreenBounds(const TCameraView& Camera) const
 {
+    // The corners' pixels, as ProjectCorner places them, but a corner flung
+    // past any screen is held at PixelReach before it becomes a whole number:
+    // a real beyond an int's range has no int, and bounds near its ends
+    // would overflow as they grow by DrawnReach. A corner that is no number
+    // at all is nowhere, and so is the die.
     QPolygon corners;
-    for (int k = 1; k <= 8; ++k)
-        corners << ProjectCorner(Camera, Corners[k]);
+    for (int k = 1; k <= 8; ++k) {
+        const TVector3 at = VectorAdd(Position, VectorScale(Corners[k], DieHalfSize));
+        const QPointF exact = ProjectExactly(Camera, at.X, at.Y, at.Z);
+        if (!std::isfinite(exact.x()) || !std::isfinite(exact.y()))
+            return QRect();
+        corners << QPoint(RoundHalfEven(std::clamp(exact.x(), -PixelReach, PixelReach)),
+                          RoundHalfEven(std::clamp(exact.y(), -PixelReach, PixelReach)));
+    }
     return corners.boundingRect().adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
 }
 

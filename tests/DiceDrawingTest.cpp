@@ -1,4 +1,6 @@
 #include "dice/Dice.h"
+#include "game/DrawnReach.h"
+#include "game/TrayGeometry.h"
 #include "support/TestState.h"
 #include "view3d/Camera.h"
 #include "view3d/Shading.h"
@@ -6,6 +8,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -136,6 +141,55 @@ TEST_F(DiceDrawingTest, NoShadowWhenItsCentreFallsBeyondAWallOrTheDieIsHeld)
 
     State.Light.LightDirection = {0, 0, -1};
     EXPECT_FALSE(die.ShadowRegion(SceneView(State)).has_value());
+}
+
+// A die flung past any screen, or to no number at all, as a damaged game
+// could leave it: its bounds stay whole rectangles far outside the client,
+// or none, and no int overflows on the way (the sanitizer build says so).
+TEST_F(DiceDrawingTest, ScreenBoundsOfADieFarAwayOrNowhereNeitherOverflowNorMeetTheClient)
+{
+    constexpr double Huge = 1e300;
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const double Infinity = std::numeric_limits<double>::infinity();
+    struct TFarCase {
+        const char* Name;
+        TVector3 Position;
+        bool Nowhere;
+    };
+    const TFarCase cases[] = {
+        {"far along +X", {Huge, -285, 0}, false},
+        {"far along -X", {-Huge, -285, 0}, false},
+        {"far above", {0, Huge, 0}, false},
+        {"far along -Z", {0, -285, -Huge}, false},
+        {"past an int's pixels", {4e9, -285, 4e9}, false},
+        {"at infinity", {Infinity, -285, 0}, true},
+        {"at NaN", {NaN, -285, 0}, true},
+        {"at NaN in height", {0, NaN, 0}, true},
+    };
+    const QRect client(0, 0, State.Frame.ClientW, State.Frame.ClientH);
+    for (const TFarCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Die.Position = c.Position;
+        const QRect bounds = Die.ScreenBounds(CameraView(State));
+        if (c.Nowhere) {
+            EXPECT_TRUE(bounds.isEmpty());
+            continue;
+        }
+        EXPECT_LE(bounds.left(), bounds.right());
+        EXPECT_LE(bounds.top(), bounds.bottom());
+        EXPECT_FALSE(bounds.intersects(client));
+        // Far enough from an int's ends that grown, joined and measured
+        // rectangles stay whole numbers.
+        for (const int edge : {bounds.left(), bounds.right(), bounds.top(), bounds.bottom()})
+            EXPECT_LT(std::abs(edge), 1 << 25) << edge;
+    }
+
+    // And a die in the tray keeps the bounds of its projected corners.
+    Die.SetPosition({40, double(FloorLevel + DieHalfSize), -30});
+    QRect corners;
+    for (int k = 1; k <= 8; ++k)
+        corners |= QRect(Die.ProjectCorner(CameraView(State), Die.Corners[k]), QSize(1, 1));
+    EXPECT_EQ(Die.ScreenBounds(CameraView(State)), corners.adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach));
 }
 
 } // namespace

@@ -37,9 +37,6 @@ int RoundHalfEven(double Value)
     return int(std::nearbyint(Value));
 }
 
-namespace {
-
-// The projected point before it is placed on a pixel.
 QPointF ProjectExactly(const TCameraView& Camera, double X, double Y, double Z)
 {
     const double x1 = X * std::cos(Camera.Azimuth) - Z * std::sin(Camera.Azimuth);
@@ -51,8 +48,6 @@ QPointF ProjectExactly(const TCameraView& Camera, double X, double Y, double Z)
     const double py = (Camera.ClientH + Camera.FloorLevel) / 2.0 - y1 * Camera.Scale + 120.0;
     return QPointF(px, py);
 }
-
-} // namespace
 
 QPoint ProjectPoint(const TCameraView& Camera, double X, double Y, double Z)
 {

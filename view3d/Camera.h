@@ -21,6 +21,10 @@ TVector3 ToViewSpace(const TCameraView& Camera, TVector3 V);
 // pixels by rounding to nearest with halves to even.
 QPoint ProjectPoint(const TCameraView& Camera, double X, double Y, double Z);
 
+// The same point before it is placed on a pixel, for a caller that must know
+// it lies within reach of a pixel first.
+QPointF ProjectExactly(const TCameraView& Camera, double X, double Y, double Z);
+
 // The same point as drawing places it on a frame of Ratio device pixels to
 // each client pixel: on the nearest device pixel (halves to even), in client
 // coordinates. At ratio 1 it is ProjectPoint's pixel. The game's own answers
