@@ -5,7 +5,7 @@
 #include "rules/HeadlessTick.h"
 
 THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional, std::uint32_t Seed,
-                               long long TickLimit)
+                               long long TickLimit, const std::function<void(const TGameState&)>& AfterEach)
 {
     THeadlessGame game;
     State.Random.Seed(Seed);
@@ -26,6 +26,8 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
     while (!State.Play.GameOver && game.Ticks < TickLimit) {
         HeadlessTick(State.Play, State.Timers.DelayTimer);
         ++game.Ticks;
+        if (AfterEach)
+            AfterEach(State);
 
         if (!State.Timers.DelayTimer.Enabled) {
             remainingMs = -1;
@@ -43,6 +45,8 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
         const int throwsSoFar = 1 + (State.Play.Rerolled ? 1 : 0) + (State.Play.ThirdThrow ? 1 : 0);
         const auto before = State.Play.ScoreTable;
         DelayTimerTimer(State);
+        if (AfterEach)
+            AfterEach(State);
         for (int c = 1; c <= CategoryCount; ++c) {
             if (before[c][player] == EmptyCell && State.Play.ScoreTable[c][player] != EmptyCell)
                 game.Turns.push_back({player, c, State.Play.ScoreTable[c][player], throwsSoFar});

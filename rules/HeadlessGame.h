@@ -3,6 +3,7 @@
 #include "rules/GameState.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // One record of a headless game.
@@ -28,5 +29,8 @@ constexpr long long HeadlessTickLimit = 10'000'000;
 // once its interval has passed in simulated time, counted in headless ticks
 // from the moment it was switched on. State must hold start-up values; the
 // random source is seeded with Seed, so a seed replays the same game.
+// AfterEach, when given, is shown the game after every tick and after every
+// step of the computer's: every moment a window could save it.
 THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional, std::uint32_t Seed,
-                               long long TickLimit = HeadlessTickLimit);
+                               long long TickLimit = HeadlessTickLimit,
+                               const std::function<void(const TGameState&)>& AfterEach = {});

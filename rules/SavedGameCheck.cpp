@@ -3,9 +3,12 @@
 #include "dice/Dice.h"
 #include "game/PlayerNames.h"
 #include "game/TrayGeometry.h"
+#include "rules/GameTick.h"
+#include "rules/PlayStep.h"
 #include "rules/Scoring.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 
@@ -73,6 +76,20 @@ bool Bounded(TVector3 V, double Limit)
 
 bool Near(double A, double B) { return std::abs(A - B) <= CornerTolerance; }
 
+// The throw's clock starts at 0 with each throw and runs on with the wall
+// clock, ten units a second, also while the dice rest and the player thinks:
+// a real game's clock is as long as the wait, any wait but a century's.
+constexpr double ClockLimit = 100 * 365.25 * 24 * 60 * 60 * 10.0;
+// The latest clock at which a throw steps its dice: the play step stops
+// every throw on its first tick past RestDeadline, and a tick moves the
+// clock by MaxClockAdvance at most.
+constexpr double LatestThrowStep = RestDeadline + MaxClockAdvance;
+// A die knocked awake within a throw has lain idle for less than the throw
+// has lasted, and integrates all of it: the die's longest step never bites.
+static_assert(LatestThrowStep < LongestDieStep);
+
+bool ClockInRange(double Clock) { return std::isfinite(Clock) && Clock >= 0.0 && Clock <= ClockLimit; }
+
 // The corners still make the unit cube, turned: each √3 from the centre,
 // opposite ones opposite, and the three edges from corner 1 of length 2.
 bool CubeIsWhole(const TDice& Die)
@@ -97,7 +114,7 @@ TVector3 HoldSlotOf(int Index)
                       double(FloorLevel + WallHeight + DieHalfSize), TrayMinZ - WallThickness / 2.0);
 }
 
-QString DieProblem(const TDice& Die, int Index)
+QString DieProblem(const TDice& Die, int Index, double Clock)
 {
     const QString which = QCoreApplication::translate("SavedGame", "die %1: ").arg(Index);
     if (Die.Index != Index)
@@ -112,10 +129,32 @@ QString DieProblem(const TDice& Die, int Index)
         || !Bounded(Die.StartAngles, 2.0 * 3.141592653589793) || !Bounded(Die.WallCornerX, MotionLimit)
         || !Bounded(Die.WallCornerZ, MotionLimit))
         return which + QCoreApplication::translate("SavedGame", "its motion is out of range");
-    if (!std::isfinite(Die.LastTime) || !std::isfinite(Die.AirTime))
+    // A die keeps the clock of its last step, and of the last it took off
+    // the floor, no later. It steps only while it moves: in a throw, or,
+    // set back where it lay and knocked awake there, at the clock of the
+    // tick. A held die keeps the clock of an earlier throw of the turn.
+    if (!ClockInRange(Die.LastTime) || !ClockInRange(Die.AirTime) || Die.AirTime > Die.LastTime)
         return which + QCoreApplication::translate("SavedGame", "its clock is out of range");
+    if (Die.LastTime > std::max(Clock, LatestThrowStep))
+        return which + QCoreApplication::translate("SavedGame", "its clock is ahead of the throw's");
     if (Die.Held && !(Die.Position == HoldSlotOf(Index)))
         return which + QCoreApplication::translate("SavedGame", "it is held but not on its slot");
+    return {};
+}
+
+// Dice the tray holds lie side by side. The play step pushes apart two dice
+// closer than an edge, and two may come to rest a little inside each other
+// before it does, but never so deep that one's centre lies within half an
+// edge of the other's, which is inside the other die however either is
+// turned. Two centres there are a damaged file's; on one spot they would
+// never be pushed apart.
+QString OverlapProblem(const TDiceSet& Dice)
+{
+    for (int i = 1; i <= DiceCount; ++i)
+        for (int j = i + 1; j <= DiceCount; ++j)
+            if (!Dice[i]->Held && !Dice[j]->Held
+                && VectorLength(VectorSub(Dice[i]->Position, Dice[j]->Position)) < DieHalfSize)
+                return QCoreApplication::translate("SavedGame", "dice %1 and %2 lie inside each other").arg(i).arg(j);
     return {};
 }
 
@@ -226,7 +265,7 @@ QString SavedGameProblem(const TSavedGame& Saved)
             return QCoreApplication::translate("SavedGame", "the name of player %1 is too long or holds control characters").arg(p);
     if (!IsPlainName(play.HintText, StatusTextMaxLength) || !IsPlainName(play.PromptText, StatusTextMaxLength))
         return QCoreApplication::translate("SavedGame", "a status line is too long or holds control characters");
-    if (!std::isfinite(play.SimTime) || play.SimTime < 0.0)
+    if (!ClockInRange(play.SimTime))
         return QCoreApplication::translate("SavedGame", "the throw's clock is out of range");
 
     if (const QString problem = CardProblem(Saved); !problem.isEmpty())
@@ -241,11 +280,13 @@ QString SavedGameProblem(const TSavedGame& Saved)
     for (int i = 1; i <= DiceCount; ++i) {
         if (!play.Dice[i])
             return QCoreApplication::translate("SavedGame", "die %1 is missing").arg(i);
-        if (const QString problem = DieProblem(*play.Dice[i], i); !problem.isEmpty())
+        if (const QString problem = DieProblem(*play.Dice[i], i, play.SimTime); !problem.isEmpty())
             return problem;
         held += play.Dice[i]->Held;
         faces[i] = play.Dice[i]->Value();
     }
+    if (const QString problem = OverlapProblem(play.Dice); !problem.isEmpty())
+        return problem;
     // The computer sets dice aside without counting them (it throws at once
     // and never asks the count); a person's count is what the rules read.
     if (play.IsComputer[play.CurrentPlayer] ? play.HeldCount > DiceCount : held != play.HeldCount)

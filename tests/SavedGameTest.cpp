@@ -1,11 +1,14 @@
 #include "dice/Dice.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
+#include "rules/HeadlessGame.h"
 #include "rules/HeadlessTick.h"
+#include "rules/PlayStep.h"
 #include "rules/SavedGame.h"
 #include "rules/SavedGameCheck.h"
 #include "rules/SavedGameFormat.h"
 #include "rules/Scoring.h"
+#include "rules/StartUpValues.h"
 #include "scene/FrameTick.h"
 #include "support/NameCases.h"
 #include "support/TestState.h"
@@ -16,6 +19,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -186,6 +190,29 @@ const TSavePoint SavePoints[] = {
              Throw(g);
              RecordFirstFree(g);
          }
+     }},
+    {"a person who has thought for two minutes, the clock far past the throw's deadline",
+     [](TGameState& g) {
+         Start(g, 2, false);
+         Throw(g);
+         for (int tick = 0; tick < 12000; ++tick)
+             HeadlessTick(g.Play, g.Timers.DelayTimer);
+         ASSERT_GT(g.Play.SimTime, 2 * RestDeadline);
+     }},
+    {"a die taken back from the rim, its last step ahead of a shorter throw's clock",
+     [](TGameState& g) {
+         Start(g, 2, false);
+         Throw(g);
+         int latest = 1;
+         for (int i = 2; i <= DiceCount; ++i)
+             if (g.Play.Dice[i]->LastTime > g.Play.Dice[latest]->LastTime)
+                 latest = i;
+         DieClick(g, latest);
+         RollAgainClick(g);
+         Throw(g);
+         DieClick(g, latest);
+         ASSERT_FALSE(g.Play.Dice[latest]->Held);
+         ASSERT_GT(g.Play.Dice[latest]->LastTime, g.Play.SimTime);
      }},
 };
 
@@ -534,6 +561,110 @@ TEST(SavedGame, TheSaveFollowsStartsRecordsRestsAndTheEnd)
     EXPECT_EQ(SaveMarkOf(game.Play), recorded);
     EndGameClick(game);
     EXPECT_EQ(SaveMarkOf(game.Play), (TSaveMark{false, true, 1}));
+}
+
+// Times and places no game leaves in its file, each refused with the one
+// line that names it: a die's clock that would have its next step run
+// without end or backwards, a throw's clock past any game's, two dice inside
+// each other, which on one spot nothing pushes apart. Beside them what real
+// games do leave: a clock long past the deadline, a held die's clock from an
+// earlier throw, dice at rest a little inside each other.
+TEST(SavedGame, ImpossibleClocksAndDiceInsideEachOtherAreRefusedWithOneLine)
+{
+    const QByteArray good = GoodFile();
+    const TSavedGameRead read = DecodeSavedGame(good);
+    ASSERT_TRUE(read.Game) << read.Problem.toStdString();
+    const TGameInPlay& play = read.Game->Play;
+    ASSERT_TRUE(play.Dice[2]->Held && !play.Dice[1]->Held && !play.Dice[3]->Held && !play.Dice[5]->Held);
+    ASSERT_LT(play.SimTime, RestDeadline);
+    const TVector3 die1 = play.Dice[1]->Position;
+    auto positionAt = [](TVector3 P) { return QJsonArray{Hex(P.X), Hex(P.Y), Hex(P.Z)}; };
+
+    struct THostile {
+        const char* Description;
+        QByteArray File;
+        const char* Reason;   // none: the file is read
+    };
+    const THostile hostiles[] = {
+        {"a die's last step at 1e300", With("dice/0/lastTime", Hex(1e300)), "die 1: its clock is out of range"},
+        {"a die's last step at -1e300", With("dice/2/lastTime", Hex(-1e300)), "die 3: its clock is out of range"},
+        {"a held die's last step at 1e300", With("dice/1/lastTime", Hex(1e300)), "die 2: its clock is out of range"},
+        {"a die's last step far in the future", With("dice/3/lastTime", Hex(1e6)), "die 4: its clock is ahead of the throw's"},
+        {"a die whose next step would run back two deadlines", With("dice/4/lastTime", Hex(play.SimTime + 2 * RestDeadline)),
+         "die 5: its clock is ahead of the throw's"},
+        {"a die that left the floor after its last step", With("dice/0/airTime", Hex(play.Dice[1]->LastTime + 1.0)),
+         "die 1: its clock is out of range"},
+        {"a clock of 1e300", With("turn/clock", Hex(1e300)), "the throw's clock is out of range"},
+        {"two dice on one spot", With("dice/2/position", positionAt(die1)), "dice 1 and 3 lie inside each other"},
+        {"two dice a quarter edge apart", With("dice/4/position", positionAt(VectorAdd(die1, {0.0, 0.0, DieHalfSize / 2.0}))),
+         "dice 1 and 5 lie inside each other"},
+        {"a clock of an hour's wait", With("turn/clock", Hex(36000.0)), nullptr},
+        {"a held die's last step at the deadline of an earlier throw", With("dice/1/lastTime", Hex(RestDeadline)), nullptr},
+        {"two dice at rest a little inside each other",
+         With("dice/2/position", positionAt(VectorAdd(die1, {1.9 * DieHalfSize, 0.0, 0.0}))), nullptr},
+    };
+    for (const THostile& hostile : hostiles) {
+        SCOPED_TRACE(hostile.Description);
+        const TSavedGameRead damaged = DecodeSavedGame(hostile.File);
+        if (!hostile.Reason) {
+            EXPECT_TRUE(damaged.Game) << damaged.Problem.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(damaged.Game);
+        EXPECT_EQ(damaged.Problem.toStdString(), hostile.Reason);
+        EXPECT_FALSE(damaged.Problem.contains(QLatin1Char('\n')));
+    }
+}
+
+// Every moment of seeded games of computers, saved as the window saves it,
+// passes the check: the game after every tick and every computer step while
+// the dice rest, and every 25th while they fly, which the save steps to rest
+// first; every thousandth also goes through the file. Game 649361 of three
+// players rests two dice inside an edge of each other, as throws now and
+// then do.
+TEST(SavedGame, EveryMomentOfSeededGamesSavesAGameTheCheckAccepts)
+{
+    struct TGameKind {
+        int Players;
+        bool Professional;
+        std::uint32_t Seed;
+    };
+    const TGameKind kinds[] = {{1, false, 1}, {2, false, 2}, {3, false, 3}, {4, false, 4}, {5, false, 5},
+                               {2, true, 6}, {2, true, 7}, {3, false, 649361}};
+    long long saves = 0;
+    int refused = 0;
+    std::string firstRefusal;
+    double closest = TrayMaxX;
+    for (const TGameKind& kind : kinds) {
+        TGameState state;
+        InitStartUpValues(state);
+        state.Frame.ClientW = 800;
+        state.Frame.ClientH = 600;
+        long long moment = 0;
+        const THeadlessGame game = PlayHeadlessGame(state, kind.Players, kind.Professional, kind.Seed, HeadlessTickLimit,
+                                                    [&](const TGameState& g) {
+            ++moment;
+            bool flying = false;
+            for (int i = 1; i <= DiceCount; ++i)
+                flying = flying || (g.Play.Dice[i] && g.Play.Dice[i]->Moving);
+            if (!GameInPlay(g.Play) || (flying && moment % 25 != 0))
+                return;
+            const TSavedGame saved = SavedGameOf(g.Play, g.View, g.Timers.DelayTimer);
+            const QString problem =
+                moment % 1000 == 0 ? DecodeSavedGame(EncodeSavedGame(saved)).Problem : SavedGameProblem(saved);
+            ++saves;
+            if (!problem.isEmpty() && refused++ == 0)
+                firstRefusal = QStringLiteral("game %1, moment %2: %3").arg(kind.Seed).arg(moment).arg(problem).toStdString();
+            for (int i = 1; i <= DiceCount; ++i)
+                for (int j = i + 1; j <= DiceCount; ++j)
+                    if (!saved.Play.Dice[i]->Held && !saved.Play.Dice[j]->Held)
+                        closest = std::min(closest, VectorLength(VectorSub(saved.Play.Dice[i]->Position, saved.Play.Dice[j]->Position)));
+        });
+        ASSERT_TRUE(game.Finished) << "game " << kind.Seed;
+    }
+    EXPECT_EQ(refused, 0) << firstRefusal;
+    EXPECT_GT(saves, 100000);
+    EXPECT_LT(closest, 2.0 * DieHalfSize) << "no game rested two dice inside an edge of each other";
 }
 
 } // namespace
