@@ -1,6 +1,7 @@
 #include "rules/SavedGameFormat.h"
 
 #include "dice/Dice.h"
+#include "game/PlayerNames.h"
 #include "rules/SavedGameCheck.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ struct TStepName {
     const char* Name;
 };
 constexpr TStepName StepNames[] = {{cmLaunchThrow, "throw"}, {cmDecide, "decide"}, {cmPassTurn, "pass"}};
+// Far longer than any of them, short enough to quote in a reason.
+constexpr int StepNameMaxLength = 20;
 
 QString HexOf(double Value)
 {
@@ -266,6 +269,10 @@ QByteArray EncodeSavedGame(const TSavedGame& Saved)
 TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
 {
     TSavedGameRead read;
+    if (Bytes.size() > SavedGameMaxBytes) {
+        read.Problem = QCoreApplication::translate("SavedGame", "it is larger than a saved game can be (over %1 KiB)").arg(SavedGameMaxBytes / 1024);
+        return read;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(Bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -342,8 +349,12 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
         for (const TStepName& step : StepNames)
             if (name == QLatin1String(step.Name))
                 saved.ComputerStep = step.Step;
+        // The name is told only when it could be one: the reason is one
+        // line for the player, and the file's text might be anything.
         if (!saved.ComputerStep)
-            reader.Fail(QCoreApplication::translate("SavedGame", "the computer's step \"%1\" is unknown").arg(name));
+            reader.Fail(IsPlainName(name, StepNameMaxLength)
+                            ? QCoreApplication::translate("SavedGame", "the computer's step \"%1\" is unknown").arg(name)
+                            : QCoreApplication::translate("SavedGame", "the computer's next step is unknown"));
     }
 
     const QJsonArray dice = reader.Array(reader.Field(root, "dice", game), DiceCount, QCoreApplication::translate("SavedGame", "\"dice\""));

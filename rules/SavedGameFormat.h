@@ -12,11 +12,20 @@
 // read back is the game that was written, to the last bit of every die.
 constexpr int SavedGameVersion = 1;
 
+// The most a saved game's file may hold, in bytes. A game of three players
+// two turns in takes 16 KiB, and the largest the rules allow (five players,
+// every name and status line at its longest in three-byte characters) about
+// 18 KiB; a file larger than this bound is not one the game wrote, and is
+// refused before it is parsed: a JSON document takes several times its size
+// in memory, so a file of hundreds of megabytes would take gigabytes.
+constexpr qint64 SavedGameMaxBytes = 1024 * 1024;
+
 QByteArray EncodeSavedGame(const TSavedGame& Saved);
 
-// A saved game read back, or why it cannot be: a file cut short, not JSON,
-// a field missing or of the wrong kind, a value out of range, a game the
-// rules could not have reached (CheckSavedGame), or a newer layout.
+// A saved game read back, or why it cannot be: larger than any saved game
+// (SavedGameMaxBytes), a file cut short, not JSON, a field missing or of the
+// wrong kind, a value out of range, a game the rules could not have reached
+// (CheckSavedGame), or a newer layout.
 struct TSavedGameRead {
     std::optional<TSavedGame> Game;
     QString Problem;      // empty when Game is there

@@ -490,6 +490,42 @@ TEST(SavedGame, ANameOfAnyPrintableTextIsSavedAndContinued)
     }
 }
 
+// The largest game the rules allow, five players with every name and status
+// line at its longest in three-byte characters, is read back whole and lies
+// far below the bound; a file one byte over the bound is refused for its
+// size, even when it is a whole game padded out with spaces, which JSON
+// allows.
+TEST(SavedGame, AFileLargerThanAnySaveIsRefusedForItsSize)
+{
+    TRecordingHost host;
+    TGameState game;
+    PrepareGame(game, host);
+    Start(game, MaxPlayers, false, {false, false, false, false, false, true});
+    Throw(game);
+    DieClick(game, 3);
+    TSavedGame largest = SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
+    const QChar euro(0x20AC);   // three bytes in UTF-8, the most a code unit takes
+    constexpr int LongestStatusLine = 200;   // as long as the check lets a status line be
+    for (int p = 1; p <= MaxPlayers; ++p)
+        largest.Play.PlayerNames[p] = QString(PlayerNameMaxLength, euro);
+    largest.Play.HintText = largest.Play.PromptText = QString(LongestStatusLine, euro);
+    const QByteArray bytes = EncodeSavedGame(largest);
+    const TSavedGameRead read = DecodeSavedGame(bytes);
+    ASSERT_TRUE(read.Game) << read.Problem.toStdString();
+    EXPECT_EQ(read.Game->Play.PlayerNames[5], largest.Play.PlayerNames[5]);
+    EXPECT_LT(bytes.size() * 32, SavedGameMaxBytes) << bytes.size() << " bytes";
+
+    QByteArray padded = GoodFile();
+    ASSERT_TRUE(DecodeSavedGame(padded).Game);
+    padded.append(QByteArray(SavedGameMaxBytes - padded.size(), ' '));
+    ASSERT_TRUE(DecodeSavedGame(padded).Game) << "a whole game at the bound is read";
+    padded.append(' ');
+    const TSavedGameRead over = DecodeSavedGame(padded);
+    EXPECT_FALSE(over.Game);
+    EXPECT_FALSE(over.Newer);
+    EXPECT_TRUE(over.Problem.contains("larger than a saved game can be")) << over.Problem.toStdString();
+}
+
 // Only scores the valuation gives pass: a table of each category's edges.
 TEST(SavedGame, TheCheckKnowsWhichScoresTheRulesGive)
 {
