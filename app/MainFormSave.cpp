@@ -30,8 +30,9 @@ void TMainForm::ContinueGame()
 {
     if (!FGameSave)
         return;
-    // Read again: another copy of the game may have changed it meanwhile.
-    const TSavedGameLoad load = FGameSave->Load(State.Frame);
+    // Read again: another copy of the game may have changed it meanwhile,
+    // or gone on with it.
+    const TSavedGameLoad load = FGameSave->Continue(State.Frame);
     TellAboutSavedGame(load.Problem);
     State.Menu.ContinueOffered = false;
     if (!load.Game)
@@ -70,8 +71,9 @@ void TMainForm::KeepGameSaved()
         break;
     case TSaveAction::Remove:
         FGameSave->Remove();
-        // A save another copy made meanwhile is still there to go on with.
-        State.Menu.ContinueOffered = FGameSave->Exists();
+        // A save another copy made meanwhile and left is still there to go
+        // on with.
+        State.Menu.ContinueOffered = FGameSave->HasGameToContinue(State.Frame);
         break;
     }
 }

@@ -1,4 +1,5 @@
 #include "app/GameSaveFile.h"
+#include "app/KeptFile.h"
 #include "app/MainForm.h"
 #include "controls/PushButton.h"
 #include "rules/GameFlow.h"
@@ -9,12 +10,17 @@
 #include "support/TestState.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -22,6 +28,8 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,30 +101,53 @@ public:
     TGameState State;
 };
 
+// The folders' owner may not write, nor root, whom permissions do not stop
+// but an immutable folder does.
+bool MakeFolderReadOnly(GameSaveFileTest& t)
+{
+    if (RunsAsRoot())
+        return RunTool("chattr", {"+i", t.Folder});
+    return ::chmod(QFile::encodeName(t.Folder).constData(), 0555) == 0;
+}
+
+void UndoFolderReadOnly(GameSaveFileTest& t)
+{
+    if (RunsAsRoot())
+        RunTool("chattr", {"-i", t.Folder});
+    ::chmod(QFile::encodeName(t.Folder).constData(), 0755);
+}
+
+bool MountFullDisk(GameSaveFileTest& t, int LeftBytes)
+{
+    const QByteArray previous = ReadBytes(t.Path);
+    if (!RunsAsRoot() || !RunTool("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", t.Folder}))
+        return false;
+    if (!WriteBytes(t.Path, previous))
+        return false;
+    const qint64 free = 64 * 1024 - ((previous.size() + 4095) / 4096) * 4096 - LeftBytes;
+    return WriteBytes(t.Folder + "/filler", QByteArray(int(free), 'x'));
+}
+
 // A case makes the next write fail and undoes that afterwards; false from
 // Prepare when this machine cannot make that failure (no root to mount).
 struct TFailureCase {
     const char* Description;
     std::function<bool(GameSaveFileTest&)> Prepare;
     std::function<void(GameSaveFileTest&)> Undo;
+    const char* Cause;                  // what the reason says
+    bool WaitsForAnotherCopy = false;   // the others fail at once
 };
 
-// Every step that can fail keeps the save the player had, byte for byte,
-// says which file could not be written, and leaves nothing beside it.
+// Every step that can fail, the lock's included, keeps the save the player
+// had, byte for byte, says which file could not be written and the real
+// cause, and leaves nothing beside it; only another copy's lock is waited
+// for, and it names that copy.
 TEST_F(GameSaveFileTest, AFailedWriteLeavesThePreviousSaveByteForByte)
 {
+    QLockFile otherCopy(Path + ".lock");
+    const auto unmount = [](GameSaveFileTest& t) { RunTool("umount", {t.Folder}); };
     const TFailureCase cases[] = {
-        {"a folder that cannot be written",
-         [](GameSaveFileTest& t) {
-             if (RunsAsRoot())
-                 return RunTool("chattr", {"+i", t.Folder});
-             return ::chmod(QFile::encodeName(t.Folder).constData(), 0555) == 0;
-         },
-         [](GameSaveFileTest& t) {
-             if (RunsAsRoot())
-                 RunTool("chattr", {"-i", t.Folder});
-             ::chmod(QFile::encodeName(t.Folder).constData(), 0755);
-         }},
+        {"a folder that cannot be written", MakeFolderReadOnly, UndoFolderReadOnly, "no permission"},
         {"a write cut short by the largest file allowed",
          [](GameSaveFileTest& t) {
              // The old save fits under the limit; the longer new one does not.
@@ -128,26 +159,29 @@ TEST_F(GameSaveFileTest, AFailedWriteLeavesThePreviousSaveByteForByte)
              const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
              ::setrlimit(RLIMIT_FSIZE, &unlimited);
              std::signal(SIGXFSZ, SIG_DFL);
-         }},
-        {"a disk with no room left",
-         [](GameSaveFileTest& t) {
-             const QByteArray previous = ReadBytes(t.Path);
-             if (!RunsAsRoot() || !RunTool("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", t.Folder}))
-                 return false;
-             if (!WriteBytes(t.Path, previous))
-                 return false;
-             // Room for the lock, not for the new save.
-             const qint64 free = 64 * 1024 - ((previous.size() + 4095) / 4096) * 4096 - 4096;
-             return WriteBytes(t.Folder + "/filler", QByteArray(int(free), 'x'));
          },
-         [](GameSaveFileTest& t) { RunTool("umount", {t.Folder}); }},
+         "too large"},
+        // Room for the lock, not for the new save.
+        {"a disk with no room left for the save", [](GameSaveFileTest& t) { return MountFullDisk(t, 4096); }, unmount,
+         "disk is full"},
+        {"a disk with no room left for the lock", [](GameSaveFileTest& t) { return MountFullDisk(t, 0); }, unmount,
+         "disk is full"},
         {"a save that cannot be replaced",
          [](GameSaveFileTest& t) {
              // A file mounted over the save cannot be renamed over.
              const QString cover = t.Dir.path() + "/cover.json";
              return RunsAsRoot() && QFile::copy(t.Path, cover) && RunTool("mount", {"--bind", cover, t.Path});
          },
-         [](GameSaveFileTest& t) { RunTool("umount", {t.Path}); }},
+         [](GameSaveFileTest& t) { RunTool("umount", {t.Path}); },
+         "busy"},
+        {"a folder where the lock goes",
+         [](GameSaveFileTest& t) { return QDir().mkdir(t.Path + ".lock"); },
+         [](GameSaveFileTest& t) { QDir().rmdir(t.Path + ".lock"); },
+         "not a regular file"},
+        {"another copy of the game writing",
+         [&otherCopy](GameSaveFileTest&) { return otherCopy.tryLock(0); },
+         [&otherCopy](GameSaveFileTest&) { otherCopy.unlock(); },
+         "another copy of Quintor", true},
     };
 
     int ran = 0;
@@ -163,20 +197,30 @@ TEST_F(GameSaveFileTest, AFailedWriteLeavesThePreviousSaveByteForByte)
             continue;
         }
         ++ran;
+        QElapsedTimer clock;
+        clock.start();
         const bool written = file.Save(SomeGame(3, QString(PlayerNameMaxLength, 'W')), &problem);
+        const qint64 waited = clock.elapsed();
         const QByteArray after = ReadBytes(Path);
         QStringList left = Beside();
         left.removeAll("filler");
         left.removeAll("game.json.lock");
+        // The claim of the game in play here, which the first save took.
+        left.removeAll("game.json.inplay.lock");
         c.Undo(*this);
 
         EXPECT_FALSE(written);
         EXPECT_EQ(after, before);
         EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(Path)) || problem.contains(QDir::toNativeSeparators(Folder)))
             << problem.toStdString();
+        EXPECT_TRUE(problem.contains(c.Cause)) << problem.toStdString();
+        if (c.WaitsForAnotherCopy)
+            EXPECT_TRUE(problem.contains(QString::number(QCoreApplication::applicationPid()))) << problem.toStdString();
+        else
+            EXPECT_LT(waited, SaveLockWaitMs) << "a lock that can never be made is not waited for";
         EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
     }
-    EXPECT_GE(ran, 1) << "the file-size case runs everywhere";
+    EXPECT_GE(ran, 3) << "the file-size case and the two lock cases without root run everywhere";
 }
 
 // A file that cannot be used is refused in one line naming it, moved aside
@@ -191,7 +235,6 @@ TEST_F(GameSaveFileTest, ADamagedSaveIsMovedAsideAndNeverDeleted)
     };
     const TCase cases[] = {
         {"a file cut short", good.left(good.size() / 3)},
-        {"a newer version", QByteArray(good).replace("\"version\": 1", "\"version\": 2")},
         {"nine players", QByteArray(good).replace("\"playerCount\": 2", "\"playerCount\": 9")},
     };
     QStringList asideNames;
@@ -224,8 +267,8 @@ TEST_F(GameSaveFileTest, ADamagedSaveIsMovedAsideAndNeverDeleted)
     EXPECT_EQ(ReadBytes(Path), good) << "a save that is whole stays where it is";
 }
 
-// The end of a game removes the save this copy wrote, and not one another
-// copy of the game has written since.
+// The end of a game removes the save this copy wrote, and not one written
+// since by a copy that took no claim on it (an older version of the game).
 TEST_F(GameSaveFileTest, TheEndOfAGameRemovesOnlyItsOwnSave)
 {
     TGameSaveFile ours(Path), theirs(Path);
@@ -235,13 +278,238 @@ TEST_F(GameSaveFileTest, TheEndOfAGameRemovesOnlyItsOwnSave)
     EXPECT_FALSE(QFile::exists(Path));
 
     ASSERT_TRUE(ours.Save(SomeGame(1), &problem)) << problem.toStdString();
-    ASSERT_TRUE(theirs.Save(SomeGame(2, "Zoe"), &problem)) << problem.toStdString();
-    const QByteArray theirBytes = ReadBytes(Path);
+    const QByteArray theirBytes = EncodeSavedGame(SomeGame(2, "Zoe"));
+    ASSERT_TRUE(WriteKeptFile(Path, theirBytes, &problem)) << problem.toStdString();
     ours.Remove();
     EXPECT_EQ(ReadBytes(Path), theirBytes);
+    const TSavedGameLoad load = theirs.Continue(State.Frame);
+    ASSERT_TRUE(load.Game) << load.Problem.toStdString();
     theirs.Remove();
     EXPECT_FALSE(QFile::exists(Path));
     EXPECT_TRUE(Beside().isEmpty() || Beside() == QStringList{"game.json.lock"}) << Beside().join(' ').toStdString();
+}
+
+// The user nobody, whose permissions root takes on to find a file unreadable.
+constexpr uid_t NobodyId = 65534;
+
+void SetMode(const QString& Path, mode_t Mode) { ::chmod(QFile::encodeName(Path).constData(), Mode); }
+
+// Makes the save unreadable to this thread as it is to a player whose file it
+// is not: mode 000, and for root, whom no mode stops, the file-system user id
+// of nobody, by which the kernel then checks every permission, with the
+// folders open to nobody. False when the file can still be opened.
+bool MakeUnreadable(GameSaveFileTest& t)
+{
+    SetMode(t.Path, 0);
+    if (RunsAsRoot()) {
+        SetMode(t.Dir.path(), 0755);
+        SetMode(t.Dir.path() + "/Ivel", 0755);
+        // The locks beside the save are made as nobody.
+        SetMode(t.Folder, 0777);
+        ::setfsuid(NobodyId);
+    }
+    QFile probe(t.Path);
+    return !probe.open(QIODevice::ReadOnly);
+}
+
+void UndoUnreadable(GameSaveFileTest& t)
+{
+    if (RunsAsRoot())
+        ::setfsuid(0);
+    SetMode(t.Path, 0644);
+    SetMode(t.Folder, 0755);
+    SetMode(t.Dir.path(), 0700);
+}
+
+struct TLeftAloneCase {
+    const char* Description;
+    QByteArray Bytes;
+    std::function<bool(GameSaveFileTest&)> Prepare;   // false: not possible on this machine
+    std::function<void(GameSaveFileTest&)> Undo;
+    const char* Cause;   // what the notice and each refusal say
+};
+
+// A save this copy cannot use but is not damaged, one of a newer version or
+// one it cannot read, is told of in one line naming it and left as it is: no
+// game is offered, it is not moved, and neither this copy nor one that never
+// looked at it writes over it. Once it is gone, the game is saved again.
+TEST_F(GameSaveFileTest, ASaveThisCopyCannotUseIsLeftAsItIsAndNeverWrittenOver)
+{
+    const QByteArray good = EncodeSavedGame(SomeGame(2));
+    const auto asItIs = [](GameSaveFileTest&) { return true; };
+    const auto nothing = [](GameSaveFileTest&) {};
+    const TLeftAloneCase cases[] = {
+        {"a newer version's game", QByteArray(good).replace("\"version\": 1", "\"version\": 2"), asItIs, nothing,
+         "newer version of Quintor"},
+        {"a game that cannot be read", good, MakeUnreadable, UndoUnreadable, "cannot be read"},
+    };
+    int ran = 0;
+    for (const TLeftAloneCase& c : cases) {
+        SCOPED_TRACE(c.Description);
+        ASSERT_TRUE(WriteBytes(Path, c.Bytes));
+        if (!c.Prepare(*this)) {
+            c.Undo(*this);
+            std::cout << "[   NOTE   ] not possible on this machine: " << c.Description << "\n";
+            continue;
+        }
+        ++ran;
+        TGameSaveFile file(Path), unlooked(Path);
+        const TSavedGameLoad load = file.Load(State.Frame);
+        QString refusal, unlookedRefusal;
+        const bool saved = file.Save(SomeGame(3), &refusal);
+        const bool unlookedSaved = unlooked.Save(SomeGame(3), &unlookedRefusal);
+        c.Undo(*this);
+
+        EXPECT_FALSE(load.Game);
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(unlookedSaved);
+        for (const QString& said : {load.Problem, refusal, unlookedRefusal}) {
+            EXPECT_TRUE(said.contains(QDir::toNativeSeparators(Path))) << said.toStdString();
+            EXPECT_TRUE(said.contains(c.Cause)) << said.toStdString();
+            EXPECT_TRUE(said.contains("left as it is")) << said.toStdString();
+            EXPECT_FALSE(said.contains('\n'));
+        }
+        EXPECT_EQ(ReadBytes(Path), c.Bytes);
+        EXPECT_TRUE(Beside().filter("damaged").isEmpty()) << Beside().join(' ').toStdString();
+        EXPECT_FALSE(Beside().contains("game.json.inplay.lock")) << "a copy that does not save holds no claim";
+
+        ASSERT_TRUE(QFile::remove(Path));
+        EXPECT_TRUE(file.Save(SomeGame(3), &refusal)) << refusal.toStdString();
+    }
+    EXPECT_GE(ran, 1) << "the newer version's case runs everywhere";
+}
+
+// A file larger than any save, here a sparse one of 200 MB, is set aside for
+// its size without being read whole, and so is a whole game padded out with
+// spaces past the bound.
+TEST_F(GameSaveFileTest, ASaveLargerThanAnyGameIsSetAsideUnread)
+{
+    constexpr qint64 Huge = 200LL * 1024 * 1024;
+    // Far less than the file, far more than the bound and what reading it takes.
+    constexpr long MostGrowthKiB = 64 * 1024;
+    QByteArray padded = EncodeSavedGame(SomeGame(2));
+    padded.append(QByteArray(SavedGameMaxBytes + 1 - padded.size(), ' '));
+    const struct {
+        const char* Description;
+        std::function<bool(const QString&)> Write;
+        qint64 Size;
+    } cases[] = {
+        {"a sparse file of 200 MB",
+         [](const QString& P) {
+             QFile file(P);
+             return file.open(QIODevice::WriteOnly) && file.resize(Huge);
+         },
+         Huge},
+        {"a whole game padded past the bound", [&padded](const QString& P) { return WriteBytes(P, padded); }, padded.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Description);
+        ASSERT_TRUE(c.Write(Path));
+        rusage before = {}, after = {};
+        ::getrusage(RUSAGE_SELF, &before);
+        TGameSaveFile file(Path);
+        const TSavedGameLoad load = file.Load(State.Frame);
+        ::getrusage(RUSAGE_SELF, &after);
+
+        EXPECT_FALSE(load.Game);
+        EXPECT_TRUE(load.Problem.contains(QDir::toNativeSeparators(Path))) << load.Problem.toStdString();
+        EXPECT_TRUE(load.Problem.contains("larger than a saved game can be")) << load.Problem.toStdString();
+        EXPECT_FALSE(QFile::exists(Path));
+        const QStringList aside = QDir(Folder).entryList({"game.damaged-*"}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
+        EXPECT_EQ(QFileInfo(Folder + "/" + aside.first()).size(), c.Size);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, MostGrowthKiB) << "the file is not read whole";
+        ASSERT_TRUE(QFile::remove(Folder + "/" + aside.first()));
+    }
+}
+
+// Two copies of the game share one save. While one has its game in play the
+// other neither offers nor continues it, and never saves its own game over
+// it, not even once the first copy has closed with its game unfinished; of
+// two copies offered the same game, the first to continue it has it.
+TEST_F(GameSaveFileTest, AGameInPlayInAnotherCopyIsNeverReplaced)
+{
+    const QString otherCopy = QStringLiteral("another copy of Quintor (process %1)").arg(QCoreApplication::applicationPid());
+    auto first = std::make_unique<TGameSaveFile>(Path);
+    TGameSaveFile second(Path), third(Path);
+    ASSERT_FALSE(first->Load(State.Frame).Game);
+    ASSERT_FALSE(second.Load(State.Frame).Game);
+    QString problem;
+    ASSERT_TRUE(first->Save(SomeGame(1), &problem)) << problem.toStdString();
+
+    const TSavedGameLoad offered = second.Load(State.Frame);
+    EXPECT_FALSE(offered.Game);
+    EXPECT_TRUE(offered.Problem.contains(QDir::toNativeSeparators(Path))) << offered.Problem.toStdString();
+    EXPECT_TRUE(offered.Problem.contains("in play in " + otherCopy)) << offered.Problem.toStdString();
+    EXPECT_FALSE(second.HasGameToContinue(State.Frame));
+    EXPECT_FALSE(second.Save(SomeGame(3, "Bob"), &problem));
+    EXPECT_TRUE(problem.contains(otherCopy + " has its unfinished game in play")) << problem.toStdString();
+    ASSERT_TRUE(first->Save(SomeGame(2), &problem)) << "the first copy goes on saving: " << problem.toStdString();
+    const QByteArray firstGame = EncodeSavedGame(SomeGame(2));
+    EXPECT_EQ(ReadBytes(Path), firstGame);
+
+    first.reset();   // closed with its game unfinished
+    EXPECT_FALSE(second.Save(SomeGame(3, "Bob"), &problem));
+    EXPECT_TRUE(problem.contains("not the one this copy read or wrote")) << problem.toStdString();
+    EXPECT_EQ(ReadBytes(Path), firstGame);
+    EXPECT_FALSE(Beside().contains("game.json.inplay.lock")) << "a copy that does not save holds no claim";
+
+    ASSERT_TRUE(second.HasGameToContinue(State.Frame)) << "a game no copy plays is there to go on with";
+    ASSERT_TRUE(third.Load(State.Frame).Game);
+    ASSERT_TRUE(second.Continue(State.Frame).Game);
+    const TSavedGameLoad late = third.Continue(State.Frame);
+    EXPECT_FALSE(late.Game);
+    EXPECT_TRUE(late.Problem.contains("in play in " + otherCopy)) << late.Problem.toStdString();
+    EXPECT_FALSE(third.Save(SomeGame(1, "Cy"), &problem));
+    EXPECT_EQ(ReadBytes(Path), firstGame);
+
+    second.Remove();   // the game went on in the second copy and ended there
+    EXPECT_FALSE(QFile::exists(Path));
+    EXPECT_TRUE(third.Save(SomeGame(1, "Cy"), &problem)) << problem.toStdString();
+}
+
+// A copy that died with its game in play leaves its claim behind, naming its
+// process or, had it died while making it, nothing: the next copy finds the
+// process gone, or the claim empty long after, and offers and continues the
+// game.
+TEST_F(GameSaveFileTest, TheClaimOfACopyThatDiedIsTakenOver)
+{
+    const qint64 endedPid = [] {
+        QProcess process;
+        process.start("true");
+        const qint64 pid = process.waitForStarted(10000) ? process.processId() : 0;
+        process.waitForFinished(10000);
+        return pid > 0 ? pid : qint64(0x7ffffff0);
+    }();
+    const struct {
+        const char* Description;
+        QByteArray Claim;
+        int AgeSeconds;
+    } cases[] = {
+        // As QLockFile writes it: process id, program, host.
+        {"a claim of a process that has ended",
+         QByteArray::number(endedPid) + "\nquintor\n" + QSysInfo::machineHostName().toUtf8() + "\n", 0},
+        {"a claim left empty an hour ago", QByteArray(), 3600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Description);
+        QString problem;
+        ASSERT_TRUE(WriteKeptFile(Path, EncodeSavedGame(SomeGame(2)), &problem)) << problem.toStdString();
+        ASSERT_TRUE(WriteBytes(Path + ".inplay.lock", c.Claim));
+        {
+            QFile claim(Path + ".inplay.lock");
+            ASSERT_TRUE(claim.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(claim.setFileTime(QDateTime::currentDateTime().addSecs(-c.AgeSeconds), QFileDevice::FileModificationTime));
+        }
+
+        TGameSaveFile next(Path);
+        const TSavedGameLoad offered = next.Load(State.Frame);
+        EXPECT_TRUE(offered.Game) << offered.Problem.toStdString();
+        const TSavedGameLoad continued = next.Continue(State.Frame);
+        ASSERT_TRUE(continued.Game) << continued.Problem.toStdString();
+        EXPECT_TRUE(next.Save(SomeGame(3), &problem)) << problem.toStdString();
+        EXPECT_EQ(ReadBytes(Path), EncodeSavedGame(SomeGame(3)));
+    }
 }
 
 bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs)
@@ -352,6 +620,119 @@ TEST_F(GameSaveFileTest, NamesWithEmojiAreContinuedAndOnlyUnfitOnesSetAside)
         for (const QString& aside : QDir(Folder).entryList({"game.damaged-*"}, QDir::Files))
             QFile::remove(Folder + "/" + aside);
     }
+}
+
+// The lines said, each once, whether to the window and to standard error or
+// to standard error alone.
+QStringList Distinct(QStringList Lines)
+{
+    Lines.removeDuplicates();
+    return Lines;
+}
+
+// The window beside a save it cannot continue, a newer version's or one in
+// play in another copy: it says so in one line, offers no Continue, plays a
+// new game that the tray says is not saved, and closes leaving the file as
+// it was.
+TEST_F(GameSaveFileTest, TheWindowPlaysOnUnsavedBesideASaveItCannotContinue)
+{
+    std::unique_ptr<TGameSaveFile> otherCopy;
+    const struct {
+        const char* Description;
+        std::function<void()> Prepare;
+        const char* Cause;
+    } cases[] = {
+        {"a newer version's game",
+         [&] {
+             ASSERT_TRUE(WriteBytes(Path, EncodeSavedGame(SomeGame(2)).replace("\"version\": 1", "\"version\": 2")));
+         },
+         "newer version of Quintor"},
+        {"a game in play in another copy",
+         [&] {
+             otherCopy = std::make_unique<TGameSaveFile>(Path);
+             QString problem;
+             ASSERT_TRUE(otherCopy->Save(SomeGame(2), &problem)) << problem.toStdString();
+         },
+         "in play in another copy of Quintor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Description);
+        c.Prepare();
+        if (HasFatalFailure())
+            return;
+        const QByteArray before = ReadBytes(Path);
+        {
+            TWindowOnSave window(Path);
+            TMainForm& form = window.Form;
+            EXPECT_TRUE(window.Errors.isEmpty()) << window.Errors.join('\n').toStdString();
+            EXPECT_FALSE(form.State.Menu.ContinueShown);
+            const QStringList told = Distinct(window.Notices);
+            ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+            EXPECT_TRUE(told.first().contains(QDir::toNativeSeparators(Path))) << told.first().toStdString();
+            EXPECT_TRUE(told.first().contains(c.Cause)) << told.first().toStdString();
+            EXPECT_TRUE(told.first().contains("left as it is")) << told.first().toStdString();
+
+            for (const int item : {int(miClassicGame), int(miStartGame)}) {
+                form.State.Input.MouseX = form.State.Menu.MenuRects[item].Left;
+                form.State.Input.MouseY = form.State.Menu.MenuRects[item].Top;
+                form.FormClick();
+                form.RunMenuTick();
+            }
+            ASSERT_TRUE(GameInPlay(form.State.Play)) << "a new game is played";
+            EXPECT_EQ(form.State.Input.RefusalText, QString("This game cannot be saved."));
+            form.ShutDown();   // which saves a game in play, or would
+            EXPECT_EQ(Distinct(window.Notices).size(), 2) << "the refusal is said once: "
+                                                          << window.Notices.join('\n').toStdString();
+        }
+        EXPECT_EQ(ReadBytes(Path), before);
+        EXPECT_TRUE(Beside().filter("damaged").isEmpty()) << Beside().join(' ').toStdString();
+        otherCopy.reset();
+        ASSERT_TRUE(QFile::remove(Path));
+    }
+}
+
+// The real program, started while this process has a game in play on the
+// same save, says once on standard error that the game is in play in another
+// copy, and leaves it as it is when a signal ends it.
+TEST_F(GameSaveFileTest, TheProgramLeavesAGameInPlayInAnotherProcess)
+{
+    TGameSaveFile ours(Path);
+    QString problem;
+    ASSERT_TRUE(ours.Save(SomeGame(2), &problem)) << problem.toStdString();
+    const QByteArray before = ReadBytes(Path);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment;
+    environment.insert("PATH", qEnvironmentVariable("PATH"));
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    environment.insert("XDG_DATA_HOME", Dir.path());
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(name, qEnvironmentVariable(name));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QCoreApplication::applicationDirPath() + "/quintor", {});
+    ASSERT_TRUE(game.waitForStarted(30000));
+    const QByteArray inPlay = "in play in another copy of Quintor (process " + QByteArray::number(QCoreApplication::applicationPid());
+    QByteArray errors;
+    const bool told = WaitUntil(
+        [&] {
+            errors += game.readAllStandardError();
+            return errors.contains(inPlay) || game.state() != QProcess::Running;
+        },
+        30000);
+    const bool running = game.state() == QProcess::Running;
+    if (running)
+        ::kill(pid_t(game.processId()), SIGTERM);
+    ASSERT_TRUE(game.waitForFinished(15000)) << "the game did not end";
+    errors += game.readAllStandardError();
+    ASSERT_TRUE(told && running) << errors.toStdString();
+    EXPECT_EQ(game.exitCode(), 0) << errors.toStdString();
+    EXPECT_EQ(errors.count(inPlay), 1) << errors.toStdString();
+    EXPECT_EQ(ReadBytes(Path), before);
 }
 
 // The real program, ended by SIGTERM in the middle of a game, saves it: a
