@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>AsideFile</name>
+    <message>
+        <source>too many damaged files beside it</source>
+        <translation>zu viele beschädigte Dateien daneben</translation>
+    </message>
+</context>
+<context>
     <name>Category</name>
     <message>
         <source>Ones</source>
@@ -188,6 +195,16 @@
     <message>
         <source>cannot write the screenshot &quot;%1&quot;</source>
         <translation>das Bildschirmfoto „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is ignored: a scale factor is a number from %3 to %4</source>
+        <extracomment>Standard error, when the game starts. %1 is the environment variable&apos;s name (QT_SCALE_FACTOR), %2 what it holds; %3 and %4 are numbers written as the variable needs them, with a point.</extracomment>
+        <translation>%1=&quot;%2&quot; wird ignoriert: Ein Skalierungsfaktor ist eine Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>closing took longer than %1 s and was cut short: the settings or the game in play may not have been saved</source>
+        <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
+        <translation>das Beenden dauerte länger als %1 s und wurde abgebrochen: Die Einstellungen oder das laufende Spiel wurden möglicherweise nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -327,6 +344,53 @@ Die Daten des Spiels wurden hier gesucht:
     <message>
         <source>Human</source>
         <translation>Mensch</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFile</name>
+    <message>
+        <source>%1 is in the way of its lock: it is not a regular file</source>
+        <translation>%1 steht der Sperrdatei im Weg: Es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>there is no permission to write there</source>
+        <translation>dort fehlt die Schreibberechtigung</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1 on &quot;%2&quot;) holds its lock &quot;%3&quot;</source>
+        <translation>ein anderes laufendes Quintor (Prozess %1 auf „%2“) hält seine Sperre „%3“</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor holds its lock &quot;%1&quot;</source>
+        <translation>ein anderes laufendes Quintor hält seine Sperre „%1“</translation>
+    </message>
+    <message>
+        <source>its lock &quot;%1&quot; cannot be made: %2</source>
+        <translation>seine Sperre „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the cause is unknown</source>
+        <translation>die Ursache ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the new file reads back different</source>
+        <translation>die neue Datei liest sich anders zurück</translation>
     </message>
 </context>
 <context>
@@ -483,10 +547,6 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <translation>Dieses Spiel konnte nicht aufgezeichnet werden.</translation>
     </message>
     <message>
-        <source>The records file was damaged: it is moved aside and a new one is started.</source>
-        <translation>Die Rekorddatei war beschädigt: Sie wird beiseitegelegt und eine neue begonnen.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a text</source>
         <translation>„%1“ ist kein Text</translation>
     </message>
@@ -539,24 +599,8 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <translation>Dieses Spiel wird nicht aufgezeichnet: Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
-        <translation>Dieses Spiel wird nicht aufgezeichnet: Ein anderes laufendes Quintor belegt %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: the lock beside %1 cannot be made</source>
-        <translation>Dieses Spiel wird nicht aufgezeichnet: Die Sperre neben %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>This game is not recorded: %1</source>
         <translation>Dieses Spiel wird nicht aufgezeichnet: %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: %1, and it cannot be moved aside</source>
-        <translation>Dieses Spiel wird nicht aufgezeichnet: %1, und sie kann nicht beiseitegelegt werden</translation>
-    </message>
-    <message>
-        <source>%1; it is moved aside to %2 and a new one is started</source>
-        <translation>%1; sie wird nach %2 beiseitegelegt und eine neue begonnen</translation>
     </message>
     <message>
         <source>This game is not recorded: %1 cannot be written: %2</source>
@@ -787,6 +831,22 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <source>Next</source>
         <translation>Nächste</translation>
     </message>
+    <message>
+        <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
+        <translation>Die Rekorddatei kann nicht gelesen werden, daher wird dieses Spiel nicht aufgezeichnet; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: %2</source>
+        <translation>Dieses Spiel wird nicht in %1 eingetragen: %2</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: the records would not read back: %2</source>
+        <translation>Dieses Spiel wird nicht in %1 aufgezeichnet: Die Rekorde ließen sich nicht wieder lesen: %2</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>ein Name enthält ein Steuerzeichen</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -854,10 +914,6 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <translation>es ist keine normale Datei</translation>
     </message>
     <message>
-        <source>The saved game %1 cannot be read: %2</source>
-        <translation>Das gespeicherte Spiel %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
         <translation>Das gespeicherte Spiel %1 kann nicht fortgesetzt werden: %2. Es wurde nach %3 beiseitegelegt.</translation>
     </message>
@@ -866,16 +922,8 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <translation>Das gespeicherte Spiel %1 kann nicht fortgesetzt werden: %2. Es konnte nicht beiseitegelegt werden: %3.</translation>
     </message>
     <message>
-        <source>too many damaged saves beside it</source>
-        <translation>zu viele beschädigte Spielstände daneben</translation>
-    </message>
-    <message>
         <source>The game cannot be saved: the folder %1 cannot be made</source>
         <translation>Das Spiel kann nicht gespeichert werden: Der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
-        <translation>Das Spiel kann nicht gespeichert werden: Ein anderes laufendes Quintor schreibt gerade %1</translation>
     </message>
     <message>
         <source>The game cannot be saved to %1: %2</source>
@@ -1161,6 +1209,46 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <source>the view&apos;s</source>
         <translation>Ansicht</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>es kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is in play in another copy of Quintor (process %1)</source>
+        <translation>es wird in einem anderen laufenden Quintor gespielt (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It is left as it is.</source>
+        <translation>Das gespeicherte Spiel %1 kann nicht fortgesetzt werden: %2. Es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>the saved game there cannot be read (%1), and it is left as it is</source>
+        <translation>das dort gespeicherte Spiel kann nicht gelesen werden (%1) und bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>the saved game there is from a newer version of Quintor, and it is left as it is</source>
+        <translation>das dort gespeicherte Spiel stammt von einer neueren Version von Quintor und bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>the saved game there is not the one this copy read or wrote, and it is kept</source>
+        <translation>das dort gespeicherte Spiel ist nicht das, welches dieses Quintor gelesen oder geschrieben hat, und bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1) has its unfinished game in play there</source>
+        <translation>ein anderes laufendes Quintor (Prozess %1) hat dort sein unvollendetes Spiel in Gang</translation>
+    </message>
+    <message>
+        <source>its clock is ahead of the throw&apos;s</source>
+        <translation>seine Uhr ist der des Wurfs voraus</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2 lie inside each other</source>
+        <translation>die Würfel %1 und %2 liegen ineinander</translation>
+    </message>
+    <message>
+        <source>it is larger than a saved game can be (over %1 KiB)</source>
+        <translation>es ist größer, als ein gespeichertes Spiel sein kann (über %1 KiB)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSheet</name>
@@ -1235,18 +1323,6 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <translation>%1 steht der Sperre der Einstellungen im Weg</translation>
     </message>
     <message>
-        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
-        <translation>%1 wird von Prozess %2 (%3) auf dem Rechner „%4“ gehalten</translation>
-    </message>
-    <message>
-        <source>unknown program</source>
-        <translation>unbekanntes Programm</translation>
-    </message>
-    <message>
-        <source>%1 cannot be taken</source>
-        <translation>%1 kann nicht belegt werden</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
@@ -1271,20 +1347,32 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <translation>die neue Kopie weicht beim Zurücklesen ab</translation>
     </message>
     <message>
-        <source>the permissions of the new copy cannot be set</source>
-        <translation>die Zugriffsrechte der neuen Kopie können nicht gesetzt werden</translation>
-    </message>
-    <message>
-        <source>%1 cannot be flushed to the disk: %2</source>
-        <translation>%1 kann nicht auf den Datenträger geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be replaced: %2</source>
-        <translation>%1 kann nicht ersetzt werden: %2</translation>
-    </message>
-    <message>
         <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
         <translation>Nicht unterstützte Fenstergröße %1 % für „%2“; das Fenster bleibt bei 100 %</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It was moved aside to %3, and the game starts with the default settings.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden: %2. Sie wurde nach %3 beiseitegelegt, und das Spiel startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It could not be moved aside: %3. The game starts with the default settings.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden: %2. Sie konnte nicht beiseitegelegt werden: %3. Das Spiel startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than any settings file of the game</source>
+        <translation>sie enthält %1 Bytes, weit mehr als jede Einstellungsdatei des Spiels</translation>
+    </message>
+    <message>
+        <source>it is not in the settings format</source>
+        <translation>sie liegt nicht im Format der Einstellungen vor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is kept as it is: %2</source>
+        <translation>%1 bleibt unverändert: %2</translation>
     </message>
 </context>
 </TS>

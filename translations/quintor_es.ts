@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>AsideFile</name>
+    <message>
+        <source>too many damaged files beside it</source>
+        <translation>hay demasiados archivos dañados a su lado</translation>
+    </message>
+</context>
+<context>
     <name>Category</name>
     <message>
         <source>Ones</source>
@@ -188,6 +195,16 @@
     <message>
         <source>cannot write the screenshot &quot;%1&quot;</source>
         <translation>no se puede escribir la captura de pantalla «%1»</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is ignored: a scale factor is a number from %3 to %4</source>
+        <extracomment>Standard error, when the game starts. %1 is the environment variable&apos;s name (QT_SCALE_FACTOR), %2 what it holds; %3 and %4 are numbers written as the variable needs them, with a point.</extracomment>
+        <translation>Se ignora %1=&quot;%2&quot;: un factor de escala es un número de %3 a %4</translation>
+    </message>
+    <message>
+        <source>closing took longer than %1 s and was cut short: the settings or the game in play may not have been saved</source>
+        <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
+        <translation>el cierre tardó más de %1 s y se interrumpió: puede que la configuración o la partida en curso no se hayan guardado</translation>
     </message>
 </context>
 <context>
@@ -327,6 +344,53 @@ Los datos del juego se buscaron en:
     <message>
         <source>Human</source>
         <translation>Humano</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFile</name>
+    <message>
+        <source>%1 is in the way of its lock: it is not a regular file</source>
+        <translation>%1 estorba a su bloqueo: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>there is no permission to write there</source>
+        <translation>no hay permiso para escribir allí</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1 on &quot;%2&quot;) holds its lock &quot;%3&quot;</source>
+        <translation>otra copia de Quintor (proceso %1 en «%2») tiene su bloqueo «%3»</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor holds its lock &quot;%1&quot;</source>
+        <translation>otra copia de Quintor tiene su bloqueo «%1»</translation>
+    </message>
+    <message>
+        <source>its lock &quot;%1&quot; cannot be made: %2</source>
+        <translation>no se puede crear su bloqueo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the cause is unknown</source>
+        <translation>la causa es desconocida</translation>
+    </message>
+    <message>
+        <source>the new file reads back different</source>
+        <translation>el archivo nuevo se lee distinto</translation>
     </message>
 </context>
 <context>
@@ -483,10 +547,6 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <translation>Esta partida no se pudo registrar.</translation>
     </message>
     <message>
-        <source>The records file was damaged: it is moved aside and a new one is started.</source>
-        <translation>El archivo de récords estaba dañado: se ha apartado y se empieza uno nuevo.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a text</source>
         <translation>«%1» no es un texto</translation>
     </message>
@@ -539,24 +599,8 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <translation>Esta partida no se registra: no se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
-        <translation>Esta partida no se registra: otra copia de Quintor mantiene ocupado %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: the lock beside %1 cannot be made</source>
-        <translation>Esta partida no se registra: no se puede crear el bloqueo junto a %1</translation>
-    </message>
-    <message>
         <source>This game is not recorded: %1</source>
         <translation>Esta partida no se registra: %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: %1, and it cannot be moved aside</source>
-        <translation>Esta partida no se registra: %1, y no se puede apartar</translation>
-    </message>
-    <message>
-        <source>%1; it is moved aside to %2 and a new one is started</source>
-        <translation>%1; se ha apartado como %2 y se empieza uno nuevo</translation>
     </message>
     <message>
         <source>This game is not recorded: %1 cannot be written: %2</source>
@@ -787,6 +831,22 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
+    <message>
+        <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
+        <translation>El archivo de récords no se puede leer, así que esta partida no se registra; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: %2</source>
+        <translation>Esta partida no se registra en %1: %2</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: the records would not read back: %2</source>
+        <translation>Esta partida no se registra en %1: los récords no podrían volver a leerse: %2</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>un nombre contiene un carácter de control</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -854,10 +914,6 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <source>The saved game %1 cannot be read: %2</source>
-        <translation>No se puede leer la partida guardada %1: %2</translation>
-    </message>
-    <message>
         <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
         <translation>La partida guardada %1 no se puede continuar: %2. Se ha apartado como %3.</translation>
     </message>
@@ -866,16 +922,8 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <translation>La partida guardada %1 no se puede continuar: %2. No se ha podido apartar: %3.</translation>
     </message>
     <message>
-        <source>too many damaged saves beside it</source>
-        <translation>hay demasiadas partidas dañadas junto a ella</translation>
-    </message>
-    <message>
         <source>The game cannot be saved: the folder %1 cannot be made</source>
         <translation>No se puede guardar la partida: no se puede crear la carpeta %1</translation>
-    </message>
-    <message>
-        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
-        <translation>No se puede guardar la partida: otra copia de Quintor está escribiendo %1</translation>
     </message>
     <message>
         <source>The game cannot be saved to %1: %2</source>
@@ -1161,6 +1209,46 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <source>the view&apos;s</source>
         <translation>vista</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it is in play in another copy of Quintor (process %1)</source>
+        <translation>se está jugando en otra copia de Quintor (proceso %1)</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It is left as it is.</source>
+        <translation>La partida guardada %1 no se puede continuar: %2. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>the saved game there cannot be read (%1), and it is left as it is</source>
+        <translation>la partida guardada allí no se puede leer (%1) y se deja tal como está</translation>
+    </message>
+    <message>
+        <source>the saved game there is from a newer version of Quintor, and it is left as it is</source>
+        <translation>la partida guardada allí es de una versión más reciente de Quintor y se deja tal como está</translation>
+    </message>
+    <message>
+        <source>the saved game there is not the one this copy read or wrote, and it is kept</source>
+        <translation>la partida guardada allí no es la que esta copia leyó o escribió, y se conserva</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1) has its unfinished game in play there</source>
+        <translation>otra copia de Quintor (proceso %1) tiene allí su partida sin terminar en juego</translation>
+    </message>
+    <message>
+        <source>its clock is ahead of the throw&apos;s</source>
+        <translation>su reloj va por delante del de la tirada</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2 lie inside each other</source>
+        <translation>los dados %1 y %2 están uno dentro del otro</translation>
+    </message>
+    <message>
+        <source>it is larger than a saved game can be (over %1 KiB)</source>
+        <translation>es más grande de lo que puede ser una partida guardada (más de %1 KiB)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSheet</name>
@@ -1235,18 +1323,6 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <translation>%1 impide crear el bloqueo de la configuración</translation>
     </message>
     <message>
-        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
-        <translation>%1 está en uso por el proceso %2 (%3) en el equipo «%4»</translation>
-    </message>
-    <message>
-        <source>unknown program</source>
-        <translation>programa desconocido</translation>
-    </message>
-    <message>
-        <source>%1 cannot be taken</source>
-        <translation>no se puede obtener %1</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>no se puede crear la carpeta %1</translation>
     </message>
@@ -1271,20 +1347,32 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <translation>la nueva copia se lee distinta de lo escrito</translation>
     </message>
     <message>
-        <source>the permissions of the new copy cannot be set</source>
-        <translation>no se pueden establecer los permisos de la nueva copia</translation>
-    </message>
-    <message>
-        <source>%1 cannot be flushed to the disk: %2</source>
-        <translation>no se puede volcar %1 al disco: %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be replaced: %2</source>
-        <translation>no se puede reemplazar %1: %2</translation>
-    </message>
-    <message>
         <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
         <translation>Tamaño de ventana %1 % no admitido para «%2»; la ventana se queda en 100 %</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It was moved aside to %3, and the game starts with the default settings.</source>
+        <translation>El archivo de configuración %1 no se puede usar: %2. Se ha apartado como %3, y el juego empieza con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It could not be moved aside: %3. The game starts with the default settings.</source>
+        <translation>El archivo de configuración %1 no se puede usar: %2. No se pudo apartar: %3. El juego empieza con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than any settings file of the game</source>
+        <translation>ocupa %1 bytes, mucho más que cualquier archivo de configuración del juego</translation>
+    </message>
+    <message>
+        <source>it is not in the settings format</source>
+        <translation>no tiene el formato de la configuración</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is kept as it is: %2</source>
+        <translation>%1 se deja tal como está: %2</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>AsideFile</name>
+    <message>
+        <source>too many damaged files beside it</source>
+        <translation>trop de fichiers endommagés à côté</translation>
+    </message>
+</context>
+<context>
     <name>Category</name>
     <message>
         <source>Ones</source>
@@ -188,6 +195,16 @@
     <message>
         <source>cannot write the screenshot &quot;%1&quot;</source>
         <translation>impossible d’écrire la capture d’écran « %1 »</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is ignored: a scale factor is a number from %3 to %4</source>
+        <extracomment>Standard error, when the game starts. %1 is the environment variable&apos;s name (QT_SCALE_FACTOR), %2 what it holds; %3 and %4 are numbers written as the variable needs them, with a point.</extracomment>
+        <translation>%1=&quot;%2&quot; est ignoré : un facteur d’échelle est un nombre de %3 à %4</translation>
+    </message>
+    <message>
+        <source>closing took longer than %1 s and was cut short: the settings or the game in play may not have been saved</source>
+        <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
+        <translation>la fermeture a duré plus de %1 s et a été interrompue : les réglages ou la partie en cours n’ont peut-être pas été enregistrés</translation>
     </message>
 </context>
 <context>
@@ -327,6 +344,53 @@ Les données du jeu ont été cherchées dans :
     <message>
         <source>Human</source>
         <translation>Humain</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFile</name>
+    <message>
+        <source>%1 is in the way of its lock: it is not a regular file</source>
+        <translation>%1 gêne son verrou : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>there is no permission to write there</source>
+        <translation>il n’y a pas la permission d’y écrire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1 on &quot;%2&quot;) holds its lock &quot;%3&quot;</source>
+        <translation>une autre instance de Quintor (processus %1 sur « %2 ») tient son verrou « %3 »</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor holds its lock &quot;%1&quot;</source>
+        <translation>une autre instance de Quintor tient son verrou « %1 »</translation>
+    </message>
+    <message>
+        <source>its lock &quot;%1&quot; cannot be made: %2</source>
+        <translation>son verrou « %1 » ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>the cause is unknown</source>
+        <translation>la cause est inconnue</translation>
+    </message>
+    <message>
+        <source>the new file reads back different</source>
+        <translation>le nouveau fichier se relit différemment</translation>
     </message>
 </context>
 <context>
@@ -483,10 +547,6 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <translation>Cette partie n’a pas pu être ajoutée aux records.</translation>
     </message>
     <message>
-        <source>The records file was damaged: it is moved aside and a new one is started.</source>
-        <translation>Le fichier des records était endommagé : il est mis de côté et un nouveau fichier est commencé.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a text</source>
         <translation>« %1 » n’est pas un texte</translation>
     </message>
@@ -539,24 +599,8 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <translation>Cette partie n’est pas ajoutée aux records : le dossier %1 ne peut pas être créé</translation>
     </message>
     <message>
-        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
-        <translation>Cette partie n’est pas ajoutée aux records : une autre instance de Quintor occupe %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: the lock beside %1 cannot be made</source>
-        <translation>Cette partie n’est pas ajoutée aux records : le verrou à côté de %1 ne peut pas être créé</translation>
-    </message>
-    <message>
         <source>This game is not recorded: %1</source>
         <translation>Cette partie n’est pas ajoutée aux records : %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: %1, and it cannot be moved aside</source>
-        <translation>Cette partie n’est pas ajoutée aux records : %1, et il ne peut pas être mis de côté</translation>
-    </message>
-    <message>
-        <source>%1; it is moved aside to %2 and a new one is started</source>
-        <translation>%1 ; il est mis de côté sous %2 et un nouveau fichier est commencé</translation>
     </message>
     <message>
         <source>This game is not recorded: %1 cannot be written: %2</source>
@@ -787,6 +831,22 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
+    <message>
+        <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
+        <translation>Le fichier des records ne peut pas être lu : cette partie n’y est donc pas ajoutée, et le fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: %2</source>
+        <translation>Cette partie n’est pas ajoutée aux records de %1 : %2</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: the records would not read back: %2</source>
+        <translation>Cette partie n’est pas ajoutée aux records dans %1 : les records ne pourraient pas être relus : %2</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>un nom contient un caractère de contrôle</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -854,10 +914,6 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>The saved game %1 cannot be read: %2</source>
-        <translation>La partie sauvegardée %1 ne peut pas être lue : %2</translation>
-    </message>
-    <message>
         <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
         <translation>La partie sauvegardée %1 ne peut pas être reprise : %2. Elle a été mise de côté sous %3.</translation>
     </message>
@@ -866,16 +922,8 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <translation>La partie sauvegardée %1 ne peut pas être reprise : %2. Elle n’a pas pu être mise de côté : %3.</translation>
     </message>
     <message>
-        <source>too many damaged saves beside it</source>
-        <translation>trop de sauvegardes endommagées à côté</translation>
-    </message>
-    <message>
         <source>The game cannot be saved: the folder %1 cannot be made</source>
         <translation>La partie ne peut pas être sauvegardée : le dossier %1 ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
-        <translation>La partie ne peut pas être sauvegardée : %1 est en cours d’écriture par une autre instance de Quintor</translation>
     </message>
     <message>
         <source>The game cannot be saved to %1: %2</source>
@@ -1161,6 +1209,46 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <source>the view&apos;s</source>
         <translation>vue</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is in play in another copy of Quintor (process %1)</source>
+        <translation>elle est en cours dans une autre instance de Quintor (processus %1)</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It is left as it is.</source>
+        <translation>La partie sauvegardée %1 ne peut pas être reprise : %2. Elle est laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>the saved game there cannot be read (%1), and it is left as it is</source>
+        <translation>la partie sauvegardée qui s’y trouve ne peut pas être lue (%1) et est laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>the saved game there is from a newer version of Quintor, and it is left as it is</source>
+        <translation>la partie sauvegardée qui s’y trouve vient d’une version plus récente de Quintor et est laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>the saved game there is not the one this copy read or wrote, and it is kept</source>
+        <translation>la partie sauvegardée qui s’y trouve n’est pas celle que cette instance a lue ou écrite, et elle est conservée</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1) has its unfinished game in play there</source>
+        <translation>une autre instance de Quintor (processus %1) y a sa partie inachevée en cours</translation>
+    </message>
+    <message>
+        <source>its clock is ahead of the throw&apos;s</source>
+        <translation>son horloge est en avance sur celle du lancer</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2 lie inside each other</source>
+        <translation>les dés %1 et %2 se trouvent l’un dans l’autre</translation>
+    </message>
+    <message>
+        <source>it is larger than a saved game can be (over %1 KiB)</source>
+        <translation>il est plus grand qu’une partie sauvegardée ne peut l’être (plus de %1 Kio)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSheet</name>
@@ -1235,18 +1323,6 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <translation>%1 empêche de créer le verrou des réglages</translation>
     </message>
     <message>
-        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
-        <translation>%1 est détenu par le processus %2 (%3) sur l’hôte « %4 »</translation>
-    </message>
-    <message>
-        <source>unknown program</source>
-        <translation>programme inconnu</translation>
-    </message>
-    <message>
-        <source>%1 cannot be taken</source>
-        <translation>le verrou %1 ne peut pas être obtenu</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
@@ -1271,20 +1347,32 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <translation>la nouvelle copie relue est différente</translation>
     </message>
     <message>
-        <source>the permissions of the new copy cannot be set</source>
-        <translation>les droits de la nouvelle copie ne peuvent pas être définis</translation>
-    </message>
-    <message>
-        <source>%1 cannot be flushed to the disk: %2</source>
-        <translation>%1 ne peut pas être écrit sur le disque : %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be replaced: %2</source>
-        <translation>%1 ne peut pas être remplacé : %2</translation>
-    </message>
-    <message>
         <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
         <translation>Taille de fenêtre %1 % non prise en charge pour « %2 » ; la fenêtre reste à 100 %</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It was moved aside to %3, and the game starts with the default settings.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être utilisé : %2. Il a été mis de côté sous %3, et le jeu démarre avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It could not be moved aside: %3. The game starts with the default settings.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être utilisé : %2. Il n’a pas pu être mis de côté : %3. Le jeu démarre avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than any settings file of the game</source>
+        <translation>il contient %1 octets, bien plus que tout fichier de réglages du jeu</translation>
+    </message>
+    <message>
+        <source>it is not in the settings format</source>
+        <translation>il n’est pas au format des réglages</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 is kept as it is: %2</source>
+        <translation>%1 est laissé tel quel : %2</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>AsideFile</name>
+    <message>
+        <source>too many damaged files beside it</source>
+        <translation>troppi file danneggiati accanto</translation>
+    </message>
+</context>
+<context>
     <name>Category</name>
     <message>
         <source>Ones</source>
@@ -188,6 +195,16 @@
     <message>
         <source>cannot write the screenshot &quot;%1&quot;</source>
         <translation>impossibile scrivere lo screenshot «%1»</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is ignored: a scale factor is a number from %3 to %4</source>
+        <extracomment>Standard error, when the game starts. %1 is the environment variable&apos;s name (QT_SCALE_FACTOR), %2 what it holds; %3 and %4 are numbers written as the variable needs them, with a point.</extracomment>
+        <translation>%1=&quot;%2&quot; viene ignorato: un fattore di scala è un numero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>closing took longer than %1 s and was cut short: the settings or the game in play may not have been saved</source>
+        <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
+        <translation>la chiusura ha richiesto più di %1 s ed è stata interrotta: le impostazioni o la partita in corso potrebbero non essere state salvate</translation>
     </message>
 </context>
 <context>
@@ -327,6 +344,53 @@ I dati del gioco sono stati cercati in:
     <message>
         <source>Human</source>
         <translation>Umano</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFile</name>
+    <message>
+        <source>%1 is in the way of its lock: it is not a regular file</source>
+        <translation>%1 intralcia il suo blocco: non è un file normale</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>there is no permission to write there</source>
+        <translation>manca il permesso di scrivere lì</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1 on &quot;%2&quot;) holds its lock &quot;%3&quot;</source>
+        <translation>un'altra copia di Quintor (processo %1 su «%2») tiene il suo blocco «%3»</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor holds its lock &quot;%1&quot;</source>
+        <translation>un'altra copia di Quintor tiene il suo blocco «%1»</translation>
+    </message>
+    <message>
+        <source>its lock &quot;%1&quot; cannot be made: %2</source>
+        <translation>il suo blocco «%1» non può essere creato: %2</translation>
+    </message>
+    <message>
+        <source>the cause is unknown</source>
+        <translation>la causa è sconosciuta</translation>
+    </message>
+    <message>
+        <source>the new file reads back different</source>
+        <translation>il nuovo file si rilegge diverso</translation>
     </message>
 </context>
 <context>
@@ -483,10 +547,6 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <translation>Non è stato possibile registrare questa partita nei record.</translation>
     </message>
     <message>
-        <source>The records file was damaged: it is moved aside and a new one is started.</source>
-        <translation>Il file dei record era danneggiato: viene messo da parte e ne viene iniziato uno nuovo.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a text</source>
         <translation>«%1» non è un testo</translation>
     </message>
@@ -539,24 +599,8 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <translation>Questa partita non viene registrata: la cartella %1 non può essere creata</translation>
     </message>
     <message>
-        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
-        <translation>Questa partita non viene registrata: un’altra istanza di Quintor tiene occupato %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: the lock beside %1 cannot be made</source>
-        <translation>Questa partita non viene registrata: il file di blocco accanto a %1 non può essere creato</translation>
-    </message>
-    <message>
         <source>This game is not recorded: %1</source>
         <translation>Questa partita non viene registrata: %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: %1, and it cannot be moved aside</source>
-        <translation>Questa partita non viene registrata: %1, e non può essere messo da parte</translation>
-    </message>
-    <message>
-        <source>%1; it is moved aside to %2 and a new one is started</source>
-        <translation>%1; viene messo da parte in %2 e ne viene iniziato uno nuovo</translation>
     </message>
     <message>
         <source>This game is not recorded: %1 cannot be written: %2</source>
@@ -787,6 +831,22 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <source>Next</source>
         <translation>Successivo</translation>
     </message>
+    <message>
+        <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
+        <translation>Il file dei record non si può leggere, quindi questa partita non viene registrata; il file resta com’è.</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: %2</source>
+        <translation>Questa partita non viene registrata in %1: %2</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: the records would not read back: %2</source>
+        <translation>Questa partita non viene registrata in %1: i record non si potrebbero rileggere: %2</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>un nome contiene un carattere di controllo</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -854,10 +914,6 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <translation>non è un file regolare</translation>
     </message>
     <message>
-        <source>The saved game %1 cannot be read: %2</source>
-        <translation>La partita salvata %1 non può essere letta: %2</translation>
-    </message>
-    <message>
         <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
         <translation>La partita salvata %1 non può essere continuata: %2. È stata spostata in %3.</translation>
     </message>
@@ -866,16 +922,8 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <translation>La partita salvata %1 non può essere continuata: %2. Non è stato possibile spostarla: %3.</translation>
     </message>
     <message>
-        <source>too many damaged saves beside it</source>
-        <translation>troppi salvataggi danneggiati accanto</translation>
-    </message>
-    <message>
         <source>The game cannot be saved: the folder %1 cannot be made</source>
         <translation>La partita non può essere salvata: la cartella %1 non può essere creata</translation>
-    </message>
-    <message>
-        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
-        <translation>La partita non può essere salvata: %1 è in scrittura da parte di un’altra istanza di Quintor</translation>
     </message>
     <message>
         <source>The game cannot be saved to %1: %2</source>
@@ -1161,6 +1209,46 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <source>the view&apos;s</source>
         <translation>vista</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>non può essere letto (%1)</translation>
+    </message>
+    <message>
+        <source>it is in play in another copy of Quintor (process %1)</source>
+        <translation>è in corso in un’altra istanza di Quintor (processo %1)</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It is left as it is.</source>
+        <translation>La partita salvata %1 non può essere continuata: %2. Viene lasciata com’è.</translation>
+    </message>
+    <message>
+        <source>the saved game there cannot be read (%1), and it is left as it is</source>
+        <translation>la partita salvata lì non può essere letta (%1) e viene lasciata com’è</translation>
+    </message>
+    <message>
+        <source>the saved game there is from a newer version of Quintor, and it is left as it is</source>
+        <translation>la partita salvata lì proviene da una versione più recente di Quintor e viene lasciata com’è</translation>
+    </message>
+    <message>
+        <source>the saved game there is not the one this copy read or wrote, and it is kept</source>
+        <translation>la partita salvata lì non è quella che questa istanza ha letto o scritto, e viene conservata</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1) has its unfinished game in play there</source>
+        <translation>un’altra istanza di Quintor (processo %1) vi ha in corso la sua partita non finita</translation>
+    </message>
+    <message>
+        <source>its clock is ahead of the throw&apos;s</source>
+        <translation>il suo orologio è avanti rispetto a quello del lancio</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2 lie inside each other</source>
+        <translation>i dadi %1 e %2 si trovano uno dentro l’altro</translation>
+    </message>
+    <message>
+        <source>it is larger than a saved game can be (over %1 KiB)</source>
+        <translation>è più grande di quanto possa essere una partita salvata (oltre %1 KiB)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSheet</name>
@@ -1235,18 +1323,6 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <translation>%1 impedisce di creare il blocco delle impostazioni</translation>
     </message>
     <message>
-        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
-        <translation>%1 è detenuto dal processo %2 (%3) sull’host «%4»</translation>
-    </message>
-    <message>
-        <source>unknown program</source>
-        <translation>programma sconosciuto</translation>
-    </message>
-    <message>
-        <source>%1 cannot be taken</source>
-        <translation>il blocco %1 non può essere acquisito</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>la cartella %1 non può essere creata</translation>
     </message>
@@ -1271,20 +1347,32 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <translation>la nuova copia riletta è diversa</translation>
     </message>
     <message>
-        <source>the permissions of the new copy cannot be set</source>
-        <translation>i permessi della nuova copia non possono essere impostati</translation>
-    </message>
-    <message>
-        <source>%1 cannot be flushed to the disk: %2</source>
-        <translation>%1 non può essere scritto sul disco: %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be replaced: %2</source>
-        <translation>%1 non può essere sostituito: %2</translation>
-    </message>
-    <message>
         <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
         <translation>Dimensione della finestra %1% non supportata per «%2»; la finestra resta al 100%</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It was moved aside to %3, and the game starts with the default settings.</source>
+        <translation>Il file delle impostazioni %1 non può essere usato: %2. È stato spostato in %3, e il gioco parte con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It could not be moved aside: %3. The game starts with the default settings.</source>
+        <translation>Il file delle impostazioni %1 non può essere usato: %2. Non è stato possibile spostarlo: %3. Il gioco parte con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than any settings file of the game</source>
+        <translation>contiene %1 byte, molto più di qualsiasi file di impostazioni del gioco</translation>
+    </message>
+    <message>
+        <source>it is not in the settings format</source>
+        <translation>non è nel formato delle impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 non può essere scritto: %2</translation>
+    </message>
+    <message>
+        <source>%1 is kept as it is: %2</source>
+        <translation>%1 viene lasciato com’è: %2</translation>
     </message>
 </context>
 </TS>

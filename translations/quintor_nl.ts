@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>AsideFile</name>
+    <message>
+        <source>too many damaged files beside it</source>
+        <translation>te veel beschadigde bestanden ernaast</translation>
+    </message>
+</context>
+<context>
     <name>Category</name>
     <message>
         <source>Ones</source>
@@ -188,6 +195,16 @@
     <message>
         <source>cannot write the screenshot &quot;%1&quot;</source>
         <translation>kan de schermafbeelding ‘%1’ niet schrijven</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is ignored: a scale factor is a number from %3 to %4</source>
+        <extracomment>Standard error, when the game starts. %1 is the environment variable&apos;s name (QT_SCALE_FACTOR), %2 what it holds; %3 and %4 are numbers written as the variable needs them, with a point.</extracomment>
+        <translation>%1=&quot;%2&quot; wordt genegeerd: een schaalfactor is een getal van %3 tot %4</translation>
+    </message>
+    <message>
+        <source>closing took longer than %1 s and was cut short: the settings or the game in play may not have been saved</source>
+        <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
+        <translation>het afsluiten duurde langer dan %1 s en is afgebroken: de instellingen of het lopende spel zijn mogelijk niet opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -327,6 +344,53 @@ De gegevens van het spel zijn gezocht in:
     <message>
         <source>Human</source>
         <translation>Mens</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFile</name>
+    <message>
+        <source>%1 is in the way of its lock: it is not a regular file</source>
+        <translation>%1 staat de vergrendeling in de weg: het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>de map %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>there is no permission to write there</source>
+        <translation>er is geen toestemming om daar te schrijven</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1 on &quot;%2&quot;) holds its lock &quot;%3&quot;</source>
+        <translation>een ander exemplaar van Quintor (proces %1 op ‘%2’) houdt de vergrendeling ‘%3’ vast</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor holds its lock &quot;%1&quot;</source>
+        <translation>een ander exemplaar van Quintor houdt de vergrendeling ‘%1’ vast</translation>
+    </message>
+    <message>
+        <source>its lock &quot;%1&quot; cannot be made: %2</source>
+        <translation>de vergrendeling ‘%1’ kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>the cause is unknown</source>
+        <translation>de oorzaak is onbekend</translation>
+    </message>
+    <message>
+        <source>the new file reads back different</source>
+        <translation>het nieuwe bestand leest anders terug</translation>
     </message>
 </context>
 <context>
@@ -483,10 +547,6 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <translation>Dit spel kon niet worden bijgehouden.</translation>
     </message>
     <message>
-        <source>The records file was damaged: it is moved aside and a new one is started.</source>
-        <translation>Het recordbestand was beschadigd: het is opzijgezet en er is een nieuw begonnen.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a text</source>
         <translation>‘%1’ is geen tekst</translation>
     </message>
@@ -539,24 +599,8 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <translation>Dit spel wordt niet bijgehouden: de map %1 kan niet worden aangemaakt</translation>
     </message>
     <message>
-        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
-        <translation>Dit spel wordt niet bijgehouden: een ander draaiend Quintor houdt %1 bezet</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: the lock beside %1 cannot be made</source>
-        <translation>Dit spel wordt niet bijgehouden: de vergrendeling naast %1 kan niet worden aangemaakt</translation>
-    </message>
-    <message>
         <source>This game is not recorded: %1</source>
         <translation>Dit spel wordt niet bijgehouden: %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: %1, and it cannot be moved aside</source>
-        <translation>Dit spel wordt niet bijgehouden: %1, en het kan niet opzij worden gezet</translation>
-    </message>
-    <message>
-        <source>%1; it is moved aside to %2 and a new one is started</source>
-        <translation>%1; het is opzijgezet naar %2 en er is een nieuw begonnen</translation>
     </message>
     <message>
         <source>This game is not recorded: %1 cannot be written: %2</source>
@@ -787,6 +831,22 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
+    <message>
+        <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
+        <translation>Het recordbestand kan niet worden gelezen, dus dit spel wordt niet bijgehouden; het bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: %2</source>
+        <translation>Dit spel wordt niet vastgelegd in %1: %2</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: the records would not read back: %2</source>
+        <translation>Dit spel wordt niet bijgehouden in %1: de records zouden niet terug te lezen zijn: %2</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>een naam bevat een stuurteken</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -854,10 +914,6 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <translation>het is geen gewoon bestand</translation>
     </message>
     <message>
-        <source>The saved game %1 cannot be read: %2</source>
-        <translation>Het opgeslagen spel %1 kan niet worden gelezen: %2</translation>
-    </message>
-    <message>
         <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
         <translation>Het opgeslagen spel %1 kan niet worden voortgezet: %2. Het is opzijgezet naar %3.</translation>
     </message>
@@ -866,16 +922,8 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <translation>Het opgeslagen spel %1 kan niet worden voortgezet: %2. Het kon niet opzij worden gezet: %3.</translation>
     </message>
     <message>
-        <source>too many damaged saves beside it</source>
-        <translation>te veel beschadigde opgeslagen spellen ernaast</translation>
-    </message>
-    <message>
         <source>The game cannot be saved: the folder %1 cannot be made</source>
         <translation>Het spel kan niet worden opgeslagen: de map %1 kan niet worden aangemaakt</translation>
-    </message>
-    <message>
-        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
-        <translation>Het spel kan niet worden opgeslagen: een ander draaiend Quintor schrijft %1</translation>
     </message>
     <message>
         <source>The game cannot be saved to %1: %2</source>
@@ -1161,6 +1209,46 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <source>the view&apos;s</source>
         <translation>beeld</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>het kan niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>it is in play in another copy of Quintor (process %1)</source>
+        <translation>het wordt gespeeld in een ander draaiend Quintor (proces %1)</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It is left as it is.</source>
+        <translation>Het opgeslagen spel %1 kan niet worden voortgezet: %2. Het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>the saved game there cannot be read (%1), and it is left as it is</source>
+        <translation>het opgeslagen spel daar kan niet worden gelezen (%1) en blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>the saved game there is from a newer version of Quintor, and it is left as it is</source>
+        <translation>het opgeslagen spel daar komt van een nieuwere versie van Quintor en blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>the saved game there is not the one this copy read or wrote, and it is kept</source>
+        <translation>het opgeslagen spel daar is niet het spel dat dit Quintor heeft gelezen of geschreven, en het blijft bewaard</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1) has its unfinished game in play there</source>
+        <translation>een ander draaiend Quintor (proces %1) speelt daar zijn onvoltooide spel</translation>
+    </message>
+    <message>
+        <source>its clock is ahead of the throw&apos;s</source>
+        <translation>zijn klok loopt voor op die van de worp</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2 lie inside each other</source>
+        <translation>de stenen %1 en %2 liggen in elkaar</translation>
+    </message>
+    <message>
+        <source>it is larger than a saved game can be (over %1 KiB)</source>
+        <translation>het is groter dan een opgeslagen spel kan zijn (meer dan %1 KiB)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSheet</name>
@@ -1235,18 +1323,6 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <translation>%1 staat de vergrendeling van de instellingen in de weg</translation>
     </message>
     <message>
-        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
-        <translation>%1 wordt vastgehouden door proces %2 (%3) op host ‘%4’</translation>
-    </message>
-    <message>
-        <source>unknown program</source>
-        <translation>onbekend programma</translation>
-    </message>
-    <message>
-        <source>%1 cannot be taken</source>
-        <translation>%1 kan niet worden verkregen</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>de map %1 kan niet worden aangemaakt</translation>
     </message>
@@ -1271,20 +1347,32 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <translation>de nieuwe kopie leest anders terug</translation>
     </message>
     <message>
-        <source>the permissions of the new copy cannot be set</source>
-        <translation>de rechten van de nieuwe kopie kunnen niet worden ingesteld</translation>
-    </message>
-    <message>
-        <source>%1 cannot be flushed to the disk: %2</source>
-        <translation>%1 kan niet naar de schijf worden weggeschreven: %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be replaced: %2</source>
-        <translation>%1 kan niet worden vervangen: %2</translation>
-    </message>
-    <message>
         <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
         <translation>Niet-ondersteunde venstergrootte %1% voor ‘%2’; het venster blijft op 100%</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It was moved aside to %3, and the game starts with the default settings.</source>
+        <translation>Het instellingenbestand %1 kan niet worden gebruikt: %2. Het is opzijgezet naar %3, en het spel start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It could not be moved aside: %3. The game starts with the default settings.</source>
+        <translation>Het instellingenbestand %1 kan niet worden gebruikt: %2. Het kon niet opzij worden gezet: %3. Het spel start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than any settings file of the game</source>
+        <translation>het bevat %1 bytes, veel meer dan welk instellingenbestand van het spel ook</translation>
+    </message>
+    <message>
+        <source>it is not in the settings format</source>
+        <translation>het is niet in de opmaak van de instellingen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>%1 is kept as it is: %2</source>
+        <translation>%1 blijft zoals het is: %2</translation>
     </message>
 </context>
 </TS>

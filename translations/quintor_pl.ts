@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>AsideFile</name>
+    <message>
+        <source>too many damaged files beside it</source>
+        <translation>obok leży już zbyt wiele uszkodzonych plików</translation>
+    </message>
+</context>
+<context>
     <name>Category</name>
     <message>
         <source>Ones</source>
@@ -188,6 +195,16 @@
     <message>
         <source>cannot write the screenshot &quot;%1&quot;</source>
         <translation>nie można zapisać zrzutu ekranu „%1”</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is ignored: a scale factor is a number from %3 to %4</source>
+        <extracomment>Standard error, when the game starts. %1 is the environment variable&apos;s name (QT_SCALE_FACTOR), %2 what it holds; %3 and %4 are numbers written as the variable needs them, with a point.</extracomment>
+        <translation>%1=&quot;%2&quot; zostaje pominięte: współczynnik skali to liczba od %3 do %4</translation>
+    </message>
+    <message>
+        <source>closing took longer than %1 s and was cut short: the settings or the game in play may not have been saved</source>
+        <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
+        <translation>zamykanie trwało dłużej niż %1 s i zostało przerwane: ustawienia lub trwająca gra mogły nie zostać zapisane</translation>
     </message>
 </context>
 <context>
@@ -327,6 +344,53 @@ Szukano danych gry w:
     <message>
         <source>Human</source>
         <translation>Człowiek</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFile</name>
+    <message>
+        <source>%1 is in the way of its lock: it is not a regular file</source>
+        <translation>%1 blokuje miejsce blokady: to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>folder %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>there is no permission to write there</source>
+        <translation>brak uprawnień do zapisu w tym miejscu</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1 on &quot;%2&quot;) holds its lock &quot;%3&quot;</source>
+        <translation>inna kopia Quintora (proces %1 na „%2”) trzyma jego blokadę „%3”</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor holds its lock &quot;%1&quot;</source>
+        <translation>inna kopia Quintora trzyma jego blokadę „%1”</translation>
+    </message>
+    <message>
+        <source>its lock &quot;%1&quot; cannot be made: %2</source>
+        <translation>nie można utworzyć jego blokady „%1”: %2</translation>
+    </message>
+    <message>
+        <source>the cause is unknown</source>
+        <translation>przyczyna jest nieznana</translation>
+    </message>
+    <message>
+        <source>the new file reads back different</source>
+        <translation>nowy plik odczytuje się inaczej</translation>
     </message>
 </context>
 <context>
@@ -483,10 +547,6 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <translation>Nie udało się zapisać gry w rekordach.</translation>
     </message>
     <message>
-        <source>The records file was damaged: it is moved aside and a new one is started.</source>
-        <translation>Plik rekordów był uszkodzony: przeniesiono go na bok i założono nowy.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a text</source>
         <translation>„%1” nie jest tekstem</translation>
     </message>
@@ -539,24 +599,8 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <translation>Gra nie została zapisana w rekordach: nie można utworzyć katalogu %1</translation>
     </message>
     <message>
-        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
-        <translation>Gra nie została zapisana w rekordach: inna kopia gry Quintor blokuje %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: the lock beside %1 cannot be made</source>
-        <translation>Gra nie została zapisana w rekordach: nie można utworzyć blokady obok %1</translation>
-    </message>
-    <message>
         <source>This game is not recorded: %1</source>
         <translation>Gra nie została zapisana w rekordach: %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: %1, and it cannot be moved aside</source>
-        <translation>Gra nie została zapisana w rekordach: %1, a pliku nie można przenieść na bok</translation>
-    </message>
-    <message>
-        <source>%1; it is moved aside to %2 and a new one is started</source>
-        <translation>%1; przeniesiono go do %2 i założono nowy</translation>
     </message>
     <message>
         <source>This game is not recorded: %1 cannot be written: %2</source>
@@ -787,6 +831,22 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <source>Next</source>
         <translation>Następna</translation>
     </message>
+    <message>
+        <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
+        <translation>Nie można odczytać pliku rekordów, więc gra nie została zapisana; plik pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: %2</source>
+        <translation>Ta gra nie zostaje zapisana w %1: %2</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: the records would not read back: %2</source>
+        <translation>Gra nie została zapisana w rekordach w %1: nie dałoby się ich ponownie odczytać: %2</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>nazwa zawiera znak sterujący</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -854,10 +914,6 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
-        <source>The saved game %1 cannot be read: %2</source>
-        <translation>Nie można odczytać zapisanej gry %1: %2</translation>
-    </message>
-    <message>
         <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
         <translation>Nie można kontynuować zapisanej gry %1: %2. Przeniesiono ją do %3.</translation>
     </message>
@@ -866,16 +922,8 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <translation>Nie można kontynuować zapisanej gry %1: %2. Nie udało się jej przenieść na bok: %3.</translation>
     </message>
     <message>
-        <source>too many damaged saves beside it</source>
-        <translation>obok leży już zbyt wiele uszkodzonych zapisów</translation>
-    </message>
-    <message>
         <source>The game cannot be saved: the folder %1 cannot be made</source>
         <translation>Nie można zapisać gry: nie można utworzyć katalogu %1</translation>
-    </message>
-    <message>
-        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
-        <translation>Nie można zapisać gry: inna kopia gry Quintor właśnie zapisuje %1</translation>
     </message>
     <message>
         <source>The game cannot be saved to %1: %2</source>
@@ -1161,6 +1209,46 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <source>the view&apos;s</source>
         <translation>widok</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nie można go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>it is in play in another copy of Quintor (process %1)</source>
+        <translation>toczy się w innej kopii gry Quintor (proces %1)</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It is left as it is.</source>
+        <translation>Nie można kontynuować zapisanej gry %1: %2. Pozostaje nietknięta.</translation>
+    </message>
+    <message>
+        <source>the saved game there cannot be read (%1), and it is left as it is</source>
+        <translation>zapisanej tam gry nie można odczytać (%1) i pozostaje nietknięta</translation>
+    </message>
+    <message>
+        <source>the saved game there is from a newer version of Quintor, and it is left as it is</source>
+        <translation>zapisana tam gra pochodzi z nowszej wersji gry Quintor i pozostaje nietknięta</translation>
+    </message>
+    <message>
+        <source>the saved game there is not the one this copy read or wrote, and it is kept</source>
+        <translation>zapisana tam gra nie jest tą, którą ta kopia odczytała lub zapisała, i zostaje zachowana</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1) has its unfinished game in play there</source>
+        <translation>inna kopia gry Quintor (proces %1) prowadzi tam swoją niedokończoną grę</translation>
+    </message>
+    <message>
+        <source>its clock is ahead of the throw&apos;s</source>
+        <translation>jej zegar wyprzedza zegar rzutu</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2 lie inside each other</source>
+        <translation>kości %1 i %2 leżą jedna w drugiej</translation>
+    </message>
+    <message>
+        <source>it is larger than a saved game can be (over %1 KiB)</source>
+        <translation>jest większy, niż może być zapisana gra (ponad %1 KiB)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSheet</name>
@@ -1235,18 +1323,6 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <translation>%1 zajmuje miejsce blokady ustawień</translation>
     </message>
     <message>
-        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
-        <translation>blokadę %1 trzyma proces %2 (%3) na hoście „%4”</translation>
-    </message>
-    <message>
-        <source>unknown program</source>
-        <translation>nieznany program</translation>
-    </message>
-    <message>
-        <source>%1 cannot be taken</source>
-        <translation>nie można założyć blokady %1</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>nie można utworzyć katalogu %1</translation>
     </message>
@@ -1271,20 +1347,32 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <translation>nowa kopia odczytana ponownie różni się od zapisanej</translation>
     </message>
     <message>
-        <source>the permissions of the new copy cannot be set</source>
-        <translation>nie można ustawić uprawnień nowej kopii</translation>
-    </message>
-    <message>
-        <source>%1 cannot be flushed to the disk: %2</source>
-        <translation>nie można utrwalić %1 na dysku: %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be replaced: %2</source>
-        <translation>nie można zastąpić %1: %2</translation>
-    </message>
-    <message>
         <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
         <translation>Nieobsługiwany rozmiar okna %1 % dla „%2”; okno zostaje w rozmiarze 100 %</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It was moved aside to %3, and the game starts with the default settings.</source>
+        <translation>Nie można użyć pliku ustawień %1: %2. Przeniesiono go do %3, a gra startuje z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It could not be moved aside: %3. The game starts with the default settings.</source>
+        <translation>Nie można użyć pliku ustawień %1: %2. Nie udało się go przenieść: %3. Gra startuje z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than any settings file of the game</source>
+        <translation>ma %1 bajtów, znacznie więcej niż jakikolwiek plik ustawień gry</translation>
+    </message>
+    <message>
+        <source>it is not in the settings format</source>
+        <translation>nie jest w formacie ustawień</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is kept as it is: %2</source>
+        <translation>%1 pozostaje bez zmian: %2</translation>
     </message>
 </context>
 </TS>

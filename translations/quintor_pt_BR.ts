@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>AsideFile</name>
+    <message>
+        <source>too many damaged files beside it</source>
+        <translation>há arquivos danificados demais ao lado</translation>
+    </message>
+</context>
+<context>
     <name>Category</name>
     <message>
         <source>Ones</source>
@@ -188,6 +195,16 @@
     <message>
         <source>cannot write the screenshot &quot;%1&quot;</source>
         <translation>não é possível gravar a captura de tela “%1”</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is ignored: a scale factor is a number from %3 to %4</source>
+        <extracomment>Standard error, when the game starts. %1 is the environment variable&apos;s name (QT_SCALE_FACTOR), %2 what it holds; %3 and %4 are numbers written as the variable needs them, with a point.</extracomment>
+        <translation>%1=&quot;%2&quot; é ignorado: um fator de escala é um número de %3 a %4</translation>
+    </message>
+    <message>
+        <source>closing took longer than %1 s and was cut short: the settings or the game in play may not have been saved</source>
+        <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
+        <translation>o encerramento levou mais de %1 s e foi interrompido: as configurações ou a partida em andamento podem não ter sido salvas</translation>
     </message>
 </context>
 <context>
@@ -327,6 +344,53 @@ Os dados do jogo foram procurados em:
     <message>
         <source>Human</source>
         <translation>Humano</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFile</name>
+    <message>
+        <source>%1 is in the way of its lock: it is not a regular file</source>
+        <translation>%1 está no lugar da sua trava: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>there is no permission to write there</source>
+        <translation>não há permissão para gravar ali</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1 on &quot;%2&quot;) holds its lock &quot;%3&quot;</source>
+        <translation>outra cópia do Quintor (processo %1 em “%2”) mantém sua trava “%3”</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor holds its lock &quot;%1&quot;</source>
+        <translation>outra cópia do Quintor mantém sua trava “%1”</translation>
+    </message>
+    <message>
+        <source>its lock &quot;%1&quot; cannot be made: %2</source>
+        <translation>sua trava “%1” não pode ser criada: %2</translation>
+    </message>
+    <message>
+        <source>the cause is unknown</source>
+        <translation>a causa é desconhecida</translation>
+    </message>
+    <message>
+        <source>the new file reads back different</source>
+        <translation>o novo arquivo é lido de volta diferente</translation>
     </message>
 </context>
 <context>
@@ -483,10 +547,6 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <translation>Este jogo não pôde ser registrado.</translation>
     </message>
     <message>
-        <source>The records file was damaged: it is moved aside and a new one is started.</source>
-        <translation>O arquivo de recordes estava danificado: ele foi posto de lado e um novo foi iniciado.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a text</source>
         <translation>“%1” não é um texto</translation>
     </message>
@@ -539,24 +599,8 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <translation>Este jogo não foi registrado: não é possível criar a pasta %1</translation>
     </message>
     <message>
-        <source>This game is not recorded: another copy of Quintor keeps %1 busy</source>
-        <translation>Este jogo não foi registrado: outra cópia do Quintor está usando %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: the lock beside %1 cannot be made</source>
-        <translation>Este jogo não foi registrado: não é possível criar a trava ao lado de %1</translation>
-    </message>
-    <message>
         <source>This game is not recorded: %1</source>
         <translation>Este jogo não foi registrado: %1</translation>
-    </message>
-    <message>
-        <source>This game is not recorded: %1, and it cannot be moved aside</source>
-        <translation>Este jogo não foi registrado: %1, e ele não pode ser posto de lado</translation>
-    </message>
-    <message>
-        <source>%1; it is moved aside to %2 and a new one is started</source>
-        <translation>%1; ele foi posto de lado como %2 e um novo foi iniciado</translation>
     </message>
     <message>
         <source>This game is not recorded: %1 cannot be written: %2</source>
@@ -787,6 +831,22 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <source>Next</source>
         <translation>Próxima</translation>
     </message>
+    <message>
+        <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
+        <translation>O arquivo de recordes não pode ser lido, então este jogo não foi registrado; o arquivo fica como está.</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: %2</source>
+        <translation>Esta partida não é registrada em %1: %2</translation>
+    </message>
+    <message>
+        <source>This game is not recorded in %1: the records would not read back: %2</source>
+        <translation>Este jogo não foi registrado em %1: os recordes não poderiam ser lidos de volta: %2</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>um nome contém um caractere de controle</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -854,10 +914,6 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <source>The saved game %1 cannot be read: %2</source>
-        <translation>Não é possível ler o jogo salvo %1: %2</translation>
-    </message>
-    <message>
         <source>The saved game %1 cannot be continued: %2. It was moved aside to %3.</source>
         <translation>O jogo salvo %1 não pode ser continuado: %2. Ele foi posto de lado como %3.</translation>
     </message>
@@ -866,16 +922,8 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <translation>O jogo salvo %1 não pode ser continuado: %2. Ele não pôde ser posto de lado: %3.</translation>
     </message>
     <message>
-        <source>too many damaged saves beside it</source>
-        <translation>há jogos danificados demais ao lado dele</translation>
-    </message>
-    <message>
         <source>The game cannot be saved: the folder %1 cannot be made</source>
         <translation>Não é possível salvar o jogo: não é possível criar a pasta %1</translation>
-    </message>
-    <message>
-        <source>The game cannot be saved: %1 is being written by another copy of Quintor</source>
-        <translation>Não é possível salvar o jogo: outra cópia do Quintor está gravando %1</translation>
     </message>
     <message>
         <source>The game cannot be saved to %1: %2</source>
@@ -1161,6 +1209,46 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <source>the view&apos;s</source>
         <translation>vista</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>it is in play in another copy of Quintor (process %1)</source>
+        <translation>está em andamento em outra cópia do Quintor (processo %1)</translation>
+    </message>
+    <message>
+        <source>The saved game %1 cannot be continued: %2. It is left as it is.</source>
+        <translation>O jogo salvo %1 não pode ser continuado: %2. Ele é deixado como está.</translation>
+    </message>
+    <message>
+        <source>the saved game there cannot be read (%1), and it is left as it is</source>
+        <translation>o jogo salvo ali não pode ser lido (%1) e é deixado como está</translation>
+    </message>
+    <message>
+        <source>the saved game there is from a newer version of Quintor, and it is left as it is</source>
+        <translation>o jogo salvo ali é de uma versão mais nova do Quintor e é deixado como está</translation>
+    </message>
+    <message>
+        <source>the saved game there is not the one this copy read or wrote, and it is kept</source>
+        <translation>o jogo salvo ali não é o que esta cópia leu ou gravou, e é mantido</translation>
+    </message>
+    <message>
+        <source>another copy of Quintor (process %1) has its unfinished game in play there</source>
+        <translation>outra cópia do Quintor (processo %1) tem ali seu jogo inacabado em andamento</translation>
+    </message>
+    <message>
+        <source>its clock is ahead of the throw&apos;s</source>
+        <translation>o relógio dele está adiantado em relação ao da jogada</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2 lie inside each other</source>
+        <translation>os dados %1 e %2 estão um dentro do outro</translation>
+    </message>
+    <message>
+        <source>it is larger than a saved game can be (over %1 KiB)</source>
+        <translation>é maior do que um jogo salvo pode ser (mais de %1 KiB)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSheet</name>
@@ -1235,18 +1323,6 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <translation>%1 impede a criação da trava das configurações</translation>
     </message>
     <message>
-        <source>%1 is held by process %2 (%3) on host &quot;%4&quot;</source>
-        <translation>%1 está em uso pelo processo %2 (%3) no host “%4”</translation>
-    </message>
-    <message>
-        <source>unknown program</source>
-        <translation>programa desconhecido</translation>
-    </message>
-    <message>
-        <source>%1 cannot be taken</source>
-        <translation>não é possível obter %1</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>não é possível criar a pasta %1</translation>
     </message>
@@ -1271,20 +1347,32 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <translation>a nova cópia lida é diferente da gravada</translation>
     </message>
     <message>
-        <source>the permissions of the new copy cannot be set</source>
-        <translation>não é possível definir as permissões da nova cópia</translation>
-    </message>
-    <message>
-        <source>%1 cannot be flushed to the disk: %2</source>
-        <translation>não é possível descarregar %1 no disco: %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be replaced: %2</source>
-        <translation>não é possível substituir %1: %2</translation>
-    </message>
-    <message>
         <source>Unsupported window size %1 % for &apos;%2&apos;; the window keeps 100 %</source>
         <translation>Tamanho de janela %1% não suportado para “%2”; a janela fica em 100%</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It was moved aside to %3, and the game starts with the default settings.</source>
+        <translation>O arquivo de configurações %1 não pode ser usado: %2. Ele foi posto de lado como %3, e o jogo começa com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. It could not be moved aside: %3. The game starts with the default settings.</source>
+        <translation>O arquivo de configurações %1 não pode ser usado: %2. Não foi possível pô-lo de lado: %3. O jogo começa com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than any settings file of the game</source>
+        <translation>ele tem %1 bytes, muito mais do que qualquer arquivo de configurações do jogo</translation>
+    </message>
+    <message>
+        <source>it is not in the settings format</source>
+        <translation>ele não está no formato das configurações</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is kept as it is: %2</source>
+        <translation>%1 é mantido como está: %2</translation>
     </message>
 </context>
 </TS>
