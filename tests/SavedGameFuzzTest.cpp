@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <vector>
@@ -38,8 +39,8 @@ constexpr int TicksPlayedOn = 2000;
 // A person whose decision is due thinks for a second; the window ticks on
 // meanwhile, stepping the dice that lie in the tray.
 constexpr int ThinkingTicks = 100;
-// The reports printed in full; the rest are counted.
-constexpr int ReportsShown = 40;
+// The cases of each kind of failure named in full; the rest are counted.
+constexpr int CasesShown = 3;
 
 // ---------------------------------------------------------------------------
 // A game played without a window.
@@ -187,6 +188,32 @@ std::vector<TSeedSave> SeedSaves()
         saves.push_back({"classic, a person's dice at rest, two held", SaveOf(table)});
     }
     {
+        // A person held die 1, threw again and thought for over a minute, the
+        // throw's clock running on. Taking die 1 back lays it where it lay,
+        // and the first seed after 20 where a die of the new throw lies
+        // there now is taken.
+        bool found = false;
+        for (std::uint32_t seed = 20; seed < 420 && !found; ++seed) {
+            TTable table;
+            StartTable(table, 1, false, seed, {false, false});
+            for (int tick = 0; tick < 100000 && !PersonDecisionDue(table.State.Play); ++tick)
+                Tick(table);
+            DieClick(table.State, 1);
+            RollAgainClick(table.State);
+            for (int tick = 0; tick < 100000 && !PersonDecisionDue(table.State.Play); ++tick)
+                Tick(table);
+            const TGameInPlay& play = table.State.Play;
+            for (int i = 2; i <= DiceCount; ++i)
+                found = found || VectorLength(VectorSub(play.Dice[1]->PrevPosition, play.Dice[i]->Position)) < 2.0 * DieHalfSize;
+            if (!found)
+                continue;
+            for (int tick = 0; tick < 6100; ++tick)
+                Tick(table);
+            saves.push_back({"classic, a minute after a re-throw that lay where a held die was", SaveOf(table)});
+        }
+        EXPECT_TRUE(found) << "no re-throw lay where the held die had been";
+    }
+    {
         TTable table;
         StartTable(table, 3, false, 15, computers);
         saves.push_back({"classic, a computer's dice at rest after a re-throw", SaveWhen(table, [](const TGameState& s) {
@@ -261,7 +288,7 @@ QString ResaveProblem(const TTable& Table)
 
 struct TPlayedOn {
     QString Problem;   // empty when the game went on as a game should
-    int Ticks = 0;
+    int Ticks = 0;     // played, up to the problem
 };
 
 // Goes on with an accepted game in a fresh state, as the window would after
@@ -273,7 +300,6 @@ TPlayedOn PlayOn(const TSavedGame& Saved)
     InitTestState(table.State, &table.Host, 4242);
     ContinueSavedGame(table.State, Saved);
     TGameInPlay& play = table.State.Play;
-    const auto when = [&] { return QStringLiteral("after %1 ticks: ").arg(result.Ticks); };
 
     TSaveMark mark = SaveMarkOf(play);
     int thinking = -1;
@@ -282,13 +308,13 @@ TPlayedOn PlayOn(const TSavedGame& Saved)
         Tick(table);
         ++result.Ticks;
         if (const QString problem = NonFiniteDie(play); !problem.isEmpty()) {
-            result.Problem = when() + problem;
+            result.Problem = problem;
             return result;
         }
         const TSaveMark now = SaveMarkOf(play);
         if (SaveActionAfter(mark, now, movedBefore && !AnyDieMoving(play)) == TSaveAction::Save) {
             if (const QString problem = ResaveProblem(table); !problem.isEmpty()) {
-                result.Problem = when() + problem;
+                result.Problem = problem;
                 return result;
             }
         }
@@ -307,7 +333,7 @@ TPlayedOn PlayOn(const TSavedGame& Saved)
     if (GameInPlay(play)) {
         // Saved as the window closes, dice in flight or not.
         if (const QString problem = ResaveProblem(table); !problem.isEmpty())
-            result.Problem = QStringLiteral("at the end, ") + when() + problem;
+            result.Problem = QStringLiteral("at the end, ") + problem;
     }
     return result;
 }
@@ -329,31 +355,35 @@ bool OneLine(const QString& Text)
     return true;
 }
 
+// A failure: where (the game, the damage and how far it was played) and
+// what went wrong, by which the failures are told in kinds.
+struct TReport {
+    QString Where;
+    QString Outcome;
+};
+
 struct TTally {
     int Refused = 0;
     int Accepted = 0;
     std::array<int, DamageKindCount> RefusedOfKind{}, AcceptedOfKind{};
     long long Ticks = 0;
-    std::vector<QString> Reports;
+    std::vector<TReport> Reports;
 };
 
-void TryDamage(const char* SaveName, int Number, const TDamage& Damage, TTally& Tally)
+// Checks one file, damaged or not: Where names it in the reports.
+void TryFile(const QString& Where, const QByteArray& File, TTally& Tally, int* Refused, int* Accepted)
 {
-    const auto report = [&](const QString& What) {
-        Tally.Reports.push_back(QStringLiteral("%1, damage %2: %3: %4").arg(QLatin1String(SaveName)).arg(Number).arg(Damage.What, What));
-    };
-    const TSavedGameRead read = DecodeSavedGame(Damage.File);
+    const auto report = [&](const QString& Outcome) { Tally.Reports.push_back({Where, Outcome}); };
+    const TSavedGameRead read = DecodeSavedGame(File);
     if (!read.Game) {
-        ++Tally.Refused;
-        ++Tally.RefusedOfKind[int(Damage.Kind)];
+        ++*Refused;
         if (read.Problem.isEmpty())
             report("refused without a reason");
         else if (!OneLine(read.Problem))
             report(QStringLiteral("refused with a reason that is not one line of text: %1").arg(ReportedValue(read.Problem)));
         return;
     }
-    ++Tally.Accepted;
-    ++Tally.AcceptedOfKind[int(Damage.Kind)];
+    ++*Accepted;
     if (!read.Problem.isEmpty())
         report(QStringLiteral("accepted, yet with a problem: %1").arg(read.Problem));
     if (const QString problem = SavedGameProblem(*read.Game); !problem.isEmpty())
@@ -361,7 +391,30 @@ void TryDamage(const char* SaveName, int Number, const TDamage& Damage, TTally& 
     const TPlayedOn played = PlayOn(*read.Game);
     Tally.Ticks += played.Ticks;
     if (!played.Problem.isEmpty())
-        report(QStringLiteral("accepted, then %1").arg(played.Problem));
+        Tally.Reports.push_back({QStringLiteral("%1 (after %2 ticks)").arg(Where).arg(played.Ticks),
+                                 QStringLiteral("accepted, then %1").arg(played.Problem)});
+}
+
+// The failures by kind, most common first, each with its first few cases.
+QString ReportText(const std::vector<TReport>& Reports)
+{
+    std::vector<std::pair<QString, std::vector<QString>>> kinds;
+    for (const TReport& report : Reports) {
+        auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == report.Outcome; });
+        if (kind == kinds.end())
+            kind = kinds.insert(kinds.end(), {report.Outcome, {}});
+        kind->second.push_back(report.Where);
+    }
+    std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+    QStringList lines{QStringLiteral("%1 failures of %2 kinds:").arg(Reports.size()).arg(kinds.size())};
+    for (const auto& [outcome, cases] : kinds) {
+        lines << QStringLiteral("%1 x %2").arg(cases.size()).arg(outcome);
+        for (std::size_t c = 0; c < cases.size() && c < std::size_t(CasesShown); ++c)
+            lines << QStringLiteral("    ") + cases[c];
+        if (cases.size() > std::size_t(CasesShown))
+            lines << QStringLiteral("    and %1 more").arg(cases.size() - std::size_t(CasesShown));
+    }
+    return lines.join('\n');
 }
 
 TEST(SavedGameFuzz, DamagedSavesAreRefusedOrPlayOnAsGames)
@@ -369,33 +422,33 @@ TEST(SavedGameFuzz, DamagedSavesAreRefusedOrPlayOnAsGames)
     const std::vector<TSeedSave> saves = SeedSaves();
     ASSERT_FALSE(testing::Test::HasFailure());
     TTally tally;
-    int mutations = 0;
+    int damages = 0, untouchedRefused = 0, untouchedAccepted = 0;
     for (std::size_t s = 0; s < saves.size(); ++s) {
         const TSeedSave& save = saves[s];
-        SCOPED_TRACE(save.Name);
+        const QString name = QLatin1String(save.Name);
         // The untouched save is a game like any other: accepted and played on.
-        const TSavedGameRead read = DecodeSavedGame(save.File);
-        ASSERT_TRUE(read.Game) << read.Problem.toStdString();
-        const TPlayedOn played = PlayOn(*read.Game);
-        ASSERT_TRUE(played.Problem.isEmpty()) << played.Problem.toStdString();
-
+        TryFile(name + QStringLiteral(", untouched"), save.File, tally, &untouchedRefused, &untouchedAccepted);
         std::mt19937 random(FuzzSeed + std::uint32_t(s));
-        for (int m = 0; m < DamagesPerSave; ++m, ++mutations)
-            TryDamage(save.Name, m, DamagedSave(save.File, random), tally);
+        for (int m = 0; m < DamagesPerSave; ++m, ++damages) {
+            const TDamage damage = DamagedSave(save.File, random);
+            const int kind = int(damage.Kind);
+            TryFile(QStringLiteral("%1, damage %2: %3").arg(name).arg(m).arg(damage.What), damage.File, tally,
+                    &tally.RefusedOfKind[kind], &tally.AcceptedOfKind[kind]);
+        }
+    }
+    for (int kind = 0; kind < DamageKindCount; ++kind) {
+        tally.Refused += tally.RefusedOfKind[kind];
+        tally.Accepted += tally.AcceptedOfKind[kind];
     }
 
-    std::printf("[ fuzz     ] %d damaged saves of %zu games: %d refused, %d accepted and played on for %lld ticks; "
+    std::printf("[ fuzz     ] %d damaged saves of %zu games: %d refused, %d accepted and played on for %lld ticks in all; "
                 "%zu failures\n",
-                mutations, saves.size(), tally.Refused, tally.Accepted, tally.Ticks, tally.Reports.size());
+                damages, saves.size(), tally.Refused, tally.Accepted, tally.Ticks, tally.Reports.size());
     for (int kind = 0; kind < DamageKindCount; ++kind)
         std::printf("[ fuzz     ]   damage to %s: %d refused, %d accepted\n", DamageKindName(TDamageKind(kind)),
                     tally.RefusedOfKind[kind], tally.AcceptedOfKind[kind]);
-    QStringList shown;
-    for (std::size_t r = 0; r < tally.Reports.size() && r < std::size_t(ReportsShown); ++r)
-        shown << tally.Reports[r];
-    if (tally.Reports.size() > std::size_t(ReportsShown))
-        shown << QStringLiteral("... and %1 more").arg(tally.Reports.size() - std::size_t(ReportsShown));
-    EXPECT_TRUE(tally.Reports.empty()) << shown.join('\n').toStdString();
+    EXPECT_EQ(untouchedAccepted, int(saves.size())) << "every untouched save is accepted";
+    EXPECT_TRUE(tally.Reports.empty()) << ReportText(tally.Reports).toStdString();
 }
 
 } // namespace

@@ -289,6 +289,16 @@ TVector3 VectorAt(const QJsonObject& Root, const QString& Path)
 
 QJsonArray VectorJson(TVector3 V) { return {Hex(V.X), Hex(V.Y), Hex(V.Z)}; }
 
+// A place beside At, across the floor in any direction: on it, deep inside a
+// die there, just inside or outside the reach of a collision (an edge, 30).
+TVector3 Beside(TVector3 At, TRandom& Random)
+{
+    const double distances[] = {0.0, 5.0, 14.9, 15.1, 20.0, 29.9, 30.1};
+    const double distance = OneOf(Random, distances);
+    const double angle = Below(Random, 360) * 3.141592653589793 / 180.0;
+    return MakeVector(At.X + distance * std::cos(angle), At.Y, At.Z + distance * std::sin(angle));
+}
+
 
 // Damage that a byte or a single field rarely makes: dice laid into each
 // other, clocks far from the throw's, motion at the edge of what the check
@@ -301,17 +311,18 @@ TMutation GameMutation(const QJsonObject& Root, TRandom& Random)
         (dice[i].toObject()["held"].toBool() ? held : loose).push_back(i);
     const auto anyDie = [&] { return Below(Random, int(dice.size())); };
     const auto looseDie = [&] { return loose.empty() ? anyDie() : loose[std::size_t(Below(Random, int(loose.size())))]; };
-    const double farClocks[] = {600.5, 1.0e4, 1.0e6, 1.0e12, 1.0e15, 1.0e300, std::numeric_limits<double>::max()};
+    // Past a throw's longest, past a day, about a century, and beyond.
+    const double farClocks[] = {600.5, 601.1, 1.0e4, 1.0e6, 1.0e10, 3.15e10, 3.2e10, 1.0e12, 1.0e15, 1.0e300,
+                                std::numeric_limits<double>::max()};
 
     switch (Below(Random, 8)) {
     case 0: {
-        // One loose die laid into another, as deep as a collision never leaves them.
+        // One loose die laid into another, or just beside it.
         const int a = looseDie();
         int b = looseDie();
         if (b == a)
             b = (a + 1) % int(dice.size());
-        const TVector3 offset = MakeVector(Below(Random, 21) - 10, 0.0, Below(Random, 21) - 10);
-        const TVector3 at = VectorAdd(VectorAt(Root, DiePath(a, "position")), offset);
+        const TVector3 at = Beside(VectorAt(Root, DiePath(a, "position")), Random);
         return {Bytes(With(Root, DiePath(b, "position"), VectorJson(at))),
                 QStringLiteral("die %1 laid into die %2 at %3").arg(b + 1).arg(a + 1).arg(ReportedVector(at))};
     }
@@ -363,9 +374,15 @@ TMutation GameMutation(const QJsonObject& Root, TRandom& Random)
         const int a = looseDie();
         const int b = (a + 1) % int(dice.size());
         const double clock = OneOf(Random, farClocks);
-        QJsonObject root = With(Root, DiePath(b, "position"), VectorJson(VectorAt(Root, DiePath(a, "position"))));
-        root = With(root, Below(Random, 2) ? QStringLiteral("turn/clock") : DiePath(a, "lastTime"), Hex(clock));
-        return {Bytes(root), QStringLiteral("die %1 laid onto die %2, and a clock = %3").arg(b + 1).arg(a + 1).arg(clock, 0, 'g', 17)};
+        const TVector3 at = Beside(VectorAt(Root, DiePath(a, "position")), Random);
+        QJsonObject root = With(Root, DiePath(b, "position"), VectorJson(at));
+        const QString field = Below(Random, 2) ? QStringLiteral("turn/clock") : DiePath(a, "lastTime");
+        root = With(root, field, Hex(clock));
+        return {Bytes(root), QStringLiteral("die %1 laid into die %2 at %3, and %4 = %5")
+                                 .arg(b + 1)
+                                 .arg(a + 1)
+                                 .arg(ReportedVector(at), field)
+                                 .arg(clock, 0, 'g', 17)};
     }
     case 4: {
         // The motion a resting die may hold, at the check's limit.
@@ -375,8 +392,13 @@ TMutation GameMutation(const QJsonObject& Root, TRandom& Random)
         QJsonObject root = With(With(Root, DiePath(die, "velocity"), motion), DiePath(die, "spin"), motion);
         if (Below(Random, 2)) {
             const int other = (die + 1) % int(dice.size());
-            root = With(root, DiePath(other, "position"), VectorJson(VectorAt(Root, DiePath(die, "position"))));
-            return {Bytes(root), QStringLiteral("die %1's velocity and spin = %2, and die %3 laid onto it").arg(die + 1).arg(limit).arg(other + 1)};
+            const TVector3 at = Beside(VectorAt(Root, DiePath(die, "position")), Random);
+            root = With(root, DiePath(other, "position"), VectorJson(at));
+            return {Bytes(root), QStringLiteral("die %1's velocity and spin = %2, and die %3 laid into it at %4")
+                                     .arg(die + 1)
+                                     .arg(limit)
+                                     .arg(other + 1)
+                                     .arg(ReportedVector(at))};
         }
         return {Bytes(root), QStringLiteral("die %1's velocity and spin = %2").arg(die + 1).arg(limit)};
     }
