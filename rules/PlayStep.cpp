@@ -54,12 +54,16 @@ TPlayStep StepPlay(TGameInPlay& Play, TTimerSlot& DelayTimer, const TCameraView&
     }
     for (int i = 1; i <= DiceCount; ++i)
         step.CameToRest[i] = movedBefore[i] && !Play.Dice[i]->Moving;
+    // Dice woken after the deadline (a die taken back onto another a minute
+    // after the throw) are settled at once, but they may now show other
+    // faces: the valuation goes before they are settled, not only while they
+    // move.
+    if (step.AnyMoving && Play.ScoresEvaluated)
+        ForgetValuation(Play, DelayTimer);
     if (step.AnyMoving && Play.SimTime > RestDeadline) {
         SettleDiceWhereTheyLie(Play.Dice, step);
         step.AnyMoving = false;
     }
-    if (step.AnyMoving && Play.ScoresEvaluated)
-        ForgetValuation(Play, DelayTimer);
     Play.DiceAtRest = !step.AnyMoving;
     if (Play.DiceAtRest && allPresent)
         EvaluateDice(Play, DelayTimer);

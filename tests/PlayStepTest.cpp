@@ -112,6 +112,32 @@ TEST_F(PlayStep, DiceKnockedAwakeAfterTheirValuationAreValuedAgainAndTheComputer
     EXPECT_EQ(State.Play.Potential, FreshValuation());
 }
 
+// A die taken back a minute after the throw can land on another and wake
+// both past the deadline, where they are settled in the same tick: the faces
+// they then show are valued, not those of before.
+TEST_F(PlayStep, DiceWokenPastTheDeadlineAreValuedAsTheyLieWhenSettled)
+{
+    Start(false);
+    GameClick(State);   // the throw
+    ASSERT_LT(TickUntilRest(10000), 10000);
+    SettleDice(State, {1, 1, 1, 1, 1});
+    ASSERT_TRUE(State.Play.ScoresEvaluated);
+    const auto allOnes = State.Play.Potential;
+
+    // A minute later, die 2 lies on a six half an edge from die 1.
+    State.Play.SimTime = RestDeadline + 600.0;
+    const TVector3 first = State.Play.Dice[1]->Position;
+    PlaceDieAt(State, 2, 6, first.X + (first.X > 0 ? -DieHalfSize : DieHalfSize), first.Z);
+    State.Play.Dice[2]->LastTime = State.Play.SimTime;
+    HeadlessTick(State.Play, State.Timers.DelayTimer);
+
+    ASSERT_TRUE(State.Play.DiceAtRest);
+    ASSERT_TRUE(State.Play.ScoresEvaluated);
+    EXPECT_EQ(State.Play.Dice[2]->Value(), 6);
+    EXPECT_NE(State.Play.Potential, allOnes);
+    EXPECT_EQ(State.Play.Potential, FreshValuation());
+}
+
 TEST_F(PlayStep, DiceThatNeverRestAreStoppedAtTheDeadlineAndTheTurnGoesOn)
 {
     Start(false);
