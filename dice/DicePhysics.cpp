@@ -42,6 +42,10 @@ constexpr double SpinRate = Pi / 20;
 // carry it, as if it slipped on the felt.
 constexpr double RollingGain = 0.6;
 
+// Gap (world units) two dice whose centres coincide are first parted by;
+// the pushes that follow double it until they no longer touch.
+constexpr double CoincidentCentresGap = 1.0;
+
 // Gap (world units) left after pushing a die out of the floor or a wall, so
 // that the next step starts clear of the surface.
 constexpr double Clearance = 0.01;
@@ -100,8 +104,13 @@ TDieStepEvents TDice::Step(TDiceSet& Dice, double Now)
             Moving = true;
             other->Moving = true;
             // Each centre moves away by half the gap, so the two end twice as
-            // far apart as they were.
-            const TVector3 half = VectorScale(Minus(Position, other->Position), 0.5);
+            // far apart as they were. Two centres on one spot (a die taken
+            // back onto one that came to rest exactly where it had lain) have
+            // no gap to widen and are parted along X instead.
+            TVector3 gap = Minus(Position, other->Position);
+            if (VectorLengthSq(gap) == 0.0)
+                gap = MakeVector(CoincidentCentresGap, 0.0, 0.0);
+            const TVector3 half = VectorScale(gap, 0.5);
             Position = VectorAdd(Position, half);
             other->SetPosition(Minus(other->Position, half));
         }

@@ -232,8 +232,10 @@ TEST_P(DieCollision, CloserThanAnEdgeSwapsVelocitiesAndDoublesTheDistance)
     EXPECT_EQ(die2.Moving, c.Collides);
 
     const double startDistance = VectorLength(c.Offset);
-    const double factor = c.Collides ? 2.0 : 1.0;
-    EXPECT_NEAR(Distance(die1.Position, die2.Position), factor * startDistance, Tolerance);
+    // Two centres on one spot have no gap to double: they are parted by one
+    // unit, or they would lie inside each other for good.
+    const double expectedDistance = !c.Collides ? startDistance : startDistance == 0.0 ? 1.0 : 2.0 * startDistance;
+    EXPECT_NEAR(Distance(die1.Position, die2.Position), expectedDistance, Tolerance);
     // Both move by half the gap, so the midpoint stays.
     const TVector3 midpoint = VectorScale(VectorAdd(die1.Position, die2.Position), 0.5);
     const TVector3 startMidpoint = VectorScale(VectorAdd(start1, start2), 0.5);
