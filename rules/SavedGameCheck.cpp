@@ -114,7 +114,7 @@ TVector3 HoldSlotOf(int Index)
                       double(FloorLevel + WallHeight + DieHalfSize), TrayMinZ - WallThickness / 2.0);
 }
 
-QString DieProblem(const TDice& Die, int Index, double Clock)
+QString DieProblem(const TDice& Die, int Index)
 {
     const QString which = QCoreApplication::translate("SavedGame", "die %1: ").arg(Index);
     if (Die.Index != Index)
@@ -130,13 +130,12 @@ QString DieProblem(const TDice& Die, int Index, double Clock)
         || !Bounded(Die.WallCornerZ, MotionLimit))
         return which + QCoreApplication::translate("SavedGame", "its motion is out of range");
     // A die keeps the clock of its last step, and of the last it took off
-    // the floor, no later. It steps only while it moves: in a throw, or,
-    // set back where it lay and knocked awake there, at the clock of the
-    // tick. A held die keeps the clock of an earlier throw of the turn.
+    // the floor, no later. A held die keeps the clock of an earlier throw of
+    // the turn, which may have lasted as long as the player thought, and
+    // keeps it when it is taken back: a die's clock may be far ahead of the
+    // throw's. The step integrates nothing for a clock that runs backwards.
     if (!ClockInRange(Die.LastTime) || !ClockInRange(Die.AirTime) || Die.AirTime > Die.LastTime)
         return which + QCoreApplication::translate("SavedGame", "its clock is out of range");
-    if (Die.LastTime > std::max(Clock, LatestThrowStep))
-        return which + QCoreApplication::translate("SavedGame", "its clock is ahead of the throw's");
     if (Die.Held && !(Die.Position == HoldSlotOf(Index)))
         return which + QCoreApplication::translate("SavedGame", "it is held but not on its slot");
     return {};
@@ -280,7 +279,7 @@ QString SavedGameProblem(const TSavedGame& Saved)
     for (int i = 1; i <= DiceCount; ++i) {
         if (!play.Dice[i])
             return QCoreApplication::translate("SavedGame", "die %1 is missing").arg(i);
-        if (const QString problem = DieProblem(*play.Dice[i], i, play.SimTime); !problem.isEmpty())
+        if (const QString problem = DieProblem(*play.Dice[i], i); !problem.isEmpty())
             return problem;
         held += play.Dice[i]->Held;
         faces[i] = play.Dice[i]->Value();

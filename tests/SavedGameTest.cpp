@@ -600,11 +600,10 @@ TEST(SavedGame, TheSaveFollowsStartsRecordsRestsAndTheEnd)
 }
 
 // Times and places no game leaves in its file, each refused with the one
-// line that names it: a die's clock that would have its next step run
-// without end or backwards, a throw's clock past any game's, two dice inside
-// each other, which on one spot nothing pushes apart. Beside them what real
-// games do leave: a clock long past the deadline, a held die's clock from an
-// earlier throw, dice at rest a little inside each other.
+// line that names it: a die's clock past any game's or not a number, a
+// throw's clock past any game's, two dice inside each other. Beside them
+// what real games do leave: a clock long past the deadline, a die's clock
+// from an earlier, longer throw, dice at rest a little inside each other.
 TEST(SavedGame, ImpossibleClocksAndDiceInsideEachOtherAreRefusedWithOneLine)
 {
     const QByteArray good = GoodFile();
@@ -625,9 +624,6 @@ TEST(SavedGame, ImpossibleClocksAndDiceInsideEachOtherAreRefusedWithOneLine)
         {"a die's last step at 1e300", With("dice/0/lastTime", Hex(1e300)), "die 1: its clock is out of range"},
         {"a die's last step at -1e300", With("dice/2/lastTime", Hex(-1e300)), "die 3: its clock is out of range"},
         {"a held die's last step at 1e300", With("dice/1/lastTime", Hex(1e300)), "die 2: its clock is out of range"},
-        {"a die's last step far in the future", With("dice/3/lastTime", Hex(1e6)), "die 4: its clock is ahead of the throw's"},
-        {"a die whose next step would run back two deadlines", With("dice/4/lastTime", Hex(play.SimTime + 2 * RestDeadline)),
-         "die 5: its clock is ahead of the throw's"},
         {"a die that left the floor after its last step", With("dice/0/airTime", Hex(play.Dice[1]->LastTime + 1.0)),
          "die 1: its clock is out of range"},
         {"a clock of 1e300", With("turn/clock", Hex(1e300)), "the throw's clock is out of range"},
@@ -636,6 +632,11 @@ TEST(SavedGame, ImpossibleClocksAndDiceInsideEachOtherAreRefusedWithOneLine)
          "dice 1 and 5 lie inside each other"},
         {"a clock of an hour's wait", With("turn/clock", Hex(36000.0)), nullptr},
         {"a held die's last step at the deadline of an earlier throw", With("dice/1/lastTime", Hex(RestDeadline)), nullptr},
+        // A held die keeps the clock of an earlier throw however long that
+        // lasted, and keeps it when it is taken back; its next step then
+        // integrates nothing.
+        {"a die's last step a day ahead of the throw's clock", With("dice/3/lastTime", Hex(play.SimTime + 864000.0)), nullptr},
+        {"a die's last step two deadlines ahead", With("dice/4/lastTime", Hex(play.SimTime + 2 * RestDeadline)), nullptr},
         {"two dice at rest a little inside each other",
          With("dice/2/position", positionAt(VectorAdd(die1, {1.9 * DieHalfSize, 0.0, 0.0}))), nullptr},
     };
