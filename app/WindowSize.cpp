@@ -9,7 +9,9 @@
 
 namespace {
 
-// The client the design draws in, at 100 %.
+// The client every frame is drawn in, in logical pixels, whatever the window
+// size: a larger size scales the whole application (ApplyWindowSize) rather
+// than the layout, so each size's window is this client times its percentage.
 constexpr int LogicalClientW = 800;
 constexpr int LogicalClientH = 600;
 

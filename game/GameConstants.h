@@ -16,7 +16,8 @@ constexpr int MenuItemCount = 18;
 constexpr int WindowSizeCount = 3;
 constexpr std::array<int, WindowSizeCount> WindowSizePercents{100, 150, 200};
 
-// The longest player name the name boxes take.
+// The longest player name the name boxes take, and so the longest a saved
+// game and the records hold.
 constexpr int PlayerNameMaxLength = 40;
 
 enum TCategory : int {

@@ -95,9 +95,9 @@ void DropLeastPlayed(std::vector<TPlayerStats>& Players, const std::vector<std::
 QString RecordedName(const QString& Typed, int Seat)
 {
     QString name = WithoutControlCharacters(Typed).trimmed();
-    if (name.size() > LongestName) {
+    if (name.size() > PlayerNameMaxLength) {
         // Half a surrogate pair is no letter: the cut goes before the pair.
-        const int cut = name[LongestName - 1].isHighSurrogate() ? LongestName - 1 : LongestName;
+        const int cut = name[PlayerNameMaxLength - 1].isHighSurrogate() ? PlayerNameMaxLength - 1 : PlayerNameMaxLength;
         name = name.left(cut).trimmed();
     }
     // The name box starts as "Player N"; a box emptied stands for that.
@@ -240,7 +240,7 @@ std::optional<double> CategoryAverage(const TPlayerStats& Stats, int Category)
 QString RecordsFault(const TRecords& Records)
 {
     auto nameFault = [](const QString& Name) {
-        return Name.trimmed().isEmpty() || Name.size() > LongestName;
+        return Name.trimmed().isEmpty() || Name.size() > PlayerNameMaxLength;
     };
     // Not named in the fault: it would bring the character along.
     const QString notPlain = QCoreApplication::translate("Records", "a name holds a control character");
@@ -252,7 +252,7 @@ QString RecordsFault(const TRecords& Records)
             const THighScore& entry = table[i];
             if (nameFault(entry.Name))
                 return QCoreApplication::translate("Records", "a name in a table is empty or too long");
-            if (!IsPlainName(entry.Name, LongestName))
+            if (!IsPlainName(entry.Name, PlayerNameMaxLength))
                 return notPlain;
             if (!InCellRange(entry.Total, CategoryCount))
                 return QCoreApplication::translate("Records", "a total of %1 is out of range").arg(entry.Total);
@@ -271,7 +271,7 @@ QString RecordsFault(const TRecords& Records)
     for (const TPlayerStats& s : Records.Players) {
         if (nameFault(s.Name))
             return QCoreApplication::translate("Records", "a player's name is empty or too long");
-        if (!IsPlainName(s.Name, LongestName))
+        if (!IsPlainName(s.Name, PlayerNameMaxLength))
             return notPlain;
         const QString key = NameKey(s.Name);
         if (names.contains(key))

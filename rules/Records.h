@@ -39,8 +39,6 @@ constexpr int RecentTotalsKept = 20;   // the chart's last totals per name
 // checked against these bounds; no total can lie outside twelve of them.
 constexpr int LowestCellScore = -5;
 constexpr int HighestCellScore = 55;
-// The name boxes take forty letters.
-constexpr int LongestName = 40;
 // A Bonus this large is what the rules call reached: the least a Professional
 // Game lets be recorded early.
 constexpr int BonusReachedAt = 20;
@@ -74,9 +72,9 @@ struct TFinishedGame {
 
 // The game just ended, for the records; none when its card is not full.
 // A name is kept plain (game/PlayerNames.h): a control character becomes a
-// space, the spaces around it go, and a name longer than LongestName is cut
-// before a whole character. A blank name is recorded as its seat's default
-// name.
+// space, the spaces around it go, and a name longer than the name boxes take
+// (PlayerNameMaxLength) is cut before a whole character. A blank name is
+// recorded as its seat's default name.
 std::optional<TFinishedGame> FinishedGameOf(const TGameInPlay& Play);
 
 struct THighScore {

@@ -1,6 +1,7 @@
 #include "rules/SavedGameCheck.h"
 
 #include "dice/Dice.h"
+#include "game/Angles.h"
 #include "game/PlayerNames.h"
 #include "game/TrayGeometry.h"
 #include "rules/GameTick.h"
@@ -126,7 +127,7 @@ QString DieProblem(const TDice& Die, int Index)
     if (Die.Moving)
         return which + QCoreApplication::translate("SavedGame", "it is still moving");
     if (!Bounded(Die.Velocity, MotionLimit) || !Bounded(Die.Spin, MotionLimit)
-        || !Bounded(Die.StartAngles, 2.0 * 3.141592653589793) || !Bounded(Die.WallCornerX, MotionLimit)
+        || !Bounded(Die.StartAngles, 2.0 * Pi) || !Bounded(Die.WallCornerX, MotionLimit)
         || !Bounded(Die.WallCornerZ, MotionLimit))
         return which + QCoreApplication::translate("SavedGame", "its motion is out of range");
     // A die keeps the clock of its last step, and of the last it took off

@@ -292,9 +292,9 @@ TEST_F(RecordsFile, TheLargestFileIsReadAndOneByteMoreIsRefusedUnparsed)
 TRecords LargestRecords()
 {
     constexpr int Most = std::numeric_limits<int>::max();
-    // Distinct names, each of LongestName ideographs.
+    // Distinct names, each of PlayerNameMaxLength ideographs.
     const auto name = [](int Index) {
-        QString text(LongestName, QChar(0x9F8D));
+        QString text(PlayerNameMaxLength, QChar(0x9F8D));
         for (int digit = 0; digit < 4; ++digit, Index /= 10)
             text[digit] = QChar(0x4E00 + Index % 10);
         return text;
@@ -331,13 +331,13 @@ TEST_F(RecordsFile, AFileAtTheBoundStaysWellWithinTheLargestFile)
     EXPECT_LT(QFileInfo(Path).size(), LargestRecordsFile / 4);
 
     const TRecordsWrite write =
-        AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal(QString(LongestName, QChar(0x9F8C)), 100)}), At(99));
+        AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal(QString(PlayerNameMaxLength, QChar(0x9F8C)), 100)}), At(99));
     ASSERT_TRUE(write.Written) << write.Problem.toStdString();
     EXPECT_LT(QFileInfo(Path).size(), LargestRecordsFile / 4);
     const TRecordsRead read = ReadRecordsFile(Path);
     ASSERT_EQ(read.FileState, TRecordsFileState::Read) << read.Problem.toStdString();
     EXPECT_EQ(read.Records.Players.size(), std::size_t(PlayersKept));
-    EXPECT_EQ(read.Records.Players.back().Name, QString(LongestName, QChar(0x9F8C)));
+    EXPECT_EQ(read.Records.Players.back().Name, QString(PlayerNameMaxLength, QChar(0x9F8C)));
 }
 
 // A file of many more players than the game now keeps, as earlier versions
@@ -381,7 +381,7 @@ TEST_F(RecordsFile, AGameTheFileCouldNotReadBackIsNotWritten)
 {
     ASSERT_TRUE(AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Ann", 100)}), At(0)).Written);
     const QByteArray before = ReadBytes(Path);
-    for (const QString& name : {QString("Bob\x1b[2J"), QString("Bob\rBob"), QString(LongestName + 1, 'b')}) {
+    for (const QString& name : {QString("Bob\x1b[2J"), QString("Bob\rBob"), QString(PlayerNameMaxLength + 1, 'b')}) {
         SCOPED_TRACE(name.toStdString());
         const TRecordsWrite write = AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal(name, 300)}), At(1));
         EXPECT_FALSE(write.Written);

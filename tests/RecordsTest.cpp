@@ -342,7 +342,7 @@ TEST(RecordsFault, FindsValuesNoGameCanMake)
     for (const char* name : {"🎲 Zoë", "李小龍", "👩‍👩‍👧 Ünal", "\"Bob\" \\o/", "ŻÓŁW żółw ŻÓŁW żółw ŻÓŁW żółw ŻÓŁW żółw"}) {
         TRecords renamed = sound;
         renamed.Players[0].Name = renamed.HighScores[0][0].Name = QString::fromUtf8(name);
-        ASSERT_LE(renamed.Players[0].Name.size(), LongestName);
+        ASSERT_LE(renamed.Players[0].Name.size(), PlayerNameMaxLength);
         EXPECT_EQ(RecordsFault(renamed), QString()) << name;
     }
 }
@@ -386,8 +386,8 @@ TEST(PlayerNames, AFinishedGameKeepsEachNamePlain)
         {"an escape sequence", "\x1b[31mAnn", "[31mAnn"},
         {"a line break alone", "\n", "Player 1"},
         {"an emoji", die + " Zoë", die + " Zoë"},
-        {"an emoji across the last place", QString(LongestName - 1, 'x') + die, QString(LongestName - 1, 'x')},
-        {"spaces then too many letters", "  " + QString(LongestName + 5, 'y'), QString(LongestName, 'y')},
+        {"an emoji across the last place", QString(PlayerNameMaxLength - 1, 'x') + die, QString(PlayerNameMaxLength - 1, 'x')},
+        {"spaces then too many letters", "  " + QString(PlayerNameMaxLength + 5, 'y'), QString(PlayerNameMaxLength, 'y')},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Description);
