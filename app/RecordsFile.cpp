@@ -1,6 +1,7 @@
 #include "app/RecordsFile.h"
 
 #include "app/KeptFile.h"
+#include "rules/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -22,97 +22,79 @@ QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::
 const char* const FormatName = "Quintor records";
 const char* const KindKeys[GameKindCount] = {"classic", "professional"};
 
-// Reads one JSON object of the file, noting the first thing wrong with it.
-class TReader {
-public:
-    QString Fault;
+// The records' words for a value that is not what it should be, by the key
+// it stands under; the first fault is the file's (rules/JsonReader.h).
+qint64 Number(TJsonReader& Reader, const QJsonValue& Value, const char* Key, qint64 Least, qint64 Most)
+{
+    return Reader.Whole(Value, Least, Most, Least, [&] {
+        return QCoreApplication::translate("Records", "\"%1\" is not a whole number from %2 to %3").arg(QLatin1String(Key)).arg(Least).arg(Most);
+    });
+}
 
-    qint64 Int(const QJsonObject& Object, const char* Key, qint64 Least, qint64 Most)
-    {
-        return Number(Object.value(QLatin1String(Key)), Key, Least, Most);
-    }
+qint64 Int(TJsonReader& Reader, const QJsonObject& Object, const char* Key, qint64 Least, qint64 Most)
+{
+    return Number(Reader, Object.value(QLatin1String(Key)), Key, Least, Most);
+}
 
-    QString Text(const QJsonObject& Object, const char* Key)
-    {
-        const QJsonValue value = Object.value(QLatin1String(Key));
-        if (!value.isString())
-            Note(QCoreApplication::translate("Records", "\"%1\" is not a text").arg(QLatin1String(Key)));
-        return value.toString();
-    }
+QString Text(TJsonReader& Reader, const QJsonObject& Object, const char* Key)
+{
+    return Reader.Text(Object.value(QLatin1String(Key)), [&] {
+        return QCoreApplication::translate("Records", "\"%1\" is not a text").arg(QLatin1String(Key));
+    });
+}
 
-    QJsonArray Array(const QJsonObject& Object, const char* Key)
-    {
-        const QJsonValue value = Object.value(QLatin1String(Key));
-        if (!value.isArray())
-            Note(QCoreApplication::translate("Records", "\"%1\" is not a list").arg(QLatin1String(Key)));
-        return value.toArray();
-    }
+QJsonArray Array(TJsonReader& Reader, const QJsonObject& Object, const char* Key)
+{
+    return Reader.List(Object.value(QLatin1String(Key)), TJsonReader::AnySize, [&] {
+        return QCoreApplication::translate("Records", "\"%1\" is not a list").arg(QLatin1String(Key));
+    });
+}
 
-    QJsonObject Object(const QJsonValue& Value, const char* What)
-    {
-        if (!Value.isObject())
-            Note(QCoreApplication::translate("Records", "an entry of \"%1\" is not an object").arg(QLatin1String(What)));
-        return Value.toObject();
-    }
-
-    // Whole numbers only: JSON has doubles, and 2.5 games is not a count.
-    qint64 Number(const QJsonValue& Value, const char* Key, qint64 Least, qint64 Most)
-    {
-        const double number = Value.toDouble(std::numeric_limits<double>::quiet_NaN());
-        if (!Value.isDouble() || !std::isfinite(number) || number != std::floor(number) || number < double(Least)
-            || number > double(Most)) {
-            Note(QCoreApplication::translate("Records", "\"%1\" is not a whole number from %2 to %3").arg(QLatin1String(Key)).arg(Least).arg(Most));
-            return Least;
-        }
-        return qint64(number);
-    }
-
-private:
-    void Note(const QString& Why)
-    {
-        if (Fault.isEmpty())
-            Fault = Why;
-    }
-};
+QJsonObject Entry(TJsonReader& Reader, const QJsonValue& Value, const char* What)
+{
+    return Reader.Object(Value, [&] {
+        return QCoreApplication::translate("Records", "an entry of \"%1\" is not an object").arg(QLatin1String(What));
+    });
+}
 
 // Counts and sums fit in 32 bits for any number of games a person can play;
 // the cross-checks of RecordsFault bound them tighter.
 constexpr qint64 CountMost = std::numeric_limits<int>::max();
 constexpr qint64 SumMost = qint64(1) << 50;
 
-THighScore ReadHighScore(TReader& Reader, const QJsonObject& Entry)
+THighScore ReadHighScore(TJsonReader& Reader, const QJsonObject& Entry)
 {
     THighScore score;
-    score.Name = Reader.Text(Entry, "name");
-    score.Total = int(Reader.Int(Entry, "total", -CountMost, CountMost));
-    const QString ended = Reader.Text(Entry, "ended");
+    score.Name = Text(Reader, Entry, "name");
+    score.Total = int(Int(Reader, Entry, "total", -CountMost, CountMost));
+    const QString ended = Text(Reader, Entry, "ended");
     score.Ended = QDateTime::fromString(ended, Qt::ISODate).toUTC();
-    score.PlayerCount = int(Reader.Int(Entry, "players", 1, MaxPlayers));
+    score.PlayerCount = int(Int(Reader, Entry, "players", 1, MaxPlayers));
     return score;
 }
 
-TPlayerStats ReadStats(TReader& Reader, const QJsonObject& Entry)
+TPlayerStats ReadStats(TJsonReader& Reader, const QJsonObject& Entry)
 {
     TPlayerStats s;
-    s.Name = Reader.Text(Entry, "name");
-    s.GamesPlayed = int(Reader.Int(Entry, "played", 0, CountMost));
-    s.GamesWithOthers = int(Reader.Int(Entry, "withOthers", 0, CountMost));
-    s.GamesWon = int(Reader.Int(Entry, "won", 0, CountMost));
-    s.BestTotal = int(Reader.Int(Entry, "best", -CountMost, CountMost));
-    s.TotalSum = Reader.Int(Entry, "totalSum", -SumMost, SumMost);
-    s.BonusReached = int(Reader.Int(Entry, "bonusReached", 0, CountMost));
-    s.FiveOfAKinds = int(Reader.Int(Entry, "fiveOfAKinds", 0, CountMost));
-    const QJsonArray sums = Reader.Array(Entry, "categorySums");
-    const QJsonArray times = Reader.Array(Entry, "categoryTimes");
+    s.Name = Text(Reader, Entry, "name");
+    s.GamesPlayed = int(Int(Reader, Entry, "played", 0, CountMost));
+    s.GamesWithOthers = int(Int(Reader, Entry, "withOthers", 0, CountMost));
+    s.GamesWon = int(Int(Reader, Entry, "won", 0, CountMost));
+    s.BestTotal = int(Int(Reader, Entry, "best", -CountMost, CountMost));
+    s.TotalSum = Int(Reader, Entry, "totalSum", -SumMost, SumMost);
+    s.BonusReached = int(Int(Reader, Entry, "bonusReached", 0, CountMost));
+    s.FiveOfAKinds = int(Int(Reader, Entry, "fiveOfAKinds", 0, CountMost));
+    const QJsonArray sums = Array(Reader, Entry, "categorySums");
+    const QJsonArray times = Array(Reader, Entry, "categoryTimes");
     if (sums.size() != CategoryCount || times.size() != CategoryCount)
-        Reader.Fault = Reader.Fault.isEmpty() ? QCoreApplication::translate("Records", "a player has not twelve categories") : Reader.Fault;
+        Reader.Fail(QCoreApplication::translate("Records", "a player has not twelve categories"));
     for (int c = 1; c <= CategoryCount && c <= sums.size() && c <= times.size(); ++c) {
-        s.CategorySums[c] = Reader.Number(sums[c - 1], "categorySums", -SumMost, SumMost);
-        s.CategoryTimes[c] = int(Reader.Number(times[c - 1], "categoryTimes", 0, CountMost));
+        s.CategorySums[c] = Number(Reader, sums[c - 1], "categorySums", -SumMost, SumMost);
+        s.CategoryTimes[c] = int(Number(Reader, times[c - 1], "categoryTimes", 0, CountMost));
     }
-    const QJsonArray recent = Reader.Array(Entry, "recentTotals");
+    const QJsonArray recent = Array(Reader, Entry, "recentTotals");
     for (const QJsonValue& total : recent)
-        s.RecentTotals.push_back(int(Reader.Number(total, "recentTotals", -CountMost, CountMost)));
+        s.RecentTotals.push_back(int(Number(Reader, total, "recentTotals", -CountMost, CountMost)));
     return s;
 }
 
@@ -185,21 +167,20 @@ QByteArray RecordsToJson(const TRecords& Records)
 TRecords RecordsFromJson(const QByteArray& Bytes, QString* Fault, bool* Newer)
 {
     *Newer = false;
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(Bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        *Fault = QCoreApplication::translate("Records", "not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset);
+    const TJsonFile file = ParseJsonFile(Bytes, QLatin1String(FormatName));
+    if (file.State == TJsonFile::NotJson) {
+        *Fault = QCoreApplication::translate("Records", "not JSON (%1 at byte %2)").arg(file.Error.errorString()).arg(file.Error.offset);
         return {};
     }
-    if (!document.isObject() || document.object().value(QStringLiteral("format")).toString() != QLatin1String(FormatName)) {
+    if (file.State == TJsonFile::OtherFormat) {
         *Fault = QCoreApplication::translate("Records", "not a records file");
         return {};
     }
-    const QJsonObject root = document.object();
-    TReader reader;
-    const qint64 version = reader.Int(root, "version", 1, CountMost);
-    if (!reader.Fault.isEmpty()) {
-        *Fault = reader.Fault;
+    const QJsonObject& root = file.Root;
+    TJsonReader reader;
+    const qint64 version = Int(reader, root, "version", 1, CountMost);
+    if (reader.Faulty()) {
+        *Fault = reader.Fault();
         return {};
     }
     // A later format may hold anything; it is the later game's to read.
@@ -209,11 +190,11 @@ TRecords RecordsFromJson(const QByteArray& Bytes, QString* Fault, bool* Newer)
     }
     TRecords records;
     for (int kind = 0; kind < GameKindCount; ++kind)
-        for (const QJsonValue& entry : reader.Array(root, KindKeys[kind]))
-            records.HighScores[kind].push_back(ReadHighScore(reader, reader.Object(entry, KindKeys[kind])));
-    for (const QJsonValue& entry : reader.Array(root, "players"))
-        records.Players.push_back(ReadStats(reader, reader.Object(entry, "players")));
-    *Fault = reader.Fault.isEmpty() ? RecordsFault(records) : reader.Fault;
+        for (const QJsonValue& entry : Array(reader, root, KindKeys[kind]))
+            records.HighScores[kind].push_back(ReadHighScore(reader, Entry(reader, entry, KindKeys[kind])));
+    for (const QJsonValue& entry : Array(reader, root, "players"))
+        records.Players.push_back(ReadStats(reader, Entry(reader, entry, "players")));
+    *Fault = reader.Faulty() ? reader.Fault() : RecordsFault(records);
     return Fault->isEmpty() ? records : TRecords();
 }
 

@@ -2,13 +2,13 @@
 
 #include "dice/Dice.h"
 #include "game/PlayerNames.h"
+#include "rules/JsonReader.h"
 #include "rules/SavedGameCheck.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -68,145 +68,133 @@ QJsonArray CellsJson(const std::array<int, CategoryCount + 1>& Values, bool Empt
     return cells;
 }
 
-// Reads the file's fields, each checked for its kind; the first that fails
-// is the problem, and what follows reads defaults without a word.
-class TReader {
-public:
-    QString Problem;
+// The saved game's words for a field that is not what it should be: Where
+// names the object it belongs to ("die 2", "the turn's"), Name the field.
+// The first fault is the file's (rules/JsonReader.h).
+QString FieldName(const QString& Where, const char* Name)
+{
+    return QCoreApplication::translate("SavedGame", "%1 \"%2\"").arg(Where, QLatin1String(Name));
+}
 
-    bool Fail(const QString& Why)
-    {
-        if (Problem.isEmpty())
-            Problem = Why;
-        return false;
+QJsonValue Field(TJsonReader& Reader, const QJsonObject& Object, const char* Name, const QString& Where)
+{
+    return Reader.Field(Object, QLatin1String(Name), [&] {
+        return QCoreApplication::translate("SavedGame", "%1 \"%2\" is missing").arg(Where, QLatin1String(Name));
+    });
+}
+
+// A missing field has been noted by Field; the checks below note nothing
+// more of it, as only the first fault is kept.
+bool Bool(TJsonReader& Reader, const QJsonObject& Object, const char* Name, const QString& Where)
+{
+    return Reader.Bool(Field(Reader, Object, Name, Where), [&] {
+        return QCoreApplication::translate("SavedGame", "%1 \"%2\" is not true or false").arg(Where, QLatin1String(Name));
+    });
+}
+
+// No count or position of a game comes near a billion; the bound keeps
+// every number within an int.
+constexpr qint64 LargestWhole = 1000000000;
+
+int Int(TJsonReader& Reader, const QJsonValue& Value, const QString& What)
+{
+    return int(Reader.Whole(Value, -LargestWhole, LargestWhole, 0, [&] {
+        return QCoreApplication::translate("SavedGame", "%1 is not a whole number").arg(What);
+    }));
+}
+
+int Int(TJsonReader& Reader, const QJsonObject& Object, const char* Name, const QString& Where)
+{
+    return Int(Reader, Field(Reader, Object, Name, Where), FieldName(Where, Name));
+}
+
+QString Text(TJsonReader& Reader, const QJsonObject& Object, const char* Name, const QString& Where)
+{
+    return Reader.Text(Field(Reader, Object, Name, Where), [&] {
+        return QCoreApplication::translate("SavedGame", "%1 \"%2\" is not a text").arg(Where, QLatin1String(Name));
+    });
+}
+
+double Real(TJsonReader& Reader, const QJsonValue& Value, const QString& What)
+{
+    const QString text = Value.toString();
+    bool ok = text.size() == 16;
+    const std::uint64_t bits = ok ? text.toULongLong(&ok, 16) : 0;
+    if (!Value.isString() || !ok) {
+        Reader.Fail(QCoreApplication::translate("SavedGame", "%1 is not 16 hexadecimal digits").arg(What));
+        return 0.0;
     }
+    return std::bit_cast<double>(bits);
+}
 
-    QJsonValue Field(const QJsonObject& Object, const char* Name, const QString& Where)
-    {
-        const QJsonValue value = Object.value(QLatin1String(Name));
-        if (value.isUndefined())
-            Fail(QCoreApplication::translate("SavedGame", "%1 \"%2\" is missing").arg(Where, QLatin1String(Name)));
-        return value;
-    }
+double Real(TJsonReader& Reader, const QJsonObject& Object, const char* Name, const QString& Where)
+{
+    return Real(Reader, Field(Reader, Object, Name, Where), FieldName(Where, Name));
+}
 
-    bool Bool(const QJsonObject& Object, const char* Name, const QString& Where)
-    {
-        const QJsonValue value = Field(Object, Name, Where);
-        if (!value.isBool() && !value.isUndefined())
-            Fail(QCoreApplication::translate("SavedGame", "%1 \"%2\" is not true or false").arg(Where, QLatin1String(Name)));
-        return value.toBool();
-    }
+QJsonArray Array(TJsonReader& Reader, const QJsonValue& Value, qsizetype Size, const QString& What)
+{
+    return Reader.List(Value, Size, [&] {
+        return QCoreApplication::translate("SavedGame", "%1 is not a list of %2").arg(What).arg(Size);
+    });
+}
 
-    int Int(const QJsonValue& Value, const QString& What)
-    {
-        const double number = Value.toDouble(std::nan(""));
-        if (!Value.isDouble() || !std::isfinite(number) || number != std::floor(number) || std::abs(number) > 1.0e9) {
-            Fail(QCoreApplication::translate("SavedGame", "%1 is not a whole number").arg(What));
-            return 0;
-        }
-        return int(number);
-    }
+QJsonObject AsObject(TJsonReader& Reader, const QJsonValue& Value, const QString& What)
+{
+    return Reader.Object(Value, [&] { return QCoreApplication::translate("SavedGame", "%1 is not an object").arg(What); });
+}
 
-    int Int(const QJsonObject& Object, const char* Name, const QString& Where)
-    {
-        const QJsonValue value = Field(Object, Name, Where);
-        return value.isUndefined() ? 0 : Int(value, QCoreApplication::translate("SavedGame", "%1 \"%2\"").arg(Where, QLatin1String(Name)));
-    }
+TVector3 Vector(TJsonReader& Reader, const QJsonObject& Object, const char* Name, const QString& Where)
+{
+    const QString what = FieldName(Where, Name);
+    const QJsonArray xyz = Array(Reader, Field(Reader, Object, Name, Where), 3, what);
+    if (xyz.size() != 3)
+        return {};
+    return MakeVector(Real(Reader, xyz[0], what), Real(Reader, xyz[1], what), Real(Reader, xyz[2], what));
+}
 
-    QString Text(const QJsonObject& Object, const char* Name, const QString& Where)
-    {
-        const QJsonValue value = Field(Object, Name, Where);
-        if (!value.isString() && !value.isUndefined())
-            Fail(QCoreApplication::translate("SavedGame", "%1 \"%2\" is not a text").arg(Where, QLatin1String(Name)));
-        return value.toString();
-    }
-
-    double Real(const QJsonValue& Value, const QString& What)
-    {
-        const QString text = Value.toString();
-        bool ok = text.size() == 16;
-        const std::uint64_t bits = ok ? text.toULongLong(&ok, 16) : 0;
-        if (!Value.isString() || !ok) {
-            Fail(QCoreApplication::translate("SavedGame", "%1 is not 16 hexadecimal digits").arg(What));
-            return 0.0;
-        }
-        return std::bit_cast<double>(bits);
-    }
-
-    double Real(const QJsonObject& Object, const char* Name, const QString& Where)
-    {
-        const QJsonValue value = Field(Object, Name, Where);
-        return value.isUndefined() ? 0.0 : Real(value, QCoreApplication::translate("SavedGame", "%1 \"%2\"").arg(Where, QLatin1String(Name)));
-    }
-
-    QJsonArray Array(const QJsonValue& Value, qsizetype Size, const QString& What)
-    {
-        if (!Value.isArray() || Value.toArray().size() != Size) {
-            Fail(QCoreApplication::translate("SavedGame", "%1 is not a list of %2").arg(What).arg(Size));
-            return QJsonArray();
-        }
-        return Value.toArray();
-    }
-
-    QJsonObject Object(const QJsonValue& Value, const QString& What)
-    {
-        if (!Value.isObject())
-            Fail(QCoreApplication::translate("SavedGame", "%1 is not an object").arg(What));
-        return Value.toObject();
-    }
-
-    TVector3 Vector(const QJsonObject& Object, const char* Name, const QString& Where)
-    {
-        const QString what = QCoreApplication::translate("SavedGame", "%1 \"%2\"").arg(Where, QLatin1String(Name));
-        const QJsonArray xyz = Array(Field(Object, Name, Where), 3, what);
-        if (xyz.size() != 3)
-            return {};
-        return MakeVector(Real(xyz[0], what), Real(xyz[1], what), Real(xyz[2], what));
-    }
-};
-
-TDice ReadDie(TReader& Reader, const QJsonObject& Object, int Index)
+TDice ReadDie(TJsonReader& Reader, const QJsonObject& Object, int Index)
 {
     const QString where = QCoreApplication::translate("SavedGame", "die %1").arg(Index);
     TDice die;
-    const int index = Reader.Int(Object, "index", where);
+    const int index = Int(Reader, Object, "index", where);
     die.Index = std::uint8_t(index >= 0 && index <= 255 ? index : 0);
-    const QJsonArray corners = Reader.Array(Reader.Field(Object, "corners", where), 8, QCoreApplication::translate("SavedGame", "%1 \"corners\"").arg(where));
+    const QJsonArray corners = Array(Reader, Field(Reader, Object, "corners", where), 8, QCoreApplication::translate("SavedGame", "%1 \"corners\"").arg(where));
     for (int k = 1; k <= 8 && corners.size() == 8; ++k) {
         const QString what = QCoreApplication::translate("SavedGame", "%1 corner %2").arg(where).arg(k);
-        const QJsonArray xyz = Reader.Array(corners[k - 1], 3, what);
+        const QJsonArray xyz = Array(Reader, corners[k - 1], 3, what);
         if (xyz.size() == 3)
-            die.Corners[k] = MakeVector(Reader.Real(xyz[0], what), Reader.Real(xyz[1], what), Reader.Real(xyz[2], what));
+            die.Corners[k] = MakeVector(Real(Reader, xyz[0], what), Real(Reader, xyz[1], what), Real(Reader, xyz[2], what));
     }
     const QJsonArray faces =
-        Reader.Array(Reader.Field(Object, "firstFaceVisible", where), 3, QCoreApplication::translate("SavedGame", "%1 \"firstFaceVisible\"").arg(where));
+        Array(Reader, Field(Reader, Object, "firstFaceVisible", where), 3, QCoreApplication::translate("SavedGame", "%1 \"firstFaceVisible\"").arg(where));
     for (int pair = 1; pair <= 3 && faces.size() == 3; ++pair) {
         if (!faces[pair - 1].isBool())
             Reader.Fail(QCoreApplication::translate("SavedGame", "%1 \"firstFaceVisible\" is not true or false").arg(where));
         die.FirstFaceVisible[pair] = faces[pair - 1].toBool();
     }
-    die.Position = Reader.Vector(Object, "position", where);
-    die.PrevPosition = Reader.Vector(Object, "previousPosition", where);
-    die.Velocity = Reader.Vector(Object, "velocity", where);
-    die.Spin = Reader.Vector(Object, "spin", where);
-    die.StartAngles = Reader.Vector(Object, "startAngles", where);
-    die.WallCornerX = Reader.Vector(Object, "wallCornerX", where);
-    die.WallCornerZ = Reader.Vector(Object, "wallCornerZ", where);
-    die.LastTime = Reader.Real(Object, "lastTime", where);
-    die.AirTime = Reader.Real(Object, "airTime", where);
-    die.Moving = Reader.Bool(Object, "moving", where);
-    die.OnFloor = Reader.Bool(Object, "onFloor", where);
-    die.Held = Reader.Bool(Object, "held", where);
+    die.Position = Vector(Reader, Object, "position", where);
+    die.PrevPosition = Vector(Reader, Object, "previousPosition", where);
+    die.Velocity = Vector(Reader, Object, "velocity", where);
+    die.Spin = Vector(Reader, Object, "spin", where);
+    die.StartAngles = Vector(Reader, Object, "startAngles", where);
+    die.WallCornerX = Vector(Reader, Object, "wallCornerX", where);
+    die.WallCornerZ = Vector(Reader, Object, "wallCornerZ", where);
+    die.LastTime = Real(Reader, Object, "lastTime", where);
+    die.AirTime = Real(Reader, Object, "airTime", where);
+    die.Moving = Bool(Reader, Object, "moving", where);
+    die.OnFloor = Bool(Reader, Object, "onFloor", where);
+    die.Held = Bool(Reader, Object, "held", where);
     return die;
 }
 
-std::array<int, CategoryCount + 1> ReadCells(TReader& Reader, const QJsonValue& Value, bool NullIsEmpty,
+std::array<int, CategoryCount + 1> ReadCells(TJsonReader& Reader, const QJsonValue& Value, bool NullIsEmpty,
                                               const QString& What)
 {
     std::array<int, CategoryCount + 1> cells{};
-    const QJsonArray list = Reader.Array(Value, CategoryCount, What);
+    const QJsonArray list = Array(Reader, Value, CategoryCount, What);
     for (int c = 1; c <= CategoryCount && list.size() == CategoryCount; ++c)
-        cells[c] = NullIsEmpty && list[c - 1].isNull() ? EmptyCell : Reader.Int(list[c - 1], QCoreApplication::translate("SavedGame", "%1, row %2").arg(What).arg(c));
+        cells[c] = NullIsEmpty && list[c - 1].isNull() ? EmptyCell : Int(Reader, list[c - 1], QCoreApplication::translate("SavedGame", "%1, row %2").arg(What).arg(c));
     return cells;
 }
 
@@ -273,24 +261,19 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
         read.Problem = QCoreApplication::translate("SavedGame", "it is larger than a saved game can be (over %1 KiB)").arg(SavedGameMaxBytes / 1024);
         return read;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(Bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        read.Problem = QCoreApplication::translate("SavedGame", "it is not readable JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+    const TJsonFile file = ParseJsonFile(Bytes, FormatName);
+    if (file.State == TJsonFile::NotJson) {
+        read.Problem = QCoreApplication::translate("SavedGame", "it is not readable JSON (%1 at byte %2)").arg(file.Error.errorString()).arg(file.Error.offset);
         return read;
     }
-    if (!document.isObject()) {
+    if (file.State == TJsonFile::OtherFormat) {
         read.Problem = QCoreApplication::translate("SavedGame", "it holds no saved game");
         return read;
     }
-    const QJsonObject root = document.object();
-    if (root.value("format").toString() != FormatName) {
-        read.Problem = QCoreApplication::translate("SavedGame", "it holds no saved game");
-        return read;
-    }
-    TReader reader;
-    const int version = reader.Int(root, "version", QCoreApplication::translate("SavedGame", "the file's"));
-    if (!reader.Problem.isEmpty() || version < 1) {
+    const QJsonObject& root = file.Root;
+    TJsonReader reader;
+    const int version = Int(reader, root, "version", QCoreApplication::translate("SavedGame", "the file's"));
+    if (reader.Faulty() || version < 1) {
         read.Problem = QCoreApplication::translate("SavedGame", "its format version is missing or wrong");
         return read;
     }
@@ -305,42 +288,42 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
     TSavedGame saved;
     TGameInPlay& play = saved.Play;
     const QString game = QCoreApplication::translate("SavedGame", "the game's");
-    play.ProfessionalGame = reader.Bool(root, "professional", game);
-    const int playerCount = reader.Int(root, "playerCount", game);
-    const int current = reader.Int(root, "currentPlayer", game);
+    play.ProfessionalGame = Bool(reader, root, "professional", game);
+    const int playerCount = Int(reader, root, "playerCount", game);
+    const int current = Int(reader, root, "currentPlayer", game);
     // Out of range is said by the check; here only what the fields can hold.
     play.PlayerCount = std::uint8_t(std::clamp(playerCount, 0, 255));
     play.CurrentPlayer = std::uint8_t(std::clamp(current, 0, 255));
     if (playerCount != play.PlayerCount || current != play.CurrentPlayer)
         reader.Fail(QCoreApplication::translate("SavedGame", "%1 players with player %2 to play is not a game").arg(playerCount).arg(current));
 
-    const QJsonArray players = reader.Array(reader.Field(root, "players", game), MaxPlayers, QCoreApplication::translate("SavedGame", "\"players\""));
+    const QJsonArray players = Array(reader, Field(reader, root, "players", game), MaxPlayers, QCoreApplication::translate("SavedGame", "\"players\""));
     for (int p = 1; p <= MaxPlayers && players.size() == MaxPlayers; ++p) {
         const QString where = QCoreApplication::translate("SavedGame", "player %1").arg(p);
-        const QJsonObject player = reader.Object(players[p - 1], where);
-        play.PlayerNames[p] = reader.Text(player, "name", where);
-        play.IsComputer[p] = reader.Bool(player, "computer", where);
-        play.ExtraRollLeft[p] = reader.Bool(player, "extraThrowLeft", where);
-        const auto scores = ReadCells(reader, reader.Field(player, "scores", where), true, QCoreApplication::translate("SavedGame", "%1's scores").arg(where));
+        const QJsonObject player = AsObject(reader, players[p - 1], where);
+        play.PlayerNames[p] = Text(reader, player, "name", where);
+        play.IsComputer[p] = Bool(reader, player, "computer", where);
+        play.ExtraRollLeft[p] = Bool(reader, player, "extraThrowLeft", where);
+        const auto scores = ReadCells(reader, Field(reader, player, "scores", where), true, QCoreApplication::translate("SavedGame", "%1's scores").arg(where));
         for (int c = 1; c <= CategoryCount; ++c)
             play.ScoreTable[c][p] = scores[c];
-        play.Totals()[p] = reader.Int(player, "total", where);
+        play.Totals()[p] = Int(reader, player, "total", where);
     }
 
-    const QJsonObject turn = reader.Object(reader.Field(root, "turn", game), QCoreApplication::translate("SavedGame", "\"turn\""));
+    const QJsonObject turn = AsObject(reader, Field(reader, root, "turn", game), QCoreApplication::translate("SavedGame", "\"turn\""));
     const QString where = QCoreApplication::translate("SavedGame", "the turn's");
-    play.Rerolled = reader.Bool(turn, "rerolled", where);
-    play.ThirdThrow = reader.Bool(turn, "thirdThrow", where);
-    play.ThrowPending = reader.Bool(turn, "throwPending", where);
-    play.DiceAtRest = reader.Bool(turn, "diceAtRest", where);
-    play.ScoresEvaluated = reader.Bool(turn, "scoresEvaluated", where);
-    const int heldCount = reader.Int(turn, "heldCount", where);
+    play.Rerolled = Bool(reader, turn, "rerolled", where);
+    play.ThirdThrow = Bool(reader, turn, "thirdThrow", where);
+    play.ThrowPending = Bool(reader, turn, "throwPending", where);
+    play.DiceAtRest = Bool(reader, turn, "diceAtRest", where);
+    play.ScoresEvaluated = Bool(reader, turn, "scoresEvaluated", where);
+    const int heldCount = Int(reader, turn, "heldCount", where);
     play.HeldCount = std::uint8_t(std::clamp(heldCount, 0, DiceCount + 1));
     if (heldCount != play.HeldCount)
         reader.Fail(QCoreApplication::translate("SavedGame", "%1 held dice of five").arg(heldCount));
-    play.Potential = ReadCells(reader, reader.Field(turn, "potential", where), false, QCoreApplication::translate("SavedGame", "the valuation"));
-    play.SimTime = reader.Real(turn, "clock", where);
-    const int adviceCount = reader.Int(turn, "adviceCount", where);
+    play.Potential = ReadCells(reader, Field(reader, turn, "potential", where), false, QCoreApplication::translate("SavedGame", "the valuation"));
+    play.SimTime = Real(reader, turn, "clock", where);
+    const int adviceCount = Int(reader, turn, "adviceCount", where);
     if (adviceCount < 0 || adviceCount > 0xFFFF)
         reader.Fail(QCoreApplication::translate("SavedGame", "advice asked for %1 times").arg(adviceCount));
     play.AdviceCount = std::uint16_t(std::clamp(adviceCount, 0, 0xFFFF));
@@ -357,29 +340,29 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
                             : QCoreApplication::translate("SavedGame", "the computer's next step is unknown"));
     }
 
-    const QJsonArray dice = reader.Array(reader.Field(root, "dice", game), DiceCount, QCoreApplication::translate("SavedGame", "\"dice\""));
+    const QJsonArray dice = Array(reader, Field(reader, root, "dice", game), DiceCount, QCoreApplication::translate("SavedGame", "\"dice\""));
     for (int i = 1; i <= DiceCount && dice.size() == DiceCount; ++i) {
-        const QJsonObject die = reader.Object(dice[i - 1], QCoreApplication::translate("SavedGame", "die %1").arg(i));
+        const QJsonObject die = AsObject(reader, dice[i - 1], QCoreApplication::translate("SavedGame", "die %1").arg(i));
         play.Dice[i] = ReadDie(reader, die, i);
     }
-    play.HintText = reader.Text(root, "hint", game);
-    play.PromptText = reader.Text(root, "prompt", game);
+    play.HintText = Text(reader, root, "hint", game);
+    play.PromptText = Text(reader, root, "prompt", game);
 
-    const QJsonObject view = reader.Object(reader.Field(root, "view", game), QCoreApplication::translate("SavedGame", "\"view\""));
+    const QJsonObject view = AsObject(reader, Field(reader, root, "view", game), QCoreApplication::translate("SavedGame", "\"view\""));
     const QString camera = QCoreApplication::translate("SavedGame", "the view's");
-    saved.View.Azimuth = reader.Real(view, "azimuth", camera);
-    saved.View.Elevation = reader.Real(view, "elevation", camera);
-    saved.View.Scale = reader.Real(view, "scale", camera);
-    saved.View.ScoreX = reader.Int(view, "scoreX", camera);
-    saved.View.ScoreY = reader.Int(view, "scoreY", camera);
+    saved.View.Azimuth = Real(reader, view, "azimuth", camera);
+    saved.View.Elevation = Real(reader, view, "elevation", camera);
+    saved.View.Scale = Real(reader, view, "scale", camera);
+    saved.View.ScoreX = Int(reader, view, "scoreX", camera);
+    saved.View.ScoreY = Int(reader, view, "scoreY", camera);
 
     // What a game in play always is: its push buttons up, its dice thrown.
     play.RollAgainVisible = play.EndGameVisible = true;
     play.GameOver = false;
     play.NoDiceYet = false;
 
-    if (!reader.Problem.isEmpty()) {
-        read.Problem = reader.Problem;
+    if (reader.Faulty()) {
+        read.Problem = reader.Fault();
         return read;
     }
     if (const QString problem = SavedGameProblem(saved); !problem.isEmpty()) {
