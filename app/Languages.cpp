@@ -1,6 +1,5 @@
 #include "app/Languages.h"
 
-#include "app/SettingsPath.h"
 #include "game/Fonts.h"
 
 #include <QCoreApplication>
@@ -160,27 +159,19 @@ bool UseTranslation(const QString& Code)
 
 QString TranslationInForce() { return InForce(); }
 
-TLanguageLoad ReadLanguage(QSettings& Settings, const QStringList& Offered)
+TLanguageLoad ReadLanguage(const TStoredValues& Stored, const QStringList& Offered)
 {
     TLanguageLoad load;
     const QString name = QLatin1String(LanguageSetting);
-    if (!Settings.contains(name))
+    if (!Stored.contains(name))
         return load;
-    const QVariant value = Settings.value(name);
+    const QVariant value = Stored.value(name);
     const QString code = value.toString();
     if (value.typeId() != QMetaType::QString || !(code == English || Offered.contains(code)))
         load.Problem = InvalidDataType();
     else
         load.Language = code;
     return load;
-}
-
-TLanguageLoad LoadLanguageFile(const QString& Path, const QStringList& Offered)
-{
-    if (!CheckSettingsAccess(Path).Readable)
-        return {};
-    QSettings settings(Path, QSettings::IniFormat);
-    return ReadLanguage(settings, Offered);
 }
 
 QVariant LanguageValue(const QString& Language)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/StoredValues.h"
+
 #include <QLocale>
 #include <QRawFont>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -50,11 +51,9 @@ struct TLanguageLoad {
     // desktop's language is used then.
     QString Problem;
 };
-// A missing value is the desktop's language, and no problem.
-TLanguageLoad ReadLanguage(QSettings& Settings, const QStringList& Offered);
-// The same on the settings file at Path, read with the care of the others;
-// the command line needs it before the window exists.
-TLanguageLoad LoadLanguageFile(const QString& Path, const QStringList& Offered);
+// The language Stored (what the settings file held when it was read)
+// chooses. A missing value is the desktop's language, and no problem.
+TLanguageLoad ReadLanguage(const TStoredValues& Stored, const QStringList& Offered);
 // The value stored for Language: null for the desktop's, which is not stored.
 QVariant LanguageValue(const QString& Language);
 

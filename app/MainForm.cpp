@@ -258,21 +258,24 @@ bool TMainForm::StartUp()
     // shows it pixel for pixel instead of stretched.
     StartBackBuffer(State, devicePixelRatioF());
     InitStartUpValues(State);
+    // A game killed while it wrote the settings may have left its copy.
+    if (WritesSettings)
+        RemoveSettingsLeftovers(SettingsFilePath());
+    // The file is read once; everything the settings hold is taken from
+    // that reading, so that it all comes from the file as it was then.
+    const TStoredSettings stored = ReadSettingsFile(SettingsFilePath());
+    FSettingsKeeper->FileRead(SettingsFilePath(), stored.Values);
+    SettingsNotSaved(stored.NotSaved);
     // The language first: the name boxes start with "Player N" in it, and a
     // name read from the settings then replaces that.
-    const TLanguageLoad language = LoadLanguageFile(SettingsFilePath(), State.Options.LanguagesOffered);
+    const TLanguageLoad language = ReadLanguage(stored.Values, State.Options.LanguagesOffered);
     State.Options.Language = language.Language;
     ApplyLanguage();
 
     TNameTexts names;
     for (int p = 1; p <= MaxPlayers; ++p)
         names[p] = PlayerName[p]->text();
-    // A game killed while it wrote the settings may have left its copy.
-    if (WritesSettings)
-        RemoveSettingsLeftovers(SettingsFilePath());
-    FSettingsKeeper->BeforeLoad(SettingsFilePath());
-    const TSettingsFileLoad loaded = LoadSettingsFile(State, SettingsFilePath(), names);
-    SettingsNotSaved(loaded.NotSaved);
+    const TSettingsFileLoad loaded = LoadSettingsFile(State, stored, names);
     if (!loaded.ThemeLoaded) {
         ReportOnce(loaded.ThemeError);
         return false;
@@ -280,7 +283,7 @@ bool TMainForm::StartUp()
     QStringList problems = loaded.Problems;
     if (!language.Problem.isEmpty())
         problems << language.Problem;
-    const TWindowSizeLoad windowSize = LoadWindowSizeFile(SettingsFilePath());
+    const TWindowSizeLoad windowSize = ReadWindowSize(stored.Values);
     State.Options.WindowSizePercent = windowSize.Percent;
     if (!windowSize.Problem.isEmpty())
         problems << windowSize.Problem;

@@ -1,7 +1,6 @@
 #include "app/Settings.h"
 
 #include "app/Languages.h"
-#include "app/Themes.h"
 #include "app/WindowSize.h"
 #include "game/PlayerNames.h"
 #include "scene/DragLimits.h"
@@ -46,13 +45,13 @@ bool IsIntegerType(const QVariant& Value)
 // The INI file keeps numbers as plain text, so a number read back from disk
 // is a string; one this process wrote and still caches is an integer. Both
 // must give the same answer.
-std::optional<std::int32_t> ReadNumber(QSettings& Settings, const char* Name, QStringList& Problems)
+std::optional<std::int32_t> ReadNumber(const TStoredValues& Stored, const char* Name, QStringList& Problems)
 {
-    if (!Settings.contains(QLatin1String(Name))) {
+    if (!Stored.contains(QLatin1String(Name))) {
         Problems << FailedToGetData(Name);
         return std::nullopt;
     }
-    const QVariant value = Settings.value(QLatin1String(Name));
+    const QVariant value = Stored.value(QLatin1String(Name));
     if (IsIntegerType(value)) {
         bool ok = false;
         const qlonglong number = value.toLongLong(&ok);
@@ -78,21 +77,21 @@ std::optional<std::int32_t> ReadNumber(QSettings& Settings, const char* Name, QS
     return std::nullopt;
 }
 
-std::optional<bool> ReadFlag(QSettings& Settings, const char* Name, QStringList& Problems)
+std::optional<bool> ReadFlag(const TStoredValues& Stored, const char* Name, QStringList& Problems)
 {
-    const auto number = ReadNumber(Settings, Name, Problems);
+    const auto number = ReadNumber(Stored, Name, Problems);
     if (!number)
         return std::nullopt;
     return *number != 0;
 }
 
-std::optional<double> ReadDouble(QSettings& Settings, const char* Name, QStringList& Problems)
+std::optional<double> ReadDouble(const TStoredValues& Stored, const char* Name, QStringList& Problems)
 {
-    if (!Settings.contains(QLatin1String(Name))) {
+    if (!Stored.contains(QLatin1String(Name))) {
         Problems << FailedToGetData(Name);
         return std::nullopt;
     }
-    const QVariant value = Settings.value(QLatin1String(Name));
+    const QVariant value = Stored.value(QLatin1String(Name));
     if (value.typeId() != QMetaType::QByteArray) {
         Problems << InvalidDataType(Name);
         return std::nullopt;
@@ -118,11 +117,11 @@ std::optional<double> ReadDouble(QSettings& Settings, const char* Name, QStringL
 
 // Names are text; an INI line holding unquoted commas reads back as a list,
 // which is still the text the user sees in the file.
-std::optional<QString> ReadName(QSettings& Settings, const char* Name, QStringList& Problems)
+std::optional<QString> ReadName(const TStoredValues& Stored, const char* Name, QStringList& Problems)
 {
-    if (!Settings.contains(QLatin1String(Name)))
+    if (!Stored.contains(QLatin1String(Name)))
         return QString();
-    const QVariant value = Settings.value(QLatin1String(Name));
+    const QVariant value = Stored.value(QLatin1String(Name));
     if (value.typeId() == QMetaType::QString)
         return value.toString();
     if (value.typeId() == QMetaType::QStringList)
@@ -152,68 +151,54 @@ QByteArray DoubleToBytes(double Value)
     return bytes;
 }
 
-bool AnythingStored(const QSettings& Settings)
+bool AnythingStored(const TStoredValues& Stored)
 {
     for (const char* name : SettingNames)
-        if (Settings.contains(QLatin1String(name)))
+        if (Stored.contains(QLatin1String(name)))
             return true;
     return false;
 }
 
 } // namespace
 
-TSettingsLoad LoadFirstRunSettings(TGameState& State)
+TSettingsLoad LoadSettings(const TStoredValues& Stored, const TWindowFrame& Frame, TOptions& Options, TPlayerView& View,
+                           TNameTexts& NameTexts)
 {
     TSettingsLoad result;
-    result.ThemeLoaded = LoadClassicTheme(State.Theme, State.DataDir, State.Frame, &result.ThemeError);
-    if (result.ThemeLoaded)
-        ApplyFirstRunValues(State.Options, State.View, State.Frame.ForcedScale);
-    return result;
-}
-
-TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts)
-{
-    if (!AnythingStored(Settings))
-        return LoadFirstRunSettings(State);
-
-    TSettingsLoad result;
+    if (!AnythingStored(Stored)) {
+        ApplyFirstRunValues(Options, View, Frame.ForcedScale);
+        return result;
+    }
 
     QStringList& problems = result.Problems;
-    // The theme comes first: a start-up that cannot show its pictures stops
-    // here and is tried again whole, so nothing else is read or reported yet.
-    const bool classic = ReadFlag(Settings, "Theme1", problems).value_or(true);
-    const auto loadTheme = classic ? LoadClassicTheme : LoadStoneTheme;
-    result.ThemeLoaded = loadTheme(State.Theme, State.DataDir, State.Frame, &result.ThemeError);
-    if (!result.ThemeLoaded)
-        return result;
-
-    State.Options.SoundOn = ReadFlag(Settings, "Sound", problems).value_or(true);
-    State.Options.MusicOn = ReadFlag(Settings, "Music", problems).value_or(true);
+    result.ClassicTheme = ReadFlag(Stored, "Theme1", problems).value_or(true);
+    Options.SoundOn = ReadFlag(Stored, "Sound", problems).value_or(true);
+    Options.MusicOn = ReadFlag(Stored, "Music", problems).value_or(true);
     // Every value is brought into the range the mouse keeps it in: the
     // azimuth wraps, as a drag would wrap it; the others are refused outside
     // their range, so that the sheet stays within reach and no projected
     // position or pixel sum can overflow.
-    if (const auto azimuth = ReadDouble(Settings, "Azimuth", problems))
-        State.View.Azimuth = WrapAzimuth(*azimuth);
+    if (const auto azimuth = ReadDouble(Stored, "Azimuth", problems))
+        View.Azimuth = WrapAzimuth(*azimuth);
     else
-        State.View.Azimuth = Defaults::Azimuth;
-    State.View.Elevation = InRange(ReadDouble(Settings, "Elevation", problems), "Elevation", ElevationInRange, problems)
+        View.Azimuth = Defaults::Azimuth;
+    View.Elevation = InRange(ReadDouble(Stored, "Elevation", problems), "Elevation", ElevationInRange, problems)
                           .value_or(Defaults::Elevation);
-    if (State.Frame.ForcedScale != 0.0)
-        State.View.Scale = State.Frame.ForcedScale;
+    if (Frame.ForcedScale != 0.0)
+        View.Scale = Frame.ForcedScale;
     else
-        State.View.Scale = InRange(ReadDouble(Settings, "Scale", problems), "Scale", ScaleInRange, problems)
+        View.Scale = InRange(ReadDouble(Stored, "Scale", problems), "Scale", ScaleInRange, problems)
                           .value_or(Defaults::Scale);
-    const auto sheetX = [&State](std::int32_t X) { return SheetXInRange(State.Frame, X); };
-    const auto sheetY = [&State](std::int32_t Y) { return SheetYInRange(State.Frame, Y); };
-    State.View.ScoreX = InRange(ReadNumber(Settings, "ScoreX", problems), "ScoreX", sheetX, problems).value_or(Defaults::ScoreX);
-    State.View.ScoreY = InRange(ReadNumber(Settings, "ScoreY", problems), "ScoreY", sheetY, problems).value_or(Defaults::ScoreY);
-    State.Options.DrawShadows = ReadFlag(Settings, "DrawShadows", problems).value_or(true);
+    const auto sheetX = [&Frame](std::int32_t X) { return SheetXInRange(Frame, X); };
+    const auto sheetY = [&Frame](std::int32_t Y) { return SheetYInRange(Frame, Y); };
+    View.ScoreX = InRange(ReadNumber(Stored, "ScoreX", problems), "ScoreX", sheetX, problems).value_or(Defaults::ScoreX);
+    View.ScoreY = InRange(ReadNumber(Stored, "ScoreY", problems), "ScoreY", sheetY, problems).value_or(Defaults::ScoreY);
+    Options.DrawShadows = ReadFlag(Stored, "DrawShadows", problems).value_or(true);
     for (int player = 1; player <= MaxPlayers; ++player) {
         // A name of the wrong kind leaves the box with the text it has. A
         // control character (which earlier versions let a paste keep) becomes
         // a space, as it would in the box.
-        if (const auto name = ReadName(Settings, PlayerSettingName(player), problems))
+        if (const auto name = ReadName(Stored, PlayerSettingName(player), problems))
             NameTexts[player] = WithoutControlCharacters(*name);
     }
     return result;

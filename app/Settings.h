@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StoredValues.h"
 #include "rules/GameState.h"
 
 #include <QSettings>
@@ -11,8 +12,9 @@
 #include <vector>
 
 // The per-user settings: theme, the three switches, the camera, the score
-// sheet position and the five player names. Read once at start-up, written
-// a moment after they change and at exit (app/SettingsKeeper.h).
+// sheet position and the five player names. The file is read once at
+// start-up (app/SettingsFile.h) and written a moment after they change and
+// at exit (app/SettingsKeeper.h).
 //
 // Stored values and their types (one INI file, top level of the group the
 // caller has selected):
@@ -34,29 +36,26 @@ constexpr int SettingCount = 14;
 extern const std::array<const char*, SettingCount> SettingNames;
 
 struct TSettingsLoad {
-    // False when the theme's pictures could not be read. Start-up cannot go
-    // on then; nothing after the theme has been read, and ThemeError says why.
-    bool ThemeLoaded = true;
-    QString ThemeError;
+    // The theme the settings choose ("Theme1"); start-up loads its pictures
+    // once every value is read (LoadSettingsFile).
+    bool ClassicTheme = true;
     // Stored values that were missing or malformed, one message each
     // ("Failed to get data for 'Scale'", "Invalid data type for 'Sound'").
     // Each of them has been replaced by its first-run value; report them once.
     QStringList Problems;
 };
 
-// The first run: the Classic theme and the first-run values; the name boxes
-// keep their texts.
-TSettingsLoad LoadFirstRunSettings(TGameState& State);
-
-// Reads the settings into State and NameTexts and loads the theme they name
-// (before anything else is read). When nothing is stored, applies the
-// first-run values and leaves NameTexts as they are. A stored name that is
-// missing gives an empty text. When State.Frame.ForcedScale is non-zero the stored
+// Takes the settings from Stored, the values the settings file held when
+// start-up read it, into Options, View and NameTexts; no picture is read.
+// When nothing is stored, applies the first-run values (the Classic theme
+// among them) and leaves NameTexts as they are. A stored name that is
+// missing gives an empty text. When Frame.ForcedScale is non-zero the stored
 // "Scale" is not read and Scale becomes ForcedScale. The azimuth is wrapped
 // into [0, 2 pi); an elevation, zoom or sheet position outside the range the
-// mouse keeps it in (for the client size in State) is a problem like a
+// mouse keeps it in (for Frame's client size) is a problem like a
 // wrong-typed value.
-TSettingsLoad LoadSettings(TGameState& State, QSettings& Settings, TNameTexts& NameTexts);
+TSettingsLoad LoadSettings(const TStoredValues& Stored, const TWindowFrame& Frame, TOptions& Options, TPlayerView& View,
+                           TNameTexts& NameTexts);
 
 // Every stored value as it is written, by name: the fourteen of SettingNames
 // in their order, then the window size and the language. A null value is one not stored (the

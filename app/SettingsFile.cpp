@@ -3,6 +3,7 @@
 #include "app/AsideFile.h"
 #include "app/SettingsPath.h"
 #include "app/SettingsStore.h"
+#include "app/Themes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,18 +32,40 @@ QString SetAside(const QString& Path, const QString& Damage)
 
 } // namespace
 
-TSettingsFileLoad LoadSettingsFile(TGameState& State, const QString& Path, TNameTexts& NameTexts)
+TStoredSettings ReadSettingsFile(const QString& Path)
 {
-    TSettingsFileLoad result;
+    TStoredSettings stored;
     QString damage;
     if (const std::unique_ptr<QSettings> settings = OpenSettingsFile(Path, &damage))
-        static_cast<TSettingsLoad&>(result) = LoadSettings(State, *settings, NameTexts);
-    else
-        static_cast<TSettingsLoad&>(result) = LoadFirstRunSettings(State);
+        stored.Values = StoredValuesIn(*settings);
     if (!damage.isEmpty())
-        result.Problems.prepend(SetAside(Path, damage));
+        stored.SetAside = SetAside(Path, damage);
     // Looked at after a damaged file has gone: the fresh one takes its place.
-    result.NotSaved = CheckSettingsAccess(Path).NotSaved;
+    stored.NotSaved = CheckSettingsAccess(Path).NotSaved;
+    return stored;
+}
+
+TSettingsFileLoad LoadSettingsFile(TGameState& State, const TStoredSettings& Stored, TNameTexts& NameTexts)
+{
+    // Every value is taken first, into copies, and the pictures of the theme
+    // they choose after them. The values are kept only once the pictures
+    // are: a start-up that cannot show its theme stops with the state as it
+    // was and says nothing of the values yet.
+    TOptions options = State.Options;
+    TPlayerView view = State.View;
+    TNameTexts names = NameTexts;
+    const TSettingsLoad read = LoadSettings(Stored.Values, State.Frame, options, view, names);
+    TSettingsFileLoad result;
+    result.ClassicTheme = read.ClassicTheme;
+    if (!Stored.SetAside.isEmpty())
+        result.Problems << Stored.SetAside;
+    result.ThemeLoaded = LoadChosenTheme(State.Theme, read.ClassicTheme, State.DataDir, State.Frame, &result.ThemeError);
+    if (!result.ThemeLoaded)
+        return result;
+    result.Problems << read.Problems;
+    State.Options = options;
+    State.View = view;
+    NameTexts = names;
     return result;
 }
 

@@ -10,16 +10,16 @@ TSettingsKeeper::TSettingsKeeper(std::function<TSettingValues()> Values, QObject
     connect(&FSaveTimer, &QTimer::timeout, this, &TSettingsKeeper::SaveInBackground);
 }
 
-void TSettingsKeeper::BeforeLoad(const QString& Path)
+void TSettingsKeeper::FileRead(const QString& Path, const TStoredValues& Read)
 {
     FPath = Path;
-    FFileBeforeLoad = ReadStoredValues(Path);
+    FFileRead = Read;
 }
 
 void TSettingsKeeper::Start()
 {
     FLastSeen = FValues();
-    FBaseline = SettingsBaseline(FFileBeforeLoad, FLastSeen);
+    FBaseline = SettingsBaseline(FFileRead, FLastSeen);
     FWatching = true;
 }
 

@@ -30,9 +30,10 @@ public:
     std::function<void(const QString&)> Tell;
     std::function<bool()> MayTellNow;
 
-    // The settings are about to be read from the file at Path: what it holds
-    // now is what this copy starts from.
-    void BeforeLoad(const QString& Path);
+    // The settings have been read from the file at Path, which held Read
+    // then (TStoredSettings): that is what this copy starts from, and where
+    // it writes.
+    void FileRead(const QString& Path, const TStoredValues& Read);
     // The values have been read: from now on a change is written
     // SaveDelayMs after the last one.
     void Start();
@@ -64,7 +65,7 @@ private:
 
     std::function<TSettingValues()> FValues;
     QString FPath;
-    TStoredValues FFileBeforeLoad;
+    TStoredValues FFileRead;
     TSettingsBaseline FBaseline;
     TSettingValues FLastSeen;
     QTimer FSaveTimer;

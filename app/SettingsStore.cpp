@@ -46,14 +46,6 @@ void Put(TStoredValues& Values, const QString& Name, const QVariant& Value)
         Values.remove(Name);
 }
 
-TStoredValues ValuesIn(const QSettings& Settings)
-{
-    TStoredValues values;
-    for (const QString& key : Settings.allKeys())
-        values.insert(key, Settings.value(key));
-    return values;
-}
-
 bool Fail(QString* Problem, const QString& Reason)
 {
     if (Problem)
@@ -81,7 +73,7 @@ TTextRead ReadSettingsText(const QByteArray& Bytes, const QString& Template)
     // QSettings reads its file when first asked for a value, not when made;
     // only then does its status say how the reading went. A value it cannot
     // make sense of is no FormatError.
-    read.Values = ValuesIn(settings);
+    read.Values = StoredValuesIn(settings);
     read.Read = settings.status() != QSettings::AccessError;
     read.Ini = settings.status() != QSettings::FormatError;
     return read;
@@ -171,7 +163,7 @@ TStoredValues ReadStoredValues(const QString& Path)
 {
     // A QSettings with nothing of its own to write reads the file again.
     const std::unique_ptr<QSettings> settings = OpenSettingsFile(Path, nullptr);
-    return settings ? ValuesIn(*settings) : TStoredValues();
+    return settings ? StoredValuesIn(*settings) : TStoredValues();
 }
 
 TSettingsBaseline SettingsBaseline(const TStoredValues& FileBefore, const TSettingValues& Ours)
@@ -215,7 +207,7 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     QString damage;
     const TStoredValues fileNow = [&] {
         const std::unique_ptr<QSettings> settings = OpenSettingsFile(target, &damage);
-        return settings ? ValuesIn(*settings) : TStoredValues();
+        return settings ? StoredValuesIn(*settings) : TStoredValues();
     }();
     if (!damage.isEmpty())
         return Fail(Problem, QCoreApplication::translate("Settings", "%1 is kept as it is: %2").arg(Quoted(target), damage));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "app/StoredValues.h"
 
 #include <QMap>
 #include <QString>
@@ -21,9 +22,6 @@
 // - A file that is not a settings file at all (far too large, or not INI) is
 //   never written over: start-up sets it aside (app/SettingsFile.h).
 
-// Values as a file holds them, by name; a name that is not stored is not in
-// the map. Numbers read back from a file as text.
-using TStoredValues = QMap<QString, QVariant>;
 
 // What one copy of the game knows of each value, as of the last time it read
 // or wrote that value: its own value then, and the file's. A value counts as

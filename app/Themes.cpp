@@ -112,7 +112,7 @@ QImage ShownScoreSheet(const TTheme& Theme)
 
 // Reads every picture first and only then replaces the theme, so a file that
 // fails part-way leaves the previous theme whole on screen.
-bool LoadTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, const TThemeFiles& Files, QString* Error)
+bool LoadThemeFiles(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, const TThemeFiles& Files, QString* Error)
 {
     QImage background = LoadPicture(DataDir, Frame.PixelRatio, Files.Background, Error);
     if (background.isNull())
@@ -177,12 +177,17 @@ bool LetterScoreSheet(TTheme& Theme, const QString& DataDir, double PixelRatio, 
 
 bool LoadClassicTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error)
 {
-    return LoadTheme(Theme, DataDir, Frame, ClassicFiles, Error);
+    return LoadThemeFiles(Theme, DataDir, Frame, ClassicFiles, Error);
 }
 
 bool LoadStoneTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error)
 {
-    return LoadTheme(Theme, DataDir, Frame, StoneFiles, Error);
+    return LoadThemeFiles(Theme, DataDir, Frame, StoneFiles, Error);
+}
+
+bool LoadChosenTheme(TTheme& Theme, bool Classic, const QString& DataDir, const TWindowFrame& Frame, QString* Error)
+{
+    return LoadThemeFiles(Theme, DataDir, Frame, Classic ? ClassicFiles : StoneFiles, Error);
 }
 
 TButtonScheme ThemeButtonScheme(const TTheme& Theme) { return Theme.ClassicTheme ? csNeoSun : csNeoSilver; }

@@ -32,6 +32,8 @@ void TileBitmap(const TWindowFrame& Frame, QImage& Picture);
 // theme whole and returns false with the reason in Error.
 bool LoadClassicTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error);
 bool LoadStoneTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error);
+// The one of the two that Classic names: the theme the settings choose.
+bool LoadChosenTheme(TTheme& Theme, bool Classic, const QString& DataDir, const TWindowFrame& Frame, QString* Error);
 
 // Puts the score sheet of the language in force on show: the sheet as
 // drawn for English, else the wordless sheet lettered with the

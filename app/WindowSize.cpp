@@ -1,7 +1,5 @@
 #include "app/WindowSize.h"
 
-#include "app/SettingsPath.h"
-
 #include <QCoreApplication>
 #include <QByteArray>
 #include <QtGlobal>
@@ -22,16 +20,16 @@ bool IsWindowSize(int Percent)
 
 } // namespace
 
-TWindowSizeLoad ReadWindowSize(QSettings& Settings)
+TWindowSizeLoad ReadWindowSize(const TStoredValues& Stored)
 {
     TWindowSizeLoad load;
     const QString name = QLatin1String(WindowSizeSetting);
-    if (!Settings.contains(name))
+    if (!Stored.contains(name))
         return load;
     // The INI file keeps numbers as text; a value this process wrote is
     // still an integer.
     bool ok = false;
-    const int percent = Settings.value(name).toString().trimmed().toInt(&ok);
+    const int percent = Stored.value(name).toString().trimmed().toInt(&ok);
     if (!ok)
         load.Problem = QCoreApplication::translate("Settings", "Invalid data type for '%1'").arg(name);
     else if (!IsWindowSize(percent))
@@ -54,14 +52,6 @@ void WriteWindowSize(QSettings& Settings, int Percent)
         Settings.setValue(QLatin1String(WindowSizeSetting), value);
     else
         Settings.remove(QLatin1String(WindowSizeSetting));
-}
-
-TWindowSizeLoad LoadWindowSizeFile(const QString& Path)
-{
-    if (!CheckSettingsAccess(Path).Readable)
-        return {};
-    QSettings settings(Path, QSettings::IniFormat);
-    return ReadWindowSize(settings);
 }
 
 double ApplyWindowSize(int Percent)

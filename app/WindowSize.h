@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StoredValues.h"
 #include "rules/GameState.h"
 
 #include <QMargins>
@@ -26,19 +27,15 @@ struct TWindowSizeLoad {
     QString Problem;
 };
 
-// A missing value is 100 % (and no problem): a settings file from before the
-// choice existed, or a player who keeps the usual size, for whom nothing is
-// stored.
-TWindowSizeLoad ReadWindowSize(QSettings& Settings);
+// The window size Stored (what the settings file held when it was read)
+// chooses. A missing value is 100 % (and no problem): a settings file from
+// before the choice existed, or a player who keeps the usual size, for whom
+// nothing is stored. The program entry reads it before the application
+// object exists; it is written with the other settings (SaveSettings).
+TWindowSizeLoad ReadWindowSize(const TStoredValues& Stored);
 void WriteWindowSize(QSettings& Settings, int Percent);
 // The value WriteWindowSize stores; null for the usual size, which is not stored.
 QVariant WindowSizeValue(int Percent);
-
-// The same on the settings file at Path, with the care of the other
-// settings: a path that is not a regular file reads as nothing stored. The
-// program entry needs it before anything else is read; it is written with
-// the other settings (SaveSettings).
-TWindowSizeLoad LoadWindowSizeFile(const QString& Path);
 
 // Sets the application's scale factor for a window of Percent, on top of any
 // factor the desktop already asks for. Call before the application object

@@ -10,6 +10,7 @@
 #include "app/Restart.h"
 #include "app/ScaleFactors.h"
 #include "app/SettingsPath.h"
+#include "app/SettingsStore.h"
 #include "app/WindowSize.h"
 #include "game/Fonts.h"
 
@@ -76,7 +77,7 @@ auto InPlayersLanguage(const QStringList& Arguments, TAnswer Answer)
     QCoreApplication::setApplicationName(QStringLiteral("Quintor"));
     QCoreApplication::setOrganizationName(QStringLiteral("Ivel"));
     const QStringList translations = BuiltInTranslations();
-    UseTranslation(TranslationFor(LoadLanguageFile(UserSettingsPath(), translations).Language, translations));
+    UseTranslation(TranslationFor(ReadLanguage(ReadStoredValues(UserSettingsPath()), translations).Language, translations));
     auto answer = Answer();
     UseTranslation(QString());
     return answer;
@@ -154,7 +155,10 @@ int main(int argc, char* argv[])
     std::optional<QByteArray> desktopScale;
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         desktopScale = qgetenv("QT_SCALE_FACTOR");
-    const int storedPercent = LoadWindowSizeFile(UserSettingsPath()).Percent;
+    // Read before the window's own reading of the settings, which needs the
+    // application object; a file that is no settings file gives the usual
+    // size, as it gives every other value its first-run one.
+    const int storedPercent = ReadWindowSize(ReadStoredValues(UserSettingsPath())).Percent;
     const int windowPercent =
         command.Screenshot.isEmpty() ? WindowSizeForScreen(storedPercent, argc, argv) : storedPercent;
     ApplyWindowSize(windowPercent);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Languages.h"
+#include "app/SettingsStore.h"
 #include "game/Fonts.h"
 #include "rules/CategoryNames.h"
 #include "rules/Records.h"
@@ -105,7 +106,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("[General]\nTheme1=1\n" + Line + "\n");
         file.close();
-        return LoadLanguageFile(path, {"de", "pl", "pt_BR"});
+        return ReadLanguage(ReadStoredValues(path), {"de", "pl", "pt_BR"});
     }
     QTemporaryDir Dir;
     int Files = 0;

@@ -115,6 +115,27 @@ TEST_F(MainFormTest, TheStoredLanguageSpeaksFromTheStart)
     UseTranslation(QString());
 }
 
+// A file that is no settings file is set aside, and the game starts with the
+// default settings, as it says: the language and the window size too, though
+// QSettings finds them in what it could read of the file before its fault.
+TEST_F(MainFormTest, ASettingsFileSetAsideGivesNoLanguageOrSizeOfItsOwn)
+{
+    QDir().mkpath(Config.path() + "/Ivel");
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nLanguage=de\nWindowSize=150\nPlayer2=Anna\n[never closed\n");
+    file.close();
+    auto form = NewForm();
+    form->FormActivate();
+    ASSERT_FALSE(form->StartUpFailed());
+    EXPECT_TRUE(Errors.join('\n').contains("moved aside")) << Errors.join('\n').toStdString();
+    EXPECT_EQ(TranslationInForce(), "");
+    EXPECT_EQ(form->State.Options.Language, "");
+    EXPECT_EQ(form->State.Options.WindowSizePercent, 100);
+    EXPECT_EQ(form->PlayerName[2]->text(), "Player 2");
+    UseTranslation(QString());
+}
+
 TEST_F(MainFormTest, StartUpRunsOnceOverSeveralActivations)
 {
     auto form = NewForm();

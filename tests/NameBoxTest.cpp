@@ -129,7 +129,7 @@ TEST(NameBox, NamesFromTheSettingsAreKeptAsTheBoxesKeepThem)
     InitTestState(state);
     state.DataDir = dataDir;
     TNameTexts names;
-    ASSERT_TRUE(LoadSettingsFile(state, settings, names).ThemeLoaded);
+    ASSERT_TRUE(LoadSettingsFile(state, ReadSettingsFile(settings), names).ThemeLoaded);
     EXPECT_EQ(names[1], "An na ") << ShownUnits(names[1]);
     EXPECT_EQ(names[2], Full + Emoji) << "the box, not the settings, knows its length";
 

@@ -162,14 +162,15 @@ TEST_F(SettingsFileAccess, EveryKindOfSettingsPathStartsAndExitsWithoutBlocking)
         TGameState state;
         Fresh(state);
         TNameTexts names;
-        const TSettingsFileLoad loaded = LoadSettingsFile(state, PathIn(Config), names);
+        const TStoredSettings stored = ReadSettingsFile(PathIn(Config));
+        const TSettingsFileLoad loaded = LoadSettingsFile(state, stored, names);
         ASSERT_TRUE(loaded.ThemeLoaded) << loaded.ThemeError.toStdString();
         EXPECT_TRUE(loaded.Problems.isEmpty()) << loaded.Problems.join('\n').toStdString();
         EXPECT_EQ(state.View.ScoreX, c.StoredValuesRead ? Stored : Defaults::ScoreX);
         if (c.NotSavedAtStart.isEmpty())
-            EXPECT_TRUE(loaded.NotSaved.isEmpty()) << loaded.NotSaved.toStdString();
+            EXPECT_TRUE(stored.NotSaved.isEmpty()) << stored.NotSaved.toStdString();
         else
-            EXPECT_TRUE(loaded.NotSaved.contains(c.NotSavedAtStart)) << loaded.NotSaved.toStdString();
+            EXPECT_TRUE(stored.NotSaved.contains(c.NotSavedAtStart)) << stored.NotSaved.toStdString();
 
         state.View.ScoreX = Changed;
         QString problem;
@@ -180,7 +181,7 @@ TEST_F(SettingsFileAccess, EveryKindOfSettingsPathStartsAndExitsWithoutBlocking)
         // What the next start-up finds.
         TGameState next;
         Fresh(next);
-        LoadSettingsFile(next, PathIn(Config), names);
+        LoadSettingsFile(next, ReadSettingsFile(PathIn(Config)), names);
         const int expected = saved ? Changed : c.StoredValuesRead ? Stored : Defaults::ScoreX;
         EXPECT_EQ(next.View.ScoreX, expected);
     }
@@ -270,18 +271,16 @@ TEST_F(SettingsFileAccess, AFileThatIsNoSettingsFileIsSetAsideWholeAndTheDefault
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }() : QByteArray();
 
-        // Start-up reads the window size, the language and what the file
-        // holds before it loads the settings: QSettings has seen the file by
-        // then.
-        LoadWindowSizeFile(path);
-        LoadLanguageFile(path, {});
-        ReadStoredValues(path);
+        // The program entry reads the window size before start-up reads the
+        // settings: QSettings has seen the file by then.
+        ReadWindowSize(ReadStoredValues(path));
         TGameState state;
         Fresh(state);
         TNameTexts names = Names;
-        const TSettingsFileLoad loaded = LoadSettingsFile(state, path, names);
+        const TStoredSettings stored = ReadSettingsFile(path);
+        const TSettingsFileLoad loaded = LoadSettingsFile(state, stored, names);
         ASSERT_TRUE(loaded.ThemeLoaded) << loaded.ThemeError.toStdString();
-        EXPECT_TRUE(loaded.NotSaved.isEmpty()) << loaded.NotSaved.toStdString();
+        EXPECT_TRUE(stored.NotSaved.isEmpty()) << stored.NotSaved.toStdString();
         const QStringList aside = QDir(Config + "/Ivel").entryList({"Quintor.ini.damaged-*"}, QDir::Files | QDir::Hidden);
 
         if (!c.Reason) {

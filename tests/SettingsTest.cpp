@@ -1,4 +1,5 @@
 #include "app/Settings.h"
+#include "app/SettingsFile.h"
 #include "support/TestState.h"
 
 #include <QDir>
@@ -172,11 +173,12 @@ protected:
         return path;
     }
 
-    TSettingsLoad LoadFrom(QSettings& Settings)
+    // As start-up takes them: the values, then the theme they choose.
+    TSettingsFileLoad LoadFrom(QSettings& Settings)
     {
         ResetState();
         Names = BoxDefaults();
-        return LoadSettings(State, Settings, Names);
+        return LoadSettingsFile(State, {StoredValuesIn(Settings)}, Names);
     }
 
     static QByteArray ReadBytes(const QString& Path)
@@ -230,7 +232,7 @@ QByteArray DoubleBytes(double Value)
 TEST_F(SettingsFile, FirstRunGivesTheDefaultsAndKeepsTheNameBoxes)
 {
     auto settings = Open(NewIniPath());
-    const TSettingsLoad result = LoadFrom(*settings);
+    const TSettingsFileLoad result = LoadFrom(*settings);
 
     ASSERT_TRUE(result.ThemeLoaded) << result.ThemeError.toStdString();
     EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
@@ -281,7 +283,7 @@ TEST_F(SettingsFile, ChangedValuesSurviveARoundTripBitForBit)
     // still holds integers and byte arrays rather than text): same answer.
     for (const bool fromDisk : {true, false}) {
         auto settings = fromDisk ? ReopenFromDisk(path) : Open(path);
-        const TSettingsLoad result = LoadFrom(*settings);
+        const TSettingsFileLoad result = LoadFrom(*settings);
         ASSERT_TRUE(result.ThemeLoaded) << result.ThemeError.toStdString();
         EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
         ExpectSame(ChangedValues(), Loaded());
@@ -293,7 +295,7 @@ TEST_F(SettingsFile, MissingNameGivesAnEmptyBoxWithoutComplaint)
 {
     const QString path = WithLine(SaveToNewFile(ChangedValues()), "Player2", std::nullopt);
     auto settings = Open(path);
-    const TSettingsLoad result = LoadFrom(*settings);
+    const TSettingsFileLoad result = LoadFrom(*settings);
     EXPECT_TRUE(result.Problems.isEmpty());
     TLoaded expected = ChangedValues();
     expected.Names[2] = QString();
@@ -319,7 +321,7 @@ TEST_F(SettingsFile, ForcedScaleIgnoresTheStoredZoomAndIsStoredAtExit)
     ResetState();
     State.Frame.ForcedScale = 0.8;
     Names = BoxDefaults();
-    const TSettingsLoad result = LoadSettings(State, *settings, Names);
+    const TSettingsLoad result = LoadSettings(StoredValuesIn(*settings), State.Frame, State.Options, State.View, Names);
     EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
     EXPECT_EQ(State.View.Scale, 0.8);
     EXPECT_EQ(State.View.ScoreX, ChangedValues().ScoreX);
@@ -334,7 +336,7 @@ TEST_F(SettingsFile, FirstRunOnASmallScreenUsesTheForcedZoom)
     auto settings = Open(NewIniPath());
     ResetState();
     State.Frame.ForcedScale = 0.75;
-    LoadSettings(State, *settings, Names);
+    LoadSettings(StoredValuesIn(*settings), State.Frame, State.Options, State.View, Names);
     EXPECT_EQ(State.View.Scale, 0.75);
 }
 
@@ -436,7 +438,7 @@ TEST_F(SettingsFile, EveryKindOfBadValueIsReportedOnceAndFallsBackToItsDefault)
         SCOPED_TRACE(bad.Description);
         const QString path = WithLine(good, bad.Name, bad.Line);
         auto settings = Open(path);
-        const TSettingsLoad result = LoadFrom(*settings);
+        const TSettingsFileLoad result = LoadFrom(*settings);
         ASSERT_TRUE(result.ThemeLoaded) << result.ThemeError.toStdString();
         EXPECT_EQ(result.Problems, QStringList{bad.Message});
         TLoaded expected = ChangedValues();
@@ -475,7 +477,7 @@ TEST_F(SettingsFile, AnyStoredAzimuthIsWrappedIntoOneTurnWithoutComplaint)
         SCOPED_TRACE(c.Description);
         const QString path = WithLine(good, "Azimuth", "Azimuth=" + DoubleValue(c.Stored));
         auto settings = Open(path);
-        const TSettingsLoad result = LoadFrom(*settings);
+        const TSettingsFileLoad result = LoadFrom(*settings);
         EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
         EXPECT_TRUE(SameBits(State.View.Azimuth, c.Expected)) << State.View.Azimuth << " vs " << c.Expected;
         EXPECT_GE(State.View.Azimuth, 0.0);
@@ -508,7 +510,7 @@ TEST_F(SettingsFile, GarbageBytesInTheFileNeverCrashAndTheNextSaveMendsIt)
         WriteBytes(path, damaged);
 
         auto settings = Open(path);
-        const TSettingsLoad result = LoadFrom(*settings);
+        const TSettingsFileLoad result = LoadFrom(*settings);
         ASSERT_TRUE(result.ThemeLoaded);
         // Whatever survived is either the stored value or its default, and
         // each value is complained about at most once.
@@ -534,7 +536,7 @@ TEST_F(SettingsFile, GarbageBytesInTheFileNeverCrashAndTheNextSaveMendsIt)
         Apply(stored);
         ASSERT_TRUE(SaveSettings(ValuesOf(State, Names), *settings));
         auto mended = ReopenFromDisk(path);
-        const TSettingsLoad again = LoadFrom(*mended);
+        const TSettingsFileLoad again = LoadFrom(*mended);
         EXPECT_TRUE(again.Problems.isEmpty()) << again.Problems.join('\n').toStdString();
         ExpectSame(stored, Loaded());
     }
@@ -546,7 +548,7 @@ TEST_F(SettingsFile, UnreadableFileIsAFirstRunAndCannotBeSaved)
     const QString path = NewIniPath();
     ASSERT_TRUE(QDir().mkpath(path));
     auto settings = Open(path);
-    const TSettingsLoad result = LoadFrom(*settings);
+    const TSettingsFileLoad result = LoadFrom(*settings);
     ASSERT_TRUE(result.ThemeLoaded);
     EXPECT_TRUE(result.Problems.isEmpty());
     ExpectSame(FirstRunValues(BoxDefaults()), Loaded());
@@ -558,7 +560,7 @@ TEST_F(SettingsFile, FileWithoutAnyOfOurValuesIsAFirstRun)
     const QString path = NewIniPath();
     WriteBytes(path, "[General]\nSomethingElse=3\n[Other]\nSound=0\n");
     auto settings = Open(path);
-    const TSettingsLoad result = LoadFrom(*settings);
+    const TSettingsFileLoad result = LoadFrom(*settings);
     EXPECT_TRUE(result.Problems.isEmpty());
     ExpectSame(FirstRunValues(BoxDefaults()), Loaded());
 }
@@ -569,7 +571,7 @@ TEST_F(SettingsFile, ThemeThatCannotBeReadStopsBeforeAnyOtherValue)
     // Stored Stone theme, and a bad value after it that must not be reported yet.
     const QString path = WithLine(SaveToNewFile(ChangedValues()), "Sound", "Sound=loud");
     auto settings = Open(path);
-    const TSettingsLoad result = LoadFrom(*settings);
+    const TSettingsFileLoad result = LoadFrom(*settings);
     EXPECT_FALSE(result.ThemeLoaded);
     EXPECT_TRUE(result.ThemeError.contains("stone.bmp")) << result.ThemeError.toStdString();
     EXPECT_TRUE(result.Problems.isEmpty());
@@ -581,7 +583,7 @@ TEST_F(SettingsFile, FirstRunWithoutPicturesReportsTheThemeFailure)
 {
     ASSERT_TRUE(QFile::remove(DataPath() + "back0.bmp"));
     auto settings = Open(NewIniPath());
-    const TSettingsLoad result = LoadFrom(*settings);
+    const TSettingsFileLoad result = LoadFrom(*settings);
     EXPECT_FALSE(result.ThemeLoaded);
     EXPECT_TRUE(result.ThemeError.contains("back0.bmp")) << result.ThemeError.toStdString();
 }

@@ -42,7 +42,7 @@ TEST_F(WindowSizeSettings, ReadsTheSizesItKnowsAndReportsAnythingElse)
             settings.setValue(WindowSizeSetting, QString::fromLatin1(c.Stored));
         settings.sync();
         QSettings reread(File(), QSettings::IniFormat);
-        const TWindowSizeLoad load = ReadWindowSize(reread);
+        const TWindowSizeLoad load = ReadWindowSize(StoredValuesIn(reread));
         EXPECT_EQ(load.Percent, c.Percent) << (c.Stored ? c.Stored : "(none)");
         EXPECT_EQ(!load.Problem.isEmpty(), c.Problem) << (c.Stored ? c.Stored : "(none)");
         if (c.Problem)
@@ -58,7 +58,7 @@ TEST_F(WindowSizeSettings, AChosenSizeIsStoredAndTheUsualOneLeavesNothing)
             WriteWindowSize(settings, percent);
         }
         QSettings reread(File(), QSettings::IniFormat);
-        EXPECT_EQ(ReadWindowSize(reread).Percent, percent);
+        EXPECT_EQ(ReadWindowSize(StoredValuesIn(reread)).Percent, percent);
         EXPECT_EQ(reread.contains(WindowSizeSetting), percent != 100) << percent;
     }
 }
