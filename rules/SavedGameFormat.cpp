@@ -169,9 +169,9 @@ TDice ReadDie(TJsonReader& Reader, const QJsonObject& Object, int Index)
     const QJsonArray faces =
         Array(Reader, Field(Reader, Object, "firstFaceVisible", where), 3, QCoreApplication::translate("SavedGame", "%1 \"firstFaceVisible\"").arg(where));
     for (int pair = 1; pair <= 3 && faces.size() == 3; ++pair) {
-        if (!faces[pair - 1].isBool())
-            Reader.Fail(QCoreApplication::translate("SavedGame", "%1 \"firstFaceVisible\" is not true or false").arg(where));
-        die.FirstFaceVisible[pair] = faces[pair - 1].toBool();
+        die.FirstFaceVisible[pair] = Reader.Bool(faces[pair - 1], [&] {
+            return QCoreApplication::translate("SavedGame", "%1 \"firstFaceVisible\" is not true or false").arg(where);
+        });
     }
     die.Position = Vector(Reader, Object, "position", where);
     die.PrevPosition = Vector(Reader, Object, "previousPosition", where);
