@@ -35,8 +35,17 @@ int NewFileError(const QString& Folder)
         return errno;
     const char bytes[64] = {};
     int error = 0;
-    if (::write(fd, bytes, sizeof bytes) != ssize_t(sizeof bytes) || ::fsync(fd) != 0)
-        error = errno == 0 ? ENOSPC : errno;
+    // A write cut short sets no errno: the next one, at the limit that cut
+    // it (the disk's room, the largest file allowed), says which it was.
+    for (std::size_t written = 0; written < sizeof bytes && error == 0;) {
+        const ssize_t step = ::write(fd, bytes + written, sizeof bytes - written);
+        if (step > 0)
+            written += std::size_t(step);
+        else
+            error = step < 0 && errno != 0 ? errno : ENOSPC;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
     ::close(fd);
     ::unlink(name.constData());
     return error;

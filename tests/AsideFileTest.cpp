@@ -1,36 +1,15 @@
 #include "app/AsideFile.h"
+#include "support/FileFaults.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteBytes(const QString& Path, const QByteArray& Bytes)
-{
-    QFile file(Path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(Bytes) == Bytes.size();
-}
-
-bool RunTool(const QString& Program, const QStringList& Arguments)
-{
-    QProcess process;
-    process.start(Program, Arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 class AsideFile : public ::testing::Test {
 public:
@@ -70,17 +49,14 @@ TEST_F(AsideFile, AFileThatCannotBeMovedStaysWithTheCause)
     ASSERT_TRUE(WriteBytes(Path, "damaged"));
     // Root moves files out of any folder a mode protects; an immutable
     // folder stops it too.
-    const bool root = ::geteuid() == 0;
-    const bool locked = root ? RunTool("chattr", {"+i", Dir.path()}) : ::chmod(QFile::encodeName(Dir.path()).constData(), 0555) == 0;
-    if (!locked)
+    if (!MakeFolderReadOnly(Dir.path())) {
+        UndoFolderReadOnly(Dir.path());
         GTEST_SKIP() << "the folder cannot be made unwritable here";
+    }
     QString problem;
     const QString aside = MoveFileAside(Path, Path, When, &problem);
     const QStringList left = QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden);
-    if (root)
-        RunTool("chattr", {"-i", Dir.path()});
-    else
-        ::chmod(QFile::encodeName(Dir.path()).constData(), 0755);
+    UndoFolderReadOnly(Dir.path());
 
     EXPECT_TRUE(aside.isEmpty()) << aside.toStdString();
     EXPECT_FALSE(problem.isEmpty());

@@ -6,6 +6,7 @@
 #include "rules/HeadlessTick.h"
 #include "rules/SavedGameFormat.h"
 #include "support/FixtureData.h"
+#include "support/FileFaults.h"
 #include "support/NameCases.h"
 #include "support/TestState.h"
 
@@ -13,7 +14,6 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -35,27 +35,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteBytes(const QString& Path, const QByteArray& Bytes)
-{
-    QFile file(Path);
-    return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
-}
-
-bool RunsAsRoot() { return ::geteuid() == 0; }
-
-bool RunTool(const QString& Program, const QStringList& Arguments)
-{
-    QProcess process;
-    process.start(Program, Arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 // A game a few throws in, as the window would save it.
 TSavedGame SomeGame(int Turns, const QString& Name = "Ann")
@@ -101,126 +80,27 @@ public:
     TGameState State;
 };
 
-// The folders' owner may not write, nor root, whom permissions do not stop
-// but an immutable folder does.
-bool MakeFolderReadOnly(GameSaveFileTest& t)
-{
-    if (RunsAsRoot())
-        return RunTool("chattr", {"+i", t.Folder});
-    return ::chmod(QFile::encodeName(t.Folder).constData(), 0555) == 0;
-}
-
-void UndoFolderReadOnly(GameSaveFileTest& t)
-{
-    if (RunsAsRoot())
-        RunTool("chattr", {"-i", t.Folder});
-    ::chmod(QFile::encodeName(t.Folder).constData(), 0755);
-}
-
-bool MountFullDisk(GameSaveFileTest& t, int LeftBytes)
-{
-    const QByteArray previous = ReadBytes(t.Path);
-    if (!RunsAsRoot() || !RunTool("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", t.Folder}))
-        return false;
-    if (!WriteBytes(t.Path, previous))
-        return false;
-    const qint64 free = 64 * 1024 - ((previous.size() + 4095) / 4096) * 4096 - LeftBytes;
-    return WriteBytes(t.Folder + "/filler", QByteArray(int(free), 'x'));
-}
-
-// A case makes the next write fail and undoes that afterwards; false from
-// Prepare when this machine cannot make that failure (no root to mount).
-struct TFailureCase {
-    const char* Description;
-    std::function<bool(GameSaveFileTest&)> Prepare;
-    std::function<void(GameSaveFileTest&)> Undo;
-    const char* Cause;                  // what the reason says
-    bool WaitsForAnotherCopy = false;   // the others fail at once
-};
-
 // Every step that can fail, the lock's included, keeps the save the player
 // had, byte for byte, says which file could not be written and the real
 // cause, and leaves nothing beside it; only another copy's lock is waited
 // for, and it names that copy.
 TEST_F(GameSaveFileTest, AFailedWriteLeavesThePreviousSaveByteForByte)
 {
-    QLockFile otherCopy(Path + ".lock");
-    const auto unmount = [](GameSaveFileTest& t) { RunTool("umount", {t.Folder}); };
-    const TFailureCase cases[] = {
-        {"a folder that cannot be written", MakeFolderReadOnly, UndoFolderReadOnly, "no permission"},
-        {"a write cut short by the largest file allowed",
-         [](GameSaveFileTest& t) {
-             // The old save fits under the limit; the longer new one does not.
-             std::signal(SIGXFSZ, SIG_IGN);
-             const rlimit limit{rlim_t(ReadBytes(t.Path).size() + 16), RLIM_INFINITY};
-             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-         },
-         [](GameSaveFileTest&) {
-             const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-             ::setrlimit(RLIMIT_FSIZE, &unlimited);
-             std::signal(SIGXFSZ, SIG_DFL);
-         },
-         "too large"},
-        // Room for the lock, not for the new save.
-        {"a disk with no room left for the save", [](GameSaveFileTest& t) { return MountFullDisk(t, 4096); }, unmount,
-         "disk is full"},
-        {"a disk with no room left for the lock", [](GameSaveFileTest& t) { return MountFullDisk(t, 0); }, unmount,
-         "disk is full"},
-        {"a save that cannot be replaced",
-         [](GameSaveFileTest& t) {
-             // A file mounted over the save cannot be renamed over.
-             const QString cover = t.Dir.path() + "/cover.json";
-             return RunsAsRoot() && QFile::copy(t.Path, cover) && RunTool("mount", {"--bind", cover, t.Path});
-         },
-         [](GameSaveFileTest& t) { RunTool("umount", {t.Path}); },
-         "busy"},
-        {"a folder where the lock goes",
-         [](GameSaveFileTest& t) { return QDir().mkdir(t.Path + ".lock"); },
-         [](GameSaveFileTest& t) { QDir().rmdir(t.Path + ".lock"); },
-         "not a regular file"},
-        {"another copy of the game writing",
-         [&otherCopy](GameSaveFileTest&) { return otherCopy.tryLock(0); },
-         [&otherCopy](GameSaveFileTest&) { otherCopy.unlock(); },
-         "another copy of Quintor", true},
-    };
-
-    int ran = 0;
-    for (const TFailureCase& c : cases) {
-        SCOPED_TRACE(c.Description);
-        TGameSaveFile file(Path);
-        QString problem;
-        ASSERT_TRUE(file.Save(SomeGame(0), &problem)) << problem.toStdString();
-        const QByteArray before = ReadBytes(Path);
-        if (!c.Prepare(*this)) {
-            c.Undo(*this);
-            std::cout << "[   NOTE   ] not possible on this machine: " << c.Description << "\n";
-            continue;
+    std::unique_ptr<TGameSaveFile> file;
+    TKeptFileUnderTest save;
+    save.Folder = Folder;
+    save.Path = Path;
+    // The claim of the game in play here, which the first save took.
+    save.MayStayBeside = {"game.json.lock", "game.json.inplay.lock"};
+    save.LockWaitMs = SaveLockWaitMs;
+    save.Write = [this, &file](bool First, QString* Problem) {
+        if (First) {
+            file = std::make_unique<TGameSaveFile>(Path);
+            return file->Save(SomeGame(0), Problem);
         }
-        ++ran;
-        QElapsedTimer clock;
-        clock.start();
-        const bool written = file.Save(SomeGame(3, QString(PlayerNameMaxLength, 'W')), &problem);
-        const qint64 waited = clock.elapsed();
-        const QByteArray after = ReadBytes(Path);
-        QStringList left = Beside();
-        left.removeAll("filler");
-        left.removeAll("game.json.lock");
-        // The claim of the game in play here, which the first save took.
-        left.removeAll("game.json.inplay.lock");
-        c.Undo(*this);
-
-        EXPECT_FALSE(written);
-        EXPECT_EQ(after, before);
-        EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(Path)) || problem.contains(QDir::toNativeSeparators(Folder)))
-            << problem.toStdString();
-        EXPECT_TRUE(problem.contains(c.Cause)) << problem.toStdString();
-        if (c.WaitsForAnotherCopy)
-            EXPECT_TRUE(problem.contains(QString::number(QCoreApplication::applicationPid()))) << problem.toStdString();
-        else
-            EXPECT_LT(waited, SaveLockWaitMs) << "a lock that can never be made is not waited for";
-        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
-    }
-    EXPECT_GE(ran, 3) << "the file-size case and the two lock cases without root run everywhere";
+        return file->Save(SomeGame(3, QString(PlayerNameMaxLength, 'W')), Problem);
+    };
+    EXPECT_GE(ExpectEveryFaultKeepsTheOldFile(save), 3) << "the file-size case and the two lock cases without root run everywhere";
 }
 
 // A file that cannot be used is refused in one line naming it, moved aside
@@ -347,11 +227,8 @@ TEST_F(GameSaveFileTest, ASaveThisCopyCannotUseIsLeftAsItIsAndNeverWrittenOver)
     for (const TLeftAloneCase& c : cases) {
         SCOPED_TRACE(c.Description);
         ASSERT_TRUE(WriteBytes(Path, c.Bytes));
-        if (!c.Prepare(*this)) {
-            c.Undo(*this);
-            std::cout << "[   NOTE   ] not possible on this machine: " << c.Description << "\n";
+        if (!FaultMade([&] { return c.Prepare(*this); }, [&] { c.Undo(*this); }, c.Description))
             continue;
-        }
         ++ran;
         TGameSaveFile file(Path), unlooked(Path);
         const TSavedGameLoad load = file.Load(State.Frame);

@@ -46,19 +46,6 @@ TFinishedGame Game(TGameKind Kind, std::vector<TFinishedPlayer> People, int Play
     return {Kind, count, std::move(People)};
 }
 
-QByteArray ReadBytes(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString& Path, const QByteArray& Bytes)
-{
-    QFile file(Path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(Bytes), Bytes.size());
-}
-
 using TJsonEdit = std::function<void(QJsonObject&)>;
 
 // The records file Bytes with its root changed by Edit.
@@ -221,7 +208,7 @@ TEST_F(RecordsFile, DamagedUnreadableAndNewerFilesAreToldApartAndLeftAsTheyAre)
         ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
         for (const QString& name : FilesBeside())
             QFile::remove(QFileInfo(Path).dir().filePath(name));
-        WriteBytes(Path, c.Bytes);
+        ASSERT_TRUE(WriteBytes(Path, c.Bytes));
 
         const TRecordsRead read = ReadRecordsFile(Path);
         EXPECT_EQ(read.FileState, c.Expected);
@@ -249,7 +236,7 @@ TEST_F(RecordsFile, AFileThatCannotBeReadIsLeftAsItIsByTheNextGame)
     if (RunsAsRoot()) {
         ASSERT_TRUE(QDir().mkpath(Path + "/inside"));
     } else {
-        WriteBytes(Path, bytes);
+        ASSERT_TRUE(WriteBytes(Path, bytes));
         ASSERT_TRUE(QFile::setPermissions(Path, QFileDevice::WriteOwner));
     }
     const TRecordsRead read = ReadRecordsFile(Path);
@@ -275,12 +262,12 @@ TEST_F(RecordsFile, TheLargestFileIsReadAndOneByteMoreIsRefusedUnparsed)
     ASSERT_TRUE(QDir().mkpath(Folder()));
     QByteArray bytes = RecordsToJson(SomeRecords());
     bytes.append(QByteArray(LargestRecordsFile - bytes.size(), ' '));
-    WriteBytes(Path, bytes);
+    ASSERT_TRUE(WriteBytes(Path, bytes));
     TRecordsRead read = ReadRecordsFile(Path);
     EXPECT_EQ(read.FileState, TRecordsFileState::Read) << read.Problem.toStdString();
     EXPECT_EQ(read.Records, SomeRecords());
 
-    WriteBytes(Path, bytes + ' ');
+    ASSERT_TRUE(WriteBytes(Path, bytes + ' '));
     read = ReadRecordsFile(Path);
     EXPECT_EQ(read.FileState, TRecordsFileState::Damaged);
     EXPECT_TRUE(read.Problem.contains("far too large")) << read.Problem.toStdString();
@@ -327,7 +314,7 @@ TEST_F(RecordsFile, AFileAtTheBoundStaysWellWithinTheLargestFile)
     const TRecords largest = LargestRecords();
     ASSERT_EQ(RecordsFault(largest), QString()) << "values a game could have made";
     ASSERT_TRUE(QDir().mkpath(Folder()));
-    WriteBytes(Path, RecordsToJson(largest));
+    ASSERT_TRUE(WriteBytes(Path, RecordsToJson(largest)));
     EXPECT_LT(QFileInfo(Path).size(), LargestRecordsFile / 4);
 
     const TRecordsWrite write =
@@ -357,7 +344,7 @@ TEST_F(RecordsFile, AFileOfManyMorePlayersIsWrittenBackAtTheBoundAndReadAgain)
         many.Players.back().Name = QStringLiteral("Pl %1").arg(i);
     }
     ASSERT_TRUE(QDir().mkpath(Folder()));
-    WriteBytes(Path, RecordsToJson(many));
+    ASSERT_TRUE(WriteBytes(Path, RecordsToJson(many)));
     ASSERT_LT(QFileInfo(Path).size(), LargestRecordsFile);
     ASSERT_GT(QFileInfo(Path).size(), LargestRecordsFile * 9 / 10);
     TRecordsRead read = ReadRecordsFile(Path);
@@ -397,54 +384,19 @@ TEST_F(RecordsFile, AGameTheFileCouldNotReadBackIsNotWritten)
 // waited for.
 TEST_F(RecordsFile, AGameTheDiskRefusesLeavesTheFileAndNamesTheCause)
 {
-    struct TCase {
-        const char* Description;
-        std::function<bool(RecordsFile&)> Prepare;
-        std::function<void(RecordsFile&)> Undo;
-        const char* Cause;
+    TKeptFileUnderTest records;
+    records.Folder = Folder();
+    records.Path = Path;
+    records.LockWaitMs = 2000;   // well below the RecordsLockWaitMs another copy is waited for
+    records.Write = [this](bool First, QString* Problem) {
+        // Then a new best: the place it would take must not be claimed.
+        const TRecordsWrite write = First ? AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Ann", 100)}), At(0))
+                                          : AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Bob", 300)}), At(1));
+        EXPECT_TRUE(write.Written || write.Places.empty());
+        *Problem = write.Problem;
+        return write.Written;
     };
-    const TCase cases[] = {
-        {"a folder that cannot be written", [](RecordsFile& t) { return MakeFolderReadOnly(t.Folder()); },
-         [](RecordsFile& t) { UndoFolderReadOnly(t.Folder()); }, "no permission"},
-        {"a folder at the lock's place", [](RecordsFile& t) { return QDir().mkdir(t.Path + ".lock"); },
-         [](RecordsFile& t) { QDir().rmdir(t.Path + ".lock"); }, "not a regular file"},
-        // Room for the lock and not for the new file: where the records were
-        // once emptied.
-        {"a disk with 4 KiB left", [](RecordsFile& t) { return MountFullDisk(t.Folder(), 64, 4096); },
-         [](RecordsFile& t) { Unmount(t.Folder()); }, "disk is full"},
-        {"a disk with nothing left", [](RecordsFile& t) { return MountFullDisk(t.Folder(), 64, 0); },
-         [](RecordsFile& t) { Unmount(t.Folder()); }, "disk is full"},
-        {"a read-only disk", [](RecordsFile& t) { return MountReadOnlyDisk(t.Folder()); },
-         [](RecordsFile& t) { Unmount(t.Folder()); }, "read-only"},
-    };
-    ASSERT_TRUE(AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Ann", 100)}), At(0)).Written);
-    const QByteArray before = ReadBytes(Path);
-    int ran = 0;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Description);
-        if (!FaultMade([&] { return c.Prepare(*this); }, [&] { c.Undo(*this); }, c.Description))
-            continue;
-        ++ran;
-        QElapsedTimer clock;
-        clock.start();
-        // A new best: the place it would take must not be claimed.
-        const TRecordsWrite write = AddGameToRecordsFile(Path, Game(TGameKind::Classic, {PersonWithTotal("Bob", 300)}), At(1));
-        const qint64 took = clock.elapsed();
-        const QByteArray after = ReadBytes(Path);
-        QStringList beside = FilesBeside();
-        beside.removeAll("filler");
-        c.Undo(*this);
-
-        EXPECT_FALSE(write.Written);
-        EXPECT_TRUE(write.Places.empty());
-        EXPECT_EQ(after, before);
-        EXPECT_EQ(beside, QStringList{"records.json"});
-        EXPECT_TRUE(write.Problem.contains(QDir::toNativeSeparators(Path))) << write.Problem.toStdString();
-        EXPECT_TRUE(write.Problem.contains(c.Cause)) << write.Problem.toStdString();
-        EXPECT_FALSE(write.Problem.contains('\n'));
-        EXPECT_LT(took, 2000) << "not the " << RecordsLockWaitMs << " ms wait for another copy";
-    }
-    EXPECT_GE(ran, 2) << "the folder cases run everywhere";
+    EXPECT_GE(ExpectEveryFaultKeepsTheOldFile(records), 3) << "the file-size and the two lock cases run everywhere";
     EXPECT_EQ(ReadRecordsFile(Path).Records.Players.size(), 1u);
 }
 
@@ -517,7 +469,7 @@ TEST_F(RecordsCommand, PrintsTheStoredTablesAndEveryPlayer)
 {
     const TRecords records = SomeRecords();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
-    WriteBytes(Path, RecordsToJson(records));
+    ASSERT_TRUE(WriteBytes(Path, RecordsToJson(records)));
     const TRun run = Run();
     EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, RecordsText(records));
@@ -529,7 +481,7 @@ TEST_F(RecordsCommand, PrintsTheStoredTablesAndEveryPlayer)
 TEST_F(RecordsCommand, SaysInOneLineWhenTheFileIsDamagedAndLeavesIt)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
-    WriteBytes(Path, "{ damaged");
+    ASSERT_TRUE(WriteBytes(Path, "{ damaged"));
     const TRun run = Run();
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Out, RecordsText(TRecords()));
@@ -546,7 +498,7 @@ TEST_F(RecordsCommand, PrintsNamesOfAnyScriptAsTheyAre)
     for (const QString& name : names)
         AddFinishedGame(records, Game(TGameKind::Classic, {PersonWithTotal(name, 100 + minute)}), At(minute++));
     ASSERT_TRUE(QDir().mkpath(Folder()));
-    WriteBytes(Path, RecordsToJson(records));
+    ASSERT_TRUE(WriteBytes(Path, RecordsToJson(records)));
     const TRun run = Run();
     EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, RecordsText(records));
@@ -564,7 +516,7 @@ TEST_F(RecordsCommand, NeverPrintsAControlCharacter)
     const QByteArray bytes = Edited(RecordsToJson(SomeRecords()), [](QJsonObject& R) {
         EditFirst(R, "players", [](QJsonObject& P) { P["name"] = "Ann\u001b]0;title\u0007"; });
     });
-    WriteBytes(Path, bytes);
+    ASSERT_TRUE(WriteBytes(Path, bytes));
 
     const TRun run = Run(home);
     EXPECT_EQ(run.ExitCode, 1);

@@ -1,23 +1,18 @@
 #include "app/Settings.h"
+#include "app/SettingsPath.h"
 #include "app/SettingsStore.h"
+#include "support/FileFaults.h"
 #include "support/TestState.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <functional>
-#include <iostream>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,21 +20,6 @@ namespace {
 TSettingValues ValuesOf(const TGameState& State, const TNameTexts& Names)
 {
     return SettingValues(State.Theme.ClassicTheme, State.Options, State.View, Names);
-}
-
-QByteArray ReadBytes(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool RunsAsRoot() { return ::geteuid() == 0; }
-
-bool RunTool(const QString& Program, const QStringList& Arguments)
-{
-    QProcess process;
-    process.start(Program, Arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 class SettingsStore : public ::testing::Test {
@@ -73,96 +53,35 @@ public:
     TNameTexts Names{QString(), "Ann", "Bob", "Cy", "Di", "Ed"};
 };
 
-// A case makes the next write fail and undoes that afterwards; false from
-// Prepare when this machine cannot make that failure (no root to mount).
-struct TFailureCase {
-    const char* Description;
-    std::function<bool(SettingsStore&)> Prepare;
-    std::function<void(SettingsStore&)> Undo;
-};
-
-// Every step that can fail keeps the file the player had, byte for byte,
-// says which file could not be written, and leaves no copy beside it.
+// Every fault of the disk keeps the file the player had, byte for byte,
+// says in one line which file could not be written and why, and leaves no
+// copy beside it.
 TEST_F(SettingsStore, AFailedWriteLeavesThePreviousFileByteForByte)
 {
-    const TFailureCase cases[] = {
-        {"a folder that cannot be written",
-         [](SettingsStore& t) {
-             // Root writes anywhere a mode allows nothing; an immutable
-             // folder stops it too.
-             if (RunsAsRoot())
-                 return RunTool("chattr", {"+i", t.Folder});
-             return ::chmod(QFile::encodeName(t.Folder).constData(), 0555) == 0;
-         },
-         [](SettingsStore& t) {
-             if (RunsAsRoot())
-                 RunTool("chattr", {"-i", t.Folder});
-             ::chmod(QFile::encodeName(t.Folder).constData(), 0755);
-         }},
-        {"a write cut short by the largest file allowed",
-         [](SettingsStore& t) {
-             // The old file fits under the limit; the longer new one does not.
-             std::signal(SIGXFSZ, SIG_IGN);
-             const rlimit limit{rlim_t(ReadBytes(t.Path).size() + 16), RLIM_INFINITY};
-             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-         },
-         [](SettingsStore&) {
-             const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-             ::setrlimit(RLIMIT_FSIZE, &unlimited);
-             std::signal(SIGXFSZ, SIG_DFL);
-         }},
-        {"a disk with no room left",
-         [](SettingsStore& t) {
-             const QByteArray previous = ReadBytes(t.Path);
-             if (!RunsAsRoot() || !RunTool("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", t.Folder}))
-                 return false;
-             QFile file(t.Path);
-             if (!file.open(QIODevice::WriteOnly) || file.write(previous) != previous.size())
-                 return false;
-             file.close();
-             // Four pages: the file, this filler, and room for the lock and
-             // the new copy's first page, not for the whole new file.
-             QFile filler(t.Folder + "/filler");
-             return filler.open(QIODevice::WriteOnly) && filler.write(QByteArray(4096, 'x')) == 4096 && filler.flush();
-         },
-         [](SettingsStore& t) { RunTool("umount", {t.Folder}); }},
-        {"a file that cannot be replaced",
-         [](SettingsStore& t) {
-             // A file mounted over the settings file cannot be renamed over.
-             const QString cover = t.Dir.path() + "/cover.ini";
-             return RunsAsRoot() && QFile::copy(t.Path, cover) && RunTool("mount", {"--bind", cover, t.Path});
-         },
-         [](SettingsStore& t) { RunTool("umount", {t.Path}); }},
+    TKeptFileUnderTest settings;
+    settings.Folder = Folder;
+    settings.Path = Path;
+    settings.LockWaitMs = SettingsLockWaitMs;
+    // The settings look at their folder and lock before they lock, and
+    // compose the new file through QSettings, whose write says less.
+    settings.OwnWords = {
+        {"a folder that cannot be written", "the folder \"" + QDir::toNativeSeparators(Folder) + "\" cannot be written"},
+        {"a write cut short by the largest file allowed", "could not be written in full"},
+        {"a disk with 4 KiB left", "No space left on device"},
+        {"a folder at the lock's place", "is in the way of the settings lock"},
     };
-
-    int ran = 0;
-    for (const TFailureCase& c : cases) {
-        SCOPED_TRACE(c.Description);
-        InitTestState(State);
-        StoreAll();
-        const QByteArray before = ReadBytes(Path);
-        if (!c.Prepare(*this)) {
-            c.Undo(*this);
-            std::cout << "[   NOTE   ] not possible on this machine: " << c.Description << "\n";
-            continue;
+    settings.Write = [this](bool First, QString* Problem) {
+        if (First) {
+            InitTestState(State);
+            return WriteSettingsMerged(Values(), Path, nullptr, Problem);
         }
-        ++ran;
         State.Options.SoundOn = !State.Options.SoundOn;
         State.View.ScoreX += 10;
         TNameTexts longer = Names;
-        longer[1] = QString(40, QChar('W'));
-        QString problem;
-        const bool written = WriteSettingsMerged(ValuesOf(State, longer), Path, nullptr, &problem);
-        const QByteArray after = ReadBytes(Path);
-        const QStringList left = CopiesLeftBeside();
-        c.Undo(*this);
-
-        EXPECT_FALSE(written);
-        EXPECT_EQ(after, before);
-        EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(Folder))) << problem.toStdString();
-        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
-    }
-    EXPECT_GE(ran, 1) << "the file-size case runs everywhere";
+        longer[1] = QString(PlayerNameMaxLength, QChar('W'));
+        return WriteSettingsMerged(ValuesOf(State, longer), Path, nullptr, Problem);
+    };
+    EXPECT_GE(ExpectEveryFaultKeepsTheOldFile(settings), 3) << "the file-size and the two lock cases run everywhere";
 }
 
 // Two copies of the game load the same file and change different values;
@@ -328,20 +247,11 @@ TEST_F(SettingsStore, ALockThatCannotBeMadeNamesItsCause)
 {
     StoreAll();
     const QByteArray before = ReadBytes(Path);
-    if (!RunsAsRoot() || !RunTool("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", Folder}))
-        GTEST_SKIP() << "mounting a small disk needs root";
-    const auto unmount = qScopeGuard([this] { RunTool("umount", {Folder}); });
-    {
-        QFile file(Path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(before), before.size());
-    }
     // Every page taken: not even the lock's few bytes fit.
-    QFile filler(Folder + "/filler");
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    while (filler.write(QByteArray(512, 'x')) == 512 && filler.flush()) {
-    }
-    filler.close();
+    if (!MountFullDisk(Folder, 16, 0))
+        GTEST_SKIP() << "mounting a small disk needs root";
+    const auto unmount = qScopeGuard([this] { Unmount(Folder); });
+    ASSERT_EQ(ReadBytes(Path), before);
 
     State.View.ScoreX += 10;
     QString problem;

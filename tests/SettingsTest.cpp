@@ -178,7 +178,9 @@ protected:
     {
         ResetState();
         Names = BoxDefaults();
-        return LoadSettingsFile(State, {StoredValuesIn(Settings)}, Names);
+        TStoredSettings stored;
+        stored.Values = StoredValuesIn(Settings);
+        return LoadSettingsFile(State, stored, Names);
     }
 
     static QByteArray ReadBytes(const QString& Path)
