@@ -62,8 +62,10 @@ TEST_F(SettingsStore, AFailedWriteLeavesThePreviousFileByteForByte)
     settings.Folder = Folder;
     settings.Path = Path;
     settings.LockWaitMs = SettingsLockWaitMs;
-    // The settings look at their folder and lock before they lock, and
-    // compose the new file through QSettings, whose write says less.
+    // The settings look at their folder and lock before they take the lock,
+    // and compose the new file through QSettings beside the old one: a write
+    // of that copy cut short by the file-size limit is told as a copy not
+    // written in full, and a full disk there in the system's words.
     settings.OwnWords = {
         {"a folder that cannot be written", "the folder \"" + QDir::toNativeSeparators(Folder) + "\" cannot be written"},
         {"a write cut short by the largest file allowed", "could not be written in full"},
