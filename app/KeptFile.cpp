@@ -13,6 +13,9 @@
 
 namespace {
 
+// About what a lock file holds (a process id, a host and a program name).
+constexpr qint64 LockProbeBytes = 64;
+
 QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
 
 QByteArray Encoded(const QString& Path) { return QFile::encodeName(Path); }
@@ -24,23 +27,23 @@ bool Fail(QString* Why, const QString& Reason)
     return false;
 }
 
-// What errno a new file in Folder meets: QLockFile says only that it could
-// not make its file, not why. A small file is made, written, flushed and
-// removed again; 0 when all of that works.
-int NewFileError(const QString& Folder)
+// What errno a new file of Bytes bytes in Folder meets: QLockFile and
+// QSettings say only that they could not write their file, not why. Such a
+// file is made, written, flushed and removed again; 0 when all of that works.
+int NewFileError(const QString& Folder, qint64 Bytes)
 {
     QByteArray name = Encoded(Folder + QStringLiteral("/.quintor-probe-XXXXXX"));
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
         return errno;
-    const char bytes[64] = {};
+    const QByteArray bytes(int(Bytes), '\0');
     int error = 0;
     // A write cut short sets no errno: the next one, at the limit that cut
     // it (the disk's room, the largest file allowed), says which it was.
-    for (std::size_t written = 0; written < sizeof bytes && error == 0;) {
-        const ssize_t step = ::write(fd, bytes + written, sizeof bytes - written);
+    for (qsizetype written = 0; written < bytes.size() && error == 0;) {
+        const ssize_t step = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
         if (step > 0)
-            written += std::size_t(step);
+            written += step;
         else
             error = step < 0 && errno != 0 ? errno : ENOSPC;
     }
@@ -51,9 +54,9 @@ int NewFileError(const QString& Folder)
     return error;
 }
 
-// Why the lock beside Path cannot be made, found without waiting: something
-// other than a file in its place, or a folder that cannot take a new file.
-QString LockBlocker(const QString& Path)
+} // namespace
+
+QString KeptFileLockBlocker(const QString& Path)
 {
     const QString lockPath = Path + QStringLiteral(".lock");
     const QFileInfo lock(lockPath);
@@ -64,6 +67,14 @@ QString LockBlocker(const QString& Path)
         return QCoreApplication::translate("KeptFile", "the folder %1 does not exist").arg(Quoted(folder));
     return {};
 }
+
+QString NewFileFault(const QString& Folder, qint64 Bytes)
+{
+    const int error = NewFileError(Folder, Bytes);
+    return error != 0 ? KeptFileFault(error) : QString();
+}
+
+namespace {
 
 class TScratchFile {
 public:
@@ -169,7 +180,7 @@ QString KeptFileFault(int Error)
 
 bool LockKeptFile(QLockFile& Lock, const QString& Path, int WaitMs, QString* Why)
 {
-    if (const QString blocker = LockBlocker(Path); !blocker.isEmpty())
+    if (const QString blocker = KeptFileLockBlocker(Path); !blocker.isEmpty())
         return Fail(Why, blocker);
     if (Lock.tryLock(WaitMs))
         return true;
@@ -183,11 +194,11 @@ bool LockKeptFile(QLockFile& Lock, const QString& Path, int WaitMs, QString* Why
                                  .arg(host, lockPath));
         return Fail(Why, QCoreApplication::translate("KeptFile", "another copy of Quintor holds its lock \"%1\"").arg(lockPath));
     }
-    if (const QString blocker = LockBlocker(Path); !blocker.isEmpty())
+    if (const QString blocker = KeptFileLockBlocker(Path); !blocker.isEmpty())
         return Fail(Why, blocker);
-    const int error = NewFileError(QFileInfo(Path).absolutePath());
+    const QString fault = NewFileFault(QFileInfo(Path).absolutePath(), LockProbeBytes);
     return Fail(Why, QCoreApplication::translate("KeptFile", "its lock \"%1\" cannot be made: %2")
-                         .arg(lockPath, error != 0 ? KeptFileFault(error) : QCoreApplication::translate("KeptFile", "the cause is unknown")));
+                         .arg(lockPath, !fault.isEmpty() ? fault : QCoreApplication::translate("KeptFile", "the cause is unknown")));
 }
 
 bool WriteKeptFile(const QString& Path, const QByteArray& Bytes, QString* Why)

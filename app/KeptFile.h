@@ -23,6 +23,16 @@ bool LockKeptFile(QLockFile& Lock, const QString& Path, int WaitMs, QString* Why
 // fails; the old file is then as it was and nothing is left beside it.
 bool WriteKeptFile(const QString& Path, const QByteArray& Bytes, QString* Why);
 
+// Why the lock beside Path can never be made, found without waiting:
+// something other than a file in its place, or a missing folder; empty when
+// neither.
+QString KeptFileLockBlocker(const QString& Path);
+
+// Why a new file of Bytes bytes cannot be written in Folder, found by writing
+// one there and removing it again: for a writer that was told only that its
+// write failed. Empty when such a file can be written.
+QString NewFileFault(const QString& Folder, qint64 Bytes);
+
 // The cause named by errno Error, in words a player understands: a full disk,
 // a read-only disk, no permission, not a regular file; the system's own
 // words for anything else.

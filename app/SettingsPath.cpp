@@ -1,5 +1,7 @@
 #include "app/SettingsPath.h"
 
+#include "app/KeptFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +9,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace {
+
+// About the size of a settings file of ours, for finding why none can be
+// written in a folder.
+constexpr qint64 SettingsProbeBytes = 1024;
 
 // QSettings' own name for the lock beside the file it writes.
 QString LockPath(const QString& Path) { return Path + QStringLiteral(".lock"); }
@@ -44,12 +52,16 @@ QString WhyNotWritable(const QString& Path)
         return QCoreApplication::translate("Settings", "%1 does not exist").arg(Quoted(folder.absoluteFilePath()));
     if (!folder.isDir())
         return QCoreApplication::translate("Settings", "%1 is not a folder").arg(Quoted(folder.absoluteFilePath()));
-    if (!folder.isWritable())
-        return QCoreApplication::translate("Settings", "the folder %1 cannot be written").arg(Quoted(folder.absoluteFilePath()));
-    const QFileInfo lock(LockPath(Path));
-    if ((lock.exists() && !lock.isFile()) || (lock.isSymLink() && !lock.exists()))
-        return QCoreApplication::translate("Settings", "%1 is in the way of the settings lock").arg(Quoted(lock.absoluteFilePath()));
-    return {};
+    if (!folder.isWritable()) {
+        const QString fault = NewFileFault(folder.absoluteFilePath(), SettingsProbeBytes);
+        return QCoreApplication::translate("Settings", "the folder %1 cannot be written: %2")
+            .arg(Quoted(folder.absoluteFilePath()), fault.isEmpty() ? KeptFileFault(EACCES) : fault);
+    }
+    // A missing folder is made before the lock is taken; only something in
+    // the lock's place stops it.
+    if (!QFileInfo(QFileInfo(Path).absolutePath()).isDir())
+        return {};
+    return KeptFileLockBlocker(Path);
 }
 
 } // namespace

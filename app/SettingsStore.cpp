@@ -79,6 +79,10 @@ TTextRead ReadSettingsText(const QByteArray& Bytes, const QString& Template)
     return read;
 }
 
+// Room beyond the old file's size that a new settings file may take: every
+// value of ours, written in full, is far shorter.
+constexpr qint64 ComposeProbeMargin = 4096;
+
 // The bytes of the new file for Target: the old file's bytes (Previous)
 // with the values of Ours that change set or removed by QSettings, so that
 // every value of others comes along. QSettings writes only to a file, so the
@@ -89,8 +93,12 @@ std::optional<QByteArray> ComposedSettings(const QString& Target, const QByteArr
                                            const TStoredValues& FileNow, const TStoredValues& Wanted, QString* Problem)
 {
     const QString scratchTemplate = Target + QStringLiteral(".XXXXXX");
+    // QSettings tells a write it could not finish only as an error of its
+    // own or as bytes that read back short: a new file of about that size
+    // beside it shows the cause (a full disk, the largest file allowed).
     const auto cutShort = [&](const QString& Why) {
-        Fail(Problem, QCoreApplication::translate("Settings", "%1 could not be written in full: %2").arg(Quoted(Target), Why));
+        const QString fault = NewFileFault(QFileInfo(Target).absolutePath(), Previous.size() + ComposeProbeMargin);
+        Fail(Problem, QCoreApplication::translate("Settings", "%1 could not be written in full: %2").arg(Quoted(Target), fault.isEmpty() ? Why : fault));
         return std::nullopt;
     };
     QTemporaryFile scratch(scratchTemplate);

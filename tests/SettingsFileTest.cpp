@@ -130,7 +130,7 @@ TEST_F(SettingsFileAccess, EveryKindOfSettingsPathStartsAndExitsWithoutBlocking)
              t.StoreGoodFile(Stored);
              ASSERT_TRUE(QDir().mkpath(PathIn(t.Config) + ".lock"));
          },
-         true, "in the way of the settings lock", "in the way of the settings lock"},
+         true, "is in the way of its lock", "is in the way of its lock"},
         {"a fresh lock of another host",
          [](SettingsFileAccess& t) {
              t.StoreGoodFile(Stored);

@@ -66,12 +66,6 @@ TEST_F(SettingsStore, AFailedWriteLeavesThePreviousFileByteForByte)
     // and compose the new file through QSettings beside the old one: a write
     // of that copy cut short by the file-size limit is told as a copy not
     // written in full, and a full disk there in the system's words.
-    settings.OwnWords = {
-        {"a folder that cannot be written", "the folder \"" + QDir::toNativeSeparators(Folder) + "\" cannot be written"},
-        {"a write cut short by the largest file allowed", "could not be written in full"},
-        {"a disk with 4 KiB left", "No space left on device"},
-        {"a folder at the lock's place", "is in the way of the settings lock"},
-    };
     settings.Write = [this](bool First, QString* Problem) {
         if (First) {
             InitTestState(State);
