@@ -137,16 +137,15 @@ void TMainForm::CreateControls()
         FStartingNames[p] = QCoreApplication::translate("Players", "Player %1").arg(p);
         PlayerName[p] = NewNameBox(FStartingNames[p], Layout::PlayerName(p), this);
         PlayerAuto[p] = NewImageButton(Layout::PlayerAuto(p), Layout::AutoGroup(p), true);
+        connect(Player[p], &TImageButton::clicked, this, [this, p] { PlayerClick(p); });
+        connect(PlayerAuto[p], &TImageButton::clicked, this, [this, p] { PlayerAutoClick(p); });
+        // Whatever puts a name in the box (typing, the settings, another
+        // language) puts it in the set-up.
+        State.Menu.Setup.Names[p] = PlayerName[p]->text();
+        connect(PlayerName[p], &QLineEdit::textChanged, this,
+                [this, p](const QString& Name) { State.Menu.Setup.Names[p] = Name; });
     }
-    Player[1]->SetDown(true);
-    connect(Player[2], &TImageButton::clicked, this, &TMainForm::Player2Click);
-    connect(Player[3], &TImageButton::clicked, this, &TMainForm::Player3Click);
-    connect(Player[4], &TImageButton::clicked, this, &TMainForm::Player4Click);
-    connect(Player[5], &TImageButton::clicked, this, &TMainForm::Player5Click);
-    connect(PlayerAuto[2], &TImageButton::clicked, this, &TMainForm::Player2Click);
-    connect(PlayerAuto[3], &TImageButton::clicked, this, &TMainForm::Player3Click);
-    connect(PlayerAuto[4], &TImageButton::clicked, this, &TMainForm::Player4Click);
-    connect(PlayerAuto[5], &TImageButton::clicked, this, &TMainForm::Player5Click);
+    ShowSetup();
 
     Theme1Btn = NewImageButton(Layout::Theme1Btn, Layout::ThemeGroup, false);
     Theme1Btn->SetDown(true);

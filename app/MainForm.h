@@ -85,6 +85,7 @@ public:
     int ShutDownCount() const { return FShutDownCount; }
 
     // Child controls, by the names the game gives them ([1..5] for the rows).
+    // The set-up's boxes show State.Menu.Setup; a click on one changes it.
     std::array<TImageButton*, MaxPlayers + 1> Player{};
     std::array<TImageButton*, MaxPlayers + 1> PlayerAuto{};
     std::array<QLineEdit*, MaxPlayers + 1> PlayerName{};
@@ -111,10 +112,9 @@ public:
     void ScrTimerTimer();
     void DelayTimerTimer();
     void FormClick();
-    void Player2Click();
-    void Player3Click();
-    void Player4Click();
-    void Player5Click();
+    // A click on the player's box of Row (1..5) or on its computer box.
+    void PlayerClick(int Row);
+    void PlayerAutoClick(int Row);
     void Theme1BtnClick();
     void ShadowBtnClick();
     void SoundBtnClick();
@@ -181,6 +181,8 @@ private:
     void ShowFocusMarks();
     void FocusLitWindowSize();
     void ShowMenuControls();
+    // The set-up's boxes as State.Menu.Setup has them.
+    void ShowSetup();
     void SyncTimer(QTimer& Timer, const TTimerSlot& Slot);
     // GameTimer and ScrTimer as the logic wants them, asleep or awake.
     void SyncTickTimers();

@@ -6,8 +6,10 @@
 #include "controls/ImageButton.h"
 #include "game/AboutTexts.h"
 #include "rules/GameFlow.h"
+#include "rules/PlayerSetup.h"
 #include "rules/TickSleep.h"
 #include "scene/MenuClick.h"
+#include "scene/MenuLayout.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
@@ -52,7 +54,7 @@ void TMainForm::FormClick()
 {
     if (State.Input.Dragged)
         return;   // the click that ends a drag
-    if (!CarryOutMenuClick(MenuClick(State.Menu, State.Input.MouseX, State.Input.MouseY)))
+    if (!CarryOutMenuClick(MenuClick(MenuLayoutOf(State), State.Input.MouseX, State.Input.MouseY)))
         return;
     if (State.Timers.ScrTimer.Enabled)
         return;
@@ -67,6 +69,9 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
         break;
     case TMenuCommand::ShowScreen:
         State.Menu.MenuScreen = Click.Screen;
+        // A set-up screen chooses the kind of game that "Start Game" starts.
+        State.Menu.Setup = SetupForScreen(State.Menu.Setup, Click.Screen);
+        ShowSetup();
         if (Click.Screen == msRecords)
             ShowRecordsScreen();
         break;
@@ -105,25 +110,12 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
 
 void TMainForm::StartGameFromSetup()
 {
-    TGameSetup setup;
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        if (Player[p]->Down())
-            setup.HighestPlayerDown = p;
-        setup.AutoDown[p] = PlayerAuto[p]->Down();
-        setup.Names[p] = PlayerName[p]->text();
-    }
-    // One more menu frame on no set-up screen hides the set-up controls
-    // before play begins; the game then starts from the screen it was set
-    // up on.
-    const std::uint8_t setupScreen = State.Menu.MenuScreen;
-    State.Menu.MenuScreen = msMain;
     // The new game replaces the saved one.
     State.Menu.ContinueOffered = false;
-    ScrTimerTimer();
-    State.Menu.MenuScreen = setupScreen;
-    StartGame(State, setup);
-    // The set-up controls are hidden now; the keys of play come to the
-    // window, whichever name box or check box had the focus.
+    StartGame(State, State.Menu.Setup);
+    // The set-up controls go with the set-up screen; the keys of play come
+    // to the window, whichever name box or check box had the focus.
+    ShowMenuControls();
     setFocus(Qt::OtherFocusReason);
     SyncWithState();
 }
@@ -145,21 +137,29 @@ void TMainForm::ShowMenuControls()
     const bool sizes = options && WindowSizeRowShown(State.Options);
     for (int choice = 0; choice < WindowSizeCount; ++choice)
         WindowSizeBtn[choice]->setVisible(sizes && State.Options.WindowSizeOffered[choice]);
+    ShowSetup();
+}
+
+void TMainForm::ShowSetup()
+{
+    // A box is set only when it differs: setting one anew would take away
+    // the look the mouse gave it.
+    auto show = [](TImageButton* Box, bool Down) {
+        if (Box->Down() != Down)
+            Box->SetDown(Down);
+    };
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        show(Player[p], PlayerBoxDown(State.Menu.Setup, p));
+        show(PlayerAuto[p], State.Menu.Setup.AutoDown[p]);
+        if (PlayerName[p]->text() != State.Menu.Setup.Names[p])
+            PlayerName[p]->setText(State.Menu.Setup.Names[p]);
+    }
 }
 
 void TMainForm::ScrTimerTimer()
 {
     ShowMenuControls();
-    // The set-up screens re-apply the player rule every frame: the
-    // professional screen keeps player 2 down.
-    if (State.Menu.MenuScreen == msClassicSetup || State.Menu.MenuScreen == msProfessionalSetup)
-        Player2Click();
-    if (State.Menu.MenuScreen == msClassicSetup) {
-        Player3Click();
-        Player4Click();
-        Player5Click();
-    }
-    const bool drawn = DrawMenuScreen(State);
+    const bool drawn = ComposeMenuFrame(State);
     if (drawn)
         update();
     PlanMenuSleep(State.Timers, drawn);
@@ -167,38 +167,18 @@ void TMainForm::ScrTimerTimer()
     FSettingsKeeper->Look();
 }
 
-// The player boxes that are down always form a prefix 1..N.
-void TMainForm::Player2Click()
+// The box has turned itself over already; the set-up decides what it and
+// the others show.
+void TMainForm::PlayerClick(int Row)
 {
-    if (State.Menu.MenuScreen == msProfessionalSetup)
-        Player[2]->SetDown(true);
-    if (!Player[2]->Down())
-        for (int p = 3; p <= MaxPlayers; ++p)
-            Player[p]->SetDown(false);
+    State.Menu.Setup = SetupAfterClick(State.Menu.Setup, TSetupBox::Player, Row);
+    ShowSetup();
 }
 
-void TMainForm::Player3Click()
+void TMainForm::PlayerAutoClick(int Row)
 {
-    if (Player[3]->Down())
-        Player[3]->SetDown(Player[2]->Down());
-    if (!Player[3]->Down()) {
-        Player[4]->SetDown(false);
-        Player[5]->SetDown(false);
-    }
-}
-
-void TMainForm::Player4Click()
-{
-    if (Player[4]->Down())
-        Player[4]->SetDown(Player[3]->Down());
-    if (!Player[4]->Down())
-        Player[5]->SetDown(false);
-}
-
-void TMainForm::Player5Click()
-{
-    if (Player[5]->Down())
-        Player[5]->SetDown(Player[4]->Down());
+    State.Menu.Setup = SetupAfterClick(State.Menu.Setup, TSetupBox::Computer, Row);
+    ShowSetup();
 }
 
 void TMainForm::Theme1BtnClick()

@@ -1,13 +1,13 @@
 #include "app/MainForm.h"
 #include "controls/ImageButton.h"
 #include "scene/KeyInput.h"
+#include "scene/MenuLayout.h"
+#include "scene/MenuScreens.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace {
-
-const QColor FocusRingColour(128, 0, 0);   // the maroon of the menu captions
 
 bool IsTabKey(const QKeyEvent& Event) { return Event.key() == Qt::Key_Tab || Event.key() == Qt::Key_Backtab; }
 
@@ -55,7 +55,8 @@ QImage FocusRingPicture(QSize Size, TColor Transparent)
     QImage ring(Size, QImage::Format_RGB32);
     ring.fill(ToQColor(Transparent));
     QPainter painter(&ring);
-    painter.setPen(FocusRingColour);
+    // The maroon of the menu captions.
+    painter.setPen(MenuCaptionColour);
     painter.drawRect(QRect(QPoint(0, 0), Size - QSize(1, 1)));
     return ring;
 }
@@ -89,7 +90,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
         return false;
     }
     const TGameKey gameKey = GameKeyOf(key.key(), key.modifiers());
-    if (!State.Timers.ScrTimer.Enabled || MenuTakesKey(State.Menu, State.Input, gameKey)) {
+    if (!State.Timers.ScrTimer.Enabled || MenuTakesKey(MenuLayoutOf(State), State.Input, gameKey)) {
         ForwardKey(gameKey, key.isAutoRepeat());
         return true;
     }

@@ -200,7 +200,7 @@ void BM_MenuFrame(benchmark::State& Bench)
     state.Theme.MenuBackground.fill(Qt::gray);
     for (auto _ : Bench) {
         state.Caches.ShownFrame.reset();   // as when the screen is shown anew
-        DrawMenuScreen(state);
+        ComposeMenuFrame(state);
         benchmark::DoNotOptimize(state.Frame.BackBuffer.constBits());
     }
 }
@@ -252,7 +252,7 @@ void BM_MenuFrameAtRatio(benchmark::State& Bench)
     for (auto _ : Bench) {
         state.Caches.ShownFrame.reset();   // as when the screen is shown anew
         state.Caches.MenuFrameCache.reset();
-        DrawMenuScreen(state);
+        ComposeMenuFrame(state);
         benchmark::DoNotOptimize(state.Frame.BackBuffer.constBits());
     }
     CountDevicePixels(Bench);

@@ -2,22 +2,33 @@
 
 #include "game/GameConstants.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
-// The menu screen shown and where its items lie, for the mouse and keys.
+// The game the set-up screens start: its kind, who plays and who the
+// computer plays for. The set-up screens' boxes show it, a click on one
+// changes it (rules/PlayerSetup.h), and "Start Game" starts the game it
+// says, whatever screen or box is shown then.
+struct TGameSetup {
+    // Two players share one card, whatever else the players' boxes say.
+    bool Professional = false;
+    // The players of a classic game are 1..HighestPlayerDown: their boxes
+    // are down, the boxes after them up.
+    int HighestPlayerDown = 1;
+    std::array<bool, MaxPlayers + 1> AutoDown{};   // the computer plays for player p, [1..5]
+    std::array<QString, MaxPlayers + 1> Names;     // as the name boxes hold them, [1..5]
+    bool operator==(const TGameSetup&) const = default;
+};
+
+// The menu screen shown and the game it would start. Where the shown
+// screen's items lie follows from the state (scene/MenuLayout.h): nothing
+// of it is kept here.
 struct TMenu {
     std::uint8_t MenuScreen = msMain;   // TMenuScreen
-    std::array<TRect, MenuItemCount + 1> MenuRects;      // [1..18], TMenuItem order
-    bool BackShown = false, StartShown = false, ClassicShown = false,
-         ProfessionalShown = false, OptionsShown = false, HelpShown = false,
-         AboutShown = false, ExitShown = false, EmailShown = false, WebShown = false;
-    // A saved game is there to go on with: the main menu offers "Continue"
-    // (ContinueShown while it is drawn). The window keeps this up to date.
+    // A saved game is there to go on with: the main menu offers "Continue".
+    // The window keeps this up to date.
     bool ContinueOffered = false;
-    bool ContinueShown = false;
-    std::array<bool, WindowSizeCount> WindowSizeShown{};   // the size boxes on the options screen
-    bool RecordsShown = false;
-    bool RecordsPagesShown = false;   // "Previous" and "Next" on the Records screen
-    bool LanguageShown = false;       // the language choice on the options screen
+    TGameSetup Setup;
+    bool operator==(const TMenu&) const = default;
 };

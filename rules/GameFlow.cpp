@@ -48,20 +48,12 @@ TVector3 HoldSlot(int Index)
 
 void StartGame(TGameState& State, const TGameSetup& Setup)
 {
-    State.Play.ProfessionalGame = (State.Menu.MenuScreen == msProfessionalSetup);
+    State.Play.ProfessionalGame = Setup.Professional;
     State.Play.PlayerCount = std::uint8_t(State.Play.ProfessionalGame ? 2 : Setup.HighestPlayerDown);
 
     State.Menu.MenuScreen = msMain;
 
     State.Play.CurrentPlayer = 1;
-    // The main menu's items must not be hit while the tray is shown.
-    State.Menu.ClassicShown = false;
-    State.Menu.ProfessionalShown = false;
-    State.Menu.OptionsShown = false;
-    State.Menu.HelpShown = false;
-    State.Menu.AboutShown = false;
-    State.Menu.ExitShown = false;
-    State.Menu.ContinueShown = false;
 
     for (int p = 1; p <= MaxPlayers; ++p) {
         State.Play.IsComputer[p] = Setup.AutoDown[p];

@@ -7,15 +7,8 @@
 #include <QString>
 #include <array>
 
-// What the set-up screen says when "Start Game" is clicked.
-struct TGameSetup {
-    int HighestPlayerDown = 1;                       // player boxes down form the prefix 1..N
-    std::array<bool, MaxPlayers + 1> AutoDown{};     // computer boxes, [1..5]
-    std::array<QString, MaxPlayers + 1> Names;       // name boxes, [1..5]
-};
-
-// Empties the card, sets up the first throw and switches to play mode.
-// A professional game is the one started from professional set-up screen (MenuScreen).
+// Starts the game Setup says (game/Menu.h): empties the card, sets up the
+// first throw and switches to play mode. The screen shown has no say.
 void StartGame(TGameState& State, const TGameSetup& Setup);
 // Five new dice at their start positions, none held, for a new turn.
 void NewTurnThrow(TGameInPlay& Play, TRandomSource& Random);

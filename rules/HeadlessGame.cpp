@@ -13,6 +13,7 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
     State.Timers.DelayTimer = TTimerSlot{};
 
     TGameSetup setup;
+    setup.Professional = Professional;
     setup.HighestPlayerDown = Players;
     for (int p = 1; p <= MaxPlayers; ++p) {
         setup.AutoDown[p] = true;

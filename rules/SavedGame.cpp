@@ -48,11 +48,6 @@ void ContinueSavedGame(TGameState& State, const TSavedGame& Saved)
     UpdateLight(State.Light, CameraView(State));
 
     State.Menu.MenuScreen = msMain;
-    // No menu item may be hit while the tray is shown.
-    State.Menu.BackShown = State.Menu.StartShown = State.Menu.ClassicShown = false;
-    State.Menu.ProfessionalShown = State.Menu.OptionsShown = State.Menu.HelpShown = false;
-    State.Menu.AboutShown = State.Menu.ExitShown = State.Menu.EmailShown = State.Menu.WebShown = false;
-    State.Menu.ContinueShown = false;
     State.Input.HoverCategory = 0;
     State.Input.RefusalText.clear();
     State.Frame.ResultBitmap.reset();

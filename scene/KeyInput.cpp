@@ -5,6 +5,7 @@
 #include "rules/Refusal.h"
 #include "rules/Scoring.h"
 #include "scene/DieNumbers.h"
+#include "scene/MenuLayout.h"
 #include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
 
@@ -18,32 +19,26 @@ bool PlayMode(const TGameState& State) { return !State.Timers.ScrTimer.Enabled &
 
 // The items on screen now, top to bottom and left to right on a line, the
 // order in which Up and Down walk them.
-std::vector<int> ItemsInScreenOrder(const TGameState& State)
+std::vector<int> ItemsInScreenOrder(const TMenuLayout& Menu)
 {
     std::vector<int> items;
-    for (int item = miBack; item <= MenuItemCount; ++item) {
-        const TRect& r = State.Menu.MenuRects[item];
-        if (MenuItemHit(State.Menu, item, r.Left, r.Top))
+    for (int item = miBack; item <= MenuItemCount; ++item)
+        if (Menu.Shown(item))
             items.push_back(item);
-    }
     std::stable_sort(items.begin(), items.end(), [&](int A, int B) {
-        const TRect& a = State.Menu.MenuRects[A];
-        const TRect& b = State.Menu.MenuRects[B];
+        const TRect a = Menu.Rect(A);
+        const TRect b = Menu.Rect(B);
         return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
     });
     return items;
 }
 
 // Whether the lit item is on screen now, so that Enter would hit it.
-bool LitItemShown(const TMenu& Menu, const TInput& Input)
-{
-    const TRect& r = Menu.MenuRects[Input.KeyMenuItem];
-    return Input.KeyMenuItem != 0 && MenuItemHit(Menu, Input.KeyMenuItem, r.Left, r.Top);
-}
+bool LitItemShown(const TMenuLayout& Menu, const TInput& Input) { return Menu.Shown(Input.KeyMenuItem); }
 
-void MoveMenuLight(TGameState& State, int Step)
+void MoveMenuLight(TGameState& State, const TMenuLayout& Menu, int Step)
 {
-    const std::vector<int> items = ItemsInScreenOrder(State);
+    const std::vector<int> items = ItemsInScreenOrder(Menu);
     if (items.empty())
         return;
     const auto lit = std::find(items.begin(), items.end(), int(State.Input.KeyMenuItem));
@@ -58,29 +53,29 @@ void MoveMenuLight(TGameState& State, int Step)
 
 // The click in the middle of Item, found by the same test a mouse click
 // passes. Not at a corner: the text cells of neighbouring items overlap.
-TMenuClick ClickOnItem(const TGameState& State, int Item)
+TMenuClick ClickOnItem(const TMenuLayout& Menu, int Item)
 {
-    const TRect& r = State.Menu.MenuRects[Item];
-    return MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    const TRect r = Menu.Rect(Item);
+    return MenuClick(Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
 TKeyPress MenuKey(TGameState& State, TGameKey Key)
 {
+    const TMenuLayout menu = MenuLayoutOf(State);
     TKeyPress press;
     switch (Key) {
     case TGameKey::Up:
     case TGameKey::Down:
-        MoveMenuLight(State, Key == TGameKey::Down ? 1 : -1);
+        MoveMenuLight(State, menu, Key == TGameKey::Down ? 1 : -1);
         press.Used = true;
         break;
     case TGameKey::Enter:
-        if (LitItemShown(State.Menu, State.Input)) {
-            press = {true, ClickOnItem(State, State.Input.KeyMenuItem)};
-        }
+        if (LitItemShown(menu, State.Input))
+            press = {true, ClickOnItem(menu, State.Input.KeyMenuItem)};
         break;
     case TGameKey::Escape:
-        if (State.Menu.BackShown)
-            press = {true, ClickOnItem(State, miBack)};
+        if (menu.Shown(miBack))
+            press = {true, ClickOnItem(menu, miBack)};
         break;
     case TGameKey::Left:
     case TGameKey::Right:
@@ -274,7 +269,7 @@ TKeyPress KeyPress(TGameState& State, TGameKey Key, bool AutoRepeat)
     return press;
 }
 
-bool MenuTakesKey(const TMenu& Menu, const TInput& Input, TGameKey Key)
+bool MenuTakesKey(const TMenuLayout& Menu, const TInput& Input, TGameKey Key)
 {
     switch (Key) {
     case TGameKey::Up:
@@ -283,7 +278,7 @@ bool MenuTakesKey(const TMenu& Menu, const TInput& Input, TGameKey Key)
     case TGameKey::Help: return true;
     case TGameKey::Enter: return LitItemShown(Menu, Input);
     case TGameKey::Left:
-    case TGameKey::Right: return Menu.MenuScreen == msRecords;
+    case TGameKey::Right: return Menu.Screen == msRecords;
     default: return false;
     }
 }

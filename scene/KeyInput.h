@@ -2,6 +2,7 @@
 
 #include "rules/GameState.h"
 #include "scene/MenuClick.h"
+#include "scene/MenuLayout.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -26,8 +27,7 @@ TGameKey GameKeyOf(int Key, Qt::KeyboardModifiers Modifiers);
 
 // What a key press asks of the window. Everything the logic can do itself it
 // has done; Menu is what only the window can carry out (open a page, start
-// the game from its set-up controls, close), exactly as a click on that
-// menu item would.
+// the game, close), exactly as a click on that menu item would.
 struct TKeyPress {
     bool Used = false;   // the key means something here; the window keeps it
     TMenuClick Menu;     // None when nothing is left for the window
@@ -46,9 +46,9 @@ TKeyPress KeyPress(TGameState& State, TGameKey Key, bool AutoRepeat = false);
 bool KeyRepeats(TGameKey Key);
 
 // Whether the window should take Key from the control that has the focus on
-// a menu screen: the set-up boxes keep Space, Tab and the letters, and
-// Enter while no menu item is lit.
-bool MenuTakesKey(const TMenu& Menu, const TInput& Input, TGameKey Key);
+// the menu screen of Menu: the set-up boxes keep Space, Tab and the
+// letters, and Enter while no menu item is lit.
+bool MenuTakesKey(const TMenuLayout& Menu, const TInput& Input, TGameKey Key);
 
 // The mouse moved: the marks that only keys need go away.
 void MouseTakesOver(TInput& Input);

@@ -1,7 +1,5 @@
 #include "scene/MenuClick.h"
 
-#include "scene/MouseInput.h"
-
 QString LanguageAfter(const TOptions& Options)
 {
     const QStringList choices = QStringList{QString(), QStringLiteral("en")} + Options.LanguagesOffered;
@@ -10,7 +8,7 @@ QString LanguageAfter(const TOptions& Options)
     return at < 0 ? QString() : choices[(at + 1) % choices.size()];
 }
 
-TMenuClick MenuClick(const TMenu& Menu, int X, int Y)
+TMenuClick MenuClick(const TMenuLayout& Layout, int X, int Y)
 {
     // Items never overlap on one screen, so the first hit is the only one.
     struct TItemCommand {
@@ -39,7 +37,7 @@ TMenuClick MenuClick(const TMenu& Menu, int X, int Y)
     };
     static_assert(WindowSizeCount == 3, "one command per window size");
     for (const TItemCommand& command : Commands)
-        if (MenuItemHit(Menu, command.Item, X, Y))
+        if (MenuItemHit(Layout, command.Item, X, Y))
             return command.Click;
     return {};
 }

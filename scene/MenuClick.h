@@ -2,11 +2,12 @@
 
 #include "game/Menu.h"
 #include "game/Options.h"
+#include "scene/MenuLayout.h"
 
 #include <QString>
 
-// What a click on the drawn menu items asks for. The window carries it out:
-// it alone can read the set-up controls, open a page or close itself.
+// What a click on the menu items asks for. The window carries it out: it
+// alone can open a page, show its controls or close itself.
 enum class TMenuCommand {
     None,         // no item under the point: the click goes on to the game
     ShowScreen,   // go to Screen
@@ -33,5 +34,5 @@ struct TMenuClick {
 // the desktop's, English, then each translation offered, and round again.
 QString LanguageAfter(const TOptions& Options);
 
-// The shown item under (X, Y), as the last menu frame placed them.
-TMenuClick MenuClick(const TMenu& Menu, int X, int Y);
+// What the item of Layout under (X, Y) asks for.
+TMenuClick MenuClick(const TMenuLayout& Layout, int X, int Y);

@@ -15,30 +15,6 @@ namespace {
 constexpr double PixelsToRadians = Pi / 360.0;   // half a degree per pixel
 constexpr double PixelsToZoom = 1.0 / 100.0;
 
-bool ItemShown(const TMenu& Menu, int Item)
-{
-    switch (Item) {
-    case miBack: return Menu.BackShown;
-    case miStartGame: return Menu.StartShown;
-    case miClassicGame: return Menu.ClassicShown;
-    case miProfessionalGame: return Menu.ProfessionalShown;
-    case miOptions: return Menu.OptionsShown;
-    case miHelp: return Menu.HelpShown;
-    case miAbout: return Menu.AboutShown;
-    case miExit: return Menu.ExitShown;
-    case miEmail: return Menu.EmailShown;
-    case miWeb: return Menu.WebShown;
-    case miContinue: return Menu.ContinueShown;
-    case miRecords: return Menu.RecordsShown;
-    case miRecordsPrevious:
-    case miRecordsNext: return Menu.RecordsPagesShown;
-    case miLanguage: return Menu.LanguageShown;
-    }
-    if (IsWindowSizeItem(Item))
-        return Menu.WindowSizeShown[Item - miWindowSize100];
-    return false;
-}
-
 void UpdateHoverCategory(TGameState& State, int X, int Y)
 {
     // 64-bit sums: a sheet position and size added must not overflow.
@@ -76,11 +52,6 @@ void ZoomBy(TPlayerView& View, int Pixels)
         View.Scale = scale;
 }
 
-bool MenuItemHit(const TMenu& Menu, int Item, int X, int Y)
-{
-    return ItemShown(Menu, Item) && Menu.MenuRects[Item].Contains(X, Y);
-}
-
 void FormMouseDown(TInput& Input, const TTimers& Timers, bool LeftButton, int X, int Y)
 {
     if (Timers.ScrTimer.Enabled)
@@ -98,10 +69,13 @@ void FormMouseUp(TInput& Input)
 
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
 {
+    // Only a menu screen has items to point at.
     bool hand = false;
-    for (int item = miBack; item <= MenuItemCount; ++item)
-        if (MenuItemHit(State.Menu, item, X, Y))
-            hand = true;
+    if (State.Timers.ScrTimer.Enabled) {
+        const TMenuLayout menu = MenuLayoutOf(State);
+        for (int item = miBack; item <= MenuItemCount; ++item)
+            hand = hand || MenuItemHit(menu, item, X, Y);
+    }
 
     UpdateHoverCategory(State, X, Y);
 

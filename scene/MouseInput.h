@@ -1,9 +1,10 @@
 #pragma once
 
+#include "scene/MenuLayout.h"
+
 struct TGameState;
 struct TInput;
 struct TLight;
-struct TMenu;
 struct TPlayerView;
 struct TTimers;
 struct TWindowFrame;
@@ -12,7 +13,8 @@ struct TWindowFrame;
 // category under the cursor, the drag flags); the next frame shows it.
 // A press starts a drag only in play: the menus never drag (Timers).
 void FormMouseDown(TInput& Input, const TTimers& Timers, bool LeftButton, int X, int Y);
-// Returns whether the cursor should be the hand (over a menu item).
+// Returns whether the cursor should be the hand (over a menu item that is
+// there: MenuItemHit in scene/MenuLayout.h).
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y);
 void FormMouseUp(TInput& Input);
 
@@ -24,6 +26,3 @@ void FormMouseUp(TInput& Input);
 void TurnCameraBy(TPlayerView& View, TLight& Light, const TWindowFrame& Frame, int AzimuthPixels, int ElevationPixels);
 // The zoom as a drag with Ctrl to the right by Pixels; refused whole out of range.
 void ZoomBy(TPlayerView& View, int Pixels);
-
-// Whether the point lies on a menu item that is on screen now.
-bool MenuItemHit(const TMenu& Menu, int Item, int X, int Y);

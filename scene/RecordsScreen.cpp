@@ -2,7 +2,6 @@
 
 #include "game/Fonts.h"
 #include "scene/MenuScreens.h"
-#include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
 
 #include <QCoreApplication>
@@ -15,7 +14,6 @@ namespace {
 constexpr int HeadingSize = 25;   // the About screen's lines
 constexpr int BodySize = 14;      // the name boxes' size
 constexpr int NoteSize = 16;      // the captions' size
-constexpr int ItemSize = 40;      // "Back" and its neighbours
 constexpr int HeadingY = 160;     // under the title
 constexpr int BodyTop = 210;
 constexpr int RowPitch = 24;      // a line of BodySize
@@ -40,23 +38,23 @@ void WriteRight(QPainter& Canvas, int Right, int Y, const QString& Text)
 }
 
 // An embossed heading centred on CentreX.
-void Heading(const TWindowFrame& Frame, QPainter& Canvas, const QString& Text, int CentreX, int Y)
+void Heading(QSize Client, QPainter& Canvas, const QString& Text, int CentreX, int Y)
 {
     Canvas.setFont(GameFont(HeadingSize));
-    const QString shown = Canvas.fontMetrics().elidedText(Text, Qt::ElideRight, Frame.ClientW - 2 * SideMargin);
-    DrawMenuText(Frame, Canvas, shown, mpAtXY, CentreX - Canvas.fontMetrics().horizontalAdvance(shown) / 2, Y, 2);
+    const QString shown = Canvas.fontMetrics().elidedText(Text, Qt::ElideRight, Client.width() - 2 * SideMargin);
+    DrawMenuText(Client, Canvas, shown, mpAtXY, CentreX - Canvas.fontMetrics().horizontalAdvance(shown) / 2, Y, 2);
 }
 
 QString DateText(const QDateTime& Ended) { return Ended.toLocalTime().date().toString(Qt::ISODate); }
 
 QString OneDecimal(double Value) { return QString::number(Value, 'f', 1); }
 
-void DrawTable(const TRecordsView& Records, const TWindowFrame& Frame, QPainter& Canvas, TGameKind Kind, int Left, int Width)
+void DrawTable(const TRecordsPageLook& Look, QSize Client, QPainter& Canvas, TGameKind Kind, int Left, int Width)
 {
-    Heading(Frame, Canvas, QCoreApplication::translate("Records", "Best %1 games").arg(GameKindName(Kind)), Left + Width / 2, HeadingY);
+    Heading(Client, Canvas, QCoreApplication::translate("Records", "Best %1 games").arg(GameKindName(Kind)), Left + Width / 2, HeadingY);
     Canvas.setFont(GameFont(BodySize));
     Canvas.setPen(MenuCaptionColour);
-    const std::vector<THighScore>& table = Records.Shown.HighScores[int(Kind)];
+    const std::vector<THighScore>& table = Look.HighScores[int(Kind)];
     if (table.empty()) {
         WriteLeft(Canvas, Left + NameLeft, BodyTop, QCoreApplication::translate("Records", "No games yet."));
         return;
@@ -75,22 +73,22 @@ void DrawTable(const TRecordsView& Records, const TWindowFrame& Frame, QPainter&
     }
 }
 
-void DrawNothingYet(const TWindowFrame& Frame, QPainter& Canvas)
+void DrawNothingYet(QSize Client, QPainter& Canvas)
 {
-    Heading(Frame, Canvas, QCoreApplication::translate("Records", "No games yet."), Frame.ClientW / 2, 220);
+    Heading(Client, Canvas, QCoreApplication::translate("Records", "No games yet."), Client.width() / 2, 220);
     Canvas.setFont(GameFont(NoteSize));
     Canvas.setPen(MenuCaptionColour);
     const QString lines[] = {QCoreApplication::translate("Records", "Play a game until its card is full:"),
                              QCoreApplication::translate("Records", "the best totals and each player's statistics will be here.")};
     for (int i = 0; i < 2; ++i)
-        TextOut(Canvas, (Frame.ClientW - Canvas.fontMetrics().horizontalAdvance(lines[i])) / 2, 290 + 30 * i,
+        TextOut(Canvas, (Client.width() - Canvas.fontMetrics().horizontalAdvance(lines[i])) / 2, 290 + 30 * i,
                 lines[i]);
 }
 
-void DrawPlayerPage(const TWindowFrame& Frame, QPainter& Canvas, const TPlayerStats& Stats)
+void DrawPlayerPage(QSize Client, QPainter& Canvas, const TPlayerStats& Stats)
 {
-    const int clientW = Frame.ClientW;
-    Heading(Frame, Canvas, Stats.Name, clientW / 2, HeadingY);
+    const int clientW = Client.width();
+    Heading(Client, Canvas, Stats.Name, clientW / 2, HeadingY);
     Canvas.setFont(GameFont(BodySize));
     Canvas.setPen(MenuCaptionColour);
 
@@ -125,13 +123,6 @@ void DrawPlayerPage(const TWindowFrame& Frame, QPainter& Canvas, const TPlayerSt
     DrawTotalsChart(Canvas, QRect(SideMargin, chartTop, valueRight - SideMargin, 490 - chartTop), Stats.RecentTotals);
 }
 
-void DrawPageItems(const TWindowFrame& Frame, TMenu& Menu, QPainter& Canvas)
-{
-    Canvas.setFont(GameFont(ItemSize));
-    Menu.MenuRects[miRecordsPrevious] = DrawMenuText(Frame, Canvas, QCoreApplication::translate("Records", "Previous"), mpBottomCentre, 0, 0, 2);
-    Menu.MenuRects[miRecordsNext] = DrawMenuText(Frame, Canvas, QCoreApplication::translate("Records", "Next"), mpBottomRight, 0, 0, 2);
-}
-
 } // namespace
 
 void SetShownRecords(TGameState& State, const TRecords& Records, const QString& Problem)
@@ -143,34 +134,45 @@ void SetShownRecords(TGameState& State, const TRecords& Records, const QString& 
 
 void ShowRecordsPage(TGameState& State, int Page)
 {
+    // The page is part of the menu's look: the next menu frame shows it.
     State.Records.Page = std::clamp(Page, 0, RecordsPageCount(State.Records) - 1);
-    State.Menu.RecordsPagesShown =
-        State.Menu.MenuScreen == msRecords && RecordsPageCount(State.Records) > 1;
-    State.Caches.MenuFrameCache.reset();
-    CacheOf(State.Caches.ShownFrame).Forget();
 }
 
-void DrawRecordsScreen(const TRecordsView& Records, const TWindowFrame& Frame, TMenu& Menu, QPainter& Canvas)
+TRecordsPageLook RecordsPageLookOf(const TRecordsView& Records)
 {
-    if (Records.Shown.Empty() && Records.Problem.isEmpty())
-        DrawNothingYet(Frame, Canvas);
-    else if (Records.Page == 0) {
-        const int width = (Frame.ClientW - 2 * SideMargin - ColumnGap) / 2;
-        DrawTable(Records, Frame, Canvas, TGameKind::Classic, SideMargin, width);
-        DrawTable(Records, Frame, Canvas, TGameKind::Professional, SideMargin + width + ColumnGap, width);
+    TRecordsPageLook look;
+    look.NothingYet = Records.Shown.Empty() && Records.Problem.isEmpty();
+    look.Page = Records.Page;
+    if (look.NothingYet)
+        return look;
+    if (Records.Page == 0) {
+        look.HighScores = Records.Shown.HighScores;
+        look.Problem = Records.Problem;
     } else {
-        DrawPlayerPage(Frame, Canvas, Records.Shown.Players[std::size_t(Records.Page - 1)]);
+        look.Player = Records.Shown.Players[std::size_t(Records.Page - 1)];
     }
-    if (!Records.Problem.isEmpty() && Records.Page == 0) {
+    return look;
+}
+
+void DrawRecordsScreen(const TRecordsPageLook& Look, QSize Client, QPainter& Canvas)
+{
+    if (Look.NothingYet)
+        DrawNothingYet(Client, Canvas);
+    else if (Look.Page == 0) {
+        const int width = (Client.width() - 2 * SideMargin - ColumnGap) / 2;
+        DrawTable(Look, Client, Canvas, TGameKind::Classic, SideMargin, width);
+        DrawTable(Look, Client, Canvas, TGameKind::Professional, SideMargin + width + ColumnGap, width);
+    } else {
+        DrawPlayerPage(Client, Canvas, Look.Player);
+    }
+    if (!Look.Problem.isEmpty()) {
         Canvas.setFont(GameFont(BodySize));
         Canvas.setPen(MenuCaptionColour);
-        const int width = Frame.ClientW - 2 * SideMargin;
-        const QString line = Canvas.fontMetrics().elidedText(Records.Problem, Qt::ElideMiddle, width);
-        TextOut(Canvas, (Frame.ClientW - Canvas.fontMetrics().horizontalAdvance(line)) / 2,
+        const int width = Client.width() - 2 * SideMargin;
+        const QString line = Canvas.fontMetrics().elidedText(Look.Problem, Qt::ElideMiddle, width);
+        TextOut(Canvas, (Client.width() - Canvas.fontMetrics().horizontalAdvance(line)) / 2,
                 BodyTop + RowPitch * (HighScoreCount + 1) + 4, line);
     }
-    if (Menu.RecordsPagesShown)
-        DrawPageItems(Frame, Menu, Canvas);
 }
 
 void DrawTotalsChart(QPainter& Canvas, const QRect& Area, const std::vector<int>& Totals)

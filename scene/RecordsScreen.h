@@ -3,6 +3,7 @@
 #include "rules/GameState.h"
 
 #include <QRect>
+#include <QSize>
 #include <vector>
 
 class QPainter;
@@ -13,14 +14,25 @@ class QPainter;
 // Shows Records on the Records screen from its first page; Problem (one
 // line, empty for none) says why the file could not be read.
 void SetShownRecords(TGameState& State, const TRecords& Records, const QString& Problem);
-// Turns the Records screen to Page (0 the tables). The kept menu frames
-// are of the page before, so they go.
+// Turns the Records screen to Page (0 the tables).
 void ShowRecordsPage(TGameState& State, int Page);
 
-// Draws the page of Records shown below the title, in a window of Frame's
-// size, with "Previous" and "Next" when the menu shows them, and stores
-// those items' rectangles in Menu.
-void DrawRecordsScreen(const TRecordsView& Records, const TWindowFrame& Frame, TMenu& Menu, QPainter& Canvas);
+// What the page of the records shown says: no games yet, the two tables
+// or one person's statistics, and on the tables' page why the file could
+// not be read.
+struct TRecordsPageLook {
+    bool NothingYet = false;
+    int Page = 0;   // 0 the tables
+    std::array<std::vector<THighScore>, GameKindCount> HighScores;   // on the tables' page
+    TPlayerStats Player;                                             // on a person's page
+    QString Problem;                                                 // on the tables' page
+    bool operator==(const TRecordsPageLook&) const = default;
+};
+TRecordsPageLook RecordsPageLookOf(const TRecordsView& Records);
+
+// Draws the page of Look below the title, in a client of Client's size.
+// "Previous" and "Next" are menu items, which the menu screen draws.
+void DrawRecordsScreen(const TRecordsPageLook& Look, QSize Client, QPainter& Canvas);
 
 // A line chart of Totals, oldest on the left, inside Area.
 void DrawTotalsChart(QPainter& Canvas, const QRect& Area, const std::vector<int>& Totals);

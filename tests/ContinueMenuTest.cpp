@@ -27,7 +27,7 @@ protected:
     {
         State.Menu.MenuScreen = std::uint8_t(MenuScreen);
         State.Menu.ContinueOffered = Offered;
-        DrawMenuScreen(State);
+        ComposeMenuFrame(State);
         return State.Frame.BackBuffer.copy();
     }
 
@@ -47,7 +47,7 @@ const char* ItemText(int Item)
 
 std::pair<int, int> InkRows(TGameState& State, int Item)
 {
-    const TRect r = State.Menu.MenuRects[Item];
+    const TRect r = MenuLayoutOf(State).Rect(Item);
     QImage alone(800, 600, QImage::Format_RGB32);
     alone.fill(Qt::black);
     QPainter canvas(&alone);
@@ -56,7 +56,7 @@ std::pair<int, int> InkRows(TGameState& State, int Item)
     for (int item : MainOrder)
         texts.push_back(ItemText(item));
     canvas.setFont(GameFont(MainMenuLayout(State.Frame, texts).Points));
-    DrawMenuText(State.Frame, canvas, ItemText(Item), mpCentredAtY, 0, r.Top, 2);
+    DrawMenuText(QSize(State.Frame.ClientW, State.Frame.ClientH), canvas, ItemText(Item), mpCentredAtY, 0, r.Top, 2);
     canvas.end();
     int top = -1, bottom = -1;
     for (int y = 0; y < alone.height(); ++y)
@@ -76,10 +76,10 @@ std::pair<int, int> InkRows(TGameState& State, int Item)
 TEST_F(ContinueMenuTest, ContinueComesFirstAndTheItemsStillFitApart)
 {
     Screen(msMain, true);
-    ASSERT_TRUE(State.Menu.ContinueShown);
+    ASSERT_TRUE(MenuLayoutOf(State).Shown(miContinue));
     std::vector<int> tops;
     for (int item : MainOrder)
-        tops.push_back(State.Menu.MenuRects[item].Top);
+        tops.push_back(MenuLayoutOf(State).Rect(item).Top);
     for (std::size_t k = 1; k < tops.size(); ++k)
         EXPECT_EQ(tops[k] - tops[k - 1], tops[1] - tops[0]) << "equal steps";
 
@@ -89,7 +89,7 @@ TEST_F(ContinueMenuTest, ContinueComesFirstAndTheItemsStillFitApart)
     {
         QPainter canvas(&title);
         canvas.setFont(GameFont(100));
-        DrawMenuText(State.Frame, canvas, "Quintor", mpCentredAtY, 0, 3, 3);
+        DrawMenuText(QSize(State.Frame.ClientW, State.Frame.ClientH), canvas, "Quintor", mpCentredAtY, 0, 3, 3);
     }
     int titleBottom = 0;
     for (int y = 0; y < 600; ++y)
@@ -103,7 +103,7 @@ TEST_F(ContinueMenuTest, ContinueComesFirstAndTheItemsStillFitApart)
         const auto [top, bottom] = InkRows(State, item);
         EXPECT_GT(top, above) << "clear of what stands above it";
         EXPECT_LT(bottom, State.Frame.ClientH);
-        EXPECT_LE(State.Menu.MenuRects[item].Bottom, State.Frame.ClientH);
+        EXPECT_LE(MenuLayoutOf(State).Rect(item).Bottom, State.Frame.ClientH);
         above = bottom;
     }
 }
@@ -113,18 +113,18 @@ TEST_F(ContinueMenuTest, ContinueComesFirstAndTheItemsStillFitApart)
 TEST_F(ContinueMenuTest, WithoutASaveTheMenuIsAsBeforeAndOtherScreensNeverChange)
 {
     Screen(msMain, false);
-    EXPECT_FALSE(State.Menu.ContinueShown);
+    EXPECT_FALSE(MenuLayoutOf(State).Shown(miContinue));
     // "Classic Game" is the first item, as it always was.
     for (int item : {miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit})
-        EXPECT_LT(State.Menu.MenuRects[miClassicGame].Top, State.Menu.MenuRects[item].Top) << item;
-    EXPECT_EQ(MenuClick(State.Menu, 400, 20 + State.Menu.MenuRects[miClassicGame].Top).Command, TMenuCommand::ShowScreen);
+        EXPECT_LT(MenuLayoutOf(State).Rect(miClassicGame).Top, MenuLayoutOf(State).Rect(item).Top) << item;
+    EXPECT_EQ(MenuClick(MenuLayoutOf(State), 400, 20 + MenuLayoutOf(State).Rect(miClassicGame).Top).Command, TMenuCommand::ShowScreen);
 
     for (int screen : {msClassicSetup, msProfessionalSetup, msOptions, msAbout}) {
         SCOPED_TRACE(screen);
         const QImage without = Screen(screen, false);
         const QImage with = Screen(screen, true);
         EXPECT_EQ(with, without);
-        EXPECT_FALSE(State.Menu.ContinueShown);
+        EXPECT_FALSE(MenuLayoutOf(State).Shown(miContinue));
     }
     // The kept frame follows the save coming and going. Compared below the
     // title: Qt may smooth the title's large glyphs a little differently
@@ -140,8 +140,8 @@ TEST_F(ContinueMenuTest, WithoutASaveTheMenuIsAsBeforeAndOtherScreensNeverChange
 TEST_F(ContinueMenuTest, ContinueIsReachedByClickAndKeys)
 {
     Screen(msMain, true);
-    const TRect r = State.Menu.MenuRects[miContinue];
-    EXPECT_EQ(MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2).Command, TMenuCommand::ContinueGame);
+    const TRect r = MenuLayoutOf(State).Rect(miContinue);
+    EXPECT_EQ(MenuClick(MenuLayoutOf(State), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2).Command, TMenuCommand::ContinueGame);
 
     // Down from nothing lit lights the top item, Continue; Enter takes it.
     State.Timers.ScrTimer.Enabled = true;
@@ -150,7 +150,7 @@ TEST_F(ContinueMenuTest, ContinueIsReachedByClickAndKeys)
     EXPECT_EQ(KeyPress(State, TGameKey::Enter).Menu.Command, TMenuCommand::ContinueGame);
 
     Screen(msMain, false);
-    EXPECT_NE(MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2).Command, TMenuCommand::ContinueGame);
+    EXPECT_NE(MenuClick(MenuLayoutOf(State), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2).Command, TMenuCommand::ContinueGame);
     State.Input.KeyMenuItem = 0;
     KeyPress(State, TGameKey::Down);
     EXPECT_EQ(State.Input.KeyMenuItem, miClassicGame) << "without a save the walk starts where it did";

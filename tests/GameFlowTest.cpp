@@ -3,6 +3,7 @@
 #include "dice/Dice.h"
 #include "rules/HeadlessTick.h"
 #include "rules/Scoring.h"
+#include "scene/MenuLayout.h"
 #include "support/DiceFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestState.h"
@@ -28,13 +29,12 @@ protected:
         State.Theme.ScoreSheetBitmap = QImage(208, 333, QImage::Format_RGB32);
         State.Theme.ScoreSheetBitmap.fill(Qt::white);
         State.Timers.ScrTimer.Enabled = true;   // menu mode, as the set-up screen leaves it
-        State.Menu.ClassicShown = State.Menu.ProfessionalShown = State.Menu.OptionsShown = true;
-        State.Menu.HelpShown = State.Menu.AboutShown = State.Menu.ExitShown = true;
     }
 
     void Start(int Players, bool Professional = false, std::array<bool, MaxPlayers + 1> Auto = {})
     {
         TGameSetup setup;
+        setup.Professional = Professional;
         setup.HighestPlayerDown = Players;
         setup.AutoDown = Auto;
         for (int p = 1; p <= MaxPlayers; ++p)
@@ -96,8 +96,9 @@ TEST_F(GameFlow, StartSetsUpTheFirstTurnAndTheComputerThrowsAfterASecond)
     EXPECT_EQ(State.Play.PlayerCount, 3);
     EXPECT_EQ(State.Play.CurrentPlayer, 1);
     EXPECT_EQ(State.Menu.MenuScreen, 0);
-    EXPECT_FALSE(State.Menu.ClassicShown || State.Menu.ProfessionalShown || State.Menu.OptionsShown || State.Menu.HelpShown
-                 || State.Menu.AboutShown || State.Menu.ExitShown);
+    const TMenuLayout menu = MenuLayoutOf(State);
+    for (int item = miBack; item <= MenuItemCount; ++item)
+        EXPECT_FALSE(menu.Shown(item)) << "no menu item can be hit while the tray is shown: " << item;
     EXPECT_EQ(State.Play.HintText, ThrowHint);
     EXPECT_TRUE(State.Play.PromptText.isEmpty());
     EXPECT_TRUE(State.Play.RollAgainVisible && State.Play.EndGameVisible);
@@ -133,6 +134,36 @@ TEST_F(GameFlow, ProfessionalGameAlwaysHasTwoPlayers)
     Start(4, true);
     EXPECT_TRUE(State.Play.ProfessionalGame);
     EXPECT_EQ(State.Play.PlayerCount, 2);
+}
+
+// The set-up alone says what game starts: whichever screen is shown, even
+// one of the other kind, and without drawing anything.
+TEST_F(GameFlow, TheGameStartedIsTheSetUpsWhateverTheScreen)
+{
+    struct Case {
+        bool Professional;
+        TMenuScreen Screen;
+        int Players;
+    };
+    for (const Case c : {Case{false, msClassicSetup, 3}, Case{false, msProfessionalSetup, 3},
+                         Case{true, msProfessionalSetup, 2}, Case{true, msClassicSetup, 2}, Case{false, msMain, 3},
+                         Case{true, msOptions, 2}}) {
+        SCOPED_TRACE(testing::Message() << "professional " << c.Professional << ", screen " << int(c.Screen));
+        SetUp();
+        State.Menu.MenuScreen = c.Screen;
+        TGameSetup setup;
+        setup.Professional = c.Professional;
+        setup.HighestPlayerDown = 3;
+        setup.AutoDown[2] = true;
+        setup.Names[2] = "Bea";
+        StartGame(State, setup);
+        EXPECT_EQ(State.Play.ProfessionalGame, c.Professional);
+        EXPECT_EQ(State.Play.PlayerCount, c.Players);
+        EXPECT_TRUE(State.Play.IsComputer[2]);
+        EXPECT_EQ(State.Play.PlayerNames[2], "Bea");
+        EXPECT_EQ(State.Menu.MenuScreen, msMain);
+        EXPECT_TRUE(State.Frame.BackBuffer.isNull()) << "nothing is drawn";
+    }
 }
 
 TEST_F(GameFlow, FirstClickThrowsAndACategoryClickBeforeTheThrowNeverRecords)

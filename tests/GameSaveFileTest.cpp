@@ -434,20 +434,20 @@ TEST_F(GameSaveFileTest, TheWindowOffersContinuesAndRemovesTheSave)
     TMainForm& form = window.Form;
     ASSERT_TRUE(window.Errors.isEmpty()) << window.Errors.join('\n').toStdString();
     EXPECT_TRUE(window.Notices.isEmpty()) << window.Notices.join('\n').toStdString();
-    ASSERT_TRUE(form.State.Menu.ContinueShown);
+    ASSERT_TRUE(MenuLayoutOf(form.State).Shown(miContinue));
 
     form.ContinueGame();
     EXPECT_EQ(form.State.Play, saved.Play);
     EXPECT_EQ(form.State.View, saved.View);
     EXPECT_TRUE(form.GameTimer.isActive());
     EXPECT_FALSE(form.ScrTimer.isActive());
-    EXPECT_FALSE(form.State.Menu.ContinueShown) << "no menu item can be hit in play";
+    EXPECT_FALSE(MenuLayoutOf(form.State).Shown(miContinue)) << "no menu item can be hit in play";
 
     form.EndGame->click();
     EXPECT_FALSE(QFile::exists(Path)) << "the results remove the save";
     form.FormClick();   // leaves the results
     form.RunMenuTick();
-    EXPECT_FALSE(form.State.Menu.ContinueShown);
+    EXPECT_FALSE(MenuLayoutOf(form.State).Shown(miContinue));
 }
 
 // A game whose players' names hold emoji, up to the last two code units a
@@ -469,7 +469,7 @@ TEST_F(GameSaveFileTest, NamesWithEmojiAreContinuedAndOnlyUnfitOnesSetAside)
         EXPECT_TRUE(window.Errors.isEmpty()) << window.Errors.join('\n').toStdString();
         EXPECT_TRUE(window.Notices.isEmpty()) << window.Notices.join('\n').toStdString();
         EXPECT_TRUE(Beside().filter("damaged").isEmpty()) << Beside().join(' ').toStdString();
-        ASSERT_TRUE(window.Form.State.Menu.ContinueShown);
+        ASSERT_TRUE(MenuLayoutOf(window.Form.State).Shown(miContinue));
         window.Form.ContinueGame();
         EXPECT_EQ(window.Form.State.Play, saved.Play);
         EXPECT_EQ(window.Form.State.Play.PlayerNames[1], c.Name);
@@ -491,7 +491,7 @@ TEST_F(GameSaveFileTest, NamesWithEmojiAreContinuedAndOnlyUnfitOnesSetAside)
         ASSERT_NE(bytes, good);
         ASSERT_TRUE(WriteBytes(Path, bytes));
         TWindowOnSave window(Path);
-        EXPECT_FALSE(window.Form.State.Menu.ContinueShown);
+        EXPECT_FALSE(MenuLayoutOf(window.Form.State).Shown(miContinue));
         EXPECT_TRUE(window.Notices.join('\n').contains("name of player 1")) << window.Notices.join('\n').toStdString();
         EXPECT_FALSE(QFile::exists(Path));
         for (const QString& aside : QDir(Folder).entryList({"game.damaged-*"}, QDir::Files))
@@ -542,7 +542,7 @@ TEST_F(GameSaveFileTest, TheWindowPlaysOnUnsavedBesideASaveItCannotContinue)
             TWindowOnSave window(Path);
             TMainForm& form = window.Form;
             EXPECT_TRUE(window.Errors.isEmpty()) << window.Errors.join('\n').toStdString();
-            EXPECT_FALSE(form.State.Menu.ContinueShown);
+            EXPECT_FALSE(MenuLayoutOf(form.State).Shown(miContinue));
             const QStringList told = Distinct(window.Notices);
             ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
             EXPECT_TRUE(told.first().contains(QDir::toNativeSeparators(Path))) << told.first().toStdString();
@@ -550,8 +550,8 @@ TEST_F(GameSaveFileTest, TheWindowPlaysOnUnsavedBesideASaveItCannotContinue)
             EXPECT_TRUE(told.first().contains("left as it is")) << told.first().toStdString();
 
             for (const int item : {int(miClassicGame), int(miStartGame)}) {
-                form.State.Input.MouseX = form.State.Menu.MenuRects[item].Left;
-                form.State.Input.MouseY = form.State.Menu.MenuRects[item].Top;
+                form.State.Input.MouseX = MenuLayoutOf(form.State).Rect(item).Left;
+                form.State.Input.MouseY = MenuLayoutOf(form.State).Rect(item).Top;
                 form.FormClick();
                 form.RunMenuTick();
             }

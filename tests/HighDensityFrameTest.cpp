@@ -77,7 +77,7 @@ TEST(HighDensityFrame, AFrameAtRatioTwoHasTwiceThePixelsEachWay)
     EXPECT_EQ(game.Frame.BackBuffer.deviceIndependentSize(), QSizeF(800, 600));
     EXPECT_EQ(game.Frame.BackBuffer.format(), QImage::Format_RGB32);
 
-    DrawMenuScreen(game);
+    ComposeMenuFrame(game);
     EXPECT_EQ(game.Frame.BackBuffer.size(), QSize(1600, 1200));
 }
 
@@ -95,7 +95,7 @@ TEST(HighDensityFrame, TextAtRatioTwoIsSharperThanTheStretchedFrame)
         TileBitmap(game->Frame, white);
         game->Theme.MenuBackground = white;
         game->Menu.MenuScreen = msOptions;
-        DrawMenuScreen(*game);
+        ComposeMenuFrame(*game);
     }
     const QRect caption(Layout::SoundBtn.left() + Layout::CaptionGap, Layout::SoundBtn.top(), 140, 24);
     const QImage stretched = StretchedTwice(one.Frame.BackBuffer, caption);
@@ -128,17 +128,18 @@ TEST(HighDensityFrame, MenuItemsHoverRowsAndDiceAnswerAlikeAtRatioOneAndTwo)
     for (int screen = msMain; screen <= msAbout; ++screen) {
         both([&](TGameState& G) {
             G.Menu.MenuScreen = std::uint8_t(screen);
-            DrawMenuScreen(G);
+            ComposeMenuFrame(G);
         });
+        const TMenuLayout menuOne = MenuLayoutOf(one), menuTwo = MenuLayoutOf(two);
         for (int item = 1; item <= MenuItemCount; ++item) {
-            const TRect& a = one.Menu.MenuRects[item];
-            const TRect& b = two.Menu.MenuRects[item];
+            const TRect& a = menuOne.Rect(item);
+            const TRect& b = menuTwo.Rect(item);
             EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom)
                 << "screen " << screen << " item " << item;
         }
         for (int y = 0; y < 600; y += 3)
             for (int x = 0; x < 800; x += 3)
-                ASSERT_EQ(MenuClick(one.Menu, x, y), MenuClick(two.Menu, x, y)) << screen << " at " << x << "," << y;
+                ASSERT_EQ(MenuClick(menuOne, x, y), MenuClick(menuTwo, x, y)) << screen << " at " << x << "," << y;
     }
 
     TGameSetup setup;

@@ -394,12 +394,12 @@ protected:
     void Show(TMenuScreen Screen)
     {
         State.Menu.MenuScreen = Screen;
-        DrawMenuScreen(State);
+        ComposeMenuFrame(State);
     }
     TMenuClick ClickOn(TMenuItem Item) const
     {
-        const TRect& r = State.Menu.MenuRects[Item];
-        return MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        const TRect& r = MenuLayoutOf(State).Rect(Item);
+        return MenuClick(MenuLayoutOf(State), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     TGameState State;
 };
@@ -457,7 +457,7 @@ TEST_F(MenuKeysTest, EnterOnALitWindowSizeChoosesThatSize)
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
         KeyPress(State, K::Down);
         ASSERT_EQ(State.Input.KeyMenuItem, WindowSizeItem(choice));
-        EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, K::Enter)) << "not left to the focused box";
+        EXPECT_TRUE(MenuTakesKey(MenuLayoutOf(State), State.Input, K::Enter)) << "not left to the focused box";
         const TKeyPress enter = KeyPress(State, K::Enter);
         EXPECT_TRUE(enter.Used);
         EXPECT_EQ(enter.Menu.Command, TMenuCommand::ChooseWindowSize);
@@ -466,10 +466,10 @@ TEST_F(MenuKeysTest, EnterOnALitWindowSizeChoosesThatSize)
     }
     // Lit by keys, a size draws nothing into the frame: its box shows the focus.
     ASSERT_TRUE(State.Input.KeysInUse);
-    DrawMenuScreen(State);
+    ComposeMenuFrame(State);
     const QImage lit = State.Frame.BackBuffer.copy();
     MouseTakesOver(State.Input);
-    DrawMenuScreen(State);
+    ComposeMenuFrame(State);
     EXPECT_TRUE(State.Frame.BackBuffer == lit);
 }
 
@@ -478,9 +478,9 @@ TEST_F(MenuKeysTest, EscapeIsBackAndEnterWithNothingLitIsLeftToTheFocusedBox)
     Show(msMain);
     EXPECT_FALSE(KeyPress(State, K::Escape).Used);
     EXPECT_FALSE(KeyPress(State, K::Enter).Used);
-    EXPECT_FALSE(MenuTakesKey(State.Menu, State.Input, K::Enter));
-    EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, K::Help));
-    EXPECT_FALSE(MenuTakesKey(State.Menu, State.Input, K::Space));
+    EXPECT_FALSE(MenuTakesKey(MenuLayoutOf(State), State.Input, K::Enter));
+    EXPECT_TRUE(MenuTakesKey(MenuLayoutOf(State), State.Input, K::Help));
+    EXPECT_FALSE(MenuTakesKey(MenuLayoutOf(State), State.Input, K::Space));
 
     for (TMenuScreen screen : {msClassicSetup, msProfessionalSetup, msOptions, msAbout}) {
         Show(screen);
@@ -489,7 +489,7 @@ TEST_F(MenuKeysTest, EscapeIsBackAndEnterWithNothingLitIsLeftToTheFocusedBox)
 
     Show(msClassicSetup);
     KeyPress(State, K::Down);
-    EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, K::Enter));
+    EXPECT_TRUE(MenuTakesKey(MenuLayoutOf(State), State.Input, K::Enter));
     // A tray key on a menu screen means nothing.
     EXPECT_FALSE(KeyPress(State, K::Die1).Used);
     // F1 is help everywhere.
@@ -505,10 +505,9 @@ TEST_F(MenuKeysTest, TheLitItemShowsOnlyWhileKeysAreInUse)
     const QImage untouched = State.Frame.BackBuffer.copy();
 
     KeyPress(State, K::Down);
-    DrawMenuScreen(State);
-    const QRect lit(State.Menu.MenuRects[miClassicGame].Left, State.Menu.MenuRects[miClassicGame].Top,
-                    State.Menu.MenuRects[miClassicGame].Right - State.Menu.MenuRects[miClassicGame].Left,
-                    State.Menu.MenuRects[miClassicGame].Bottom - State.Menu.MenuRects[miClassicGame].Top);
+    ComposeMenuFrame(State);
+    const TRect classic = MenuLayoutOf(State).Rect(miClassicGame);
+    const QRect lit(classic.Left, classic.Top, classic.Right - classic.Left, classic.Bottom - classic.Top);
     EXPECT_FALSE(State.Frame.BackBuffer == untouched);
     // Nothing outside the lit item changes.
     QImage outside = State.Frame.BackBuffer.copy();
@@ -521,7 +520,7 @@ TEST_F(MenuKeysTest, TheLitItemShowsOnlyWhileKeysAreInUse)
 
     // The mouse takes over: the very frame of a screen never keyed.
     MouseTakesOver(State.Input);
-    DrawMenuScreen(State);
+    ComposeMenuFrame(State);
     EXPECT_TRUE(State.Frame.BackBuffer == untouched);
 }
 

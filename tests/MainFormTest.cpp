@@ -72,6 +72,14 @@ protected:
         return form;
     }
     QString SettingsFile() const { return Config.path() + "/Ivel/Quintor.ini"; }
+    // A click on the top left of Item, where the menu screen shows it.
+    static void ClickItem(TMainForm& Form, int Item)
+    {
+        const TRect r = MenuLayoutOf(Form.State).Rect(Item);
+        Form.State.Input.MouseX = r.Left;
+        Form.State.Input.MouseY = r.Top;
+        Form.FormClick();
+    }
 
     QTemporaryDir Config, Data;
     QString DataDir;
@@ -480,14 +488,14 @@ TEST_F(MainFormTest, AStillScreenRepaintsNothingAndMovingDiceOnlyTheirPlaces)
     }
     EXPECT_EQ(counter.Paints, 0) << "an idle menu";
 
-    form->State.Input.MouseX = form->State.Menu.MenuRects[miClassicGame].Left;
-    form->State.Input.MouseY = form->State.Menu.MenuRects[miClassicGame].Top;
+    form->State.Input.MouseX = MenuLayoutOf(form->State).Rect(miClassicGame).Left;
+    form->State.Input.MouseY = MenuLayoutOf(form->State).Rect(miClassicGame).Top;
     form->FormClick();
     form->ScrTimerTimer();
     settle();
     EXPECT_GT(counter.Paints, 0) << "a new screen is shown";
-    form->State.Input.MouseX = form->State.Menu.MenuRects[miStartGame].Left;
-    form->State.Input.MouseY = form->State.Menu.MenuRects[miStartGame].Top;
+    form->State.Input.MouseX = MenuLayoutOf(form->State).Rect(miStartGame).Left;
+    form->State.Input.MouseY = MenuLayoutOf(form->State).Rect(miStartGame).Top;
     form->FormClick();
     form->GameTimerTimer();
     settle();
@@ -519,10 +527,7 @@ TEST_F(MainFormTest, MenuClicksWalkTheScreensAndStartAGame)
     form->FormActivate();
     form->ScrTimerTimer();
     auto clickOn = [&](int Item) {
-        const TRect r = form->State.Menu.MenuRects[Item];
-        form->State.Input.MouseX = r.Left;
-        form->State.Input.MouseY = r.Top;
-        form->FormClick();
+        ClickItem(*form, Item);
         form->ScrTimerTimer();
     };
     clickOn(miClassicGame);
@@ -540,13 +545,13 @@ TEST_F(MainFormTest, MenuClicksWalkTheScreensAndStartAGame)
     EXPECT_TRUE(form->Player[2]->Down()) << "the professional screen keeps player 2 in";
     EXPECT_FALSE(form->PlayerName[3]->isVisible());
     // "Back" sits bottom-left and "Start Game" bottom-right, 20 pixels in.
-    EXPECT_EQ(form->State.Menu.MenuRects[miBack].Left, 20);
-    EXPECT_EQ(form->State.Menu.MenuRects[miBack].Bottom, 600 - 20);
-    EXPECT_EQ(form->State.Menu.MenuRects[miStartGame].Right, 800 - 20);
-    EXPECT_EQ(form->State.Menu.MenuRects[miStartGame].Bottom, 600 - 20);
+    EXPECT_EQ(MenuLayoutOf(form->State).Rect(miBack).Left, 20);
+    EXPECT_EQ(MenuLayoutOf(form->State).Rect(miBack).Bottom, 600 - 20);
+    EXPECT_EQ(MenuLayoutOf(form->State).Rect(miStartGame).Right, 800 - 20);
+    EXPECT_EQ(MenuLayoutOf(form->State).Rect(miStartGame).Bottom, 600 - 20);
 
-    form->State.Input.MouseX = form->State.Menu.MenuRects[miStartGame].Left;
-    form->State.Input.MouseY = form->State.Menu.MenuRects[miStartGame].Top;
+    form->State.Input.MouseX = MenuLayoutOf(form->State).Rect(miStartGame).Left;
+    form->State.Input.MouseY = MenuLayoutOf(form->State).Rect(miStartGame).Top;
     form->FormClick();
     EXPECT_TRUE(form->GameTimer.isActive());
     EXPECT_FALSE(form->ScrTimer.isActive());
@@ -555,7 +560,7 @@ TEST_F(MainFormTest, MenuClicksWalkTheScreensAndStartAGame)
     EXPECT_TRUE(form->State.Play.IsComputer[4]) << "hidden computer boxes are read too";
     EXPECT_FALSE(form->PlayerName[1]->isVisible());
     EXPECT_TRUE(form->RollAgain->isVisible());
-    EXPECT_FALSE(form->State.Menu.ClassicShown || form->State.Menu.ExitShown);
+    EXPECT_FALSE(MenuLayoutOf(form->State).Shown(miClassicGame) || MenuLayoutOf(form->State).Shown(miExit));
 }
 
 TEST_F(MainFormTest, PlayerBoxesStayAPrefix)
@@ -581,6 +586,83 @@ TEST_F(MainFormTest, PlayerBoxesStayAPrefix)
     form->ScrTimerTimer();
     EXPECT_FALSE(form->PlayerAuto[4]->isVisible());
     EXPECT_TRUE(form->PlayerAuto[4]->Down());
+}
+
+// The boxes show the set-up and a click changes it; "Start Game" starts the
+// game the set-up says, and draws no menu on the way.
+TEST_F(MainFormTest, TheBoxesShowTheSetUpAndStartGameStartsIt)
+{
+    auto form = NewForm();
+    form->FormActivate();
+    auto clickOn = [&](int Item) { ClickItem(*form, Item); };
+    clickOn(miClassicGame);
+    form->RunMenuTick();
+    TGameSetup& setup = form->State.Menu.Setup;
+    EXPECT_FALSE(setup.Professional);
+    form->Player[2]->Click();
+    form->PlayerAuto[2]->Click();
+    form->PlayerName[2]->setText("Bea");
+    EXPECT_EQ(setup.HighestPlayerDown, 2);
+    EXPECT_TRUE(setup.AutoDown[2]);
+    EXPECT_EQ(setup.Names[2], "Bea");
+
+    // A set-up changed elsewhere is what the boxes show at the next frame.
+    setup.HighestPlayerDown = 4;
+    setup.AutoDown[3] = true;
+    setup.Names[4] = "Dee";
+    form->RunMenuTick();
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        EXPECT_EQ(form->Player[p]->Down(), p <= 4) << p;
+        EXPECT_EQ(form->PlayerAuto[p]->Down(), p == 2 || p == 3) << p;
+    }
+    EXPECT_EQ(form->PlayerName[4]->text(), "Dee");
+
+    const QImage setupScreen = form->State.Frame.BackBuffer.copy();
+    clickOn(miStartGame);
+    ASSERT_TRUE(form->State.Timers.GameTimer.Enabled);
+    EXPECT_FALSE(form->State.Play.ProfessionalGame);
+    EXPECT_EQ(form->State.Play.PlayerCount, 4);
+    EXPECT_TRUE(form->State.Play.IsComputer[2] && form->State.Play.IsComputer[3]);
+    EXPECT_FALSE(form->State.Play.IsComputer[1] || form->State.Play.IsComputer[4]);
+    EXPECT_EQ(form->State.Play.PlayerNames[2], "Bea");
+    EXPECT_EQ(form->State.Play.PlayerNames[4], "Dee");
+    EXPECT_FALSE(form->PlayerName[1]->isVisible()) << "the set-up controls go with their screen";
+    EXPECT_TRUE(form->State.Frame.BackBuffer == setupScreen) << "no menu frame is drawn between set-up and play";
+
+    // The next game on the professional screen is two players on one card.
+    form->EndGame->click();
+    form->FormClick();   // leaves the results
+    form->RunMenuTick();
+    clickOn(miProfessionalGame);
+    form->RunMenuTick();
+    EXPECT_TRUE(setup.Professional);
+    clickOn(miStartGame);
+    EXPECT_TRUE(form->State.Play.ProfessionalGame);
+    EXPECT_EQ(form->State.Play.PlayerCount, 2);
+}
+
+// In play the tray takes every click: where a menu item stood, a click
+// throws and changes no screen, and the cursor stays the arrow.
+TEST_F(MainFormTest, AClickInPlayWhereAMenuItemStoodIsTheGames)
+{
+    auto form = NewForm();
+    form->show();
+    form->FormActivate();
+    form->RunMenuTick();
+    const TRect records = MenuLayoutOf(form->State).Rect(miRecords);
+    ASSERT_TRUE(MenuLayoutOf(form->State).Shown(miRecords));
+    form->State.Menu.MenuScreen = msClassicSetup;
+    form->RunMenuTick();
+    ClickItem(*form, miStartGame);
+    ASSERT_TRUE(form->State.Timers.GameTimer.Enabled);
+
+    const QPoint at((records.Left + records.Right) / 2, (records.Top + records.Bottom) / 2);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &move);
+    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+    form->FormClick();
+    EXPECT_EQ(form->State.Menu.MenuScreen, msMain);
+    EXPECT_FALSE(form->State.Play.ThrowPending) << "the click threw";
 }
 
 // A key pressed while Target has the focus, as the window system delivers it.

@@ -1,5 +1,8 @@
 #include "scene/MenuScreens.h"
+#include "rules/GameFlow.h"
+#include "scene/KeyInput.h"
 #include "scene/MenuClick.h"
+#include "scene/RecordsScreen.h"
 #include "support/TestState.h"
 
 #include <QGuiApplication>
@@ -23,15 +26,15 @@ TEST_F(MenuScreensTest, MenuTextIsPlacedByItsMode)
 {
     QImage frame(800, 600, QImage::Format_RGB32);
     QPainter canvas(&frame);
-    const TRect back = DrawMenuText(State.Frame, canvas, "Back", mpBottomLeft, 0, 0, 2);
+    const TRect back = DrawMenuText(QSize(800, 600), canvas, "Back", mpBottomLeft, 0, 0, 2);
     EXPECT_EQ(back.Left, 20);
     EXPECT_EQ(back.Bottom, 600 - 20);
-    const TRect start = DrawMenuText(State.Frame, canvas, "Start Game", mpBottomRight, 0, 0, 2);
+    const TRect start = DrawMenuText(QSize(800, 600), canvas, "Start Game", mpBottomRight, 0, 0, 2);
     EXPECT_EQ(start.Right, 800 - 20);
-    const TRect centred = DrawMenuText(State.Frame, canvas, "Options", mpCentredAtY, 0, 320, 2);
+    const TRect centred = DrawMenuText(QSize(800, 600), canvas, "Options", mpCentredAtY, 0, 320, 2);
     EXPECT_EQ(centred.Top, 320);
     EXPECT_LE(std::abs((centred.Left + centred.Right) - 800), 1);
-    const TRect free = DrawMenuText(State.Frame, canvas, "x", mpAtXY, 33, 44, 0);
+    const TRect free = DrawMenuText(QSize(800, 600), canvas, "x", mpAtXY, 33, 44, 0);
     EXPECT_EQ(free.Left, 33);
     EXPECT_EQ(free.Top, 44);
 }
@@ -46,14 +49,15 @@ TEST_F(MenuScreensTest, EachScreenShowsItsOwnItems)
                          Case{2, true, true, false, false}, Case{3, true, false, false, false},
                          Case{4, true, false, false, true}}) {
         State.Menu.MenuScreen = std::uint8_t(c.Screen);
-        DrawMenuScreen(State);
-        EXPECT_EQ(State.Menu.BackShown, c.Back) << c.Screen;
-        EXPECT_EQ(State.Menu.StartShown, c.Start) << c.Screen;
-        EXPECT_EQ(State.Menu.ClassicShown && State.Menu.ProfessionalShown && State.Menu.OptionsShown && State.Menu.HelpShown
-                      && State.Menu.AboutShown && State.Menu.ExitShown,
+        ComposeMenuFrame(State);
+        const TMenuLayout menu = MenuLayoutOf(State);
+        EXPECT_EQ(menu.Shown(miBack), c.Back) << c.Screen;
+        EXPECT_EQ(menu.Shown(miStartGame), c.Start) << c.Screen;
+        EXPECT_EQ(menu.Shown(miClassicGame) && menu.Shown(miProfessionalGame) && menu.Shown(miOptions) && menu.Shown(miHelp)
+                      && menu.Shown(miAbout) && menu.Shown(miExit),
                   c.Main)
             << c.Screen;
-        EXPECT_EQ(State.Menu.EmailShown && State.Menu.WebShown, c.AboutLines) << c.Screen;
+        EXPECT_EQ(menu.Shown(miEmail) && menu.Shown(miWeb), c.AboutLines) << c.Screen;
     }
 }
 
@@ -62,47 +66,49 @@ TEST_F(MenuScreensTest, AKeptScreenIsTheScreenDrawnAfresh)
     // Qt renders a glyph slightly differently the first time it meets it, so
     // warm up with one drawing of each screen before comparing.
     State.Menu.MenuScreen = 0;
-    DrawMenuScreen(State);
+    ComposeMenuFrame(State);
     State.Menu.MenuScreen = 4;
-    DrawMenuScreen(State);
+    ComposeMenuFrame(State);
     State.Menu.MenuScreen = 0;
-    DrawMenuScreen(State);
+    ComposeMenuFrame(State);
     const QImage drawn = State.Frame.BackBuffer.copy();
-    const auto drawnRects = State.Menu.MenuRects;
+    const TMenuLayout drawnLayout = MenuLayoutOf(State);
 
     // Something else drew into the back buffer, so the screen is drawn
     // again, from the kept frame.
     State.Frame.BackBuffer.fill(Qt::black);
     State.Caches.ShownFrame.reset();
-    State.Menu.MenuRects = {};
-    DrawMenuScreen(State);   // the same screen again: kept
+    ComposeMenuFrame(State);   // the same screen again: kept
     EXPECT_TRUE(State.Frame.BackBuffer == drawn);
-    EXPECT_EQ(State.Menu.MenuRects[miExit].Top, drawnRects[miExit].Top);
-    EXPECT_EQ(State.Menu.MenuRects[miExit].Right, drawnRects[miExit].Right);
-    EXPECT_TRUE(State.Menu.ExitShown);
+    EXPECT_EQ(MenuLayoutOf(State).Rect(miExit).Top, drawnLayout.Rect(miExit).Top);
+    EXPECT_EQ(MenuLayoutOf(State).Rect(miExit).Right, drawnLayout.Rect(miExit).Right);
+    EXPECT_TRUE(MenuLayoutOf(State).Shown(miExit));
 
     // A new background (another theme of menus) is drawn anew.
     State.Theme.MenuBackground.fill(qRgb(10, 10, 10));
-    DrawMenuScreen(State);
+    ComposeMenuFrame(State);
     EXPECT_EQ(State.Frame.BackBuffer.pixel(5, 595), qRgb(10, 10, 10));
 }
 
 // A click in the middle of Item as the screen drew it.
 TMenuClick ClickOn(const TGameState& State, TMenuItem Item)
 {
-    const TRect& r = State.Menu.MenuRects[Item];
-    return MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    const TMenuLayout menu = MenuLayoutOf(State);
+    const TRect r = menu.Rect(Item);
+    return MenuClick(menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
+
+// A click on Item of Screen, and what it asks for.
+struct TItemCommand {
+    TMenuScreen Screen;
+    TMenuItem Item;
+    TMenuClick Expected;
+};
 
 TEST_F(MenuScreensTest, EachShownItemAsksForItsCommand)
 {
     using C = TMenuCommand;
-    struct Case {
-        TMenuScreen Screen;
-        TMenuItem Item;
-        TMenuClick Expected;
-    };
-    const Case cases[] = {
+    const TItemCommand cases[] = {
         {msMain, miClassicGame, {C::ShowScreen, msClassicSetup}},
         {msMain, miProfessionalGame, {C::ShowScreen, msProfessionalSetup}},
         {msMain, miOptions, {C::ShowScreen, msOptions}},
@@ -117,10 +123,10 @@ TEST_F(MenuScreensTest, EachShownItemAsksForItsCommand)
         {msAbout, miWeb, {C::OpenWeb}},
         {msAbout, miEmail, {C::OpenEmail}},
     };
-    for (const Case& c : cases) {
+    for (const TItemCommand& c : cases) {
         SCOPED_TRACE(testing::Message() << "screen " << int(c.Screen) << ", item " << int(c.Item));
         State.Menu.MenuScreen = c.Screen;
-        DrawMenuScreen(State);
+        ComposeMenuFrame(State);
         EXPECT_EQ(ClickOn(State, c.Item), c.Expected);
     }
 }
@@ -128,21 +134,120 @@ TEST_F(MenuScreensTest, EachShownItemAsksForItsCommand)
 TEST_F(MenuScreensTest, ItemsOfAnotherScreenAndEmptySpaceAskForNothing)
 {
     State.Menu.MenuScreen = msMain;
-    DrawMenuScreen(State);
-    const TRect exit = State.Menu.MenuRects[miExit];
+    ComposeMenuFrame(State);
+    const TRect exit = MenuLayoutOf(State).Rect(miExit);
     ASSERT_EQ(ClickOn(State, miExit).Command, TMenuCommand::Exit);
 
     // The options screen no longer shows Exit, though its rectangle is kept.
     State.Menu.MenuScreen = msOptions;
-    DrawMenuScreen(State);
-    EXPECT_EQ(MenuClick(State.Menu, (exit.Left + exit.Right) / 2, (exit.Top + exit.Bottom) / 2), TMenuClick{});
-    EXPECT_EQ(MenuClick(State.Menu, 400, 5), TMenuClick{});
+    ComposeMenuFrame(State);
+    EXPECT_EQ(MenuClick(MenuLayoutOf(State), (exit.Left + exit.Right) / 2, (exit.Top + exit.Bottom) / 2), TMenuClick{});
+    EXPECT_EQ(MenuClick(MenuLayoutOf(State), 400, 5), TMenuClick{});
 
     // The edges: left and top inside, right and bottom outside.
-    const TRect back = State.Menu.MenuRects[miBack];
-    EXPECT_EQ(MenuClick(State.Menu, back.Left, back.Top).Command, TMenuCommand::ShowScreen);
-    EXPECT_EQ(MenuClick(State.Menu, back.Right, back.Top).Command, TMenuCommand::None);
-    EXPECT_EQ(MenuClick(State.Menu, back.Left, back.Bottom).Command, TMenuCommand::None);
+    const TRect back = MenuLayoutOf(State).Rect(miBack);
+    EXPECT_EQ(MenuClick(MenuLayoutOf(State), back.Left, back.Top).Command, TMenuCommand::ShowScreen);
+    EXPECT_EQ(MenuClick(MenuLayoutOf(State), back.Right, back.Top).Command, TMenuCommand::None);
+    EXPECT_EQ(MenuClick(MenuLayoutOf(State), back.Left, back.Bottom).Command, TMenuCommand::None);
+}
+
+// One layout of the menu screen, worked out from the state: the mouse and
+// the keys find the items before any frame is drawn, and drawing a frame
+// changes nothing they read.
+class MenuLayoutTest : public MenuScreensTest {
+protected:
+    void SetUp() override
+    {
+        MenuScreensTest::SetUp();
+        State.Options.WindowSizeOffered = {true, true, true};
+        State.Timers.ScrTimer.Enabled = true;
+    }
+
+    // Records of two people: the tables and a page for each.
+    static TRecords TwoPeople()
+    {
+        TRecords records;
+        for (const char* name : {"Ann", "Bob"}) {
+            records.Players.push_back({});
+            records.Players.back().Name = name;
+        }
+        return records;
+    }
+};
+
+TEST_F(MenuLayoutTest, TheMouseAndTheKeysFindTheItemsBeforeAnyFrameIsDrawn)
+{
+    using C = TMenuCommand;
+    const TItemCommand cases[] = {
+        {msMain, miContinue, {C::ContinueGame}},
+        {msMain, miClassicGame, {C::ShowScreen, msClassicSetup}},
+        {msMain, miRecords, {C::ShowScreen, msRecords}},
+        {msMain, miExit, {C::Exit}},
+        {msClassicSetup, miStartGame, {C::StartGame}},
+        {msProfessionalSetup, miBack, {C::ShowScreen, msMain}},
+        {msOptions, miWindowSize150, {C::ChooseWindowSize, msOptions, 1}},
+        {msOptions, miLanguage, {C::ChooseLanguage, msOptions}},
+        {msAbout, miWeb, {C::OpenWeb}},
+        {msRecords, miRecordsNext, {C::TurnRecordsPage, msRecords, 0, 1}},
+    };
+    for (const TItemCommand& c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen " << int(c.Screen) << ", item " << int(c.Item));
+        SetUp();
+        State.Menu.ContinueOffered = true;
+        State.Menu.MenuScreen = c.Screen;
+        SetShownRecords(State, TwoPeople(), QString());
+        EXPECT_EQ(ClickOn(State, c.Item), c.Expected);
+        // Down lights the screen's first item, and Enter asks what a click on it would.
+        const TKeyPress down = KeyPress(State, TGameKey::Down);
+        ASSERT_TRUE(down.Used);
+        ASSERT_NE(State.Input.KeyMenuItem, 0) << "Down lit nothing";
+        EXPECT_EQ(KeyPress(State, TGameKey::Enter).Menu, ClickOn(State, TMenuItem(State.Input.KeyMenuItem)));
+        EXPECT_TRUE(State.Frame.BackBuffer.isNull()) << "no frame was drawn";
+    }
+}
+
+TEST_F(MenuLayoutTest, DrawingAFrameChangesNothingTheMouseAndTheKeysRead)
+{
+    for (int screen = msMain; screen <= msRecords; ++screen)
+        for (bool offered : {false, true})
+            for (int lit : {0, int(miBack), int(miClassicGame), int(miLanguage)}) {
+                SCOPED_TRACE(testing::Message() << "screen " << screen << ", continue " << offered << ", lit " << lit);
+                SetUp();
+                State.Menu.MenuScreen = std::uint8_t(screen);
+                State.Menu.ContinueOffered = offered;
+                State.Menu.Setup.HighestPlayerDown = 3;
+                State.Menu.Setup.AutoDown[2] = true;
+                SetShownRecords(State, TwoPeople(), QString());
+                State.Input.KeysInUse = lit != 0;
+                State.Input.KeyMenuItem = std::uint8_t(lit);
+                const TMenu menu = State.Menu;
+                const TInput input = State.Input;
+                const TMenuLayout before = MenuLayoutOf(State);
+                ASSERT_TRUE(State.Frame.BackBuffer.isNull());
+
+                ASSERT_TRUE(ComposeMenuFrame(State));
+                EXPECT_FALSE(State.Frame.BackBuffer.isNull());
+                EXPECT_EQ(State.Menu, menu);
+                EXPECT_EQ(State.Input.KeysInUse, input.KeysInUse);
+                EXPECT_EQ(State.Input.KeyMenuItem, input.KeyMenuItem);
+                EXPECT_EQ(State.Records.Page, 0);
+                // Measured on the frame drawn as before there was one.
+                EXPECT_EQ(MenuLayoutOf(State), before);
+                EXPECT_FALSE(ComposeMenuFrame(State)) << "the screen stands";
+                EXPECT_EQ(MenuLayoutOf(State), before);
+            }
+}
+
+TEST_F(MenuLayoutTest, WhileTheTrayIsShownNoMenuItemIsThere)
+{
+    State.Menu.ContinueOffered = true;
+    ComposeMenuFrame(State);
+    ASSERT_TRUE(MenuLayoutOf(State).Shown(miRecords));
+    StartGame(State, TGameSetup{});
+    const TMenuLayout menu = MenuLayoutOf(State);
+    for (int item = miBack; item <= MenuItemCount; ++item)
+        EXPECT_FALSE(menu.Shown(item)) << item;
+    EXPECT_EQ(MenuClick(menu, 400, 320), TMenuClick{});
 }
 
 } // namespace

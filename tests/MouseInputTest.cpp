@@ -3,6 +3,7 @@
 #include "support/TestState.h"
 #include "view3d/Camera.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -157,22 +158,31 @@ TEST_F(MouseInputTest, HoverCategoryFollowsTheSheetRows)
 
 TEST_F(MouseInputTest, MenuItemsAreHitOnTheirLeftAndTopEdgesOnly)
 {
-    State.Menu.MenuRects[miBack] = TRect{20, 500, 120, 550};
-    State.Menu.BackShown = true;
-    EXPECT_TRUE(MenuItemHit(State.Menu, miBack, 20, 500));
-    EXPECT_TRUE(MenuItemHit(State.Menu, miBack, 119, 549));
-    EXPECT_FALSE(MenuItemHit(State.Menu, miBack, 120, 520));
-    EXPECT_FALSE(MenuItemHit(State.Menu, miBack, 50, 550));
-    EXPECT_TRUE(FormMouseMove(State, false, 50, 520)) << "the hand over an item";
-    State.Menu.BackShown = false;
-    EXPECT_FALSE(MenuItemHit(State.Menu, miBack, 50, 520));
-    EXPECT_FALSE(FormMouseMove(State, false, 50, 520));
+    TMenuLayout menu;
+    menu.Items[miBack] = {true, TRect{20, 500, 120, 550}, "Back", 40};
+    EXPECT_TRUE(MenuItemHit(menu, miBack, 20, 500));
+    EXPECT_TRUE(MenuItemHit(menu, miBack, 119, 549));
+    EXPECT_FALSE(MenuItemHit(menu, miBack, 120, 520));
+    EXPECT_FALSE(MenuItemHit(menu, miBack, 50, 550));
+    menu.Items[miBack].Shown = false;
+    EXPECT_FALSE(MenuItemHit(menu, miBack, 50, 520));
+
+    // The hand over an item the screen shows, and over none in play.
+    State.Timers.ScrTimer.Enabled = true;
+    State.Menu.MenuScreen = msOptions;
+    const TRect back = MenuLayoutOf(State).Rect(miBack);
+    EXPECT_TRUE(FormMouseMove(State, false, back.Left, back.Top)) << "the hand over an item";
+    State.Timers.ScrTimer.Enabled = false;
+    State.Timers.GameTimer.Enabled = true;
+    EXPECT_FALSE(FormMouseMove(State, false, back.Left, back.Top));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The menu's items are measured in the game's font.
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

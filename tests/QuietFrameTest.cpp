@@ -66,7 +66,7 @@ protected:
         // warm it up on every screen so that both games draw alike.
         for (int screen = msMain; screen <= msAbout; ++screen) {
             Full.Menu.MenuScreen = std::uint8_t(screen);
-            DrawMenuScreen(Full);
+            ComposeMenuFrame(Full);
         }
         Full.Caches.ShownFrame.reset();
         Full.Caches.MenuFrameCache.reset();
@@ -103,10 +103,10 @@ protected:
     void Menu(TMenuScreen Screen_)
     {
         Quiet.Menu.MenuScreen = Full.Menu.MenuScreen = Screen_;
-        if (DrawMenuScreen(Quiet))
+        if (ComposeMenuFrame(Quiet))
             Present(QRect(0, 0, 800, 600));
         Full.Caches.ShownFrame.reset();
-        DrawMenuScreen(Full);
+        ComposeMenuFrame(Full);
         ASSERT_TRUE(Screen == Full.Frame.BackBuffer) << "menu " << int(Screen_);
     }
 

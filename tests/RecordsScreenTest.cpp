@@ -30,12 +30,12 @@ protected:
     void Show(TMenuScreen Screen)
     {
         State.Menu.MenuScreen = Screen;
-        DrawMenuScreen(State);
+        ComposeMenuFrame(State);
     }
     TMenuClick ClickOn(TMenuItem Item) const
     {
-        const TRect& r = State.Menu.MenuRects[Item];
-        return MenuClick(State.Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        const TRect& r = MenuLayoutOf(State).Rect(Item);
+        return MenuClick(MenuLayoutOf(State), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     // Records of two people, so that the screen has three pages.
     static TRecords TwoPeople()
@@ -79,11 +79,11 @@ std::vector<std::pair<int, int>> InkBands(const QImage& Frame)
 TEST_F(RecordsScreenTest, TheMainMenuHoldsRecordsAfterProfessionalGameInsideTheWindowWithNoItemsTouching)
 {
     Show(msMain);
-    EXPECT_TRUE(State.Menu.RecordsShown);
+    EXPECT_TRUE(MenuLayoutOf(State).Shown(miRecords));
     EXPECT_EQ(ClickOn(miRecords), (TMenuClick{TMenuCommand::ShowScreen, msRecords}));
-    const TRect professional = State.Menu.MenuRects[miProfessionalGame];
-    const TRect records = State.Menu.MenuRects[miRecords];
-    const TRect options = State.Menu.MenuRects[miOptions];
+    const TRect professional = MenuLayoutOf(State).Rect(miProfessionalGame);
+    const TRect records = MenuLayoutOf(State).Rect(miRecords);
+    const TRect options = MenuLayoutOf(State).Rect(miOptions);
     EXPECT_LT(professional.Top, records.Top);
     EXPECT_LT(records.Top, options.Top);
 
@@ -123,9 +123,9 @@ TEST_F(RecordsScreenTest, WithNoGamesItSaysSoAndOffersOnlyBack)
 {
     SetShownRecords(State, TRecords(), QString());
     Show(msRecords);
-    EXPECT_TRUE(State.Menu.BackShown);
-    EXPECT_FALSE(State.Menu.RecordsPagesShown);
-    EXPECT_FALSE(State.Menu.RecordsShown);
+    EXPECT_TRUE(MenuLayoutOf(State).Shown(miBack));
+    EXPECT_FALSE(MenuLayoutOf(State).Shown(miRecordsNext));
+    EXPECT_FALSE(MenuLayoutOf(State).Shown(miRecords));
     EXPECT_EQ(ClickOn(miBack), (TMenuClick{TMenuCommand::ShowScreen, msMain}));
     const QImage empty = State.Frame.BackBuffer.copy();
     KeyPress(State, TGameKey::Right);
@@ -133,7 +133,7 @@ TEST_F(RecordsScreenTest, WithNoGamesItSaysSoAndOffersOnlyBack)
 
     // With records the first page is the tables, not the message.
     SetShownRecords(State, TwoPeople(), QString());
-    DrawMenuScreen(State);
+    ComposeMenuFrame(State);
     EXPECT_FALSE(State.Frame.BackBuffer == empty);
 }
 
@@ -145,20 +145,20 @@ TEST_F(RecordsScreenTest, LeftRightAndTheItemsTurnThePagesRoundAndEachPageIsDraw
     Show(msRecords);
     for (int page : {1, 2, 0}) {
         ShowRecordsPage(State, page);
-        DrawMenuScreen(State);
+        ComposeMenuFrame(State);
     }
     ASSERT_EQ(RecordsPageCount(State.Records), 3);
-    EXPECT_TRUE(State.Menu.RecordsPagesShown);
+    EXPECT_TRUE(MenuLayoutOf(State).Shown(miRecordsNext));
     EXPECT_EQ(ClickOn(miRecordsNext), (TMenuClick{TMenuCommand::TurnRecordsPage, msRecords, 0, 1}));
     EXPECT_EQ(ClickOn(miRecordsPrevious), (TMenuClick{TMenuCommand::TurnRecordsPage, msRecords, 0, -1}));
-    EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, TGameKey::Left));
-    EXPECT_TRUE(MenuTakesKey(State.Menu, State.Input, TGameKey::Right));
+    EXPECT_TRUE(MenuTakesKey(MenuLayoutOf(State), State.Input, TGameKey::Left));
+    EXPECT_TRUE(MenuTakesKey(MenuLayoutOf(State), State.Input, TGameKey::Right));
 
     std::vector<QImage> pages{State.Frame.BackBuffer.copy()};
     for (int expected : {1, 2}) {
         ASSERT_TRUE(KeyPress(State, TGameKey::Right).Used);
         EXPECT_EQ(State.Records.Page, expected);
-        EXPECT_TRUE(DrawMenuScreen(State)) << "a new page is drawn";
+        EXPECT_TRUE(ComposeMenuFrame(State)) << "a new page is drawn";
         pages.push_back(State.Frame.BackBuffer.copy());
     }
     EXPECT_FALSE(pages[1] == pages[0]);
@@ -171,12 +171,12 @@ TEST_F(RecordsScreenTest, LeftRightAndTheItemsTurnThePagesRoundAndEachPageIsDraw
     // Every page, turned to again, is the page drawn the first time.
     for (int page : {0, 1, 2}) {
         ShowRecordsPage(State, page);
-        DrawMenuScreen(State);
+        ComposeMenuFrame(State);
         EXPECT_TRUE(State.Frame.BackBuffer == pages[std::size_t(page)]) << "page " << page;
     }
     // Left and Right mean nothing on other screens.
     Show(msAbout);
-    EXPECT_FALSE(MenuTakesKey(State.Menu, State.Input, TGameKey::Right));
+    EXPECT_FALSE(MenuTakesKey(MenuLayoutOf(State), State.Input, TGameKey::Right));
     EXPECT_FALSE(KeyPress(State, TGameKey::Right).Used);
 }
 

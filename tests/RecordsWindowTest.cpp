@@ -144,7 +144,7 @@ TEST_F(RecordsWindowTest, TheKeysReachTheRecordsScreenAndTurnItsPages)
     Form->ScrTimerTimer();
     EXPECT_EQ(Form->State.Menu.MenuScreen, msRecords);
     ASSERT_EQ(Form->State.Records.Shown.Players.size(), 1u) << "read afresh from the file";
-    EXPECT_TRUE(Form->State.Menu.RecordsPagesShown);
+    EXPECT_TRUE(MenuLayoutOf(Form->State).Shown(miRecordsNext));
     EXPECT_TRUE(PressKey(Form.get(), Qt::Key_Right));
     EXPECT_EQ(Form->State.Records.Page, 1);
     PressKey(Form.get(), Qt::Key_Escape);

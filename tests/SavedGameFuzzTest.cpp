@@ -96,6 +96,7 @@ void StartTable(TTable& Table, int Players, bool Professional, std::uint32_t See
 {
     InitTestState(Table.State, &Table.Host, Seed);
     TGameSetup setup;
+    setup.Professional = Professional;
     setup.HighestPlayerDown = Players;
     for (int p = 1; p <= MaxPlayers; ++p) {
         setup.Names[p] = Computers[p] ? QStringLiteral("Computer %1").arg(p) : QStringLiteral("Player %1").arg(p);

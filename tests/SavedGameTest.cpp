@@ -46,6 +46,7 @@ void PrepareGame(TGameState& Game, TRecordingHost& Host)
 void Start(TGameState& Game, int Players, bool Professional, std::array<bool, MaxPlayers + 1> Computers = {})
 {
     TGameSetup setup;
+    setup.Professional = Professional;
     setup.HighestPlayerDown = Players;
     for (int p = 1; p <= MaxPlayers; ++p) {
         setup.Names[p] = QStringLiteral("Player %1").arg(p);

@@ -82,8 +82,8 @@ protected:
     {
         std::vector<TPlaced> items;
         for (int item = miBack; item <= MenuItemCount; ++item) {
-            const TRect& r = State.Menu.MenuRects[item];
-            if (MenuItemHit(State.Menu, item, r.Left, r.Top))
+            const TRect& r = MenuLayoutOf(State).Rect(item);
+            if (MenuItemHit(MenuLayoutOf(State), item, r.Left, r.Top))
                 items.push_back({"item " + std::to_string(item), RectOf(r)});
         }
         return items;
@@ -91,7 +91,7 @@ protected:
     void Show(int Screen)
     {
         State.Menu.MenuScreen = std::uint8_t(Screen);
-        DrawMenuScreen(State);
+        ComposeMenuFrame(State);
     }
     std::string Language() const { return GetParam().isEmpty() ? "English" : GetParam().toStdString(); }
     TGameState State;
@@ -265,7 +265,7 @@ TEST_P(TextFitTest, RecordsPagesKeepEveryLabelApartFromItsFigure)
     SetShownRecords(State, records, QString());
     for (int page = 0; page < 2; ++page) {
         ShowRecordsPage(State, page);
-        DrawMenuScreen(State);
+        ComposeMenuFrame(State);
         ExpectApart(ShownItems(), "records page " + std::to_string(page));
     }
 }

@@ -275,9 +275,9 @@ protected:
     {
         Form->State.Menu.MenuScreen = msClassicSetup;
         Form->RunMenuTick();
-        Form->PlayerAuto[1]->SetDown(Computer);
+        Form->State.Menu.Setup.AutoDown[1] = Computer;
         Form->State.Random.Seed(Seed);
-        const TRect start = Form->State.Menu.MenuRects[miStartGame];
+        const TRect start = MenuLayoutOf(Form->State).Rect(miStartGame);
         Form->State.Input.MouseX = start.Left;
         Form->State.Input.MouseY = start.Top;
         Form->FormClick();

@@ -128,7 +128,7 @@ TEST(WindowSizeRow, CaptionsTheSizesOnTheOptionsScreenOnly)
         state.Theme.MenuBackground.fill(Qt::white);
         state.Options.WindowSizeOffered = Offered;
         state.Menu.MenuScreen = std::uint8_t(Screen);
-        DrawMenuScreen(state);
+        ComposeMenuFrame(state);
         return state.Frame.BackBuffer;
     };
     const std::array<bool, WindowSizeCount> none{}, one{true, false, false}, two{true, true, false};

@@ -123,7 +123,7 @@ void RunFor(int Milliseconds)
 
 void ClickMenuItem(TMainForm& Form, int Item)
 {
-    const TRect r = Form.State.Menu.MenuRects[Item];
+    const TRect r = MenuLayoutOf(Form.State).Rect(Item);
     const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     // A click acts where the mouse last moved to.
     SendMouse(Form, QEvent::MouseMove, at, Qt::NoButton);
