@@ -301,8 +301,8 @@ bool TMainForm::StartUp()
         return false;
     }
     TileBitmap(State.Frame, State.Theme.MenuBackground);
-    State.Play.HintText.clear();
-    State.Play.PromptText.clear();
+    State.Play.Hint = {};
+    State.Play.Prompt = {};
 
     State.Random.SeedFromClock();
     Sounds->StartMusic();

@@ -2,8 +2,6 @@
 #include "app/MainForm.h"
 #include "rules/Refusal.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // The line in the tray that says the game is not being saved stays this
@@ -99,8 +97,7 @@ void TMainForm::GameNotSaved(const QString& Reason)
     // The tray's refusal line, where the player looks; the reason in full
     // went to standard error. At the end there is no window left to say it.
     if (FShutDownCount == 0) {
-        State.Input.RefusalText = QCoreApplication::translate("SavedGame", "This game cannot be saved.");
-        State.Input.RefusalUntil = State.Host->TickCount() + NotSavedShowMs;
+        SayInRefusalsPlace(State.Input, {TMessageId::NotSaved}, State.Host->TickCount(), NotSavedShowMs);
         // Said between ticks: the tray shows it, and its end is due.
         WakeUp();
     }

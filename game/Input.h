@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "game/Message.h"
+
 #include <cstdint>
 
 // The mouse and keys as the game last saw them, and the answer to the last
@@ -16,7 +17,8 @@ struct TInput {
     bool KeysInUse = false;
     std::uint8_t KeyMenuItem = 0;      // TMenuItem lit by Up and Down, 0 for none
     // Why the last click or key did nothing, shown until the host clock
-    // (milliseconds) passes RefusalUntil; empty when there is nothing to say.
-    QString RefusalText;
+    // (milliseconds) passes RefusalUntil; no message when there is nothing
+    // to say.
+    TMessage Refusal;
     std::uint32_t RefusalUntil = 0;
 };

@@ -56,14 +56,14 @@ QString FacesName(int Face, int Count)
 
 // The dice to keep in words: equal dice by their number ("the three
 // fours", "the two twos and the two fives"); any other set by its faces in
-// order ("the 2-3-4-5").
-QString KeptDice(const TGameInPlay& Play, const TComputerDecision& Decision)
+// order ("the 2-3-4-5"). Kept holds each die's face, NotKept for one thrown
+// again.
+QString KeptDice(const std::array<std::int32_t, MessageArgsMax>& Kept)
 {
     std::array<int, 7> count{};
     std::vector<int> faces;
-    for (int i = 1; i <= DiceCount; ++i) {
-        if (Decision.Hold[i]) {
-            const int face = Play.Dice[i]->Value();
+    for (const int face : Kept) {
+        if (face != NotKept) {
             ++count[face];
             faces.push_back(face);
         }
@@ -84,11 +84,21 @@ QString KeptDice(const TGameInPlay& Play, const TComputerDecision& Decision)
 
 } // namespace
 
-QString AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision)
+TMessage AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision)
 {
     if (Decision.Kind == TComputerDecision::TKind::Record)
-        return QCoreApplication::translate("Advice", "Advice: record %1 for %2.").arg(CategoryName(Decision.Category)).arg(Decision.Score);
-    return QCoreApplication::translate("Advice", "Advice: keep %1 and throw again.").arg(KeptDice(Play, Decision));
+        return {TMessageId::AdviceRecord, {Decision.Category, Decision.Score}};
+    TMessage keep{TMessageId::AdviceKeep};
+    for (int i = 1; i <= DiceCount; ++i)
+        keep.Args[std::size_t(i - 1)] = Decision.Hold[i] ? Play.Dice[i]->Value() : NotKept;
+    return keep;
+}
+
+QString AdviceText(const TMessage& Line)
+{
+    if (Line.Id == TMessageId::AdviceRecord)
+        return QCoreApplication::translate("Advice", "Advice: record %1 for %2.").arg(CategoryName(Line.Args[0])).arg(Line.Args[1]);
+    return QCoreApplication::translate("Advice", "Advice: keep %1 and throw again.").arg(KeptDice(Line.Args));
 }
 
 void AskForAdvice(TGameState& State)
@@ -109,7 +119,7 @@ void AskForAdvice(TGameState& State)
         return;
     }
     // The answer replaces whatever the corner said about an earlier key.
-    State.Input.RefusalText.clear();
+    State.Input.Refusal = {};
     // Asking again about the same dice gets the same answer: one request.
     if (AdviceStands(State.Advice, play, State.Timers))
         return;
@@ -138,9 +148,9 @@ int AdvisedRow(const TAdviceShown& Advice, const TGameInPlay& Play, const TTimer
     return Advice.Decision.Category;
 }
 
-QString TopRightLine(const TInput& Input, const TAdviceShown& Advice)
+TMessage TopRightLine(const TInput& Input, const TAdviceShown& Advice)
 {
-    if (!Input.RefusalText.isEmpty())
-        return Input.RefusalText;
+    if (Input.Refusal.Says())
+        return Input.Refusal;
     return Advice.Line;
 }

@@ -35,9 +35,13 @@ void DropAdvice(TAdviceShown& Advice);
 // The row Enter records on advice standing to record one; 0 for none.
 int AdvisedRow(const TAdviceShown& Advice, const TGameInPlay& Play, const TTimers& Timers);
 
-// The advice's line for Decision on Play's dice, as the player reads it.
-QString AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision);
+// The advice's line for Decision on Play's dice: the row and its score, or
+// the faces of the dice to keep.
+TMessage AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision);
+// The text of an advice's line (AdviceRecord, AdviceKeep), as the player
+// reads it in the language in force.
+QString AdviceText(const TMessage& Line);
 
 // The line in the tray's top right corner: why the last click or key was
 // refused while that shows, else the advice standing, else nothing.
-QString TopRightLine(const TInput& Input, const TAdviceShown& Advice);
+TMessage TopRightLine(const TInput& Input, const TAdviceShown& Advice);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/GameConstants.h"
+#include "game/Message.h"
 #include "rules/ComputerPlayer.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -20,10 +20,10 @@ struct TAdviceMoment {
 
 // The advice on screen: the computer player's decision for the moment a
 // person asked about, and the line that says it. Nothing is shown while
-// Line is empty.
+// Line says nothing.
 struct TAdviceShown {
-    QString Line;
+    TMessage Line;
     TComputerDecision Decision;
     TAdviceMoment For;
-    bool Shown() const { return !Line.isEmpty(); }
+    bool Shown() const { return Line.Says(); }
 };

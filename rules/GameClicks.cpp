@@ -4,8 +4,6 @@
 #include "rules/ResultsTable.h"
 #include "rules/Scoring.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 bool RethrowPossible(const TGameState& State)
@@ -16,18 +14,7 @@ bool RethrowPossible(const TGameState& State)
 void ThrowClick(TGameState& State)
 {
     LaunchThrow(State.Play);
-    if (!State.Play.Rerolled)
-        //: Status line after the first throw, 21-pixel font; at most about 760 pixels wide.
-        //: "Roll Again" is the push button's caption and should read as that button is translated.
-        State.Play.PromptText = QCoreApplication::translate(
-            "Game", "Click on the dice you want to hold and click \"Roll Again\" button, or record your score.");
-    else if (State.Play.ExtraRollLeft[State.Play.CurrentPlayer])
-        //: Status line after the second throw while the extra throw is left; at most about 760 pixels wide.
-        State.Play.PromptText = QCoreApplication::translate(
-            "Game", "Record your score, or click on the dice you want to hold and click \"Roll Again\" button.");
-    else
-        //: Status line when no throw is left.
-        State.Play.PromptText = QCoreApplication::translate("Game", "Record your score.");
+    ShowThrowPrompt(State.Play);
 }
 
 // Sets die Index aside on its slot of the rim, or takes a held one back.

@@ -4,16 +4,7 @@
 #include "dice/DiceThrow.h"
 #include "rules/ResultsTable.h"
 
-#include <QCoreApplication>
-
 namespace {
-
-QString Tr(const char* Text) { return QCoreApplication::translate("Game", Text); }
-
-//: Status line at the bottom of the game screen, 21-pixel font; it must stay inside the 800-pixel window.
-const char* const ThrowHint = QT_TRANSLATE_NOOP("Game", "Click on the screen to throw.");
-//: Status line while the dice roll, 21-pixel font; at most about 760 pixels wide.
-const char* const RollingHint = QT_TRANSLATE_NOOP("Game", "Drag mouse to rotate screen, hold down Ctrl button to scale.");
 
 bool AnyEmptyCell(const TGameState& State, int Player)
 {
@@ -33,10 +24,34 @@ bool AnySharedRowEmpty(const TGameState& State)
 
 } // namespace
 
-void ShowHint(TGameInPlay& Play, const QString& Text)
+void ShowHint(TGameInPlay& Play, TMessageId Hint)
 {
-    Play.HintText = Text;
-    Play.PromptText.clear();
+    Play.Hint = {Hint};
+    Play.Prompt = {};
+}
+
+void ShowThrowPrompt(TGameInPlay& Play)
+{
+    if (!Play.Rerolled)
+        Play.Prompt = {TMessageId::FirstThrowPrompt};
+    else if (Play.ExtraRollLeft[Play.CurrentPlayer])
+        Play.Prompt = {TMessageId::RethrowPrompt};
+    else
+        Play.Prompt = {TMessageId::RecordPrompt};
+}
+
+void ShowTurnLines(TGameInPlay& Play)
+{
+    const bool person = !Play.IsComputer[Play.CurrentPlayer];
+    if (person && Play.ThrowPending) {
+        ShowHint(Play, TMessageId::ThrowHint);
+        return;
+    }
+    // In a computer's turn a person only watches: how to turn the view is
+    // the line for all of it.
+    ShowHint(Play, TMessageId::RollingHint);
+    if (person)
+        ShowThrowPrompt(Play);
 }
 
 TVector3 HoldSlot(int Index)
@@ -95,7 +110,7 @@ void NewTurnThrow(TGameInPlay& Play, TRandomSource& Random)
     Play.DiceAtRest = false;
 
     if (!Play.IsComputer[Play.CurrentPlayer])
-        ShowHint(Play, Tr(ThrowHint));
+        ShowHint(Play, TMessageId::ThrowHint);
 }
 
 void RethrowDice(TGameInPlay& Play, TRandomSource& Random)
@@ -112,7 +127,7 @@ void RethrowDice(TGameInPlay& Play, TRandomSource& Random)
     Play.DiceAtRest = false;
     Play.ScoresEvaluated = false;
 
-    ShowHint(Play, Tr(ThrowHint));
+    ShowHint(Play, TMessageId::ThrowHint);
 }
 
 void LaunchThrow(TGameInPlay& Play)
@@ -121,7 +136,7 @@ void LaunchThrow(TGameInPlay& Play)
     LaunchDice(Play.Dice);
     Play.ThrowPending = false;
     Play.ScoresEvaluated = false;
-    ShowHint(Play, Tr(RollingHint));
+    ShowHint(Play, TMessageId::RollingHint);
 }
 
 void PassTurn(TGameState& State)

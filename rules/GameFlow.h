@@ -18,7 +18,14 @@ void RethrowDice(TGameInPlay& Play, TRandomSource& Random);
 void LaunchThrow(TGameInPlay& Play);
 // After a record: the next player's turn, or the results when the card is full.
 void PassTurn(TGameState& State);
-void ShowHint(TGameInPlay& Play, const QString& Text);
+// The hint Hint, and no prompt.
+void ShowHint(TGameInPlay& Play, TMessageId Hint);
+// The prompt once a person's throw is launched: what the turn allows next.
+void ShowThrowPrompt(TGameInPlay& Play);
+// The status lines the turn shows as it stands, for a game that kept none:
+// the throw's hint while a person's throw is due, else how to turn the view,
+// with the prompt of the throw in a person's turn.
+void ShowTurnLines(TGameInPlay& Play);
 // Where die Index (1..5) sits while it is set aside: on the rim of the -Z
 // wall, in the slot of its own number.
 TVector3 HoldSlot(int Index);

@@ -2,6 +2,7 @@
 
 #include "dice/Dice.h"
 #include "game/GameConstants.h"
+#include "game/Message.h"
 
 #include <QString>
 #include <array>
@@ -42,9 +43,10 @@ struct TGameInPlay {
     bool DiceAtRest = false;
     std::uint8_t HeldCount = 0;
 
-    // What the status lines and the two push buttons of the game show
-    QString HintText;
-    QString PromptText;
+    // What the status lines say, by their meaning (the frame writes them in
+    // the language in force), and which push buttons of the game show
+    TMessage Hint;
+    TMessage Prompt;
     bool RollAgainVisible = false;
     bool EndGameVisible = false;
 

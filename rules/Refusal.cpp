@@ -27,17 +27,22 @@ const char* RefusalLine(TRefusal Reason)
 
 void Refuse(TInput& Input, TRefusal Reason, std::uint32_t Now)
 {
-    Input.RefusalText = QCoreApplication::translate("Refusal", RefusalLine(Reason));
-    Input.RefusalUntil = Now + RefusalShowMs;
+    SayInRefusalsPlace(Input, {TMessageId::Refusal, {int(Reason)}}, Now, RefusalShowMs);
+}
+
+void SayInRefusalsPlace(TInput& Input, const TMessage& Message, std::uint32_t Now, std::uint32_t ShowMs)
+{
+    Input.Refusal = Message;
+    Input.RefusalUntil = Now + ShowMs;
 }
 
 void ExpireRefusal(TInput& Input, std::uint32_t Now)
 {
-    if (Input.RefusalText.isEmpty())
+    if (!Input.Refusal.Says())
         return;
     // Signed difference of the unsigned clock, so that a wrap of the counter
     // between the refusal and now still reads as time gone by.
     const auto left = std::int32_t(Input.RefusalUntil - Now);
     if (left <= 0)
-        Input.RefusalText.clear();
+        Input.Refusal = {};
 }

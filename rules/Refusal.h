@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Message.h"
+
 #include <cstdint>
 
 struct TInput;
@@ -20,13 +22,17 @@ enum class TRefusal {
     NoRowChosen,      // the record key with no row lit
     ThrowFirstAdvice, // advice asked for before the dice are thrown
 };
+constexpr int RefusalCount = int(TRefusal::ThrowFirstAdvice) + 1;
 
 // How long a refusal stays in the tray, in milliseconds of the host clock.
 constexpr std::uint32_t RefusalShowMs = 2000;
 
+// Reason's line as written, before it is translated in the "Refusal" context.
 const char* RefusalLine(TRefusal Reason);
 // Shows Reason's line from Now (host milliseconds) on for RefusalShowMs.
 void Refuse(TInput& Input, TRefusal Reason, std::uint32_t Now);
+// Shows Message in the refusal's place from Now on for ShowMs.
+void SayInRefusalsPlace(TInput& Input, const TMessage& Message, std::uint32_t Now, std::uint32_t ShowMs);
 // Once its time is up (Now, host milliseconds) the line goes; the game tick
 // calls this before each frame, so that drawing only reads the state.
 void ExpireRefusal(TInput& Input, std::uint32_t Now);

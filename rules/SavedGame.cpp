@@ -49,7 +49,7 @@ void ContinueSavedGame(TGameState& State, const TSavedGame& Saved)
 
     State.Menu.MenuScreen = msMain;
     State.Input.HoverCategory = 0;
-    State.Input.RefusalText.clear();
+    State.Input.Refusal = {};
     State.Frame.ResultBitmap.reset();
 
     State.Timers.GameTimer.Enabled = true;

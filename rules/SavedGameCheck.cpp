@@ -5,6 +5,7 @@
 #include "game/PlayerNames.h"
 #include "game/TrayGeometry.h"
 #include "rules/GameTick.h"
+#include "rules/MessageText.h"
 #include "rules/PlayStep.h"
 #include "rules/Scoring.h"
 
@@ -158,10 +159,31 @@ QString OverlapProblem(const TDiceSet& Dice)
     return {};
 }
 
-// The longest line the status lines are given; the game's own are far
-// shorter. They are held to a name's rule: printable text, whole surrogate
-// pairs included, on one line.
-constexpr int StatusTextMaxLength = 200;
+// The hint line holds one of the hints or nothing, the prompt line one of
+// the prompts or nothing, each told with numbers its text can take.
+bool IsHint(TMessageId Id)
+{
+    return Id == TMessageId::None || Id == TMessageId::ThrowHint || Id == TMessageId::RollingHint
+        || Id == TMessageId::BonusHint;
+}
+
+bool IsPrompt(TMessageId Id)
+{
+    return Id == TMessageId::None || Id == TMessageId::FirstThrowPrompt || Id == TMessageId::RethrowPrompt
+        || Id == TMessageId::RecordPrompt;
+}
+
+QString StatusLinesProblem(const TGameInPlay& Play)
+{
+    const auto notShownThere = [](bool Prompt) {
+        return QCoreApplication::translate("SavedGame", "%1 message is not one the game shows there").arg(StatusLineOwner(Prompt));
+    };
+    if (!IsHint(Play.Hint.Id) || !MessageArgsFit(Play.Hint))
+        return notShownThere(false);
+    if (!IsPrompt(Play.Prompt.Id) || !MessageArgsFit(Play.Prompt))
+        return notShownThere(true);
+    return {};
+}
 
 int FilledCells(const TGameInPlay& Play, int Player)
 {
@@ -249,6 +271,12 @@ QString TurnProblem(const TSavedGame& Saved)
 
 } // namespace
 
+QString StatusLineOwner(bool Prompt)
+{
+    return Prompt ? QCoreApplication::translate("SavedGame", "the prompt's")
+                  : QCoreApplication::translate("SavedGame", "the hint's");
+}
+
 QString SavedGameProblem(const TSavedGame& Saved)
 {
     const TGameInPlay& play = Saved.Play;
@@ -263,8 +291,8 @@ QString SavedGameProblem(const TSavedGame& Saved)
     for (int p = 1; p <= MaxPlayers; ++p)
         if (!IsPlainName(play.PlayerNames[p], PlayerNameMaxLength))
             return QCoreApplication::translate("SavedGame", "the name of player %1 is too long or holds control characters").arg(p);
-    if (!IsPlainName(play.HintText, StatusTextMaxLength) || !IsPlainName(play.PromptText, StatusTextMaxLength))
-        return QCoreApplication::translate("SavedGame", "a status line is too long or holds control characters");
+    if (const QString problem = StatusLinesProblem(play); !problem.isEmpty())
+        return problem;
     if (!ClockInRange(play.SimTime))
         return QCoreApplication::translate("SavedGame", "the throw's clock is out of range");
 

@@ -2,7 +2,9 @@
 
 #include "dice/Dice.h"
 #include "game/PlayerNames.h"
+#include "rules/GameFlow.h"
 #include "rules/JsonReader.h"
+#include "rules/MessageText.h"
 #include "rules/SavedGameCheck.h"
 
 #include <QCoreApplication>
@@ -26,6 +28,26 @@ struct TStepName {
 constexpr TStepName StepNames[] = {{cmLaunchThrow, "throw"}, {cmDecide, "decide"}, {cmPassTurn, "pass"}};
 // Far longer than any of them, short enough to quote in a reason.
 constexpr int StepNameMaxLength = 20;
+
+// The status lines' messages by the names the file gives them, from the
+// second format on; the first kept the lines' texts.
+struct TLineName {
+    TMessageId Id;
+    const char* Name;
+};
+constexpr TLineName LineNames[] = {
+    {TMessageId::None, "none"},
+    {TMessageId::ThrowHint, "throw"},
+    {TMessageId::RollingHint, "turnTheView"},
+    {TMessageId::BonusHint, "bonusLast"},
+    {TMessageId::FirstThrowPrompt, "holdOrRecord"},
+    {TMessageId::RethrowPrompt, "recordOrHold"},
+    {TMessageId::RecordPrompt, "record"},
+};
+constexpr int LineNameMaxLength = 20;
+// The first format's status lines were texts; it held them to a name's
+// rule, printable text on one line, and to this length.
+constexpr int StatusTextMaxLength = 200;
 
 QString HexOf(double Value)
 {
@@ -58,6 +80,19 @@ QJsonObject DieJson(const TDice& Die)
         {"onFloor", Die.OnFloor},
         {"held", Die.Held},
     };
+}
+
+QJsonObject LineJson(const TMessage& Line)
+{
+    const char* name = nullptr;
+    for (const TLineName& line : LineNames)
+        if (line.Id == Line.Id)
+            name = line.Name;
+    Q_ASSERT(name);   // a status line holds a status line's message
+    QJsonArray numbers;
+    for (int i = 0; i < MessageArgCount(Line.Id); ++i)
+        numbers.append(Line.Args[std::size_t(i)]);
+    return {{"message", QLatin1String(name ? name : "none")}, {"numbers", numbers}};
 }
 
 QJsonArray CellsJson(const std::array<int, CategoryCount + 1>& Values, bool EmptyAsNull)
@@ -198,6 +233,42 @@ std::array<int, CategoryCount + 1> ReadCells(TJsonReader& Reader, const QJsonVal
     return cells;
 }
 
+// A status line as the second format keeps it: its message by name and the
+// numbers it is told with. Where names the line ("the hint's").
+TMessage ReadLine(TJsonReader& Reader, const QJsonValue& Value, const QString& What, const QString& Where)
+{
+    const QJsonObject line = AsObject(Reader, Value, What);
+    const QString name = Text(Reader, line, "message", Where);
+    TMessage message;
+    const TLineName* found = nullptr;
+    for (const TLineName& known : LineNames)
+        if (name == QLatin1String(known.Name))
+            found = &known;
+    if (!found) {
+        // The name is told only when it could be one, as the computer's step.
+        Reader.Fail(IsPlainName(name, LineNameMaxLength)
+                        ? QCoreApplication::translate("SavedGame", "%1 message \"%2\" is unknown").arg(Where, name)
+                        : QCoreApplication::translate("SavedGame", "%1 message is unknown").arg(Where));
+        return message;
+    }
+    message.Id = found->Id;
+    const int count = MessageArgCount(message.Id);
+    const QString numbersName = FieldName(Where, "numbers");
+    const QJsonArray numbers = Array(Reader, Field(Reader, line, "numbers", Where), count, numbersName);
+    for (int i = 0; i < count && numbers.size() == count; ++i)
+        message.Args[std::size_t(i)] = Int(Reader, numbers[i], numbersName);
+    return message;
+}
+
+// A status line as the first format kept it, a text: read to see that the
+// file is whole, then dropped, as it speaks the language it was saved in.
+void SkipLineText(TJsonReader& Reader, const QJsonObject& Root, const char* Name, const QString& Where)
+{
+    const QString text = Text(Reader, Root, Name, Where);
+    if (!Reader.Faulty() && !IsPlainName(text, StatusTextMaxLength))
+        Reader.Fail(QCoreApplication::translate("SavedGame", "a status line is too long or holds control characters"));
+}
+
 } // namespace
 
 QByteArray EncodeSavedGame(const TSavedGame& Saved)
@@ -243,8 +314,8 @@ QByteArray EncodeSavedGame(const TSavedGame& Saved)
         {"players", players},
         {"turn", turn},
         {"dice", dice},
-        {"hint", play.HintText},
-        {"prompt", play.PromptText},
+        {"hint", LineJson(play.Hint)},
+        {"prompt", LineJson(play.Prompt)},
         {"view", QJsonObject{{"azimuth", HexOf(Saved.View.Azimuth)},
                              {"elevation", HexOf(Saved.View.Elevation)},
                              {"scale", HexOf(Saved.View.Scale)},
@@ -345,8 +416,13 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
         const QJsonObject die = AsObject(reader, dice[i - 1], QCoreApplication::translate("SavedGame", "die %1").arg(i));
         play.Dice[i] = ReadDie(reader, die, i);
     }
-    play.HintText = Text(reader, root, "hint", game);
-    play.PromptText = Text(reader, root, "prompt", game);
+    if (version == 1) {
+        SkipLineText(reader, root, "hint", game);
+        SkipLineText(reader, root, "prompt", game);
+    } else {
+        play.Hint = ReadLine(reader, Field(reader, root, "hint", game), FieldName(game, "hint"), StatusLineOwner(false));
+        play.Prompt = ReadLine(reader, Field(reader, root, "prompt", game), FieldName(game, "prompt"), StatusLineOwner(true));
+    }
 
     const QJsonObject view = AsObject(reader, Field(reader, root, "view", game), QCoreApplication::translate("SavedGame", "\"view\""));
     const QString camera = QCoreApplication::translate("SavedGame", "the view's");
@@ -369,6 +445,10 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
         read.Problem = problem;
         return read;
     }
+    // The first format's lines are made again, now that the turn they are
+    // made from is known to be one the rules could reach.
+    if (version == 1)
+        ShowTurnLines(saved.Play);
     read.Game = std::move(saved);
     return read;
 }

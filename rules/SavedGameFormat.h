@@ -10,12 +10,17 @@
 // its layout (SavedGameVersion), then the game. Every real number is kept
 // exactly as the 16 hexadecimal digits of its IEEE 754 bits, so that a game
 // read back is the game that was written, to the last bit of every die.
-constexpr int SavedGameVersion = 1;
+// The status lines are kept as what they say (game/Message.h), so that they
+// speak the language of the game that goes on with them; the first layout
+// kept their texts, which are dropped when it is read, and the lines are
+// made again from the turn as it stands (ShowTurnLines).
+constexpr int SavedGameVersion = 2;
 
 // The most a saved game's file may hold, in bytes. A game of three players
 // two turns in takes 16 KiB, and the largest the rules allow (five players,
-// every name and status line at its longest in three-byte characters) about
-// 18 KiB; a file larger than this bound is not one the game wrote, and is
+// every name at its longest in three-byte characters, and in the first
+// layout every status line too) about 18 KiB; a file larger than this bound
+// is not one the game wrote, and is
 // refused before it is parsed: a JSON document takes several times its size
 // in memory, so a file of hundreds of megabytes would take gigabytes.
 constexpr qint64 SavedGameMaxBytes = 1024 * 1024;

@@ -5,7 +5,6 @@
 #include "rules/ComputerPace.h"
 #include "rules/GameFlow.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -101,9 +100,7 @@ bool HumanRecord(TGameInPlay& Play, int Category)
         for (int c = 1; c <= CategoryCount; ++c) {
             if (c != catBonus && CategoryFree(Play, c)) {
                 allowed = false;
-                //: Bottom left of the game screen, after a click on the Bonus row of a professional game
-                //: whose value is under 20 while other rows are still free.
-                ShowHint(Play, QCoreApplication::translate("Game", "You can not record Bonus less than 20 in professional game."));
+                ShowHint(Play, TMessageId::BonusHint);
                 break;
             }
         }

@@ -28,8 +28,8 @@ void InitStartUpValues(TGameState& State)
     State.Play.GameOver = false;
     State.Frame.ResultBitmap.reset();
 
-    State.Play.HintText.clear();
-    State.Play.PromptText.clear();
+    State.Play.Hint = {};
+    State.Play.Prompt = {};
 }
 
 void UpdateLight(TLight& Light, const TCameraView& Camera) { Light.LightDirection = LightInWorld(Camera, Light.CameraLight); }

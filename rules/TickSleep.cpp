@@ -14,7 +14,7 @@ void PlanGameSleep(TTimers& Timers, const TInput& Input, const TPlayStep* Step, 
     sleep.Woken = false;
     sleep.Asleep = stillDice && !FrameWaits && !FrameChanged;
     sleep.DueAt.reset();
-    if (sleep.Asleep && !Input.RefusalText.isEmpty())
+    if (sleep.Asleep && Input.Refusal.Says())
         sleep.DueAt = Input.RefusalUntil;
 }
 

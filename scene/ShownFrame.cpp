@@ -2,6 +2,7 @@
 
 #include "scene/BackBuffer.h"
 #include "rules/Advice.h"
+#include "rules/MessageText.h"
 
 #include <QCoreApplication>
 
@@ -83,12 +84,12 @@ QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme)
 
 TTextLook TextLookOf(const TGameState& State)
 {
-    return {State.Play.HintText, State.Play.PromptText, State.Play.PlayerNames[State.Play.CurrentPlayer],
+    return {MessageText(State.Play.Hint), MessageText(State.Play.Prompt), State.Play.PlayerNames[State.Play.CurrentPlayer],
             //: Top left of the game screen, under the player's name: this player is played by the computer.
             State.Play.IsComputer[State.Play.CurrentPlayer] ? QCoreApplication::translate("Game", "Computer")
                                                             //: Top left of the game screen: this player is a person.
                                                             : QCoreApplication::translate("Game", "Human"),
-            TopRightLine(State.Input, State.Advice)};
+            MessageText(TopRightLine(State.Input, State.Advice))};
 }
 
 std::vector<QRect> NumberObstaclesOf(const TGameState& State)

@@ -3,6 +3,7 @@
 #include "dice/Dice.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
+#include "rules/MessageText.h"
 #include "rules/Refusal.h"
 #include "scene/AdviceMarks.h"
 #include "scene/DieNumbers.h"
@@ -125,8 +126,8 @@ TEST_F(AdviceTest, AdviceIsWhatTheComputerDoesWithTheSameDiceAndChangesNothing)
             AskForAdvice(State);
 
             ASSERT_TRUE(AdviceStands(State.Advice, State.Play, State.Timers));
-            EXPECT_EQ(State.Advice.Line, situation.Line);
-            EXPECT_TRUE(State.Input.RefusalText.isEmpty());
+            EXPECT_EQ(MessageText(State.Advice.Line), situation.Line);
+            EXPECT_FALSE(State.Input.Refusal.Says());
             EXPECT_EQ(State.Play.AdviceCount, 1);
             TGameInPlay unchanged = State.Play;
             unchanged.AdviceCount = before.AdviceCount;
@@ -189,9 +190,9 @@ TEST_F(AdviceTest, RefusedBeforeAThrowInTheComputersTurnAndWhileTheDiceMove)
 
         AskForAdvice(State);
 
-        EXPECT_EQ(State.Input.RefusalText, QString::fromUtf8(RefusalLine(c.Reason)));
+        EXPECT_EQ(MessageText(State.Input.Refusal), QString::fromUtf8(RefusalLine(c.Reason)));
         EXPECT_FALSE(State.Advice.Shown());
-        EXPECT_EQ(TopRightLine(State.Input, State.Advice), State.Input.RefusalText);
+        EXPECT_EQ(TopRightLine(State.Input, State.Advice), State.Input.Refusal);
         EXPECT_TRUE(State.Play == before) << "not counted, nothing changed";
     }
 }
@@ -219,7 +220,7 @@ TEST_F(AdviceTest, FollowingAdviceToHoldTakesTheUsualHoldsAndRollAgain)
     EXPECT_FALSE(AdviceStands(State.Advice, State.Play, State.Timers));
     ExpireAdvice(State.Advice, State.Play, State.Timers);
     EXPECT_FALSE(State.Advice.Shown()) << "the re-throw takes the advice away";
-    EXPECT_TRUE(TopRightLine(State.Input, State.Advice).isEmpty());
+    EXPECT_FALSE(TopRightLine(State.Input, State.Advice).Says());
     EXPECT_EQ(State.Play.AdviceCount, 1);
 }
 
@@ -259,8 +260,8 @@ TEST_F(AdviceTest, EachAnswerIsCountedOnceAndTheCountStartsAgainWithAGame)
 
     // A refusal in between gives way to the answer.
     KeyPress(State, TGameKey::RollAgain);
-    ASSERT_FALSE(State.Input.RefusalText.isEmpty());
-    EXPECT_EQ(TopRightLine(State.Input, State.Advice), State.Input.RefusalText);
+    ASSERT_TRUE(State.Input.Refusal.Says());
+    EXPECT_EQ(TopRightLine(State.Input, State.Advice), State.Input.Refusal);
     AskForAdvice(State);
     EXPECT_EQ(TopRightLine(State.Input, State.Advice), State.Advice.Line);
     EXPECT_EQ(State.Play.AdviceCount, 1);

@@ -3,6 +3,7 @@
 #include "dice/Dice.h"
 #include "rules/GameFlow.h"
 #include "rules/HeadlessGame.h"
+#include "rules/MessageText.h"
 #include "support/DiceFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestState.h"
@@ -173,7 +174,7 @@ TEST_F(ComputerPlayer, ClassicTurnPassesOneSecondAfterTheRecord)
 
     DelayTimerTimer(State);
     EXPECT_FALSE(State.Play.ThrowPending);
-    EXPECT_EQ(State.Play.HintText, "Drag mouse to rotate screen, hold down Ctrl button to scale.");
+    EXPECT_EQ(MessageText(State.Play.Hint), "Drag mouse to rotate screen, hold down Ctrl button to scale.");
     EXPECT_FALSE(State.Timers.DelayTimer.Enabled) << "the decision waits for the dice to rest";
     SettleDice(State, {1, 2, 3, 4, 5});
     EXPECT_TRUE(State.Timers.DelayTimer.Enabled);

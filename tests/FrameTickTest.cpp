@@ -179,13 +179,12 @@ TEST_F(FrameTickTest, StatusLinesStandAtTheBottomLeft)
 {
     const QRgb text = ToQColor(State.Theme.TextColor).rgb();
     const QRect lower(21, 558 + 2, 200, 17), upper(21, 537 + 2, 200, 17);
-    State.Play.HintText = "hint";
-    State.Play.PromptText.clear();
+    ShowHint(State.Play, TMessageId::ThrowHint);
     GameTimerTimer(State);
     EXPECT_TRUE(Holds(lower, text));
     EXPECT_FALSE(Holds(upper, text));
 
-    State.Play.PromptText = "prompt";
+    State.Play.Prompt = {TMessageId::RecordPrompt};
     GameTimerTimer(State);
     EXPECT_TRUE(Holds(lower, text));
     EXPECT_TRUE(Holds(upper, text));

@@ -2,6 +2,7 @@
 
 #include "dice/Dice.h"
 #include "rules/HeadlessTick.h"
+#include "rules/MessageText.h"
 #include "rules/Scoring.h"
 #include "scene/MenuLayout.h"
 #include "support/DiceFixtures.h"
@@ -99,8 +100,8 @@ TEST_F(GameFlow, StartSetsUpTheFirstTurnAndTheComputerThrowsAfterASecond)
     const TMenuLayout menu = MenuLayoutOf(State);
     for (int item = miBack; item <= MenuItemCount; ++item)
         EXPECT_FALSE(menu.Shown(item)) << "no menu item can be hit while the tray is shown: " << item;
-    EXPECT_EQ(State.Play.HintText, ThrowHint);
-    EXPECT_TRUE(State.Play.PromptText.isEmpty());
+    EXPECT_EQ(MessageText(State.Play.Hint), ThrowHint);
+    EXPECT_FALSE(State.Play.Prompt.Says());
     EXPECT_TRUE(State.Play.RollAgainVisible && State.Play.EndGameVisible);
     EXPECT_TRUE(State.Timers.GameTimer.Enabled);
     EXPECT_FALSE(State.Timers.ScrTimer.Enabled);
@@ -180,8 +181,8 @@ TEST_F(GameFlow, FirstClickThrowsAndACategoryClickBeforeTheThrowNeverRecords)
     EXPECT_EQ(State.Play.SimTime, 0.0);
     for (int i = 1; i <= DiceCount; ++i)
         EXPECT_TRUE(State.Play.Dice[i]->Moving);
-    EXPECT_EQ(State.Play.HintText, RollingHint);
-    EXPECT_EQ(State.Play.PromptText, FirstThrowPrompt);
+    EXPECT_EQ(MessageText(State.Play.Hint), RollingHint);
+    EXPECT_EQ(MessageText(State.Play.Prompt), FirstThrowPrompt);
 }
 
 TEST_F(GameFlow, ClickedDiceGoToTheirOwnSlotAndComeBackToWhereTheyLay)
@@ -240,7 +241,7 @@ TEST_F(GameFlow, RollAgainNeedsOneToFourHeldDice)
             EXPECT_EQ(replaced, rethrown && i > held) << "die " << i;
         }
         if (rethrown) {
-            EXPECT_EQ(State.Play.HintText, ThrowHint);
+            EXPECT_EQ(MessageText(State.Play.Hint), ThrowHint);
             EXPECT_EQ(HeldDice(), held);
             ExpectAt(State.Play.Dice[5]->Position, -100, 0, 100);
         }
@@ -269,7 +270,7 @@ TEST_F(GameFlow, TheThirdThrowComesOncePerGameAndCostsFive)
     ClickDie(1);
     RollAgainClick(State);
     GameClick(State);
-    EXPECT_EQ(State.Play.PromptText, RethrowPrompt);
+    EXPECT_EQ(MessageText(State.Play.Prompt), RethrowPrompt);
     SettleDice(State, {0, 1, 2, 3, 4});
     EXPECT_EQ(State.Play.Potential[catFives], 0);
 
@@ -279,7 +280,7 @@ TEST_F(GameFlow, TheThirdThrowComesOncePerGameAndCostsFive)
     EXPECT_TRUE(State.Play.ThirdThrow);
     EXPECT_FALSE(State.Play.ExtraRollLeft[1]);
     GameClick(State);
-    EXPECT_EQ(State.Play.PromptText, RecordPrompt);
+    EXPECT_EQ(MessageText(State.Play.Prompt), RecordPrompt);
     SettleDice(State, {0, 0, 2, 3, 6});
     EXPECT_EQ(State.Play.Potential[catFives], -5);
 
@@ -299,7 +300,7 @@ TEST_F(GameFlow, TheThirdThrowComesOncePerGameAndCostsFive)
     ClickDie(1);
     RollAgainClick(State);
     GameClick(State);
-    EXPECT_EQ(State.Play.PromptText, RecordPrompt);
+    EXPECT_EQ(MessageText(State.Play.Prompt), RecordPrompt);
     SettleDice(State, {0, 5, 5, 5, 1});
     ClickDie(2);
     EXPECT_FALSE(State.Play.Dice[2]->Held);
@@ -325,8 +326,8 @@ TEST_F(GameFlow, ProfessionalBonusIsRefusedWithAHintAndTheTurnStays)
     Start(2, true);
     ThrowTo({1, 1, 2, 4, 6});   // 14, and 19 with the first-throw bonus
     ClickCategory(catBonus);
-    EXPECT_EQ(State.Play.HintText, "You can not record Bonus less than 20 in professional game.");
-    EXPECT_TRUE(State.Play.PromptText.isEmpty());
+    EXPECT_EQ(MessageText(State.Play.Hint), "You can not record Bonus less than 20 in professional game.");
+    EXPECT_FALSE(State.Play.Prompt.Says());
     EXPECT_EQ(State.Play.CurrentPlayer, 1);
     EXPECT_EQ(State.Play.ScoreTable[catBonus][1], EmptyCell);
 }

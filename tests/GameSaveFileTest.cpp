@@ -1,13 +1,18 @@
 #include "app/GameSaveFile.h"
+#include "app/Languages.h"
 #include "app/KeptFile.h"
 #include "app/MainForm.h"
 #include "controls/PushButton.h"
 #include "rules/GameFlow.h"
 #include "rules/HeadlessTick.h"
+#include "rules/MessageText.h"
 #include "rules/SavedGameFormat.h"
+#include "scene/MenuLayout.h"
+#include "scene/ShownFrame.h"
 #include "support/FixtureData.h"
 #include "support/FileFaults.h"
 #include "support/NameCases.h"
+#include "support/QtPrinters.h"
 #include "support/TestState.h"
 
 #include <QApplication>
@@ -16,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -54,6 +61,14 @@ TSavedGame SomeGame(int Turns, const QString& Name = "Ann")
         GameClick(game);
     }
     return SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
+}
+
+// A save as the next version of the game would write it.
+QByteArray OfANewerVersion(QByteArray Bytes)
+{
+    const QByteArray version = "\"version\": " + QByteArray::number(SavedGameVersion);
+    EXPECT_TRUE(Bytes.contains(version));
+    return Bytes.replace(version, "\"version\": " + QByteArray::number(SavedGameVersion + 1));
 }
 
 class GameSaveFileTest : public ::testing::Test {
@@ -219,7 +234,7 @@ TEST_F(GameSaveFileTest, ASaveThisCopyCannotUseIsLeftAsItIsAndNeverWrittenOver)
     const auto asItIs = [](GameSaveFileTest&) { return true; };
     const auto nothing = [](GameSaveFileTest&) {};
     const TLeftAloneCase cases[] = {
-        {"a newer version's game", QByteArray(good).replace("\"version\": 1", "\"version\": 2"), asItIs, nothing,
+        {"a newer version's game", OfANewerVersion(good), asItIs, nothing,
          "newer version of Quintor"},
         {"a game that cannot be read", good, MakeUnreadable, UndoUnreadable, "cannot be read"},
     };
@@ -401,10 +416,13 @@ bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs)
     return true;
 }
 
-// A window started with the save at SavePath, keeping what it reports.
+// A window started with the save at SavePath and, if given, the settings
+// file Settings, keeping what it reports.
 struct TWindowOnSave {
-    explicit TWindowOnSave(const QString& SavePath)
+    explicit TWindowOnSave(const QString& SavePath, const QByteArray& Settings = {})
     {
+        if (!Settings.isEmpty())
+            EXPECT_TRUE(WriteBytes(Config.path() + "/Quintor.ini", Settings));
         Form.State.DataDir = WriteFixtureData(Data.path());
         Form.ReportError = [this](const QString& Message) { Errors << Message; };
         Form.ReportNotice = [this](const QString& Message) { Notices << Message; };
@@ -448,6 +466,49 @@ TEST_F(GameSaveFileTest, TheWindowOffersContinuesAndRemovesTheSave)
     form.FormClick();   // leaves the results
     form.RunMenuTick();
     EXPECT_FALSE(MenuLayoutOf(form.State).Shown(miContinue));
+}
+
+// A click on the top left of Item, where the menu screen shows it.
+void ClickItem(TMainForm& Form, int Item)
+{
+    ASSERT_TRUE(MenuLayoutOf(Form.State).Shown(Item)) << "item " << Item;
+    const TRect r = MenuLayoutOf(Form.State).Rect(Item);
+    Form.State.Input.MouseX = r.Left;
+    Form.State.Input.MouseY = r.Top;
+    Form.FormClick();
+}
+
+// A game saved by a window that spoke German, in this format or in the
+// first, which kept the status lines' German texts, is continued after the
+// player chose English on the options screen: its lines are English.
+TEST_F(GameSaveFileTest, AGameSavedInGermanIsContinuedInTheLanguageChosenSince)
+{
+    ASSERT_TRUE(UseTranslation("de"));
+    const TSavedGame saved = SomeGame(2);
+    ASSERT_TRUE(UseTranslation(QString()));
+    ASSERT_TRUE(saved.Play.Hint.Says());
+    QJsonObject first = QJsonDocument::fromJson(EncodeSavedGame(saved)).object();
+    first["version"] = 1;
+    first["hint"] = QString::fromUtf8("Klicke auf das Brett, um zu würfeln.");
+    first["prompt"] = QString();
+    const QByteArray files[] = {EncodeSavedGame(saved), QJsonDocument(first).toJson()};
+    for (const QByteArray& file : files) {
+        ASSERT_TRUE(WriteBytes(Path, file));
+        TWindowOnSave window(Path, "[General]\nLanguage=de\n");
+        TMainForm& form = window.Form;
+        const auto english = qScopeGuard([] { UseTranslation(QString()); });
+        ASSERT_EQ(TranslationInForce(), "de");
+        ClickItem(form, miOptions);
+        for (int click = 0; click < 10 && form.State.Options.Language != "en"; ++click)
+            ClickItem(form, miLanguage);
+        ASSERT_EQ(TranslationInForce(), QString());
+        ClickItem(form, miBack);
+        ClickItem(form, miContinue);
+        ASSERT_TRUE(form.GameTimer.isActive());
+        form.GameTimerTimer();
+        EXPECT_EQ(TextLookOf(form.State).Hint, QString("Click on the screen to throw."));
+        EXPECT_EQ(TextLookOf(form.State).Prompt, QString());
+    }
 }
 
 // A game whose players' names hold emoji, up to the last two code units a
@@ -521,7 +582,7 @@ TEST_F(GameSaveFileTest, TheWindowPlaysOnUnsavedBesideASaveItCannotContinue)
     } cases[] = {
         {"a newer version's game",
          [&] {
-             ASSERT_TRUE(WriteBytes(Path, EncodeSavedGame(SomeGame(2)).replace("\"version\": 1", "\"version\": 2")));
+             ASSERT_TRUE(WriteBytes(Path, OfANewerVersion(EncodeSavedGame(SomeGame(2)))));
          },
          "newer version of Quintor"},
         {"a game in play in another copy",
@@ -556,7 +617,7 @@ TEST_F(GameSaveFileTest, TheWindowPlaysOnUnsavedBesideASaveItCannotContinue)
                 form.RunMenuTick();
             }
             ASSERT_TRUE(GameInPlay(form.State.Play)) << "a new game is played";
-            EXPECT_EQ(form.State.Input.RefusalText, QString("This game cannot be saved."));
+            EXPECT_EQ(MessageText(form.State.Input.Refusal), QString("This game cannot be saved."));
             form.ShutDown();   // which saves a game in play, or would
             EXPECT_EQ(Distinct(window.Notices).size(), 2) << "the refusal is said once: "
                                                           << window.Notices.join('\n').toStdString();

@@ -3,6 +3,7 @@
 #include "dice/Dice.h"
 #include "game/Angles.h"
 #include "rules/GameFlow.h"
+#include "rules/MessageText.h"
 #include "rules/Refusal.h"
 #include "rules/Scoring.h"
 #include "scene/DieNumbers.h"
@@ -131,7 +132,7 @@ protected:
             break;
         case TBefore::Results: EndGameClick(State); break;
         }
-        State.Input.RefusalText.clear();
+        State.Input.Refusal = {};
     }
 
     TAfter After() const
@@ -148,7 +149,7 @@ protected:
                 after.Recorded += State.Play.ScoreTable[c][p] != EmptyCell ? 1 : 0;
         after.GameOver = State.Play.GameOver;
         after.MenuMode = State.Timers.ScrTimer.Enabled;
-        after.Refusal = State.Input.RefusalText;
+        after.Refusal = MessageText(State.Input.Refusal);
         return after;
     }
 
@@ -299,7 +300,7 @@ TEST_F(KeyInputTest, CameraKeysStepAsADragAndKeepItsLimits)
             EXPECT_NEAR(State.View.Azimuth, 1.0 + c.AzimuthStep, 1e-12);
             EXPECT_DOUBLE_EQ(State.View.Elevation, c.ElevationAfter);
             EXPECT_NEAR(State.View.Scale, c.ScaleAfter, 1e-12);
-            EXPECT_TRUE(State.Input.RefusalText.isEmpty());
+            EXPECT_FALSE(State.Input.Refusal.Says());
         }
     }
 }
@@ -314,7 +315,7 @@ TEST_F(KeyInputTest, RecordingByKeysLeavesTheNextPlayerNoRowLit)
     KeyPress(State, K::Space);
     SettleDice(State, {2, 2, 2, 2, 2});
     KeyPress(State, K::Enter);
-    EXPECT_EQ(State.Input.RefusalText, Line(TRefusal::NoRowChosen));
+    EXPECT_EQ(MessageText(State.Input.Refusal), Line(TRefusal::NoRowChosen));
     EXPECT_EQ(State.Play.CurrentPlayer, 2);
 }
 
@@ -563,12 +564,12 @@ TEST_F(KeyFrameTest, DiceNumbersAndRefusalsLeaveNoMarkOnceGone)
     // the plain one again.
     KeyPress(State, K::Space);
     MouseTakesOver(State.Input);
-    ASSERT_FALSE(State.Input.RefusalText.isEmpty());
+    ASSERT_TRUE(State.Input.Refusal.Says());
     Host.Now += RefusalShowMs - 1;
     EXPECT_FALSE(Frame() == plain);
     Host.Now += 1;
     EXPECT_TRUE(Frame() == plain);
-    EXPECT_TRUE(State.Input.RefusalText.isEmpty());
+    EXPECT_FALSE(State.Input.Refusal.Says());
 }
 
 TEST(RefusalLine, ExpiresAfterItsTimeAlsoAcrossAClockWrap)
@@ -592,7 +593,7 @@ TEST(RefusalLine, ExpiresAfterItsTimeAlsoAcrossAClockWrap)
         Refuse(state.Input, TRefusal::RowFilled, state.Host->TickCount());
         host.Now = c.Later;
         ExpireRefusal(state.Input, c.Later);
-        EXPECT_EQ(!state.Input.RefusalText.isEmpty(), c.Shown) << c.Start << " then " << c.Later;
+        EXPECT_EQ(state.Input.Refusal.Says(), c.Shown) << c.Start << " then " << c.Later;
     }
 }
 
@@ -602,7 +603,7 @@ TEST_F(KeyInputTest, RefusedClicksSayWhyAsTheKeysDo)
     Arrange(TBefore::OwnOnesFilled);
     State.Input.HoverCategory = catOnes;
     GameClick(State);
-    EXPECT_EQ(State.Input.RefusalText, Line(TRefusal::RowFilled));
+    EXPECT_EQ(MessageText(State.Input.Refusal), Line(TRefusal::RowFilled));
     EXPECT_EQ(State.Play.ScoreTable[catOnes][1], 3);
 
     // A click on a die with no throw left.
@@ -613,21 +614,21 @@ TEST_F(KeyInputTest, RefusedClicksSayWhyAsTheKeysDo)
     State.Input.MouseY = die.y();
     State.Input.HoverCategory = 0;
     GameClick(State);
-    EXPECT_EQ(State.Input.RefusalText, Line(TRefusal::NoThrowsLeft));
+    EXPECT_EQ(MessageText(State.Input.Refusal), Line(TRefusal::NoThrowsLeft));
     EXPECT_FALSE(State.Play.Dice[2]->Held);
 
     // A click beside every die is no refusal: nothing was aimed at.
-    State.Input.RefusalText.clear();
+    State.Input.Refusal = {};
     State.Input.MouseX = 2;
     State.Input.MouseY = 2;
     GameClick(State);
-    EXPECT_TRUE(State.Input.RefusalText.isEmpty());
+    EXPECT_FALSE(State.Input.Refusal.Says());
 
     // Any click during the computer's turn.
     SetUp();
     Arrange(TBefore::ComputerWaiting);
     GameClick(State);
-    EXPECT_EQ(State.Input.RefusalText, Line(TRefusal::ComputerTurn));
+    EXPECT_EQ(MessageText(State.Input.Refusal), Line(TRefusal::ComputerTurn));
     EXPECT_TRUE(State.Play.ThrowPending);
 }
 

@@ -3,6 +3,8 @@
 #include "app/SettingsStore.h"
 #include "game/Fonts.h"
 #include "rules/CategoryNames.h"
+#include "rules/MessageText.h"
+#include "rules/Refusal.h"
 #include "rules/Records.h"
 
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -175,6 +179,34 @@ TEST(Languages, HelpOnTheCommandLineIsWrittenWhollyInTheTranslation)
     EXPECT_FALSE(german.contains("Options:")) << german.toStdString();
     EXPECT_FALSE(german.contains("Shows the version and exits.")) << german.toStdString();
     EXPECT_EQ(ParseCommandLine({"quintor", "--help"}).Text, english) << "English again once the translation goes";
+}
+
+// Every line the game writes over the tray, made from what it says, is
+// found in each translation: a message whose source text went astray on its
+// way into the table of messages would be written in English.
+TEST(Languages, EveryLineOverTheTrayIsWrittenInEachTranslation)
+{
+    using M = TMessageId;
+    std::vector<TMessage> lines{{M::ThrowHint}, {M::RollingHint}, {M::FirstThrowPrompt}, {M::RethrowPrompt},
+                                {M::RecordPrompt}, {M::BonusHint}, {M::NotSaved}, {M::AdviceRecord, {catFullHouse, 25}},
+                                {M::AdviceKeep, {4, NotKept, 4, 4, NotKept}}};
+    for (int reason = 0; reason < RefusalCount; ++reason)
+        lines.push_back({M::Refusal, {reason}});
+    ASSERT_TRUE(UseTranslation(QString()));
+    std::vector<QString> english;
+    for (const TMessage& line : lines)
+        english.push_back(MessageText(line));
+    EXPECT_EQ(english[0], "Click on the screen to throw.");
+    EXPECT_EQ(english[8], "Advice: keep the three fours and throw again.");
+    for (const QString& code : BuiltInTranslations()) {
+        ASSERT_TRUE(UseTranslation(code)) << code.toStdString();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const QString text = MessageText(lines[i]);
+            EXPECT_FALSE(text.isEmpty()) << code.toStdString() << ": " << english[i].toStdString();
+            EXPECT_NE(text, english[i]) << code.toStdString() << ": not translated";
+        }
+    }
+    UseTranslation(QString());
 }
 
 // A fault in the records names a row as the score sheet does, in every

@@ -5,6 +5,7 @@
 #include "app/WindowSizing.h"
 #include "controls/ImageButton.h"
 #include "controls/PushButton.h"
+#include "rules/MessageText.h"
 #include "support/FixtureData.h"
 #include "support/TestState.h"
 
@@ -699,14 +700,14 @@ TEST_F(MainFormTest, KeysReachTheGameWhateverControlHasTheFocus)
     PressKey(form->RollAgain, Qt::Key_Space);
     EXPECT_FALSE(form->State.Play.ThrowPending);
     PressKey(form.get(), Qt::Key_1);
-    EXPECT_EQ(form->State.Input.RefusalText, "Wait until the dice rest.");
+    EXPECT_EQ(MessageText(form->State.Input.Refusal), "Wait until the dice rest.");
     EXPECT_TRUE(form->Advice->isVisible());
-    form->State.Input.RefusalText.clear();
+    form->State.Input.Refusal = {};
     PressKey(form->Advice, Qt::Key_A);
-    EXPECT_EQ(form->State.Input.RefusalText, "Wait until the dice rest.") << "A asks for advice, too soon";
-    form->State.Input.RefusalText.clear();
+    EXPECT_EQ(MessageText(form->State.Input.Refusal), "Wait until the dice rest.") << "A asks for advice, too soon";
+    form->State.Input.Refusal = {};
     form->Advice->click();
-    EXPECT_EQ(form->State.Input.RefusalText, "Wait until the dice rest.") << "and so does the button";
+    EXPECT_EQ(MessageText(form->State.Input.Refusal), "Wait until the dice rest.") << "and so does the button";
     PressKey(form->EndGame, Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(form->State.Play.GameOver);
     EXPECT_FALSE(form->EndGame->isVisible());

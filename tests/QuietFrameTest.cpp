@@ -207,15 +207,15 @@ void QuietFrame::PlayAGame()
     auto key = [&](TGameKey Key) { Both([&](TGameState& G) { KeyPress(G, Key); }); };
     key(TGameKey::RollAgain);
     Tick(2);
-    ASSERT_FALSE(Quiet.Input.RefusalText.isEmpty());
+    ASSERT_TRUE(Quiet.Input.Refusal.Says());
     for (TGameKey k : {TGameKey::Down, TGameKey::Down, TGameKey::Up, TGameKey::Die3, TGameKey::Die3, TGameKey::Left})
     {
         key(k);
         Tick(2);
     }
-    for (int n = 0; n < 250 && !Quiet.Input.RefusalText.isEmpty(); ++n)
+    for (int n = 0; n < 250 && Quiet.Input.Refusal.Says(); ++n)
         Tick();
-    ASSERT_TRUE(Quiet.Input.RefusalText.isEmpty()) << "the refusal line goes after its time";
+    ASSERT_FALSE(Quiet.Input.Refusal.Says()) << "the refusal line goes after its time";
     Both([](TGameState& G) { MouseTakesOver(G.Input); });
     Tick(2);
 
@@ -330,8 +330,8 @@ TEST_P(QuietFrame, AdviceComesAndGoesWithoutAStalePixel)
     Tick(2);
     key(TGameKey::Space);   // refused: its line takes the corner for a while
     Tick(2);
-    ASSERT_FALSE(Quiet.Input.RefusalText.isEmpty());
-    for (int n = 0; n < 250 && !Quiet.Input.RefusalText.isEmpty(); ++n)
+    ASSERT_TRUE(Quiet.Input.Refusal.Says());
+    for (int n = 0; n < 250 && Quiet.Input.Refusal.Says(); ++n)
         Tick();
     ASSERT_TRUE(Quiet.Advice.Shown()) << "the advice is back in the corner";
     ASSERT_EQ(Quiet.Play.HeldCount, 1);

@@ -4,12 +4,14 @@
 #include "rules/HeadlessGame.h"
 #include "rules/HeadlessTick.h"
 #include "rules/PlayStep.h"
+#include "rules/Refusal.h"
 #include "rules/SavedGame.h"
 #include "rules/SavedGameCheck.h"
 #include "rules/SavedGameFormat.h"
 #include "rules/Scoring.h"
 #include "rules/StartUpValues.h"
 #include "scene/FrameTick.h"
+#include "support/MessagePrinter.h"
 #include "support/NameCases.h"
 #include "support/TestState.h"
 
@@ -370,6 +372,17 @@ QByteArray Without(const QString& Key)
     return Bytes(object);
 }
 
+// File as the first format wrote it: version 1, the status lines kept as
+// the texts the game showed in the language it was played in.
+QByteArray FirstFormat(const QByteArray& File, const QString& Hint, const QString& Prompt)
+{
+    QJsonObject root = Json(File);
+    root["version"] = 1;
+    root["hint"] = Hint;
+    root["prompt"] = Prompt;
+    return Bytes(root);
+}
+
 // Every way a file can be wrong is refused with a reason, and the file the
 // game wrote is accepted: the check refuses what it should, not everything.
 TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
@@ -450,7 +463,25 @@ TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
         {"a die missing", With("dice/2", QJsonValue())},
         {"four dice", With("dice", QJsonArray{goodJson["dice"][0], goodJson["dice"][1], goodJson["dice"][2], goodJson["dice"][3]})},
         {"no view", Without("view")},
-        {"a status line of control characters", With("hint", QStringLiteral("\x01\x02"))},
+        {"a status line of control characters", With("hint", QStringLiteral("\x01\x02")), false, "\"hint\" is not an object"},
+        {"no hint", Without("hint"), false, "\"hint\" is missing"},
+        {"a hint that names no message", With("hint/message", "dance"), false, "the hint's message \"dance\" is unknown"},
+        {"a prompt of control characters", With("prompt/message", QStringLiteral("\x01\x02")), false,
+         "the prompt's message is unknown"},
+        {"a message that is no text", With("prompt/message", 3), false, "the prompt's \"message\" is not a text"},
+        {"a prompt in the hint's place", With("hint/message", "record"), false,
+         "the hint's message is not one the game shows there"},
+        {"a hint in the prompt's place", With("prompt/message", "throw"), false,
+         "the prompt's message is not one the game shows there"},
+        {"a hint told with a number", With("hint/numbers", QJsonArray{7}), false, "the hint's \"numbers\" is not a list of 0"},
+        {"a prompt without its numbers", With("prompt/numbers", QJsonValue()), false, "the prompt's \"numbers\" is not a list of 0"},
+        {"the first format's status line of control characters",
+         FirstFormat(good, QStringLiteral("\x01\x02"), QString()), false, "a status line is too long or holds control characters"},
+        {"the first format's status line too long", FirstFormat(good, QString(201, 'x'), QString()), false,
+         "a status line is too long or holds control characters"},
+        {"the first format's status line as a number", FirstFormat(good, QString(), QString()).replace("\"prompt\": \"\"", "\"prompt\": 5"),
+         false, "the game's \"prompt\" is not a text"},
+        {"the first format with this one's status lines", With("version", 1), false, "the game's \"hint\" is not a text"},
     };
     for (const TDamage& damage : damages) {
         SCOPED_TRACE(damage.Description);
@@ -459,6 +490,168 @@ TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
         EXPECT_FALSE(read.Problem.isEmpty());
         EXPECT_EQ(read.Newer, damage.Newer);
         EXPECT_TRUE(read.Problem.contains(QLatin1String(damage.Says))) << read.Problem.toStdString();
+    }
+}
+
+// The status lines as each format keeps them. The second keeps what they
+// say, whatever the turn left there; the first kept the texts of the
+// language the game was played in, which are dropped and made again from the
+// turn: the lines the game shows there, and in a computer's turn how to turn
+// the view.
+TEST(SavedGame, StatusLinesAreKeptByMeaningAndTheFirstFormatsAreMadeFromTheTurn)
+{
+    using M = TMessageId;
+    struct TTurnLines {
+        const char* Description;
+        std::function<void(TGameState&)> Play;
+        TMessageId Hint, Prompt;   // made for the first format
+    };
+    const auto secondThrow = [](TGameState& g) {
+        Throw(g);
+        DieClick(g, 1);
+        RollAgainClick(g);
+        Throw(g);
+    };
+    const auto thirdThrow = [&](TGameState& g) {
+        secondThrow(g);
+        DieClick(g, 2);
+        RollAgainClick(g);
+        Throw(g);
+        ASSERT_TRUE(g.Play.ThirdThrow);
+    };
+    const TTurnLines cases[] = {
+        {"before the first throw", [](TGameState& g) { Start(g, 2, false); }, M::ThrowHint, M::None},
+        {"the first throw at rest",
+         [](TGameState& g) {
+             Start(g, 2, false);
+             Throw(g);
+         },
+         M::RollingHint, M::FirstThrowPrompt},
+        {"after Roll Again, the throw still to come",
+         [](TGameState& g) {
+             Start(g, 2, false);
+             Throw(g);
+             DieClick(g, 1);
+             RollAgainClick(g);
+         },
+         M::ThrowHint, M::None},
+        {"the second throw at rest",
+         [&](TGameState& g) {
+             Start(g, 2, false);
+             secondThrow(g);
+         },
+         M::RollingHint, M::RethrowPrompt},
+        {"the third throw at rest",
+         [&](TGameState& g) {
+             Start(g, 2, false);
+             thirdThrow(g);
+         },
+         M::RollingHint, M::RecordPrompt},
+        {"a second throw once the game's third throw is used",
+         [&](TGameState& g) {
+             Start(g, 1, false);
+             thirdThrow(g);
+             RecordFirstFree(g);
+             secondThrow(g);
+             ASSERT_FALSE(g.Play.ExtraRollLeft[1]);
+         },
+         M::RollingHint, M::RecordPrompt},
+        {"a professional Bonus under 20 refused",
+         [](TGameState& g) {
+             Start(g, 2, true);
+             Throw(g);
+             ShowHint(g.Play, TMessageId::BonusHint);   // as HumanRecord says it
+         },
+         M::RollingHint, M::FirstThrowPrompt},
+        {"a computer's turn before its throw, the person's prompt still up",
+         [](TGameState& g) {
+             Start(g, 2, false, {false, false, true});
+             Throw(g);
+             RecordFirstFree(g);
+         },
+         M::RollingHint, M::None},
+        {"a computer's dice at rest",
+         [](TGameState& g) {
+             Start(g, 2, false, {false, false, true});
+             Throw(g);
+             RecordFirstFree(g);
+             FireComputer(g);
+             TickToRest(g);
+         },
+         M::RollingHint, M::None},
+    };
+    for (const TTurnLines& c : cases) {
+        SCOPED_TRACE(c.Description);
+        TRecordingHost host;
+        TGameState game;
+        PrepareGame(game, host);
+        c.Play(game);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        const QByteArray file = EncodeSavedGame(SavedGameOf(game.Play, game.View, game.Timers.DelayTimer));
+        EXPECT_FALSE(file.contains("Click") || file.contains("Drag") || file.contains("Record your"))
+            << "no status line is kept as English text";
+
+        const TSavedGameRead kept = DecodeSavedGame(file);
+        ASSERT_TRUE(kept.Game) << kept.Problem.toStdString();
+        EXPECT_EQ(kept.Game->Play.Hint, game.Play.Hint);
+        EXPECT_EQ(kept.Game->Play.Prompt, game.Play.Prompt);
+
+        const TSavedGameRead first =
+            DecodeSavedGame(FirstFormat(file, QStringLiteral("Ziehe die Maus, um das Brett zu drehen."), QStringLiteral("Trage dein Ergebnis ein.")));
+        ASSERT_TRUE(first.Game) << first.Problem.toStdString();
+        EXPECT_EQ(first.Game->Play.Hint, TMessage{c.Hint});
+        EXPECT_EQ(first.Game->Play.Prompt, TMessage{c.Prompt});
+        TGameInPlay rest = first.Game->Play;
+        rest.Hint = kept.Game->Play.Hint;
+        rest.Prompt = kept.Game->Play.Prompt;
+        EXPECT_TRUE(rest == kept.Game->Play) << "the first format's game is the same game";
+    }
+}
+
+// Every hint and prompt the game shows comes back from the file as it was
+// saved; any other message on a status line, or one told with numbers it
+// takes none of, is refused by the check with one line.
+TEST(SavedGame, TheCheckTakesOnlyTheMessagesEachStatusLineShows)
+{
+    using M = TMessageId;
+    TRecordingHost host;
+    TGameState game;
+    PrepareGame(game, host);
+    Start(game, 2, false);
+    const TSavedGame good = SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
+    for (M hint : {M::None, M::ThrowHint, M::RollingHint, M::BonusHint})
+        for (M prompt : {M::None, M::FirstThrowPrompt, M::RethrowPrompt, M::RecordPrompt}) {
+            TSavedGame saved = good;
+            saved.Play.Hint = {hint};
+            saved.Play.Prompt = {prompt};
+            const TSavedGameRead read = DecodeSavedGame(EncodeSavedGame(saved));
+            ASSERT_TRUE(read.Game) << read.Problem.toStdString();
+            EXPECT_EQ(*read.Game, saved);
+        }
+
+    const QString hintRefused = "the hint's message is not one the game shows there";
+    const QString promptRefused = "the prompt's message is not one the game shows there";
+    struct THostile {
+        const char* Description;
+        TMessage Hint, Prompt;
+        QString Reason;
+    };
+    const THostile hostiles[] = {
+        {"an id the game has no message for", {TMessageId(200)}, {}, hintRefused},
+        {"one past the last message", {TMessageId(int(M::AdviceKeep) + 1)}, {}, hintRefused},
+        {"a prompt on the hint's line", {M::RecordPrompt}, {}, hintRefused},
+        {"a hint on the prompt's line", {M::ThrowHint}, {M::RollingHint}, promptRefused},
+        {"a refusal on the hint's line", {M::Refusal, {int(TRefusal::DiceRolling)}}, {}, hintRefused},
+        {"advice on the prompt's line", {}, {M::AdviceRecord, {catSixes, 24}}, promptRefused},
+        {"a hint told with a number", {M::ThrowHint, {1}}, {}, hintRefused},
+        {"a prompt told with a number in its last place", {}, {M::RecordPrompt, {0, 0, 0, 0, -1}}, promptRefused},
+    };
+    for (const THostile& hostile : hostiles) {
+        SCOPED_TRACE(hostile.Description);
+        TSavedGame saved = good;
+        saved.Play.Hint = hostile.Hint;
+        saved.Play.Prompt = hostile.Prompt;
+        EXPECT_EQ(SavedGameProblem(saved), hostile.Reason);
     }
 }
 
@@ -491,9 +684,9 @@ TEST(SavedGame, ANameOfAnyPrintableTextIsSavedAndContinued)
     }
 }
 
-// The largest game the rules allow, five players with every name and status
-// line at its longest in three-byte characters, is read back whole and lies
-// far below the bound; a file one byte over the bound is refused for its
+// The largest game the rules allow, five players with every name at its
+// longest in three-byte characters, and in the first format every status
+// line too, is read back whole and lies far below the bound; a file one byte over the bound is refused for its
 // size, even when it is a whole game padded out with spaces, which JSON
 // allows.
 TEST(SavedGame, AFileLargerThanAnySaveIsRefusedForItsSize)
@@ -509,12 +702,14 @@ TEST(SavedGame, AFileLargerThanAnySaveIsRefusedForItsSize)
     constexpr int LongestStatusLine = 200;   // as long as the check lets a status line be
     for (int p = 1; p <= MaxPlayers; ++p)
         largest.Play.PlayerNames[p] = QString(PlayerNameMaxLength, euro);
-    largest.Play.HintText = largest.Play.PromptText = QString(LongestStatusLine, euro);
     const QByteArray bytes = EncodeSavedGame(largest);
     const TSavedGameRead read = DecodeSavedGame(bytes);
     ASSERT_TRUE(read.Game) << read.Problem.toStdString();
     EXPECT_EQ(read.Game->Play.PlayerNames[5], largest.Play.PlayerNames[5]);
-    EXPECT_LT(bytes.size() * 32, SavedGameMaxBytes) << bytes.size() << " bytes";
+    // The first format also kept each status line as a text that long.
+    const QByteArray first = FirstFormat(bytes, QString(LongestStatusLine, euro), QString(LongestStatusLine, euro));
+    ASSERT_TRUE(DecodeSavedGame(first).Game) << DecodeSavedGame(first).Problem.toStdString();
+    EXPECT_LT(first.size() * 32, SavedGameMaxBytes) << first.size() << " bytes";
 
     QByteArray padded = GoodFile();
     ASSERT_TRUE(DecodeSavedGame(padded).Game);

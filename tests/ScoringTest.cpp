@@ -1,5 +1,6 @@
 #include "rules/Scoring.h"
 
+#include "rules/MessageText.h"
 #include "support/DiceFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestState.h"
@@ -167,16 +168,16 @@ TEST(Scoring, ProfessionalBonusUnderTwentyOnlyAsTheLastFreeCategory)
                 if (k != catBonus)
                     state.Play.ScoreTable[k][1 + k % 2] = 10;
         ValueDice(state, c.Faces, 2);
-        state.Play.HintText = "before";
-        state.Play.PromptText = "prompt";
+        state.Play.Hint = {TMessageId::RollingHint};
+        state.Play.Prompt = {TMessageId::FirstThrowPrompt};
 
         EXPECT_EQ(HumanRecord(state.Play, catBonus), c.Records);
         EXPECT_EQ(state.Play.ScoreTable[catBonus][2] != EmptyCell, c.Records);
         if (c.Refusal) {
-            EXPECT_EQ(state.Play.HintText, BonusRefusal);
-            EXPECT_TRUE(state.Play.PromptText.isEmpty());
+            EXPECT_EQ(MessageText(state.Play.Hint), BonusRefusal);
+            EXPECT_FALSE(state.Play.Prompt.Says());
         } else {
-            EXPECT_EQ(state.Play.HintText, "before");
+            EXPECT_EQ(state.Play.Hint, TMessage{TMessageId::RollingHint});
         }
     }
 }
@@ -193,9 +194,9 @@ TEST(Scoring, TakenCategoryIsIgnoredWithoutAMessage)
         // In a professional game the other player's record closes the row.
         state.Play.ScoreTable[catBonus][professional ? 1 : 2] = 22;
         ValueDice(state, {1, 1, 1, 1, 1}, 2);
-        state.Play.HintText = "before";
+        state.Play.Hint = {TMessageId::RollingHint};
         EXPECT_FALSE(HumanRecord(state.Play, catBonus));
-        EXPECT_EQ(state.Play.HintText, "before");
+        EXPECT_EQ(state.Play.Hint, TMessage{TMessageId::RollingHint});
         EXPECT_EQ(state.Play.Totals()[2], 0);
     }
 }

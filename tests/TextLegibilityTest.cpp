@@ -4,6 +4,7 @@
 #include "dice/Dice.h"
 #include "game/Fonts.h"
 #include "rules/GameFlow.h"
+#include "rules/MessageText.h"
 #include "rules/Refusal.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
@@ -132,8 +133,9 @@ protected:
         State.View.ScoreX = 740;
         State.View.ScoreY = 200;
         State.Input.KeysInUse = true;
-        State.Play.HintText = "Click on the dice you want to keep.";
-        State.Play.PromptText = "Press R to roll again.";
+        // The lines of a first throw at rest, the longest the game shows.
+        ShowHint(State.Play, TMessageId::RollingHint);
+        ShowThrowPrompt(State.Play);
         Refuse(State.Input, TRefusal::BonusTooEarly, State.Host->TickCount());   // the longest refusal line
     }
 
@@ -151,13 +153,13 @@ protected:
         const QFontMetrics metrics(GameFont(16), &State.Frame.BackBuffer);
         const int line = LineHeight, h = State.Frame.ClientH, w = State.Frame.ClientW;
         std::vector<TWrittenText> texts{
-            {"prompt", TextCellReach(metrics, {line, h - 2 * line}, State.Play.PromptText)},
-            {"hint", TextCellReach(metrics, {line, h - 3 * line}, State.Play.HintText)},
+            {"prompt", TextCellReach(metrics, {line, h - 2 * line}, MessageText(State.Play.Prompt))},
+            {"hint", TextCellReach(metrics, {line, h - 3 * line}, MessageText(State.Play.Hint))},
             {"player", TextCellReach(metrics, {line, line}, State.Play.PlayerNames[State.Play.CurrentPlayer])},
             {"kind", TextCellReach(metrics, {line, 2 * line}, "Human")},
             {"refusal", TextCellReach(metrics,
-                                      {w - line - metrics.horizontalAdvance(State.Input.RefusalText), line},
-                                      State.Input.RefusalText)}};
+                                      {w - line - metrics.horizontalAdvance(MessageText(State.Input.Refusal)), line},
+                                      MessageText(State.Input.Refusal))}};
         const auto places = DieNumberPlacesOf(State, metrics);
         for (int number = 1; number <= DiceCount; ++number)
             if (places[number])

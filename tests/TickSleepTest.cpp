@@ -3,6 +3,7 @@
 #include "controls/ImageButton.h"
 #include "rules/GameTick.h"
 #include "rules/HeadlessGame.h"
+#include "rules/Refusal.h"
 #include "rules/TickSleep.h"
 #include "scene/FramePace.h"
 #include "scene/FrameTick.h"
@@ -86,7 +87,7 @@ TEST(TickSleep, OnlyATickWithNothingMovingAndNothingNewToShowSleeps)
     }
 
     // A refusal line on show: its end is the moment to wake for.
-    state.Input.RefusalText = "Wait until the dice rest.";
+    state.Input.Refusal = {TMessageId::Refusal, {int(TRefusal::DiceRolling)}};
     state.Input.RefusalUntil = 7777;
     PlanGameSleep(state.Timers, state.Input, &still, false, false);
     EXPECT_TRUE(state.Timers.GameSleep.Asleep);
@@ -358,14 +359,14 @@ TEST_F(SleepingWindow, ThrownDiceAtRestArmOnlyTheRefusalsEnd)
     // A refused Roll Again, by its key: the line is shown at once, and the
     // one moment armed is the one it goes at.
     SendKey(Qt::Key_R);
-    ASSERT_FALSE(Form->State.Input.RefusalText.isEmpty());
+    ASSERT_TRUE(Form->State.Input.Refusal.Says());
     const std::uint32_t until = Form->State.Input.RefusalUntil;
     Run(100);
     ASSERT_TRUE(Form->GameTimer.isActive());
     EXPECT_EQ(Timers.Track("GameTimer").Due, until) << "asleep till the line goes";
     const long long shownAt = Timers.Track("GameTimer").Fired;
     Timers.RunUntil(until + 5);
-    EXPECT_TRUE(Form->State.Input.RefusalText.isEmpty());
+    EXPECT_FALSE(Form->State.Input.Refusal.Says());
     EXPECT_LE(Timers.Track("GameTimer").Fired, shownAt + 2) << "one tick at its end, one to see it still";
     Run(100);
     EXPECT_TRUE(DrawingTimersAsleep());

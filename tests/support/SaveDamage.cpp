@@ -200,6 +200,8 @@ QJsonValue HostileText(TRandom& Random)
                                   QStringLiteral("\x01"), QStringLiteral("a\nb"), QStringLiteral("line\r\nbreak"),
                                   QString(QChar(0xD800)), QStringLiteral("\u202Eright to left"), QStringLiteral("throw"),
                                   QStringLiteral("decide"), QStringLiteral("pass"), QStringLiteral("Quintor saved game"),
+                                  QStringLiteral("record"), QStringLiteral("none"), QStringLiteral("turnTheView"),
+                                  QStringLiteral("Click on the screen to throw."),
                                   5, QJsonValue(), QJsonArray{}};
     return OneOf(Random, choices);
 }
@@ -411,9 +413,15 @@ TMutation GameMutation(const QJsonObject& Root, TRandom& Random)
                 QStringLiteral("die %1's previousPosition = die %2's position %3").arg(die + 1).arg(onto + 1).arg(ReportedVector(at))};
     }
     case 6: {
-        // The texts the file holds, which a reason may quote.
-        const QString fields[] = {QStringLiteral("players/%1/name").arg(Below(Random, MaxPlayers)), "hint", "prompt",
-                                  "turn/computerStep"};
+        // The texts the file holds, which a reason may quote. A file of the
+        // first format held its status lines as texts, read and dropped.
+        if (Below(Random, 3) == 0) {
+            const QJsonValue hint = HostileText(Random), prompt = HostileText(Random);
+            QJsonObject root = With(With(With(Root, "version", 1), "hint", hint), "prompt", prompt);
+            return {Bytes(root), "the first format, hint = " + ReportedValue(hint) + ", prompt = " + ReportedValue(prompt)};
+        }
+        const QString fields[] = {QStringLiteral("players/%1/name").arg(Below(Random, MaxPlayers)), "hint/message",
+                                  "prompt/message", "turn/computerStep"};
         const QJsonValue text = HostileText(Random);
         if (Below(Random, 2)) {
             QJsonObject root = Root;

@@ -12,7 +12,8 @@
 // one, huge numbers, text where a number goes, lists too short or too long,
 // a field removed); and damage aimed at the game itself: dice laid into each
 // other, clocks far ahead or behind, motion at the check's limit, hostile
-// texts. Every damage is drawn from the random source alone, so a seed gives
+// texts, the status lines' messages among them, and files of the first
+// format with hostile status texts. Every damage is drawn from the random source alone, so a seed gives
 // the same damages on every run.
 
 enum class TDamageKind { Bytes, Field, Game };
