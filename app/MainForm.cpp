@@ -18,6 +18,7 @@
 #include "rules/GameFlow.h"
 #include "rules/PlayStep.h"
 #include "rules/StartUpValues.h"
+#include "rules/ThrowStage.h"
 #include "rules/TickSleep.h"
 #include "scene/BackBuffer.h"
 #include "scene/ShownFrame.h"
@@ -524,6 +525,9 @@ void TMainForm::SyncWithState()
     RollAgain->setVisible(State.Play.RollAgainVisible);
     EndGame->setVisible(State.Play.EndGameVisible);
     RollAgain->SetScheme(ThemeButtonScheme(State.Theme));
+    // With no throw left Roll Again looks disabled, yet a press still
+    // says why it throws nothing.
+    RollAgain->SetUnavailable(!RethrowLeft(State.Play));
     EndGame->SetScheme(ThemeButtonScheme(State.Theme));
     // Advice can be asked for whenever Roll Again can be pressed: all
     // through the game, refused where it has nothing to say.

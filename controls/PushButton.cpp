@@ -52,9 +52,19 @@ void TPushButton::SetScheme(TButtonScheme Value)
     update();
 }
 
+void TPushButton::SetUnavailable(bool Value)
+{
+    // Set after every event like the scheme; only a change repaints.
+    if (Value == FUnavailable)
+        return;
+    FUnavailable = Value;
+    update();
+}
+
 TPushButton::TState TPushButton::State() const
 {
-    if (!isEnabled())
+    // Unavailable looks disabled whether pressed or under the mouse.
+    if (!isEnabled() || FUnavailable)
         return bsDisabled;
     if (isDown() || isChecked())
         return bsDown;

@@ -31,6 +31,10 @@ const TPushButtonScheme& SchemeColors(TButtonScheme Scheme);
 // face, a one-pixel bevel, a rounded border, the caption centred and a focus
 // rectangle, each in the colours of its state (normal, mouse over, pressed,
 // disabled). Clicks arrive through QPushButton's clicked().
+//
+// A button whose action has nothing left to do can look disabled while it
+// stays enabled (SetUnavailable): it still takes the focus and the click,
+// so that what it is for can say why nothing happens.
 class TPushButton : public QPushButton {
     Q_OBJECT
 public:
@@ -40,6 +44,9 @@ public:
 
     TButtonScheme Scheme() const { return FScheme; }
     void SetScheme(TButtonScheme Value);
+
+    bool Unavailable() const { return FUnavailable; }
+    void SetUnavailable(bool Value);
 
     // The state whose colours the next paint uses.
     TState State() const;
@@ -52,5 +59,6 @@ protected:
 
 private:
     TButtonScheme FScheme = csNeoSun;
+    bool FUnavailable = false;
     bool FMouseOver = false;   // hot tracking: the over colours while the mouse is on the button
 };

@@ -3,13 +3,9 @@
 #include "rules/Refusal.h"
 #include "rules/ResultsTable.h"
 #include "rules/Scoring.h"
+#include "rules/ThrowStage.h"
 
 namespace {
-
-bool RethrowPossible(const TGameState& State)
-{
-    return State.Play.ExtraRollLeft[State.Play.CurrentPlayer] || !State.Play.Rerolled;
-}
 
 void ThrowClick(TGameState& State)
 {
@@ -36,7 +32,7 @@ void ToggleHold(TGameState& State, int Index)
 // Whether dice may change sides now; if not, says why.
 bool HoldAllowed(TGameState& State)
 {
-    if (!RethrowPossible(State)) {
+    if (!RethrowLeft(State.Play)) {
         Refuse(State.Input, TRefusal::NoThrowsLeft, State.Host->TickCount());
         return false;
     }
@@ -133,7 +129,7 @@ void RollAgainClick(TGameState& State)
         Refuse(State.Input, TRefusal::ComputerTurn, State.Host->TickCount());
         return;
     }
-    if (!RethrowPossible(State)) {
+    if (!RethrowLeft(State.Play)) {
         Refuse(State.Input, TRefusal::NoThrowsLeft, State.Host->TickCount());
         return;
     }

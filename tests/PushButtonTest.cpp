@@ -102,6 +102,44 @@ TEST_P(PushButtonScheme, PaintsTheStateColoursOfTheScheme)
 INSTANTIATE_TEST_SUITE_P(Cases, PushButtonScheme, ::testing::ValuesIn(SchemeCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// A button with nothing left to do looks disabled in either scheme, under
+// the mouse or pressed as well, yet stays enabled: it takes the focus and the
+// click, so that its action can say why nothing happens.
+TEST(PushButton, AnUnavailableButtonLooksDisabledYetTakesTheFocusAndTheClick)
+{
+    for (const TButtonScheme scheme : {csNeoSun, csNeoSilver}) {
+        TPushButton disabled(QStringLiteral("Roll Again"));
+        disabled.resize(ButtonWidth, ButtonHeight);
+        disabled.SetScheme(scheme);
+        disabled.setEnabled(false);
+        const QImage disabledLook = Shot(disabled);
+
+        TPushButton button(QStringLiteral("Roll Again"));
+        button.resize(ButtonWidth, ButtonHeight);
+        button.SetScheme(scheme);
+        const QImage usual = Shot(button);
+        int clicks = 0;
+        QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+        button.SetUnavailable(true);
+        for (const TPushButton::TState state : {TPushButton::bsNormal, TPushButton::bsOver, TPushButton::bsDown}) {
+            Enter(button, state);
+            EXPECT_EQ(button.State(), TPushButton::bsDisabled) << "scheme " << scheme << ", state " << state;
+            EXPECT_TRUE(Shot(button) == disabledLook) << "scheme " << scheme << ", state " << state;
+        }
+        button.setDown(false);
+        EXPECT_TRUE(button.isEnabled());
+        EXPECT_NE(button.focusPolicy(), Qt::NoFocus);
+        button.click();
+        EXPECT_EQ(clicks, 1) << "the click still arrives";
+
+        button.SetUnavailable(false);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&button, &leave);
+        EXPECT_EQ(button.State(), TPushButton::bsNormal);
+        EXPECT_TRUE(Shot(button) == usual) << "and it looks as ever once there is something to do";
+    }
+}
+
 TEST(PushButton, SwitchingTheSchemeRepaintsInTheNewColours)
 {
     TPushButton button(QStringLiteral("End Game"));
