@@ -83,18 +83,18 @@ struct TThemeFiles {
     const char* BlankSheet;              // the same without its words
     const char* Stone;                   // nullptr: an empty picture
     const char* Wall;
-    TColor ScoreColor, ScoreColor2, FloorColor, TextColor;
+    TColor ScoreColor, ScoreColor2, FloorColor, TextColor, PaperColor;
 };
 
 constexpr TThemeFiles ClassicFiles{
     true, "back0.bmp", {nullptr, "11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
     "score1.bmp", "score1_blank.bmp", nullptr, "border1.bmp",
-    RGB(64, 0, 0), RGB(191, 255, 255), 0x008000, 0xFFFF00};
+    RGB(64, 0, 0), RGB(0, 40, 150), 0x008000, 0xFFFF00, RGB(220, 195, 74)};
 
 constexpr TThemeFiles StoneFiles{
     false, "back1.bmp", {nullptr, "21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
     "score2.bmp", "score2_blank.bmp", "stone.bmp", "border2.bmp",
-    0x000000, 0xFFFFFF, RGB(218, 238, 251), 0x00FFFF};
+    0x000000, RGB(0, 40, 150), RGB(218, 238, 251), 0x00FFFF, RGB(190, 186, 176)};
 
 // The English sheet as drawn, or the wordless one lettered in the
 // translation in force by the rules the English sheets were lettered by.
@@ -156,6 +156,7 @@ bool LoadThemeFiles(TTheme& Theme, const QString& DataDir, const TWindowFrame& F
     Theme.WallBitmap = wall;
     Theme.FloorColor = Files.FloorColor;
     Theme.TextColor = Files.TextColor;
+    Theme.PaperColor = Files.PaperColor;
     return true;
 }
 

@@ -15,14 +15,35 @@ constexpr int RowPitch = LineHeight;
 constexpr int FirstRowTop = 27;
 constexpr int RowTop(int Row) { return FirstRowTop + (Row - 1) * RowPitch; }
 
-// The column of scores, and a professional game's second total left of it.
+// The column of scores.
 constexpr int ValueLeft = 140;
-constexpr int SecondTotalLeft = 100;
+
+// The rule between the labels and the scores, and the band of the totals'
+// row under the rule above it, [top, bottom): both sheets rule them there.
+constexpr int ColumnRuleLeft = 133;
+constexpr int ColumnRuleWidth = 2;
+constexpr int TotalsBandTop = 280;
+constexpr int TotalsBandBottom = 300;
+
+// The card two players share writes each total in a column of its own: the
+// first player's between a rule drawn at SharedRuleLeft and the column rule,
+// where the label "Total" never reaches (from SharedTotalLeft - 4 on, in
+// every language), the second player's in the column of scores.
+constexpr int SharedTotalLeft = 100;
+constexpr int SharedRuleLeft = SharedTotalLeft - 3;
+// Under each total, its player's name on a plate in that player's ink: the
+// first player's ends where that column ends, the second's starts where
+// the column of scores does; neither leaves the sheet's borders.
+constexpr int NamePlateTop = TotalsBandBottom + 1;
+constexpr int NamePlatesGap = 4;
+constexpr int NamePlateLeftmost = 14;
+constexpr int NamePlateRightmost = 204;
 
 // The ruled rows: they start this far in from either side, below the
 // header and above the bottom border band. Only there does the mouse pick a
 // row.
 constexpr int RowsSideMargin = 34;
+constexpr int RowsRight = 208 - RowsSideMargin;
 constexpr int RowsTop = 30;
 constexpr int RowsBottomMargin = 53;
 

@@ -19,7 +19,15 @@ struct TTheme {
     std::array<QImage, 7> FaceBitmaps;        // [1..6], slots hold 1, 6, 2, 5, 3, 4 pips
     TColor FloorColor = 0;
     TColor TextColor = 0;
+    // The inks the sheet is written in: the card of a Classic Game and the
+    // first player's numbers on the card two players share (ScoreColor), the
+    // second player's there (ScoreColor2). Both stand out from the sheet and
+    // from each other, and the name of whoever plays is written in that ink.
     TColor ScoreColor = 0;
     TColor ScoreColor2 = 0;
     TColor HoverScoreColor = 0;
+    // The light of the sheet: the ring round the shared card's numbers, over
+    // the rules and the stone's grain, and the plate each player's name is
+    // written on in that player's ink.
+    TColor PaperColor = 0;
 };

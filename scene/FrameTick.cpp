@@ -17,8 +17,10 @@
 #include "scene/HaloText.h"
 #include "scene/RefusalLine.h"
 #include "scene/ResultsPicture.h"
+#include "scene/SheetNumbers.h"
 #include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
+#include "scene/ThrowLine.h"
 #include "scene/TextWrap.h"
 #include "scene/TrayWalls.h"
 #include "scene/WallLayers.h"
@@ -32,39 +34,6 @@
 
 namespace {
 
-// The numbers on the sheet, as the frame's sheet look has them.
-void DrawScoreNumbers(const TSheetLook& Sheet, const TTheme& Theme, QPainter& Canvas)
-{
-    const int x = Sheet.ScoreX + ScoreSheet::ValueLeft;
-    auto write = [&](int X, int Row, int Value) {
-        TextOut(Canvas, X, Sheet.ScoreY + ScoreSheet::RowTop(Row), QString::number(Value));
-    };
-
-    if (!Sheet.ProfessionalGame) {
-        Canvas.setPen(ToQColor(Theme.ScoreColor));
-        for (int row = 1; row <= TotalsRow; ++row)
-            if (Sheet.ScoreTable[row][Sheet.CurrentPlayer] != EmptyCell)
-                write(x, row, Sheet.ScoreTable[row][Sheet.CurrentPlayer]);
-    } else {
-        // Two players share one card; a category belongs to whoever took it,
-        // so the two colours never meet on a row.
-        Canvas.setPen(ToQColor(Theme.ScoreColor));
-        for (int row = 1; row <= TotalsRow; ++row)
-            if (Sheet.ScoreTable[row][1] != EmptyCell)
-                write(x, row, Sheet.ScoreTable[row][1]);
-        Canvas.setPen(ToQColor(Theme.ScoreColor2));
-        for (int row = 1; row <= CategoryCount; ++row)
-            if (Sheet.ScoreTable[row][2] != EmptyCell)
-                write(x, row, Sheet.ScoreTable[row][2]);
-        write(Sheet.ScoreX + ScoreSheet::SecondTotalLeft, TotalsRow, Sheet.ScoreTable[TotalsRow][2]);
-    }
-
-    if (Sheet.HoverCategory != 0) {
-        Canvas.setPen(ToQColor(Theme.HoverScoreColor));
-        write(x, Sheet.HoverCategory, Sheet.HoverValue);
-    }
-}
-
 // A line of the frame's texts: the top left of its text cell, and the text.
 struct TTextLine {
     QPoint At;
@@ -72,32 +41,39 @@ struct TTextLine {
 };
 
 // The prompt and the hint along the bottom, whose turn it is and who plays
-// along the top.
-std::array<TTextLine, 4> StatusAndPlayerLines(const TTextLook& Texts, int ClientH)
+// along the top, and which throw it is beside End Game.
+constexpr std::size_t PlayerLine = 2;
+std::array<TTextLine, 5> StatusAndPlayerLines(const TTextLook& Texts, int ClientH)
 {
     const int line = LineHeight;
     return {{{QPoint(line, ClientH - 2 * line), Texts.Prompt},
              {QPoint(line, ClientH - (Texts.Prompt.isEmpty() ? 2 : 3) * line), Texts.Hint},
              {QPoint(line, line), Texts.Player},
-             {QPoint(line, 2 * line), Texts.Kind}}};
+             {QPoint(line, 2 * line), Texts.Kind},
+             {ThrowLinePlace(ClientH), Texts.Throw}}};
 }
 
 // The pixels each line can cover: Qt's bounding rectangle of a text covers
 // every pixel it draws, and a margin takes in the smoothed edges and the
 // dark ring around the glyphs.
 // They are measured on the picture they are drawn over (Background).
-std::array<QRect, 4> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, const QImage& Background)
+std::array<QRect, 5> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, const QImage& Background)
 {
     const QFont font = GameFont(16);
     const QFontMetrics metrics = Background.isNull() ? QFontMetrics(font) : QFontMetrics(font, &Background);
-    const std::array<TTextLine, 4> lines = StatusAndPlayerLines(Texts, ClientH);
-    std::array<QRect, 4> rects;
+    const std::array<TTextLine, 5> lines = StatusAndPlayerLines(Texts, ClientH);
+    std::array<QRect, 5> rects;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].Text.isEmpty())
             rects[i] = metrics.boundingRect(lines[i].Text)
                            .translated(lines[i].At.x(), lines[i].At.y() + metrics.ascent())
                            .adjusted(-DrawnReach - TextHaloReach, -DrawnReach - TextHaloReach,
                                      DrawnReach + TextHaloReach, DrawnReach + TextHaloReach);
+    // A name in its player's ink stands on a plate, which reaches a little
+    // past the ring another line has.
+    if (Texts.PlayerInk && !Texts.Player.isEmpty())
+        rects[PlayerLine] |= PlateOver(metrics, lines[PlayerLine].At, Texts.Player)
+                                 .adjusted(-DrawnReach, -DrawnReach, DrawnReach, DrawnReach);
     return rects;
 }
 
@@ -280,13 +256,22 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
             DrawAdvisedRow(Frame.Advice, Frame.Sheet, Theme, canvas);
         });
     }
-    // Each text is drawn under the area cut to its own reach.
-    const std::array<TTextLine, 4> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
+    // Each text is drawn under the area cut to its own reach; the player's
+    // name in that player's ink stands on a plate of the sheet's light.
+    const std::array<TTextLine, 5> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (Area.Meets(Frame.TextRects[i]))
             Area.ClippedWithin(canvas, Frame.TextRects[i], [&] {
+                const QPoint at = lines[i].At;
+                if (i == PlayerLine && Frame.Texts.PlayerInk && !lines[i].Text.isEmpty()) {
+                    DrawNamePlate(PlateOver(canvas.fontMetrics(), at, lines[i].Text), *Frame.Texts.PlayerInk,
+                                  Theme.PaperColor, canvas);
+                    canvas.setPen(ToQColor(*Frame.Texts.PlayerInk));
+                    TextOut(canvas, at.x(), at.y(), lines[i].Text);
+                    return;
+                }
                 canvas.setPen(ToQColor(Theme.TextColor));
-                HaloTextOut(canvas, lines[i].At.x(), lines[i].At.y(), lines[i].Text);
+                HaloTextOut(canvas, at.x(), at.y(), lines[i].Text);
             });
     const QRect playerLines = PlayerLinesBand(Frame.Scene.ClientW, LineHeight);
     if (Area.Meets(playerLines))

@@ -32,7 +32,7 @@ QImage GlyphCoverage(const QPainter& Canvas, const QRect& DeviceArea, double Rat
 // eight neighbours, doubled, so a neighbour of a glyph pixel covered at
 // least half is covered wholly; fainter edges fade out. The 3 x 3 maximum is
 // taken along the rows, then down the columns.
-QImage RingAround(const QImage& Coverage)
+QImage RingAround(const QImage& Coverage, QRgb Halo)
 {
     const int w = Coverage.width();
     const int h = Coverage.height();
@@ -51,7 +51,7 @@ QImage RingAround(const QImage& Coverage)
     }
     QImage ring(Coverage.size(), QImage::Format_ARGB32_Premultiplied);
     ring.setDevicePixelRatio(Coverage.devicePixelRatio());
-    const QRgb halo = TextHaloColor & 0xFFFFFF;
+    const QRgb halo = Halo & 0xFFFFFF;
     for (int y = 0; y < h; ++y) {
         auto* out = reinterpret_cast<QRgb*>(ring.scanLine(y));
         const std::uint8_t* above = &across[std::size_t(std::max(0, y - 1)) * w];
@@ -65,9 +65,10 @@ QImage RingAround(const QImage& Coverage)
     return ring;
 }
 
-// A ring and where it goes, for one text at one place in one font.
+// A ring and where it goes, for one text at one place in one font and colour.
 struct TRing {
     QString FontKey;
+    QRgb Halo = 0;
     double Ratio = 0;
     int X = 0, Y = 0;
     QString Text;
@@ -80,17 +81,19 @@ struct TRing {
 // same few rings again; laying a text out to measure it and rendering its
 // glyphs alone for the ring cost more than the rest of the text.
 // A ring depends only on what an entry holds: the font, the text, its
-// place and the device pixels it lands on. One list to a thread, as
-// painters may work on images in other threads.
-constexpr std::size_t KeptRings = 8;
+// place, its colour and the device pixels it lands on. The card two players
+// share rings each of its numbers too. One list to a thread, as painters may
+// work on images in other threads.
+constexpr std::size_t KeptRings = 32;
 thread_local std::vector<TRing> RecentRings;
 
-const TRing& RingFor(const QPainter& Canvas, double Ratio, int X, int Y, const QString& Text)
+const TRing& RingFor(const QPainter& Canvas, double Ratio, int X, int Y, const QString& Text, QRgb Halo)
 {
     const QString fontKey = Canvas.font().key();
     for (std::size_t i = 0; i < RecentRings.size(); ++i) {
         const TRing& kept = RecentRings[i];
-        if (kept.X == X && kept.Y == Y && kept.Ratio == Ratio && kept.Text == Text && kept.FontKey == fontKey) {
+        if (kept.X == X && kept.Y == Y && kept.Ratio == Ratio && kept.Text == Text && kept.FontKey == fontKey
+            && kept.Halo == Halo) {
             std::rotate(RecentRings.begin(), RecentRings.begin() + std::ptrdiff_t(i), RecentRings.begin() + std::ptrdiff_t(i) + 1);
             return RecentRings.front();
         }
@@ -100,8 +103,8 @@ const TRing& RingFor(const QPainter& Canvas, double Ratio, int X, int Y, const Q
     const int margin = 2 + TextHaloReach;
     const QRect ink = metrics.boundingRect(Text).translated(X, Y + metrics.ascent()).adjusted(-margin, -margin, margin, margin);
     const QRect area = DeviceRect(ink, Ratio);
-    TRing made{fontKey, Ratio, X, Y, Text, QPointF(area.left() / Ratio, area.top() / Ratio),
-               RingAround(GlyphCoverage(Canvas, area, Ratio, X, Y, Text))};
+    TRing made{fontKey, Halo, Ratio, X, Y, Text, QPointF(area.left() / Ratio, area.top() / Ratio),
+               RingAround(GlyphCoverage(Canvas, area, Ratio, X, Y, Text), Halo)};
     if (RecentRings.size() == KeptRings)
         RecentRings.pop_back();
     RecentRings.insert(RecentRings.begin(), std::move(made));
@@ -110,11 +113,11 @@ const TRing& RingFor(const QPainter& Canvas, double Ratio, int X, int Y, const Q
 
 } // namespace
 
-void HaloTextOut(QPainter& Canvas, int X, int Y, const QString& Text)
+void HaloTextOut(QPainter& Canvas, int X, int Y, const QString& Text, QRgb Halo)
 {
     if (Text.isEmpty())
         return;
-    const TRing& ring = RingFor(Canvas, Canvas.device()->devicePixelRatio(), X, Y, Text);
+    const TRing& ring = RingFor(Canvas, Canvas.device()->devicePixelRatio(), X, Y, Text, Halo);
     Canvas.drawImage(ring.At, ring.Picture);
     TextOut(Canvas, X, Y, Text);
 }

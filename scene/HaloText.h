@@ -13,7 +13,8 @@ constexpr QRgb TextHaloColor = qRgb(0, 0, 0);
 // one device pixel, which is at most one client pixel.
 constexpr int TextHaloReach = 1;
 
-// Writes Text like TextOut, in the painter's font and pen, over a dark ring
-// that covers every pixel next to a glyph pixel at least half covered.
+// Writes Text like TextOut, in the painter's font and pen, over a ring in
+// Halo (dark unless told) that covers every pixel next to a glyph pixel at
+// least half covered. A dark ink takes a light ring.
 // The painter must draw in the device's logical pixels, untransformed.
-void HaloTextOut(QPainter& Canvas, int X, int Y, const QString& Text);
+void HaloTextOut(QPainter& Canvas, int X, int Y, const QString& Text, QRgb Halo = TextHaloColor);

@@ -3,6 +3,7 @@
 #include "scene/BackBuffer.h"
 #include "rules/Advice.h"
 #include "rules/MessageText.h"
+#include "scene/ThrowLine.h"
 
 #include <QCoreApplication>
 
@@ -48,7 +49,7 @@ TTrayScene TraySceneOf(const TGameState& State)
     for (int slot = 1; slot <= 6; ++slot)
         scene.Pictures.push_back(State.Theme.FaceBitmaps[slot].cacheKey());
     scene.Colours = {State.Theme.FloorColor, State.Theme.TextColor, State.Theme.ScoreColor, State.Theme.ScoreColor2,
-                     State.Theme.HoverScoreColor};
+                     State.Theme.HoverScoreColor, State.Theme.PaperColor};
     scene.Light = State.Light;
     scene.DrawShadows = State.Options.DrawShadows;
     return scene;
@@ -69,6 +70,8 @@ TSheetLook SheetLookOf(const TGameState& State)
     sheet.CurrentPlayer = State.Play.CurrentPlayer;
     sheet.ProfessionalGame = State.Play.ProfessionalGame;
     sheet.ScoreTable = State.Play.ScoreTable;
+    if (sheet.ProfessionalGame)
+        sheet.Names = {QString(), State.Play.PlayerNames[1], State.Play.PlayerNames[2]};
     // The hover number is written only over dice at rest.
     if (State.Input.HoverCategory != 0 && State.Play.DiceAtRest) {
         sheet.HoverCategory = State.Input.HoverCategory;
@@ -82,14 +85,24 @@ QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme)
     return QRect(QPoint(Sheet.ScoreX, Sheet.ScoreY), Theme.ScoreSheetBitmap.deviceIndependentSize().toSize());
 }
 
+bool TTextLook::SameButThrow(const TTextLook& Other) const
+{
+    return Hint == Other.Hint && Prompt == Other.Prompt && Player == Other.Player && Kind == Other.Kind
+        && Refusal == Other.Refusal && PlayerInk == Other.PlayerInk;
+}
+
 TTextLook TextLookOf(const TGameState& State)
 {
-    return {MessageText(State.Play.Hint), MessageText(State.Play.Prompt), State.Play.PlayerNames[State.Play.CurrentPlayer],
-            //: Top left of the game screen, under the player's name: this player is played by the computer.
-            State.Play.IsComputer[State.Play.CurrentPlayer] ? QCoreApplication::translate("Game", "Computer")
-                                                            //: Top left of the game screen: this player is a person.
-                                                            : QCoreApplication::translate("Game", "Human"),
-            MessageText(TopRightLine(State.Input, State.Advice))};
+    const std::uint8_t current = State.Play.CurrentPlayer;
+    TTextLook texts{MessageText(State.Play.Hint), MessageText(State.Play.Prompt), State.Play.PlayerNames[current],
+                    //: Top left of the game screen, under the player's name: this player is played by the computer.
+                    State.Play.IsComputer[current] ? QCoreApplication::translate("Game", "Computer")
+                                                   //: Top left of the game screen: this player is a person.
+                                                   : QCoreApplication::translate("Game", "Human"),
+                    MessageText(TopRightLine(State.Input, State.Advice)), ThrowLineText(ThrowStageOf(State.Play)), std::nullopt};
+    if (State.Play.ProfessionalGame)
+        texts.PlayerInk = current == 2 ? State.Theme.ScoreColor2 : State.Theme.ScoreColor;
+    return texts;
 }
 
 std::vector<QRect> NumberObstaclesOf(const TGameState& State)
@@ -185,7 +198,9 @@ QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTr
     }
     if (!(Shown->Sheet == Next.Sheet))
         changed = changed.united(Shown->SheetRect).united(Next.SheetRect);
-    if (!(Shown->Texts == Next.Texts))
+    if (!Shown->Texts.SameButThrow(Next.Texts))
         changed = changed.united(TextBands(Next.Scene.ClientW, Next.Scene.ClientH, LineHeight));
+    if (Shown->Texts.Throw != Next.Texts.Throw)
+        changed = changed.united(ThrowLineBand(Next.Scene.ClientW, Next.Scene.ClientH));
     return changed.intersected(client);
 }

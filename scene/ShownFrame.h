@@ -25,8 +25,8 @@ struct TTrayScene {
     double PixelRatio = 1.0;        // device pixels of the frame to a client pixel
     std::array<int, 8> Tray{};
     std::vector<qint64> Pictures;   // cache keys of the theme's pictures
-    // The theme's floor, text, score, second player's score and hover colours.
-    std::array<TColor, 5> Colours{};
+    // The theme's floor, text, score, second player's score, hover and paper colours.
+    std::array<TColor, 6> Colours{};
     bool DrawShadows = false;
 };
 bool operator==(const TTrayScene& A, const TTrayScene& B);
@@ -39,12 +39,14 @@ TTrayScene TraySceneOf(const TGameState& State);
 TCameraView CameraViewOf(const TTrayScene& Scene);
 TSceneView SceneViewOf(const TTrayScene& Scene);
 
-// What the score sheet shows: where it lies, the card, the hover number.
+// What the score sheet shows: where it lies, the card, the hover number, and
+// on the card two players share the names under their totals.
 struct TSheetLook {
     int ScoreX = 0, ScoreY = 0;
     std::uint8_t CurrentPlayer = 0;
     bool ProfessionalGame = false;
     std::array<std::array<std::int32_t, MaxPlayers + 1>, TotalsRow + 1> ScoreTable{};
+    std::array<QString, 3> Names;   // [1..2], on the shared card only
     int HoverCategory = 0;   // 0 unless its potential is shown
     int HoverValue = 0;
     bool operator==(const TSheetLook&) const = default;
@@ -53,11 +55,17 @@ TSheetLook SheetLookOf(const TGameState& State);
 // Where the sheet's picture lies on screen, in client pixels.
 QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme);
 
-// The status lines, the player lines and the line that says why a click did
-// nothing (top right, within the player lines' band).
+// The status lines, the player lines, the line that says why a click did
+// nothing (top right, within the player lines' band) and the line of which
+// throw the dice show (beside End Game, ThrowLine.h). On the card two
+// players share, the player's name is written in that player's ink on a
+// plate of the sheet's light (PlayerInk); else in the text colour.
 struct TTextLook {
-    QString Hint, Prompt, Player, Kind, Refusal;
+    QString Hint, Prompt, Player, Kind, Refusal, Throw;
+    std::optional<TColor> PlayerInk;
     bool operator==(const TTextLook&) const = default;
+    // Whether the texts other than the throw line are the same.
+    bool SameButThrow(const TTextLook& Other) const;
 };
 TTextLook TextLookOf(const TGameState& State);
 
@@ -132,9 +140,9 @@ public:
         // stood is not worked out again.
         std::array<std::optional<TShadowFill>, DiceCount + 1> Shadows;
         QRect SheetRect;
-        // Where the prompt, the hint and the two player lines are written,
-        // kept while those texts stay the same.
-        std::array<QRect, 4> TextRects;
+        // Where the prompt, the hint, the two player lines and the throw
+        // line are written, kept while those texts stay the same.
+        std::array<QRect, 5> TextRects;
         QRegion TrayArea;   // the floor and the four walls (TrayArea in TrayWalls.h)
     };
     const TTrayFrame* Tray() const { return Kind == TKind::Tray ? &Frame : nullptr; }
@@ -151,7 +159,8 @@ private:
 
 // Where the texts are written: the status lines along the bottom, and the
 // player lines and the refusal line along the top; bands as wide as the
-// client, each holding its text cells whole.
+// client, each holding its text cells whole. The throw line has a band of
+// its own (ThrowLineBand).
 QRect StatusLinesBand(int ClientW, int ClientH, int LineHeight);
 QRect PlayerLinesBand(int ClientW, int LineHeight);
 QRegion TextBands(int ClientW, int ClientH, int LineHeight);
@@ -164,8 +173,8 @@ QRegion TextBands(int ClientW, int ClientH, int LineHeight);
 // sheet or a button, or advice comes, goes or is shown (its rings and lit
 // row lie over the dice and the sheet); else the old and new places of each
 // die and shadow that moved and of each die that changed its place in the
-// drawing order, the sheet's old and new places if it changed, and the text
-// bands if a text changed.
+// drawing order, the sheet's old and new places if it changed, the text
+// bands if a text changed, and the throw line's band if that changed.
 QRegion ChangedArea(const TShownFrame::TTrayFrame* Shown, const TShownFrame::TTrayFrame& Next, int LineHeight);
 
 // Whether two tray frames would be the same picture.

@@ -149,16 +149,21 @@ TEST_F(FrameTickTest, ClassicSheetShowsTheCurrentPlayersCardAndTotal)
     EXPECT_FALSE(Marked(ScoreCell(12), Sheet)) << "empty cells stay blank";
 }
 
-TEST_F(FrameTickTest, ProfessionalSheetShowsBothPlayersAndTheSecondTotalToTheLeft)
+TEST_F(FrameTickTest, ProfessionalSheetShowsBothPlayersAndEachTotalInItsOwnColumn)
 {
     State.Play.ProfessionalGame = true;
     State.Play.ScoreTable[1][1] = 8;
     State.Play.ScoreTable[2][2] = 9;
     GameTimerTimer(State);
-    EXPECT_TRUE(Holds(ScoreCell(1), ToQColor(State.Theme.ScoreColor).rgb()));
-    EXPECT_TRUE(Holds(ScoreCell(2), ToQColor(State.Theme.ScoreColor2).rgb()));
-    EXPECT_TRUE(Holds(ScoreCell(13, 100), ToQColor(State.Theme.ScoreColor2).rgb())) << "player 2's total, even 0";
-    EXPECT_TRUE(Holds(ScoreCell(13, 140), ToQColor(State.Theme.ScoreColor).rgb()));
+    const QRgb first = ToQColor(State.Theme.ScoreColor).rgb(), second = ToQColor(State.Theme.ScoreColor2).rgb();
+    EXPECT_TRUE(Holds(ScoreCell(1), first));
+    EXPECT_TRUE(Holds(ScoreCell(2), second));
+    // The first total left of the column rule, the second right of it; each 0.
+    const QRect firstColumn = ScoreCell(13, 100).adjusted(0, 0, 2, 0);   // up to the column rule
+    EXPECT_TRUE(Holds(firstColumn, first)) << "player 1's total";
+    EXPECT_FALSE(Holds(firstColumn, second));
+    EXPECT_TRUE(Holds(ScoreCell(13, 140), second)) << "player 2's total";
+    EXPECT_FALSE(Holds(ScoreCell(13, 140), first));
 }
 
 TEST_F(FrameTickTest, PotentialScoreShowsOnlyWhileTheDiceRest)

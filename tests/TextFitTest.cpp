@@ -9,6 +9,12 @@
 #include "rules/Records.h"
 #include "rules/Refusal.h"
 #include "rules/SheetWords.h"
+#include "rules/GameFlow.h"
+#include "rules/ThrowStage.h"
+#include "scene/BackBuffer.h"
+#include "scene/DieNumbers.h"
+#include "scene/ThrowLine.h"
+#include "view3d/Camera.h"
 #include "scene/ControlLayout.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
@@ -21,6 +27,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,7 +175,7 @@ TEST_P(TextFitTest, StatusLinesRefusalsAndButtonCaptionsFitTheirRoom)
 
 // The sheet's words are written by the rules of the English sheet: each
 // label inside its column and between the rules of its row, "Total" clear
-// of the second total a Professional Game writes beside it, the title
+// of the first total's column a Professional Game rules beside it, the title
 // clear of the header column the results table stretches.
 TEST_P(TextFitTest, ScoreSheetWordsStayInTheirColumnAndRows)
 {
@@ -184,13 +191,101 @@ TEST_P(TextFitTest, ScoreSheetWordsStayInTheirColumnAndRows)
         EXPECT_GT(ink.top(), ScoreSheet::RowTop(row)) << what << " crosses the rule above";
         EXPECT_LT(ink.bottom(), ScoreSheet::RowTop(row + 1)) << what << " crosses the rule below";
         if (row == TotalsRow) {
-            EXPECT_LT(ink.right(), ScoreSheet::SecondTotalLeft - SecondTotalGap) << what << " runs into the second total";
+            EXPECT_LT(ink.right(), ScoreSheet::SharedTotalLeft - SecondTotalGap) << what << " runs into the first total";
         }
     }
     const QRect title = SheetLettering::TitleRect(face, words.Title);
     EXPECT_LE(title.right(), SheetLettering::TitleRight) << Language() << ": \"" << words.Title.toStdString() << "\"";
     EXPECT_GE(QFontInfo(SheetLettering::TitleFont(face, words.Title)).pixelSize(), 15)
         << Language() << ": the title is shrunk past reading";
+}
+
+// The line of which throw it is stands beside End Game, every one of its
+// texts in every language, at one and two device pixels to a client pixel:
+// inside the window and clear of the dice held on the far wall, the three
+// buttons, the sheet at its usual place and the two status lines below it
+// with the longest they say.
+TEST_P(TextFitTest, TheThrowLineCoversNothing)
+{
+    TGameSetup setup;
+    StartGame(State, setup);
+    QStringList lines;
+    for (const bool extra : {false, true})
+        for (const bool extraLeft : {false, true})
+            for (int thrown = 1; thrown <= ThrowsInATurn; ++thrown)
+                lines << ThrowLineText({thrown, extra, extra ? false : extraLeft});
+    const QStringList status = {QCoreApplication::translate("Game", "Click on the screen to throw."),
+                                QCoreApplication::translate("Game", "Drag mouse to rotate screen, hold down Ctrl button to scale."),
+                                QCoreApplication::translate("Game", "Click on the dice you want to hold and click \"Roll Again\" button, or record your score."),
+                                QCoreApplication::translate("Game", "Record your score, or click on the dice you want to hold and click \"Roll Again\" button."),
+                                QCoreApplication::translate("Game", "Record your score.")};
+    const int h = State.Frame.ClientH;
+    for (const double ratio : {1.0, 2.0}) {
+        const QImage device = NewFramePicture(State.Frame.ClientW, h, ratio);
+        const QFontMetrics metrics(GameFont(CaptionPoints), &device);
+        auto widest = [&](const QStringList& Texts) {
+            return *std::max_element(Texts.begin(), Texts.end(), [&](const QString& A, const QString& B) {
+                return metrics.horizontalAdvance(A) < metrics.horizontalAdvance(B);
+            });
+        };
+        const QString longest = widest(lines);
+        std::vector<TPlaced> placed{
+            {"throw line " + longest.toStdString(), TextCellReach(metrics, ThrowLinePlace(h), longest)},
+            Control("Advice", Layout::Advice), Control("Roll Again", Layout::RollAgain),
+            Control("End Game", QRect(QPoint(Layout::EndGameLeft, h - Layout::EndGameAboveBottom), Layout::RollAgain.size())),
+            Control("sheet", QRect(State.View.ScoreX, State.View.ScoreY, ResultsTable::SheetRight, ResultsTable::BottomBandBottom + 1)),
+            {"status lines", TextCellReach(metrics, {LineHeight, h - 3 * LineHeight}, widest(status))
+                                 .united(TextCellReach(metrics, {LineHeight, h - 2 * LineHeight}, widest(status)))}};
+        for (int i = 1; i <= DiceCount; ++i) {
+            TDice& die = *State.Play.Dice[i];
+            die.Held = true;
+            die.SetPosition(HoldSlot(i));
+            placed.push_back(Control("held die", die.ScreenBounds(CameraView(State))));
+        }
+        ExpectApart(placed, "game screen at ratio " + std::to_string(int(ratio)));
+    }
+}
+
+// Every line the records can put under the results: a place of each rank
+// for one player alone and for one among others, the places of five
+// players at once, and the two lines of a game not recorded.
+std::vector<QString> EveryResultsLine()
+{
+    const auto seat = [](int Seat) { return QCoreApplication::translate("Players", "Player %1").arg(Seat); };
+    std::vector<QString> lines;
+    for (int place = 1; place <= HighScoreCount; ++place) {
+        lines.push_back(NewRecordLine({{seat(1), TGameKind::Classic, place}}, 1));
+        lines.push_back(NewRecordLine({{seat(MaxPlayers), TGameKind::Professional, place}}, 2));
+    }
+    for (const int firstPlace : {1, HighScoreCount - MaxPlayers + 1})
+        for (const TGameKind kind : {TGameKind::Classic, TGameKind::Professional}) {
+            std::vector<TNewRecord> places;
+            for (int p = 1; p <= MaxPlayers; ++p)
+                places.push_back({seat(p), kind, firstPlace + p - 1});
+            lines.push_back(NewRecordLine(places, MaxPlayers));
+        }
+    lines.push_back(QCoreApplication::translate("Records", "This game could not be recorded."));
+    lines.push_back(QCoreApplication::translate("Records", "The records file cannot be read, so this game is not recorded; the file is left as it is."));
+    return lines;
+}
+
+// How many words a line holds: its parts with a letter or a digit, so that
+// a lone "total)" is one word and a lone ":" none.
+int WordsIn(const QString& Row)
+{
+    int words = 0;
+    for (const QString& part : Row.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words += std::any_of(part.begin(), part.end(), [](QChar C) { return C.isLetterOrNumber(); });
+    return words;
+}
+
+// Whether a line starts with what belongs to the end of the one before: a
+// closing bracket or quote, or a mark that French sets after a space.
+bool StartsWithATrailingMark(const QString& Row)
+{
+    const QChar first = Row.front();
+    return first.category() == QChar::Punctuation_Close || first.category() == QChar::Punctuation_FinalQuote
+           || QStringLiteral(":;!?,.").contains(first);
 }
 
 // The line the records make of a game stands above "Click to quit game.",

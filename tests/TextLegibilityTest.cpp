@@ -8,9 +8,14 @@
 #include "rules/Refusal.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
+#include "game/ScoreSheetLayout.h"
+#include "rules/ThrowStage.h"
+#include "scene/SheetNumbers.h"
 #include "scene/ShownFrame.h"
+#include "scene/ThrowLine.h"
 #include "support/DiceFixtures.h"
 #include "support/TestState.h"
+#include "support/ThemedGame.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -159,7 +164,8 @@ protected:
             {"kind", TextCellReach(metrics, {line, 2 * line}, "Human")},
             {"refusal", TextCellReach(metrics,
                                       {w - line - metrics.horizontalAdvance(MessageText(State.Input.Refusal)), line},
-                                      MessageText(State.Input.Refusal))}};
+                                      MessageText(State.Input.Refusal))},
+            {"throw", TextCellReach(metrics, ThrowLinePlace(h), ThrowLineText(ThrowStageOf(State.Play)))}};
         const auto places = DieNumberPlacesOf(State, metrics);
         for (int number = 1; number <= DiceCount; ++number)
             if (places[number])
@@ -239,6 +245,154 @@ INSTANTIATE_TEST_SUITE_P(ThemesAndCameras, TextLegibility, ::testing::ValuesIn(A
                          [](const auto& Info) {
                              return std::string(Info.param.Stone ? "Stone" : "Classic") + "_" + Info.param.Camera.Name;
                          });
+
+// The card two players share writes each player's numbers, total and name
+// in that player's ink, and the turn label names whose turn it is in it.
+// Measured as above: the frame composed with the inks and with their
+// opposites; each ring pixel round a glyph must reach 4.5 : 1 with the ink
+// of the text it belongs to, in both themes, at one and two device pixels
+// to a client pixel.
+class SharedCardInks : public ::testing::TestWithParam<TThemedLook> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartSharedCardGame(State, Host, GetParam(), "Annabel", "Bartholomew"));
+        // Every row taken, by turns, with one and two figures and a minus;
+        // the totals as wide as a game makes them.
+        for (int row = 1; row <= CategoryCount; ++row)
+            State.Play.ScoreTable[row][1 + row % 2] = row % 3 == 0 ? -5 : 4 * row;
+        State.Play.Totals()[1] = 252;
+        State.Play.Totals()[2] = -30;
+    }
+
+    QImage FrameIn(TColor First, TColor Second)
+    {
+        State.Theme.ScoreColor = First;
+        State.Theme.ScoreColor2 = Second;
+        State.Caches.ShownFrame.reset();
+        Host.Now += 10;
+        GameTimerTimer(State);
+        return State.Frame.BackBuffer.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Each text in a player's ink: where its rings lie, the plate's edge
+    // round it (in the ink too, so its outer ring is no text's), and whose
+    // ink it is.
+    struct TInked {
+        std::string Name;
+        QRect Reach;
+        int Player;
+        QRect Edge;
+    };
+    std::vector<TInked> InkedTexts() const
+    {
+        using namespace ScoreSheet;
+        const QFontMetrics metrics(GameFont(16), &State.Frame.BackBuffer);
+        const TSheetLook sheet = SheetLookOf(State);
+        const int x = sheet.ScoreX, y = sheet.ScoreY;
+        std::vector<TInked> texts;
+        for (int row = 1; row <= CategoryCount; ++row) {
+            const int player = State.Play.ScoreTable[row][1] != EmptyCell ? 1 : 2;
+            texts.push_back({"row " + std::to_string(row),
+                             TextCellReach(metrics, {x + ValueLeft, y + RowTop(row)},
+                                           QString::number(State.Play.ScoreTable[row][player])),
+                             player, QRect()});
+        }
+        // The totals' columns, each up to the rule beside it.
+        const int bandTop = y + TotalsBandTop - 2, bandHeight = TotalsBandBottom - TotalsBandTop + 3;
+        texts.push_back({"first total", QRect(x + SharedRuleLeft + ColumnRuleWidth, bandTop, ColumnRuleLeft - SharedRuleLeft - 1, bandHeight), 1, QRect()});
+        texts.push_back({"second total", QRect(x + ColumnRuleLeft + ColumnRuleWidth, bandTop, 60, bandHeight), 2, QRect()});
+        const QFontMetrics names(GameFont(10), &State.Frame.BackBuffer);
+        for (int player = 1; player <= 2; ++player) {
+            const QRect plate = SharedNamePlate(sheet, player, names).Plate;
+            texts.push_back({"name " + std::to_string(player), plate.adjusted(1, 1, -1, -1), player, plate});
+        }
+        const QRect label = PlateOver(metrics, {LineHeight, LineHeight}, State.Play.PlayerNames[State.Play.CurrentPlayer]);
+        texts.push_back({"turn label", label.adjusted(1, 1, -1, -1), State.Play.CurrentPlayer, label});
+        return texts;
+    }
+
+    TRecordingHost Host;
+    TGameState State;
+};
+
+// The CIE 1976 distance of two colours in L*a*b*: about 2.3 is the least a
+// person tells apart; tens are colours of their own.
+double LabDistance(TColor A, TColor B)
+{
+    auto lab = [](TColor C) {
+        const QRgb c = ToQColor(C).rgb();
+        const double r = Linear(qRed(c)), g = Linear(qGreen(c)), b = Linear(qBlue(c));
+        const double X = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, Y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                     Z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+        auto f = [](double T) { return T > 0.008856 ? std::cbrt(T) : 7.787 * T + 16.0 / 116; };
+        return std::array<double, 3>{116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))};
+    };
+    const auto a = lab(A), b = lab(B);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+TEST_P(SharedCardInks, EveryNumberTotalAndNameStandsOutInItsPlayersInk)
+{
+    for (int current = 1; current <= 2; ++current) {
+        State.Play.CurrentPlayer = std::uint8_t(current);
+        const TColor first = State.Theme.ScoreColor, second = State.Theme.ScoreColor2;
+        const QImage real = FrameIn(first, second);
+        const QImage opposite = FrameIn(first ^ 0xFFFFFF, second ^ 0xFFFFFF);
+        FrameIn(first, second);
+        const std::array<QRgb, 3> inks{0, ToQColor(first).rgb(), ToQColor(second).rgb()};
+        const double ratio = State.Frame.PixelRatio;
+
+        const int w = real.width(), h = real.height();
+        auto coverAt = [&](int X, int Y) {
+            const QRgb a = real.pixel(X, Y), b = opposite.pixel(X, Y);
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) / 255.0;
+        };
+        const std::vector<TInked> texts = InkedTexts();
+        std::map<std::string, double> lowest;
+        std::map<std::string, int> ringPixels;
+        int strays = 0;
+        for (int y = 1; y + 1 < h; ++y)
+            for (int x = 1; x + 1 < w; ++x) {
+                if (coverAt(x, y) != 0.0)
+                    continue;
+                bool nextToBody = false;
+                for (int dy = -1; dy <= 1 && !nextToBody; ++dy)
+                    for (int dx = -1; dx <= 1 && !nextToBody; ++dx)
+                        nextToBody = coverAt(x + dx, y + dy) >= 0.5;
+                if (!nextToBody)
+                    continue;
+                const QPoint logical(int(x / ratio), int(y / ratio));
+                // The ring outside a plate's edge is the edge's, no text's.
+                if (std::any_of(texts.begin(), texts.end(), [&](const TInked& T) {
+                        return T.Edge.adjusted(-1, -1, 1, 1).contains(logical) && !T.Reach.contains(logical);
+                    }))
+                    continue;
+                const auto owner = std::find_if(texts.begin(), texts.end(), [&](const TInked& T) { return T.Reach.contains(logical); });
+                if (owner == texts.end()) {
+                    ++strays;
+                    continue;
+                }
+                const double contrast = ContrastRatio(inks[owner->Player], real.pixel(x, y));
+                auto [it, fresh] = lowest.try_emplace(owner->Name, contrast);
+                if (!fresh)
+                    it->second = std::min(it->second, contrast);
+                ++ringPixels[owner->Name];
+            }
+        EXPECT_EQ(strays, 0) << "ink outside every text's place, player " << current << " playing";
+        for (const TInked& t : texts) {
+            ASSERT_GT(ringPixels[t.Name], 0) << t.Name << " was not written";
+            EXPECT_GE(lowest[t.Name], ReadableContrast) << t.Name << ", player " << current << " playing";
+        }
+    }
+    // Two inks of their own, neither taken for the number a hover shows.
+    EXPECT_GE(LabDistance(State.Theme.ScoreColor, State.Theme.ScoreColor2), 25.0);
+    for (const TColor ink : {State.Theme.ScoreColor, State.Theme.ScoreColor2})
+        EXPECT_GE(LabDistance(ink, State.Theme.HoverScoreColor), 25.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemesAndDensities, SharedCardInks, ::testing::ValuesIn(EveryThemedLook),
+                         [](const auto& Info) { return LookName(Info.param); });
 
 } // namespace
 
