@@ -12,6 +12,7 @@
 #include "support/FixtureData.h"
 #include "support/FileFaults.h"
 #include "support/NameCases.h"
+#include "support/OpenQuestion.h"
 #include "support/QtPrinters.h"
 #include "support/TestState.h"
 
@@ -462,6 +463,7 @@ TEST_F(GameSaveFileTest, TheWindowOffersContinuesAndRemovesTheSave)
     EXPECT_FALSE(MenuLayoutOf(form.State).Shown(miContinue)) << "no menu item can be hit in play";
 
     form.EndGame->click();
+    ASSERT_TRUE(PressInQuestion(form, Qt::Key_Y)) << "End Game asks first";
     EXPECT_FALSE(QFile::exists(Path)) << "the results remove the save";
     form.FormClick();   // leaves the results
     form.RunMenuTick();

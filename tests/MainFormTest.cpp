@@ -7,6 +7,7 @@
 #include "controls/PushButton.h"
 #include "rules/MessageText.h"
 #include "support/FixtureData.h"
+#include "support/OpenQuestion.h"
 #include "support/TestState.h"
 
 #include <QApplication>
@@ -632,6 +633,7 @@ TEST_F(MainFormTest, TheBoxesShowTheSetUpAndStartGameStartsIt)
 
     // The next game on the professional screen is two players on one card.
     form->EndGame->click();
+    ASSERT_TRUE(PressInQuestion(*form, Qt::Key_Y)) << "End Game asks first";
     form->FormClick();   // leaves the results
     form->RunMenuTick();
     clickOn(miProfessionalGame);
@@ -709,6 +711,8 @@ TEST_F(MainFormTest, KeysReachTheGameWhateverControlHasTheFocus)
     form->Advice->click();
     EXPECT_EQ(MessageText(form->State.Input.Refusal), "Wait until the dice rest.") << "and so does the button";
     PressKey(form->EndGame, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(form->State.Play.GameOver) << "Ctrl+E asks first";
+    ASSERT_TRUE(PressInQuestion(*form, Qt::Key_Return));
     EXPECT_TRUE(form->State.Play.GameOver);
     EXPECT_FALSE(form->EndGame->isVisible());
     EXPECT_FALSE(form->Advice->isVisible());
