@@ -48,6 +48,13 @@ void UseQtOwnTranslation(const QString& Code)
     QtOwnInstalled() = std::move(next);
 }
 
+// Numbers are written as the language in force writes them, whatever the
+// desktop's own format: "7,0" in German, "7.0" in English.
+void UseNumbersOf(const QString& Code)
+{
+    QLocale::setDefault(Code.isEmpty() ? QLocale(QLocale::English) : QLocale(Code));
+}
+
 QString& InForce()
 {
     static QString code;
@@ -140,8 +147,10 @@ QString TranslationFor(const QString& Choice, const QStringList& Offered, const 
 
 bool UseTranslation(const QString& Code)
 {
-    if (Code == InForce())
+    if (Code == InForce()) {
+        UseNumbersOf(Code);
         return true;
+    }
     auto next = std::make_unique<QTranslator>();
     const bool loaded = !Code.isEmpty() && next->load(TranslationFolder + QStringLiteral("quintor_%1.qm").arg(Code));
     if (Installed())
@@ -149,6 +158,7 @@ bool UseTranslation(const QString& Code)
     Installed().reset();
     InForce().clear();
     UseQtOwnTranslation(loaded ? Code : QString());
+    UseNumbersOf(loaded ? Code : QString());
     if (!loaded)
         return Code.isEmpty();
     QCoreApplication::installTranslator(next.get());

@@ -39,7 +39,8 @@ QStringList OfferedTranslations();
 QString TranslationFor(const QString& Choice, const QStringList& Offered, const QLocale& System = QLocale::system());
 
 // Puts the translation Code in force for every text drawn or shown from now
-// on, in place of the one before; an empty code is English. False when the
+// on, in place of the one before; an empty code is English. Its way of
+// writing numbers comes with it, as the default QLocale. False when the
 // translation cannot be loaded, which leaves English in force.
 bool UseTranslation(const QString& Code);
 // The code of the translation in force, empty for English.

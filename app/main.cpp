@@ -137,13 +137,10 @@ int main(int argc, char* argv[])
     case TCommandAction::Refuse:
         std::fputs(qPrintable(answerInPlayersLanguage()), stderr);
         return UsageExitCode;
-    case TCommandAction::ShowRecords: {
+    case TCommandAction::ShowRecords:
         // No window and no display: the names alone place the data folder.
-        QCoreApplication core(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Quintor"));
-        QCoreApplication::setOrganizationName(QStringLiteral("Ivel"));
-        return PrintRecords(UserRecordsPath(), stdout, stderr);
-    }
+        // The tables speak the player's language and write its decimals.
+        return InPlayersLanguage(arguments, [] { return PrintRecords(UserRecordsPath(), stdout, stderr); });
     case TCommandAction::Play:
         break;
     }

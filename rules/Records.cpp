@@ -5,6 +5,7 @@
 #include "rules/GameInPlay.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -128,10 +129,6 @@ void AddToStats(TPlayerStats& Stats, const TFinishedPlayer& Player, bool WithOth
     if (int(Stats.RecentTotals.size()) > RecentTotalsKept)
         Stats.RecentTotals.erase(Stats.RecentTotals.begin(), Stats.RecentTotals.end() - RecentTotalsKept);
 }
-
-QString DateText(const QDateTime& Ended) { return Ended.toLocalTime().date().toString(Qt::ISODate); }
-
-QString Decimal(double Value) { return QString::number(Value, 'f', 1); }
 
 bool InCellRange(qint64 Value, qint64 Cells)
 {
@@ -298,6 +295,23 @@ QString RecordsFault(const TRecords& Records)
     return {};
 }
 
+QString RecordDateText(const QDateTime& Ended) { return Ended.toLocalTime().date().toString(Qt::ISODate); }
+
+QString OneDecimalText(double Value)
+{
+    QLocale locale;
+    // No average comes near a thousand; a count written beside it has no
+    // separator either.
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(Value, 'f', 1);
+}
+
+QString CategoryAverageText(const TPlayerStats& Stats, int Category)
+{
+    const std::optional<double> average = CategoryAverage(Stats, Category);
+    return average ? OneDecimalText(*average) : QStringLiteral("-");
+}
+
 QString GameKindName(TGameKind Kind)
 {
     return Kind == TGameKind::Professional ? QCoreApplication::translate("Records", "Professional") : QCoreApplication::translate("Records", "Classic");
@@ -337,7 +351,7 @@ QString RecordsText(const TRecords& Records)
                         .arg(int(i) + 1, 2)
                         .arg(WithoutControlCharacters(table[i].Name))
                         .arg(table[i].Total)
-                        .arg(DateText(table[i].Ended))
+                        .arg(RecordDateText(table[i].Ended))
                         .arg(table[i].PlayerCount)
                     + QLatin1Char('\n');
         text += QLatin1Char('\n');
@@ -349,14 +363,11 @@ QString RecordsText(const TRecords& Records)
         text += QLatin1Char('\n') + WithoutControlCharacters(s.Name) + QLatin1Char('\n');
         text += QCoreApplication::translate("Records", "  Games played: %1, won %2 of %3 with others").arg(s.GamesPlayed).arg(s.GamesWon).arg(s.GamesWithOthers)
                 + QLatin1Char('\n');
-        text += QCoreApplication::translate("Records", "  Best total: %1, average total: %2").arg(s.BestTotal).arg(Decimal(AverageTotal(s))) + QLatin1Char('\n');
+        text += QCoreApplication::translate("Records", "  Best total: %1, average total: %2").arg(s.BestTotal).arg(OneDecimalText(AverageTotal(s))) + QLatin1Char('\n');
         text += QCoreApplication::translate("Records", "  Bonus reached: %1, five of a kinds: %2").arg(s.BonusReached).arg(s.FiveOfAKinds) + QLatin1Char('\n');
         text += QCoreApplication::translate("Records", "  Average of each category:") + QLatin1Char('\n');
-        for (int c = 1; c <= CategoryCount; ++c) {
-            const std::optional<double> average = CategoryAverage(s, c);
-            text += QStringLiteral("    %1 %2\n").arg(CategoryName(c) + QLatin1Char(':'), -17)
-                        .arg(average ? Decimal(*average) : QStringLiteral("-"));
-        }
+        for (int c = 1; c <= CategoryCount; ++c)
+            text += QStringLiteral("    %1 %2\n").arg(CategoryName(c) + QLatin1Char(':'), -17).arg(CategoryAverageText(s, c));
         QStringList totals;
         for (int total : s.RecentTotals)
             totals << QString::number(total);

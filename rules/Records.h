@@ -134,6 +134,14 @@ const TPlayerStats* StatsOf(const TRecords& Records, const QString& Name);
 double AverageTotal(const TPlayerStats& Stats);
 // The average of Category (1..12) over the times it was recorded; none if never.
 std::optional<double> CategoryAverage(const TPlayerStats& Stats, int Category);
+// The day a game ended, in the local time zone: 2024-05-01.
+QString RecordDateText(const QDateTime& Ended);
+// An average as the game writes it, with one decimal in the way of the
+// language in force: QLocale(), which the program sets with the language
+// ("7,0" in German, "7.0" in English).
+QString OneDecimalText(double Value);
+// A category's average so written, "-" for a category never recorded.
+QString CategoryAverageText(const TPlayerStats& Stats, int Category);
 
 // Why Records could not have come from this program (a file edited by hand
 // or damaged): the first value out of range or out of order, a name that is
@@ -148,7 +156,8 @@ QString PlaceText(int Place);
 // The line the results show for the places a game took; empty for none.
 QString NewRecordLine(const std::vector<TNewRecord>& Places, int PeopleInGame);
 
-// Every table and every person's statistics as plain text, for a terminal.
-// No control character of a name reaches it, whatever Records hold: each
-// is shown as a space.
+// Every table and every person's statistics as plain text, for a terminal,
+// in the language in force and with its decimals (OneDecimalText). No
+// control character of a name reaches it, whatever Records hold: each is
+// shown as a space.
 QString RecordsText(const TRecords& Records);

@@ -45,10 +45,6 @@ void Heading(QSize Client, QPainter& Canvas, const QString& Text, int CentreX, i
     DrawMenuText(Client, Canvas, shown, mpAtXY, CentreX - Canvas.fontMetrics().horizontalAdvance(shown) / 2, Y, 2);
 }
 
-QString DateText(const QDateTime& Ended) { return Ended.toLocalTime().date().toString(Qt::ISODate); }
-
-QString OneDecimal(double Value) { return QString::number(Value, 'f', 1); }
-
 void DrawTable(const TRecordsPageLook& Look, QSize Client, QPainter& Canvas, TGameKind Kind, int Left, int Width)
 {
     Heading(Client, Canvas, QCoreApplication::translate("Records", "Best %1 games").arg(GameKindName(Kind)), Left + Width / 2, HeadingY);
@@ -68,7 +64,7 @@ void DrawTable(const TRecordsPageLook& Look, QSize Client, QPainter& Canvas, TGa
         WriteRight(Canvas, Left + PlaceRight, y, QStringLiteral("%1.").arg(i + 1));
         WriteLeft(Canvas, Left + NameLeft, y, Canvas.fontMetrics().elidedText(table[i].Name, Qt::ElideRight, NameWidth));
         WriteRight(Canvas, Left + TotalRight, y, QString::number(table[i].Total));
-        WriteLeft(Canvas, Left + DateLeft, y, DateText(table[i].Ended));
+        WriteLeft(Canvas, Left + DateLeft, y, RecordDateText(table[i].Ended));
         WriteRight(Canvas, Left + PlayersRight, y, QString::number(table[i].PlayerCount));
     }
 }
@@ -95,16 +91,8 @@ void DrawPlayerPage(QSize Client, QPainter& Canvas, const TPlayerStats& Stats)
     // The figures down the left half, the categories down the right.
     const int half = clientW / 2;
     const int valueRight = half - ColumnGap;
-    const std::pair<QString, QString> figures[] = {
-        {QCoreApplication::translate("Records", "Games played"), QString::number(Stats.GamesPlayed)},
-        {QCoreApplication::translate("Records", "Games won"), QCoreApplication::translate("Records", "%1 of %2 with others").arg(Stats.GamesWon).arg(Stats.GamesWithOthers)},
-        {QCoreApplication::translate("Records", "Best total"), QString::number(Stats.BestTotal)},
-        {QCoreApplication::translate("Records", "Average total"), OneDecimal(AverageTotal(Stats))},
-        {QCoreApplication::translate("Records", "Bonus reached"), QString::number(Stats.BonusReached)},
-        {QCoreApplication::translate("Records", "Five of a kinds"), QString::number(Stats.FiveOfAKinds)},
-    };
     int y = BodyTop;
-    for (const auto& [label, value] : figures) {
+    for (const auto& [label, value] : PlayerFigures(Stats)) {
         WriteLeft(Canvas, SideMargin, y, label);
         WriteRight(Canvas, valueRight, y, value);
         y += RowPitch;
@@ -113,8 +101,7 @@ void DrawPlayerPage(QSize Client, QPainter& Canvas, const TPlayerStats& Stats)
     for (int c = 1; c <= CategoryCount; ++c) {
         const int rowY = BodyTop + CategoryPitch * (c - 1);
         WriteLeft(Canvas, categoriesLeft, rowY, CategoryName(c));
-        const std::optional<double> average = CategoryAverage(Stats, c);
-        WriteRight(Canvas, clientW - SideMargin, rowY, average ? OneDecimal(*average) : QStringLiteral("-"));
+        WriteRight(Canvas, clientW - SideMargin, rowY, CategoryAverageText(Stats, c));
     }
 
     y += RowPitch / 2;
@@ -124,6 +111,19 @@ void DrawPlayerPage(QSize Client, QPainter& Canvas, const TPlayerStats& Stats)
 }
 
 } // namespace
+
+std::vector<std::pair<QString, QString>> PlayerFigures(const TPlayerStats& Stats)
+{
+    const auto tr = [](const char* Text) { return QCoreApplication::translate("Records", Text); };
+    return {
+        {tr("Games played"), QString::number(Stats.GamesPlayed)},
+        {tr("Games won"), tr("%1 of %2 with others").arg(Stats.GamesWon).arg(Stats.GamesWithOthers)},
+        {tr("Best total"), QString::number(Stats.BestTotal)},
+        {tr("Average total"), OneDecimalText(AverageTotal(Stats))},
+        {tr("Bonus reached"), QString::number(Stats.BonusReached)},
+        {tr("Five of a kinds"), QString::number(Stats.FiveOfAKinds)},
+    };
+}
 
 void SetShownRecords(TGameState& State, const TRecords& Records, const QString& Problem)
 {

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -29,6 +30,11 @@ struct TRecordsPageLook {
     bool operator==(const TRecordsPageLook&) const = default;
 };
 TRecordsPageLook RecordsPageLookOf(const TRecordsView& Records);
+
+// A person's figures, label and value, as their page shows them down its
+// left half; the averages in the language in force (OneDecimalText). The
+// categories' averages down the right half are CategoryAverageText.
+std::vector<std::pair<QString, QString>> PlayerFigures(const TPlayerStats& Stats);
 
 // Draws the page of Look below the title, in a client of Client's size.
 // "Previous" and "Next" are menu items, which the menu screen draws.

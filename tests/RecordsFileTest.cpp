@@ -1,3 +1,4 @@
+#include "app/Languages.h"
 #include "app/RecordsFile.h"
 #include "support/FileFaults.h"
 #include "support/QtPrinters.h"
@@ -437,11 +438,18 @@ protected:
         int ExitCode = -1;
         QString Out, Err;
     };
-    // DataHome: where the records are looked for, Dir unless told.
-    TRun Run(const QString& DataHome = {})
+    // DataHome: where the records are looked for, Dir unless told;
+    // Language: the desktop's language, none unless told.
+    TRun Run(const QString& DataHome = {}, const QString& Language = {})
     {
         QProcessEnvironment environment;
         environment.insert("PATH", qEnvironmentVariable("PATH"));
+        if (!Language.isEmpty()) {
+            environment.insert("LANGUAGE", Language);
+            // The desktop's own number format is the C one: only the
+            // language can give the decimal comma.
+            environment.insert("LC_ALL", "C.UTF-8");
+        }
         environment.insert("HOME", Dir.path());
         environment.insert("XDG_DATA_HOME", DataHome.isEmpty() ? Dir.path() : DataHome);
         environment.insert("XDG_CONFIG_HOME", Dir.path() + "/config");
@@ -476,6 +484,24 @@ TEST_F(RecordsCommand, PrintsTheStoredTablesAndEveryPlayer)
     for (const char* expected : {" 1. Ann  230  2024-05-01  players: 1", " 2. Bob  180  2024-05-01  players: 2",
                                  " 1. Ann  95  2024-05-01  players: 2", "Zoë", "Games played: 2, won 1 of 1 with others"})
         EXPECT_TRUE(run.Out.contains(QString::fromUtf8(expected))) << expected << "\n" << run.Out.toStdString();
+}
+
+// A German desktop is answered in German, with the German decimal comma,
+// as the window would write the records.
+TEST_F(RecordsCommand, SpeaksTheDesktopsLanguageAndWritesItsDecimals)
+{
+    const TRecords records = SomeRecords();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
+    ASSERT_TRUE(WriteBytes(Path, RecordsToJson(records)));
+    const TRun run = Run({}, "de");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    ASSERT_TRUE(UseTranslation("de"));
+    const QString german = RecordsText(records);
+    UseTranslation(QString());
+    EXPECT_EQ(run.Out, german);
+    // Ann's totals of 230 and 95.
+    EXPECT_TRUE(run.Out.contains("Beste Summe: 230, durchschnittliche Summe: 162,5")) << run.Out.toStdString();
+    EXPECT_FALSE(run.Out.contains("162.5")) << run.Out.toStdString();
 }
 
 TEST_F(RecordsCommand, SaysInOneLineWhenTheFileIsDamagedAndLeavesIt)

@@ -11,8 +11,11 @@
 #include "support/TestState.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -178,6 +181,38 @@ TEST_F(RecordsScreenTest, LeftRightAndTheItemsTurnThePagesRoundAndEachPageIsDraw
     Show(msAbout);
     EXPECT_FALSE(MenuTakesKey(MenuLayoutOf(State), State.Input, TGameKey::Right));
     EXPECT_FALSE(KeyPress(State, TGameKey::Right).Used);
+}
+
+// A person's page writes the averages as the language in force writes
+// decimals (the program's default QLocale): "7,5" on a German page, where
+// the English one has "7.5"; the counts stay as they are.
+TEST_F(RecordsScreenTest, APersonsPageWritesTheAveragesWithTheDecimalsOfTheLanguage)
+{
+    TRecords records = TwoPeople();
+    TPlayerStats& ann = records.Players[0];
+    ann.GamesPlayed = 2;
+    ann.TotalSum = 15;
+    ann.CategorySums[catOnes] = 3;
+    ann.CategoryTimes[catOnes] = 2;
+    SetShownRecords(State, records, QString());
+    ShowRecordsPage(State, 1);
+    const QLocale before;
+    std::vector<QImage> pages;
+    for (const auto& [language, average, ones] : {std::tuple{QLocale::English, "7.5", "1.5"}, {QLocale::German, "7,5", "1,5"}}) {
+        QLocale::setDefault(QLocale(language));
+        const auto figures = PlayerFigures(ann);
+        ASSERT_EQ(figures.size(), 6u);
+        EXPECT_EQ(figures[0], std::pair(QStringLiteral("Games played"), QStringLiteral("2")));
+        EXPECT_EQ(figures[3], std::pair(QStringLiteral("Average total"), QString(average)));
+        EXPECT_EQ(CategoryAverageText(ann, catOnes), ones);
+        QImage page(800, 600, QImage::Format_RGB32);
+        page.fill(Background);
+        QPainter canvas(&page);
+        DrawRecordsScreen(RecordsPageLookOf(State.Records), page.size(), canvas);
+        pages.push_back(page);
+    }
+    QLocale::setDefault(before);
+    EXPECT_FALSE(pages[0] == pages[1]) << "the page is drawn from its figures";
 }
 
 TEST_F(RecordsScreenTest, AChartPlotsEveryTotalWithinItsArea)

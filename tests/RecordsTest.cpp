@@ -3,6 +3,7 @@
 #include "support/QtPrinters.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -443,6 +444,45 @@ std::set<QString> NamesOf(const TRecords& Records)
 // The records keep PlayersKept people: a new name beyond them takes the place
 // of the one with the fewest games, of equals the one who came first; the
 // people of the game just ended stay whatever they played.
+// The averages are written as the language in force writes decimals, the
+// program's default QLocale: a comma in German, Polish and French, a point
+// in English. The counts beside them take no separator, however large.
+TEST(RecordsText, WritesTheAveragesWithTheDecimalsOfTheLanguageInForce)
+{
+    TRecords records;
+    // Ones of 1 and 2 beside Twos of 6: an average of 1.5 for the Ones.
+    std::array<int, CategoryCount> cells;
+    cells.fill(EmptyCell);
+    cells[catOnes - 1] = 1;
+    cells[catTwos - 1] = 6;
+    AddFinishedGame(records, Game(TGameKind::Classic, 1, {Person("Ann", cells)}), At(0));
+    cells[catOnes - 1] = 2;
+    AddFinishedGame(records, Game(TGameKind::Classic, 1, {Person("Ann", cells)}), At(1));
+    records.Players[0].GamesPlayed = records.Players[0].BestTotal = 1234;
+    records.Players[0].TotalSum = 1234 * 7;   // 7.0 from here on
+    const QLocale before;
+    const struct {
+        QLocale::Language Language;
+        const char* Average;
+        const char* Ones;
+    } cases[] = {
+        {QLocale::English, "average total: 7.0", "1.5"},
+        {QLocale::German, "average total: 7,0", "1,5"},
+        {QLocale::Polish, "average total: 7,0", "1,5"},
+        {QLocale::French, "average total: 7,0", "1,5"},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.Language));
+        const QString text = RecordsText(records);
+        SCOPED_TRACE(QLocale().name().toStdString() + "\n" + text.toStdString());
+        EXPECT_TRUE(text.contains(QStringLiteral("  Best total: 1234, %1\n").arg(c.Average)));
+        EXPECT_TRUE(text.contains(QStringLiteral(" %1\n").arg(c.Ones)));
+        EXPECT_EQ(CategoryAverageText(records.Players[0], catOnes), c.Ones);
+        EXPECT_EQ(CategoryAverageText(records.Players[0], catFiveOfAKind), "-") << "never recorded";
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(PlayerStatistics, KeepAtMostPlayersKeptDroppingTheFewestGamesAndTheOldestFirst)
 {
     std::vector<int> games(PlayersKept, 3);

@@ -2,6 +2,7 @@
 // translation the program has, the menu items, captions, status lines,
 // refusals and buttons lie inside the window and apart from each other.
 
+#include "app/EndGameQuestion.h"
 #include "app/Languages.h"
 #include "game/Fonts.h"
 #include "game/ScoreSheetLayout.h"
@@ -26,6 +27,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
+#include <QKeySequence>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
@@ -296,12 +299,7 @@ TEST_P(TextFitTest, TheResultsLinesFitBetweenTheTableAndTheBottomLine)
     const QFontMetrics line(GameFont(CaptionPoints));
     const int room = State.Frame.ClientW - 2 * LineHeight;
     const int tableBottom = (State.Frame.ClientH + ResultsTable::BottomBandBottom + 1 + ResultsTable::BodyShift) / 2;
-    std::vector<TNewRecord> places;
-    for (int seat = 1; seat <= MaxPlayers; ++seat)
-        places.push_back({QCoreApplication::translate("Players", "Player %1").arg(seat), TGameKind::Classic, seat + 5});
-    for (const QString& text : {NewRecordLine({places.front()}, 1), NewRecordLine({places.front()}, 2), NewRecordLine(places, MaxPlayers),
-                                QCoreApplication::translate("Records", "This game could not be recorded."),
-                                QCoreApplication::translate("Records", "The records file cannot be read, so this game is not recorded; the file is left as it is.")}) {
+    for (const QString& text : EveryResultsLine()) {
         const QStringList rows = WrappedLines(line, text, room);
         EXPECT_EQ(rows.join(' '), text.simplified());
         for (const QString& row : rows)
@@ -309,6 +307,25 @@ TEST_P(TextFitTest, TheResultsLinesFitBetweenTheTableAndTheBottomLine)
         const int top = State.Frame.ClientH - (2 + int(rows.size())) * LineHeight;
         EXPECT_GE(top, tableBottom) << Language() << ": " << text.toStdString();
         EXPECT_LE(line.horizontalAdvance(QCoreApplication::translate("Game", "Click to quit game.")), room) << Language();
+    }
+}
+
+// A line the records make, when it takes more than one, leaves no word
+// alone on a line and starts none with a closing bracket or a colon.
+TEST_P(TextFitTest, TheResultsLinesBreakLeavingNoWordAloneOnALine)
+{
+    const QFontMetrics line(GameFont(CaptionPoints));
+    const int room = State.Frame.ClientW - 2 * LineHeight;
+    for (const QString& text : EveryResultsLine()) {
+        const QStringList rows = WrappedLines(line, text, room);
+        EXPECT_EQ(rows.join(' '), text.simplified());
+        if (rows.size() < 2)
+            continue;
+        for (const QString& row : rows) {
+            EXPECT_GE(WordsIn(row), 2) << Language() << ": \"" << row.toStdString() << "\" of " << text.toStdString();
+            EXPECT_FALSE(StartsWithATrailingMark(row)) << Language() << ": \"" << row.toStdString() << "\" of " << text.toStdString();
+            EXPECT_LE(line.horizontalAdvance(row), room) << Language() << ": " << row.toStdString();
+        }
     }
 }
 
@@ -363,6 +380,38 @@ TEST_P(TextFitTest, RecordsPagesKeepEveryLabelApartFromItsFigure)
         ComposeMenuFrame(State);
         ExpectApart(ShownItems(), "records page " + std::to_string(page));
     }
+}
+
+// The records pages write decimals as the language in force writes them.
+TEST_P(TextFitTest, TheRecordsPagesWriteDecimalsAsTheLanguageDoes)
+{
+    const QHash<QString, QString> decimalMark = {{"", "."},  {"de", ","}, {"es", ","}, {"fr", ","},
+                                                 {"it", ","}, {"nl", ","}, {"pl", ","}, {"pt_BR", ","}};
+    ASSERT_TRUE(decimalMark.contains(GetParam())) << Language() << ": say how the language writes decimals";
+    TPlayerStats stats;
+    stats.GamesPlayed = 2;
+    stats.TotalSum = 15;
+    stats.CategorySums[catOnes] = 3;
+    stats.CategoryTimes[catOnes] = 2;
+    const QString mark = decimalMark[GetParam()];
+    EXPECT_EQ(PlayerFigures(stats)[3].second, "7" + mark + "5") << Language();
+    EXPECT_EQ(CategoryAverageText(stats, catOnes), "1" + mark + "5") << Language();
+}
+
+// The End Game question's answers each have a key of their own, and neither
+// takes the other's Y or N, which answer in every language. (The question
+// itself is a message box, which wraps what does not fit.)
+TEST_P(TextFitTest, TheEndGameAnswersHaveKeysOfTheirOwn)
+{
+    const TEndGameTexts texts = EndGameTexts();
+    const auto letterOf = [](const QString& Caption) { return QKeySequence::mnemonic(Caption)[0].key(); };
+    const Qt::Key yes = letterOf(texts.Yes);
+    const Qt::Key no = letterOf(texts.No);
+    EXPECT_NE(yes, Qt::Key_unknown) << Language() << ": " << texts.Yes.toStdString();
+    EXPECT_NE(no, Qt::Key_unknown) << Language() << ": " << texts.No.toStdString();
+    EXPECT_NE(yes, no) << Language();
+    EXPECT_NE(yes, Qt::Key_N) << Language();
+    EXPECT_NE(no, Qt::Key_Y) << Language();
 }
 
 TEST_P(TextFitTest, AboutLinesStayInsideTheWindow)
