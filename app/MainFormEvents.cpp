@@ -1,14 +1,14 @@
 #include "app/MainForm.h"
-#include "app/EndGameQuestion.h"
 #include "app/Languages.h"
 #include "app/SettingsKeeper.h"
 #include "app/SoundAndMusic.h"
 #include "app/Themes.h"
 #include "controls/ImageButton.h"
 #include "game/AboutTexts.h"
+#include "rules/ComputerPace.h"
 #include "rules/GameFlow.h"
 #include "rules/PlayerSetup.h"
-#include "rules/Records.h"
+#include "rules/StartUpValues.h"
 #include "rules/TickSleep.h"
 #include "scene/MenuClick.h"
 #include "scene/MenuLayout.h"
@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QDesktopServices>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -59,44 +58,27 @@ void TMainForm::FormClick()
         return;   // the click that ends a drag
     if (!CarryOutMenuClick(MenuClick(MenuLayoutOf(State), State.Input.MouseX, State.Input.MouseY)))
         return;
-    if (State.Timers.ScrTimer.Enabled)
+    if (State.Timers.ScrTimer.Enabled) {
+        // Another screen, or another text, lies under the mouse at rest now.
+        LightItemUnderMouse(State);
         return;
+    }
+    if (ComputerPauseRunning(State.Play, State.Timers.DelayTimer)) {
+        EndComputerPause();
+        return;
+    }
     GameClick(State);
     SyncWithState();
 }
-
-bool TMainForm::AskToEndGame()
+void TMainForm::EndComputerPause()
 {
-    const bool inPlay = State.Timers.GameTimer.Enabled && !State.Timers.ScrTimer.Enabled;
-    if (!inPlay || !State.Play.EndGameVisible || FShutDownCount > 0)
-        return false;
-    if (FEndGameQuestion)
-        return true;   // asked already
-    // A full card is recorded however the game ends: there is nothing to
-    // lose, and it ends as it would a moment later.
-    if (FinishedGameOf(State.Play)) {
-        EndGameClick(State);
-        SyncWithState();
-        return true;
-    }
-    // While the question is up the computer takes no step: its delay timer
-    // fires into nothing, and its pause starts over once the question is
-    // answered, so that the player sees the step coming. Dice in flight
-    // land meanwhile, the game timer running on. The answer is tied to the
-    // delay timer, a member: once the window's members are gone, none comes.
-    DelayTimer.blockSignals(true);
-    FEndGameQuestion = OpenEndGameQuestion(this, &DelayTimer, [this](bool EndGame) {
-        FEndGameQuestion = nullptr;
-        DelayTimer.blockSignals(false);
-        if (FShutDownCount > 0)
-            return;
-        if (DelayTimer.isActive())
-            DelayTimer.start();
-        if (EndGame && State.Play.EndGameVisible)
-            EndGameClick(State);
-        SyncWithState();
-    });
-    return true;
+    // A delay timer held quiet (a question is open) is not hurried either.
+    if (DelayTimer.signalsBlocked())
+        return;
+    // Stopped first, the timer is started afresh once the step is taken
+    // (SyncWithState), so the pause after it is a whole one.
+    DelayTimer.stop();
+    DelayTimerTimer();
 }
 
 bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
@@ -106,6 +88,7 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
         break;
     case TMenuCommand::ShowScreen:
         State.Menu.MenuScreen = Click.Screen;
+        State.Menu.ViewResetSaid = false;
         // A set-up screen chooses the kind of game that "Start Game" starts.
         State.Menu.Setup = SetupForScreen(State.Menu.Setup, Click.Screen);
         ShowSetup();
@@ -140,6 +123,15 @@ bool TMainForm::CarryOutMenuClick(const TMenuClick& Click)
         break;
     case TMenuCommand::TurnRecordsPage:
         ShowRecordsPage(State, PageAfter(State.Records, Click.PageStep));
+        break;
+    case TMenuCommand::ChooseComputerSpeed:
+        State.Options.ComputerSpeed = ComputerSpeedAfter(State.Options.ComputerSpeed);
+        FSettingsKeeper->Look();
+        break;
+    case TMenuCommand::ResetView:
+        ResetView(State.View, State.Light, State.Frame);
+        State.Menu.ViewResetSaid = true;
+        FSettingsKeeper->Look();
         break;
     }
     return true;

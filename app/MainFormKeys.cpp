@@ -3,6 +3,7 @@
 #include "scene/KeyInput.h"
 #include "scene/MenuLayout.h"
 #include "scene/MenuScreens.h"
+#include "scene/MouseInput.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -77,6 +78,10 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     // Before the event is handled: the tick at once follows its handling.
     if (WakesTheTicks(Event->type()))
         WakeUp();
+    // Into a child control the window keeps the mouse; out of the window
+    // the item it lit is no longer under it.
+    if (Watched == this && Event->type() == QEvent::Leave)
+        MouseLeftWindow(State.Input);
     if (Event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(Watched, Event);
     const auto& key = *static_cast<QKeyEvent*>(Event);
@@ -104,15 +109,11 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 
 bool TMainForm::ForwardKey(TGameKey Key, bool AutoRepeat)
 {
-    // Ctrl+E is End Game's key: it asks first, as the button does.
-    if (Key == TGameKey::EndGame && !AutoRepeat && AskToEndGame()) {
-        State.Input.KeysInUse = true;
-        ShowFocusMarks();
-        return true;
-    }
     const TKeyPress press = KeyPress(State, Key, AutoRepeat);
     ShowFocusMarks();
     FocusLitWindowSize();
+    if (press.EndsComputerPause)
+        EndComputerPause();
     if (!CarryOutMenuClick(press.Menu))
         return true;
     SyncWithState();

@@ -151,6 +151,25 @@ QByteArray DoubleToBytes(double Value)
     return bytes;
 }
 
+// The computer's pace: missing means the usual one, as in every file from
+// before the choice; a number other than the two paces is refused like a
+// value of the wrong type.
+TComputerSpeed ReadComputerSpeed(const TStoredValues& Stored, QStringList& Problems)
+{
+    if (!Stored.contains(QLatin1String(ComputerSpeedSetting)))
+        return TComputerSpeed::Normal;
+    const auto isSpeed = [](std::int32_t Number) { return Number == 0 || Number == 1; };
+    const auto number = InRange(ReadNumber(Stored, ComputerSpeedSetting, Problems), ComputerSpeedSetting, isSpeed, Problems);
+    return number.value_or(0) == 1 ? TComputerSpeed::Fast : TComputerSpeed::Normal;
+}
+
+QVariant ComputerSpeedValue(TComputerSpeed Speed)
+{
+    // The usual pace is what a missing value means: a player who never
+    // chose keeps the file as it was.
+    return Speed == TComputerSpeed::Fast ? QVariant(1) : QVariant();
+}
+
 bool AnythingStored(const TStoredValues& Stored)
 {
     for (const char* name : SettingNames)
@@ -165,6 +184,8 @@ TSettingsLoad LoadSettings(const TStoredValues& Stored, const TWindowFrame& Fram
                            TNameTexts& NameTexts)
 {
     TSettingsLoad result;
+    // Not one of the values that tell a first run: it may come alone.
+    Options.ComputerSpeed = ReadComputerSpeed(Stored, result.Problems);
     if (!AnythingStored(Stored)) {
         ApplyFirstRunValues(Options, View, Frame.ForcedScale);
         return result;
@@ -222,6 +243,7 @@ TSettingValues SettingValues(bool ClassicTheme, const TOptions& Options, const T
         values.emplace_back(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
     values.emplace_back(QLatin1String(WindowSizeSetting), WindowSizeValue(Options.WindowSizePercent));
     values.emplace_back(QLatin1String(LanguageSetting), LanguageValue(Options.Language));
+    values.emplace_back(QLatin1String(ComputerSpeedSetting), ComputerSpeedValue(Options.ComputerSpeed));
     return values;
 }
 

@@ -23,6 +23,8 @@
 //   "ScoreX", "ScoreY"                number, signed 32-bit
 //   "DrawShadows"                     number, 1 or 0
 //   "Player1" ... "Player5"           text
+//   "ComputerSpeed"                   number, 1 for Fast; missing for Normal
+//                                     (any other number is refused)
 //
 // "Nothing stored yet" (the first run) means: none of these fourteen names is
 // present. A file that cannot be read, an empty file or one holding only
@@ -32,6 +34,11 @@
 using TNameTexts = std::array<QString, MaxPlayers + 1>;
 
 constexpr int SettingCount = 14;
+// The computer's pace, kept beside the fourteen: like the window size and
+// the language it is missing from files of earlier versions and from those
+// of players who keep the usual pace, so its absence is no problem and no
+// sign of a first run.
+inline constexpr const char* ComputerSpeedSetting = "ComputerSpeed";
 // In the order they are read and written.
 extern const std::array<const char*, SettingCount> SettingNames;
 
@@ -53,20 +60,22 @@ struct TSettingsLoad {
 // "Scale" is not read and Scale becomes ForcedScale. The azimuth is wrapped
 // into [0, 2 pi); an elevation, zoom or sheet position outside the range the
 // mouse keeps it in (for Frame's client size) is a problem like a
-// wrong-typed value.
+// wrong-typed value, and so is a pace that is neither 0 nor 1; a missing
+// pace is the usual one, first run or not.
 TSettingsLoad LoadSettings(const TStoredValues& Stored, const TWindowFrame& Frame, TOptions& Options, TPlayerView& View,
                            TNameTexts& NameTexts);
 
 // Every stored value as it is written, by name: the fourteen of SettingNames
-// in their order, then the window size and the language. A null value is one not stored (the
-// usual window size), which a write removes from the file. What is stored
+// in their order, then the window size, the language and the computer's
+// pace. A null value is one not stored (the usual window size or pace),
+// which a write removes from the file. What is stored
 // is the theme chosen, the options, the camera and sheet position, and the
 // texts of the name boxes; nothing else of the game.
 using TSettingValues = std::vector<std::pair<QString, QVariant>>;
 TSettingValues SettingValues(bool ClassicTheme, const TOptions& Options, const TPlayerView& View,
                              const TNameTexts& NameTexts);
 
-// Writes Values (all fourteen, the window size and the language) and flushes
+// Writes Values (all fourteen, the window size, the language and the pace) and flushes
 // them to disk: one writer, one judgement of success. Returns false when the
 // file could not be written.
 bool SaveSettings(const TSettingValues& Values, QSettings& Settings);

@@ -9,7 +9,7 @@ constexpr int MaxPlayers = 5;
 constexpr int CategoryCount = 12;
 constexpr int TotalsRow = 13;     // the score card's totals follow the twelve categories
 constexpr int EmptyCell = -100;   // a category not yet recorded (0 and -5 are real scores)
-constexpr int MenuItemCount = 18;
+constexpr int MenuItemCount = 20;
 
 // The sizes the window can be made, in percent of its 800 x 600 client. The
 // game goes on working in 800 x 600 logical pixels at every size.
@@ -43,7 +43,9 @@ enum TMenuItem : int {
     miWindowSize100, miWindowSize150, miWindowSize200,
     miContinue,   // the saved game, first on the main menu when there is one
     miRecords, miRecordsPrevious, miRecordsNext,   // the main menu's "Records" and the pages of its screen
-    miLanguage   // the language on the options screen: a click takes the next one
+    miLanguage,   // the language on the options screen: a click takes the next one
+    miComputerSpeed,   // the computer's pace on the options screen: a click takes the other one
+    miResetView   // the options screen's "Reset view": the camera and the sheet as a first start puts them
 };
 constexpr TMenuItem WindowSizeItem(int Choice) { return TMenuItem(miWindowSize100 + Choice); }
 constexpr bool IsWindowSizeItem(int Item) { return Item >= miWindowSize100 && Item < miWindowSize100 + WindowSizeCount; }

@@ -29,6 +29,9 @@ struct TMenu {
     // A saved game is there to go on with: the main menu offers "Continue".
     // The window keeps this up to date.
     bool ContinueOffered = false;
+    // "Reset view" was chosen on the options screen on show: the screen
+    // says so until another one comes.
+    bool ViewResetSaid = false;
     TGameSetup Setup;
     bool operator==(const TMenu&) const = default;
 };

@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
+
+// How long the computer pauses before each of its steps: Normal gives a
+// person time to follow every throw and decision, Fast a quarter of that
+// (rules/ComputerPace.h).
+enum class TComputerSpeed : std::uint8_t { Normal, Fast };
 
 // What the player chose on the options screen.
 struct TOptions {
@@ -20,4 +26,5 @@ struct TOptions {
     // Offered: the translations the program has and its font can show.
     QString Language;
     QStringList LanguagesOffered;
+    TComputerSpeed ComputerSpeed = TComputerSpeed::Normal;
 };

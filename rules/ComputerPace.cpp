@@ -26,3 +26,16 @@ void ResumeComputerAtRest(TTimerSlot& DelayTimer, const TGameInPlay& Play)
 }
 
 void PauseComputer(TTimerSlot& DelayTimer) { DelayTimer.Enabled = false; }
+
+TTimerSlot PacedDelayTimer(const TTimerSlot& DelayTimer, TComputerSpeed Speed)
+{
+    TTimerSlot paced = DelayTimer;
+    if (Speed == TComputerSpeed::Fast)
+        paced.Interval = DelayTimer.Interval / FastPaceDivisor;
+    return paced;
+}
+
+bool ComputerPauseRunning(const TGameInPlay& Play, const TTimerSlot& DelayTimer)
+{
+    return DelayTimer.Enabled && !Play.GameOver && Play.IsComputer[Play.CurrentPlayer];
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameConstants.h"
+#include "game/Options.h"
 
 struct TGameInPlay;
 
@@ -12,6 +13,9 @@ struct TGameInPlay;
 
 constexpr int ComputerThrowDelayMs = 1000;
 constexpr int ComputerDecisionDelayMs = 3000;
+// The Fast pace waits this fraction of each delay: a quarter second before
+// a throw, three quarters before a decision.
+constexpr int FastPaceDivisor = 4;
 
 // What the delay timer's Tag asks for when it fires.
 enum TComputerStep : int { cmDecide = 0, cmPassTurn = 1, cmLaunchThrow = 2 };
@@ -27,3 +31,14 @@ void ResumeComputerAtRest(TTimerSlot& DelayTimer, const TGameInPlay& Play);
 // The dice move again, or the timer has fired, or the game is over: no step
 // comes until one is scheduled or the dice rest again.
 void PauseComputer(TTimerSlot& DelayTimer);
+
+// The delay timer as the window runs it at Speed: the step and whether it is
+// counted down are the timer's own; a Fast pace waits a quarter of its
+// interval. Only the wait changes, never what the computer does next, so a
+// seeded game makes the same decisions at every pace.
+TTimerSlot PacedDelayTimer(const TTimerSlot& DelayTimer, TComputerSpeed Speed);
+
+// Whether a computer's pause is being counted down now, in a game in play:
+// a click or a key may then end it at once, and the step it waits for comes
+// now instead of a while later.
+bool ComputerPauseRunning(const TGameInPlay& Play, const TTimerSlot& DelayTimer);

@@ -11,10 +11,6 @@ void ApplyFirstRunValues(TOptions& Options, TPlayerView& View, double ForcedScal
 {
     Options.SoundOn = true;
     Options.MusicOn = true;
-    View.Azimuth = Defaults::Azimuth;
-    View.Elevation = Defaults::Elevation;
-    View.Scale = ForcedScale != 0.0 ? ForcedScale : Defaults::Scale;
-    View.ScoreX = Defaults::ScoreX;
-    View.ScoreY = Defaults::ScoreY;
+    View = FirstRunView(ForcedScale);
     Options.DrawShadows = true;
 }

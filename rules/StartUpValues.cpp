@@ -33,3 +33,9 @@ void InitStartUpValues(TGameState& State)
 }
 
 void UpdateLight(TLight& Light, const TCameraView& Camera) { Light.LightDirection = LightInWorld(Camera, Light.CameraLight); }
+
+void ResetView(TPlayerView& View, TLight& Light, const TWindowFrame& Frame)
+{
+    View = FirstRunView(Frame.ForcedScale);
+    UpdateLight(Light, CameraView(View, Frame));
+}

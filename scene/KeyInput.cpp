@@ -1,9 +1,11 @@
 #include "scene/KeyInput.h"
 
 #include "rules/Advice.h"
+#include "rules/ComputerPace.h"
 #include "rules/GameFlow.h"
 #include "rules/Refusal.h"
 #include "rules/Scoring.h"
+#include "rules/StartUpValues.h"
 #include "scene/DieNumbers.h"
 #include "scene/MenuLayout.h"
 #include "scene/MouseInput.h"
@@ -161,6 +163,10 @@ void ThrowKey(TGameState& State)
 
 TKeyPress TrayKey(TGameState& State, TGameKey Key)
 {
+    // The keys a person throws and records with hurry the computer: what
+    // it waits to do comes now, the same step it would take later.
+    if ((Key == TGameKey::Space || Key == TGameKey::Enter) && ComputerPauseRunning(State.Play, State.Timers.DelayTimer))
+        return {true, {}, true};
     switch (Key) {
     case TGameKey::Space: ThrowKey(State); break;
     case TGameKey::Die1:
@@ -191,6 +197,7 @@ TKeyPress TrayKey(TGameState& State, TGameKey Key)
     case TGameKey::ZoomIn: ZoomBy(State.View, KeyZoomPixels); break;
     case TGameKey::ZoomOut: ZoomBy(State.View, -KeyZoomPixels); break;
     case TGameKey::EndGame: EndGameClick(State); break;
+    case TGameKey::ResetView: ResetView(State.View, State.Light, State.Frame); break;
     default: return {};
     }
     return {true, {}};
@@ -234,6 +241,7 @@ TGameKey GameKeyOf(int Key, Qt::KeyboardModifiers Modifiers)
     case Qt::Key_R: return TGameKey::RollAgain;
     case Qt::Key_A: return TGameKey::Advice;
     case Qt::Key_F1: return TGameKey::Help;
+    case Qt::Key_Home: return TGameKey::ResetView;
     default: return TGameKey::None;
     }
 }

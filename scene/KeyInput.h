@@ -20,6 +20,7 @@ enum class TGameKey {
     Advice,                  // A: the computer's advice for this throw
     EndGame,                 // Ctrl+E
     Help,                    // F1
+    ResetView,               // Home: the camera and the sheet as a first start puts them
 };
 
 // The game's meaning of a Qt key with its modifiers; None for any other.
@@ -31,13 +32,19 @@ TGameKey GameKeyOf(int Key, Qt::KeyboardModifiers Modifiers);
 struct TKeyPress {
     bool Used = false;   // the key means something here; the window keeps it
     TMenuClick Menu;     // None when nothing is left for the window
+    // The computer's pause ends now: the window fires the delay timer at
+    // once, as it would have at the pause's end, and counts the next pause
+    // whole from there.
+    bool EndsComputerPause = false;
     bool operator==(const TKeyPress&) const = default;
 };
 
 // One key press, in menu mode or in play. The game keys call the functions
 // the clicks call (GameClick, DieClick, RollAgainClick, EndGameClick) and
 // move the camera as a drag would, so the rules and their refusals are the
-// same for both.
+// same for both. Space and Enter, which throw and record in a person's
+// turn, end the computer's pause in its turn, as a click does; Home puts
+// the view back as a first start has it.
 //
 // A key held down repeats. The arrows, the page keys and the zoom keys act on
 // every repeat, as a longer drag; every other key acts once per press, so a

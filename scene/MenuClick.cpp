@@ -8,9 +8,13 @@ QString LanguageAfter(const TOptions& Options)
     return at < 0 ? QString() : choices[(at + 1) % choices.size()];
 }
 
+TComputerSpeed ComputerSpeedAfter(TComputerSpeed Speed)
+{
+    return Speed == TComputerSpeed::Normal ? TComputerSpeed::Fast : TComputerSpeed::Normal;
+}
+
 TMenuClick MenuClick(const TMenuLayout& Layout, int X, int Y)
 {
-    // Items never overlap on one screen, so the first hit is the only one.
     struct TItemCommand {
         TMenuItem Item;
         TMenuClick Click;
@@ -34,10 +38,15 @@ TMenuClick MenuClick(const TMenuLayout& Layout, int X, int Y)
         {miRecordsPrevious, {TMenuCommand::TurnRecordsPage, msRecords, 0, -1}},
         {miRecordsNext, {TMenuCommand::TurnRecordsPage, msRecords, 0, 1}},
         {miLanguage, {TMenuCommand::ChooseLanguage, msOptions}},
+        {miComputerSpeed, {TMenuCommand::ChooseComputerSpeed, msOptions}},
+        {miResetView, {TMenuCommand::ResetView, msOptions}},
     };
     static_assert(WindowSizeCount == 3, "one command per window size");
+    static_assert(std::size(Commands) == MenuItemCount, "one command per item");
+    // The item the mouse lights is the one its click hits (MenuItemAt).
+    const int item = MenuItemAt(Layout, X, Y);
     for (const TItemCommand& command : Commands)
-        if (MenuItemHit(Layout, command.Item, X, Y))
+        if (command.Item == item)
             return command.Click;
     return {};
 }

@@ -20,6 +20,8 @@ enum class TMenuCommand {
     ContinueGame,       // go on with the saved game
     TurnRecordsPage,    // the Records screen's page PageStep pages on
     ChooseLanguage,     // the language after the one chosen (LanguageAfter)
+    ChooseComputerSpeed,   // the pace after the one chosen (ComputerSpeedAfter)
+    ResetView,          // the camera and the sheet as a first start puts them
 };
 
 struct TMenuClick {
@@ -33,6 +35,10 @@ struct TMenuClick {
 // The language choice that follows Options.Language on the options screen:
 // the desktop's, English, then each translation offered, and round again.
 QString LanguageAfter(const TOptions& Options);
+
+// The pace choice that follows Speed on the options screen: Normal and Fast
+// in turn.
+TComputerSpeed ComputerSpeedAfter(TComputerSpeed Speed);
 
 // What the item of Layout under (X, Y) asks for.
 TMenuClick MenuClick(const TMenuLayout& Layout, int X, int Y);

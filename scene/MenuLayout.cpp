@@ -44,6 +44,11 @@ const TItemLook ItemLooks[MenuItemCount + 1] = {
     {QT_TRANSLATE_NOOP("Menu", "Next"), MenuItemPoints},
     // The language's name, which is not a text to translate (LanguageName).
     {"", MenuLinePoints},
+    // The pace chosen (ComputerSpeedName).
+    {"", MenuLinePoints},
+    //: Options screen item at the bottom right: puts the camera and the score sheet back as at the first start.
+    //: 40-pixel font; about 300 pixels of room.
+    {QT_TRANSLATE_NOOP("Menu", "Reset view"), MenuItemPoints},
 };
 
 QString ItemText(int Item) { return QCoreApplication::translate("Menu", ItemLooks[Item].Text); }
@@ -115,6 +120,15 @@ void PlaceMainItems(const TGameState& State, TItemPlacer& Placer)
 }
 
 } // namespace
+
+QString ComputerSpeedName(TComputerSpeed Speed)
+{
+    if (Speed == TComputerSpeed::Fast)
+        //: Options screen: the computer's pace, a quarter of the usual pauses. 25-pixel font; about 200 pixels of room.
+        return QCoreApplication::translate("Options", "Fast");
+    //: Options screen: the computer's usual pace, a person can follow every step. 25-pixel font; about 200 pixels of room.
+    return QCoreApplication::translate("Options", "Normal");
+}
 
 TRect MenuTextRect(QSize Client, const QFontMetrics& Metrics, const QString& Text, int Mode, int X, int Y)
 {
@@ -191,9 +205,15 @@ TMenuLayout MenuLayoutOf(const TGameState& State)
         placer.Place(miStartGame, mpBottomRight, 0, 0);
         break;
     case msOptions: {
-        // The language stands beside the switches, a row below the window sizes.
+        // The language stands beside the switches, a row below the window
+        // sizes, and the pace a row above the themes; each item is set six
+        // pixels higher than its caption to share the caption's line.
         placer.Place(miLanguage, LanguageName(State.Options.Language), MenuLinePoints, mpAtXY, Layout::SoundBtn.left(),
                      Layout::LanguageTop - 6);
+        placer.Place(miComputerSpeed, ComputerSpeedName(State.Options.ComputerSpeed), MenuLinePoints, mpAtXY,
+                     Layout::SoundBtn.left(), ComputerSpeedTop - 6);
+        // An action, not a choice: where "Start Game" stands on the set-up screens.
+        placer.Place(miResetView, mpBottomRight, 0, 0);
         // The boxes themselves are the window's; as items they stand where
         // the window puts them.
         const bool sizes = WindowSizeRowShown(State.Options);
@@ -222,4 +242,12 @@ TMenuLayout MenuLayoutOf(const TGameState& State)
 bool MenuItemHit(const TMenuLayout& Layout, int Item, int X, int Y)
 {
     return Layout.Shown(Item) && Layout.Items[Item].Rect.Contains(X, Y);
+}
+
+int MenuItemAt(const TMenuLayout& Layout, int X, int Y)
+{
+    for (int item = miBack; item <= MenuItemCount; ++item)
+        if (MenuItemHit(Layout, item, X, Y))
+            return item;
+    return 0;
 }

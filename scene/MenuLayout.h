@@ -46,6 +46,10 @@ struct TMainMenuLayout {
 };
 TMainMenuLayout MainMenuLayout(const TWindowFrame& Frame, const std::vector<QString>& Texts);
 
+// The options screen's row of the computer's pace: above the themes, a row
+// higher than the first of them, as the rows below stand 40 pixels apart.
+constexpr int ComputerSpeedTop = 192;
+
 // Whether the options screen offers window sizes: only when more than one
 // fits the screen.
 bool WindowSizeRowShown(const TOptions& Options);
@@ -81,3 +85,10 @@ TMenuLayout MenuLayoutOf(const TGameState& State);
 
 // Whether the point lies on Item and Item is there.
 bool MenuItemHit(const TMenuLayout& Layout, int Item, int X, int Y);
+// The item of Layout under the point, 0 for none: the first in TMenuItem
+// order that it hits, so that where the cells of neighbouring items meet,
+// the mouse lights the item its click takes.
+int MenuItemAt(const TMenuLayout& Layout, int X, int Y);
+
+// The name of a pace on the options screen, in the language in force.
+QString ComputerSpeedName(TComputerSpeed Speed);

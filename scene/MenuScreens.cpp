@@ -44,9 +44,9 @@ void Caption(QPainter& Canvas, const QRect& Control, const QString& Text)
     TextOut(Canvas, Control.left() + Layout::CaptionGap, Control.top(), Text);
 }
 
-// The item that Up and Down lit: its face text again, in the light of the
-// emboss, where the screen drew it. Only keys light an item, so a screen
-// used with the mouse alone never shows it.
+// The item that Up and Down or the mouse lit: its face text again, in the
+// light of the emboss, where the screen drew it. A screen where the mouse
+// rests on no item and no key was pressed shows none.
 void DrawLitItem(const TMenuLook& Look, QImage& BackBuffer)
 {
     const int item = Look.LitItem;
@@ -109,16 +109,35 @@ void DrawOptionCaptions(QPainter& Canvas)
     Caption(Canvas, Layout::ShadowBtn, QCoreApplication::translate("Options", "Draw Shadows"));
 }
 
-// "Language" before the language choice, as "Theme" stands before its
-// pair; the choice itself is an item, which a click moves on to the next.
-void DrawLanguageCaption(QPainter& Canvas)
+// A caption before a row's choice, as "Theme" stands before its pair; the
+// choice itself is an item, which a click moves on to the next.
+void DrawRowCaption(QPainter& Canvas, const QString& Label, int Top)
 {
     Canvas.setFont(GameFont(MenuCaptionPoints));
     Canvas.setPen(MenuCaptionColour);
+    TextOut(Canvas, Layout::SoundBtn.left() - Canvas.fontMetrics().horizontalAdvance(Label) - 10, Top, Label);
+}
+
+void DrawRowCaptions(QPainter& Canvas)
+{
     //: Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.
-    const QString label = QCoreApplication::translate("Options", "Language");
-    TextOut(Canvas, Layout::SoundBtn.left() - Canvas.fontMetrics().horizontalAdvance(label) - 10, Layout::LanguageTop,
-            label);
+    DrawRowCaption(Canvas, QCoreApplication::translate("Options", "Language"), Layout::LanguageTop);
+    //: Options screen: caption before the computer's pace (Normal or Fast), 21-pixel font; about 280 pixels of room.
+    DrawRowCaption(Canvas, QCoreApplication::translate("Options", "Computer speed"), ComputerSpeedTop);
+}
+
+// Once "Reset view" is chosen, a short line over it says it was done: the
+// camera may already have stood where it is put back, and nothing else shows
+// that the click was taken.
+void DrawViewResetNote(const TMenuLayout& Layout, QPainter& Canvas)
+{
+    const TRect item = Layout.Rect(miResetView);
+    Canvas.setFont(GameFont(MenuCaptionPoints));
+    Canvas.setPen(MenuCaptionColour);
+    //: Options screen: said over "Reset view" once it is chosen, 21-pixel font, right-aligned; about 240 pixels of room.
+    const QString note = QCoreApplication::translate("Options", "View reset.");
+    const QFontMetrics metrics = Canvas.fontMetrics();
+    TextOut(Canvas, item.Right - metrics.horizontalAdvance(note), item.Top - metrics.height(), note);
 }
 
 // The About screen's lines, with the address items between them.
@@ -156,8 +175,10 @@ void DrawScreen(const TMenuLook& Look, QPainter& Canvas)
         Canvas.setPen(MenuCaptionColour);
         DrawOptionCaptions(Canvas);
         DrawWindowSizeCaptions(layout, Canvas);
-        DrawLanguageCaption(Canvas);
-        DrawItems(layout, {miLanguage}, Canvas);
+        DrawRowCaptions(Canvas);
+        DrawItems(layout, {miLanguage, miComputerSpeed, miResetView}, Canvas);
+        if (Look.ViewResetSaid && layout.Shown(miResetView))
+            DrawViewResetNote(layout, Canvas);
     }
     if (screen == msAbout)
         DrawAbout(Look, Canvas);
@@ -184,7 +205,8 @@ TMenuLook MenuLookOf(const TGameState& State)
     look.Language = State.Options.Language;
     if (State.Menu.MenuScreen == msRecords)
         look.Records = RecordsPageLookOf(State.Records);
-    look.LitItem = State.Input.KeysInUse ? State.Input.KeyMenuItem : 0;
+    look.LitItem = State.Input.KeyMenuItem;
+    look.ViewResetSaid = State.Menu.ViewResetSaid;
     return look;
 }
 

@@ -31,7 +31,8 @@ struct TMenuLook {
     QSize Client;         // in logical pixels
     QString Language;     // the language chosen, which every text is in
     TRecordsPageLook Records;   // the Records screen's page
-    int LitItem = 0;      // the item the keys lit while they are in use, 0 for none
+    int LitItem = 0;      // the item the keys or the mouse lit, 0 for none
+    bool ViewResetSaid = false;   // the options screen says the view was reset
     bool operator==(const TMenuLook&) const = default;
 };
 TMenuLook MenuLookOf(const TGameState& State);

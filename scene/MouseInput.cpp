@@ -33,6 +33,22 @@ void UpdateHoverCategory(TGameState& State, int X, int Y)
     State.Input.HoverCategory = std::uint8_t(category);
 }
 
+// Only a menu screen has items to point at; in play none is there.
+TMenuLayout PointedMenu(const TGameState& State)
+{
+    return State.Timers.ScrTimer.Enabled ? MenuLayoutOf(State) : TMenuLayout{};
+}
+
+void LightItemUnderMouse(TGameState& State, const TMenuLayout& Menu)
+{
+    // The keys' light stays where they put it until the mouse moves.
+    if (State.Input.KeysInUse)
+        return;
+    // A window size is a check box, which shows the mouse over it itself.
+    const int item = MenuItemAt(Menu, State.Input.MouseX, State.Input.MouseY);
+    State.Input.KeyMenuItem = std::uint8_t(IsWindowSizeItem(item) ? 0 : item);
+}
+
 } // namespace
 
 void TurnCameraBy(TPlayerView& View, TLight& Light, const TWindowFrame& Frame, int AzimuthPixels, int ElevationPixels)
@@ -67,15 +83,19 @@ void FormMouseUp(TInput& Input)
     Input.MouseIsDown = false;
 }
 
+void LightItemUnderMouse(TGameState& State) { LightItemUnderMouse(State, PointedMenu(State)); }
+
+void MouseLeftWindow(TInput& Input)
+{
+    if (!Input.KeysInUse)
+        Input.KeyMenuItem = 0;
+}
+
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
 {
-    // Only a menu screen has items to point at.
-    bool hand = false;
-    if (State.Timers.ScrTimer.Enabled) {
-        const TMenuLayout menu = MenuLayoutOf(State);
-        for (int item = miBack; item <= MenuItemCount; ++item)
-            hand = hand || MenuItemHit(menu, item, X, Y);
-    }
+    // In play the light of the menu left goes.
+    const TMenuLayout menu = PointedMenu(State);
+    const bool hand = MenuItemAt(menu, X, Y) != 0;
 
     UpdateHoverCategory(State, X, Y);
 
@@ -100,5 +120,6 @@ bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)
     }
     State.Input.MouseX = X;
     State.Input.MouseY = Y;
+    LightItemUnderMouse(State, menu);
     return hand;
 }

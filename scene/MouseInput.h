@@ -14,9 +14,20 @@ struct TWindowFrame;
 // A press starts a drag only in play: the menus never drag (Timers).
 void FormMouseDown(TInput& Input, const TTimers& Timers, bool LeftButton, int X, int Y);
 // Returns whether the cursor should be the hand (over a menu item that is
-// there: MenuItemHit in scene/MenuLayout.h).
+// there: MenuItemHit in scene/MenuLayout.h). The item under the cursor is
+// lit as Up and Down light one (LightItemUnderMouse).
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y);
 void FormMouseUp(TInput& Input);
+
+// The menu item under the mouse (Input.MouseX, MouseY) is lit, with the
+// light the keys use, so that one item is lit at a time and Up and Down go
+// on from it; beside every item none is. The light follows the mouse only
+// while the keys are not in use (MouseTakesOver hands it back): a light the
+// keys moved stays until the mouse moves. Called after every move, and
+// after a click that changed the screen under a mouse at rest.
+void LightItemUnderMouse(TGameState& State);
+// The mouse left the window: the item it lit is no longer under it.
+void MouseLeftWindow(TInput& Input);
 
 // The camera as a drag moves it, by a number of pixels: the azimuth grows
 // with AzimuthPixels (a drag to the left) and wraps; the elevation grows with

@@ -2,10 +2,12 @@
 
 #include "dice/Dice.h"
 #include "game/Angles.h"
+#include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
 #include "rules/MessageText.h"
 #include "rules/Refusal.h"
 #include "rules/Scoring.h"
+#include "rules/StartUpValues.h"
 #include "scene/DieNumbers.h"
 #include "scene/FrameTick.h"
 #include "scene/MenuScreens.h"
@@ -34,6 +36,7 @@ enum class TBefore {
     OwnOnesFilled,    // at rest, the player recorded Ones in an earlier turn
     ComputerWaiting,  // player 2 is the computer and its throw is set up
     ComputerAtRest,   // the computer's dice rest, its decision pending
+    ComputerRolling,  // the computer's throw flies: no pause is counted down
     Results,          // the card is shown at the end
 };
 
@@ -87,7 +90,7 @@ protected:
 
     void Arrange(TBefore Before)
     {
-        Start(Before == TBefore::ComputerWaiting || Before == TBefore::ComputerAtRest);
+        Start(Before == TBefore::ComputerWaiting || Before == TBefore::ComputerAtRest || Before == TBefore::ComputerRolling);
         switch (Before) {
         case TBefore::ThrowWaiting: break;
         case TBefore::Rolling: GameClick(State); break;
@@ -120,6 +123,7 @@ protected:
             break;
         case TBefore::ComputerWaiting:
         case TBefore::ComputerAtRest:
+        case TBefore::ComputerRolling:
             ThrowAndSettle();
             State.Input.HoverCategory = catSixes;
             GameClick(State);   // player 1 records; the computer's turn is set up
@@ -128,6 +132,10 @@ protected:
             if (Before == TBefore::ComputerAtRest) {
                 LaunchThrow(State.Play);
                 SettleDice(State, {5, 5, 5, 2, 2});
+            }
+            if (Before == TBefore::ComputerRolling) {
+                DelayTimerTimer(State);   // its pause is over: the throw flies
+                ASSERT_FALSE(State.Timers.DelayTimer.Enabled);
             }
             break;
         case TBefore::Results: EndGameClick(State); break;
@@ -207,12 +215,13 @@ TEST_F(KeyInputTest, TrayKeysDoWhatTheClicksDoAndSayWhyWhenRefused)
         // End Game, and keys that mean nothing in the tray.
         {B::Rolling, K::EndGame, {.Moving = true, .GameOver = true}},
         {B::AtRest, K::Escape, {}},
-        // The computer's turn ignores the player's keys, but says so.
-        {B::ComputerWaiting, K::Space, {.ThrowPending = true, .Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
+        // The computer's turn ignores the player's keys, but says so; Space
+        // and Enter hurry its pause instead (ComputerPauseKeys below).
+        {B::ComputerRolling, K::Space, {.Moving = true, .Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
+        {B::ComputerRolling, K::Enter, {.Moving = true, .Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
         {B::ComputerAtRest, K::Die1, {.Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
         {B::ComputerAtRest, K::RollAgain, {.Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
         {B::ComputerAtRest, K::Down, {.Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
-        {B::ComputerAtRest, K::Enter, {.Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
         {B::ComputerAtRest, K::EndGame, {.Player = 2, .Recorded = 1, .GameOver = true}},
         {B::ComputerAtRest, K::Advice, {.Player = 2, .Recorded = 1, .Refusal = Line(R::ComputerTurn)}},
         // The results.
@@ -229,6 +238,78 @@ TEST_F(KeyInputTest, TrayKeysDoWhatTheClicksDoAndSayWhyWhenRefused)
         KeyPress(State, c.Key);
         EXPECT_EQ(After(), c.Expected);
     }
+}
+
+// Space and Enter, a person's throw and record, end the computer's pause
+// instead of being refused: the window fires the delay timer at once. They
+// change nothing of the game themselves, and no other key, no other moment
+// and no person's turn asks for it.
+TEST_F(KeyInputTest, ComputerPauseKeysAskTheWindowToEndThePause)
+{
+    struct Case {
+        TBefore Before;
+        TGameKey Key;
+        bool Ends;
+    };
+    using B = TBefore;
+    const Case cases[] = {
+        {B::ComputerWaiting, K::Space, true},  {B::ComputerWaiting, K::Enter, true},
+        {B::ComputerAtRest, K::Space, true},   {B::ComputerAtRest, K::Enter, true},
+        {B::ComputerAtRest, K::Die1, false},   {B::ComputerAtRest, K::Down, false},
+        {B::ComputerAtRest, K::RollAgain, false}, {B::ComputerAtRest, K::Advice, false},
+        {B::ComputerRolling, K::Space, false}, {B::ComputerRolling, K::Enter, false},
+        {B::ThrowWaiting, K::Space, false},    {B::RowLit, K::Enter, false},
+        {B::Results, K::Space, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "before " << int(c.Before) << ", key " << int(c.Key));
+        SetUp();
+        Arrange(c.Before);
+        const TAfter before = After();
+        const TTimerSlot delay = State.Timers.DelayTimer;
+        const TKeyPress press = KeyPress(State, c.Key);
+        EXPECT_EQ(press.EndsComputerPause, c.Ends);
+        if (!c.Ends)
+            continue;
+        EXPECT_EQ(press, (TKeyPress{true, {}, true}));
+        EXPECT_EQ(After(), before) << "no refusal, no step of its own";
+        EXPECT_TRUE(State.Timers.DelayTimer.Enabled && State.Timers.DelayTimer.Tag == delay.Tag)
+            << "the step waited for is the window's to take";
+    }
+}
+
+// Home puts a view turned, tilted, zoomed and a sheet moved away back where
+// a first start has them, the light with the camera; a zoom a small screen
+// forces comes back as that zoom. In the menus Home means nothing.
+TEST_F(KeyInputTest, HomePutsTheViewBackAsAFirstStartHasIt)
+{
+    for (double forced : {0.0, 0.6}) {
+        SCOPED_TRACE(testing::Message() << "forced scale " << forced);
+        TGameState fresh;
+        InitTestState(fresh);
+        fresh.Frame.ForcedScale = forced;
+        InitStartUpValues(fresh);
+        for (TBefore before : {TBefore::AtRest, TBefore::ComputerAtRest}) {
+            SetUp();
+            State.Frame.ForcedScale = forced;
+            Arrange(before);
+            for (TGameKey key : {K::Left, K::Left, K::PageDown, K::ZoomIn, K::ZoomIn})
+                KeyPress(State, key);
+            State.View.ScoreX = 420;
+            State.View.ScoreY = 7;
+            ASSERT_FALSE(State.View == fresh.View);
+            const TKeyPress press = KeyPress(State, K::ResetView);
+            EXPECT_TRUE(press.Used);
+            EXPECT_EQ(State.View, fresh.View);
+            EXPECT_EQ(State.View, FirstRunView(forced));
+            EXPECT_TRUE(State.Light.LightDirection == fresh.Light.LightDirection) << "the light turned back with the camera";
+            EXPECT_FALSE(State.Input.Refusal.Says()) << "the view is the player's in every turn";
+        }
+    }
+    SetUp();
+    State.View.ScoreX = 420;
+    EXPECT_FALSE(KeyPress(State, K::ResetView).Used) << "menus";
+    EXPECT_EQ(State.View.ScoreX, 420);
 }
 
 TEST_F(KeyInputTest, HoldKeysAndDieClicksTakeTheSameDie)
@@ -375,6 +456,8 @@ TEST(GameKeys, QtKeysMapToGameKeys)
         {Qt::Key_Equal, Qt::NoModifier, K::ZoomIn},
         {Qt::Key_Minus, Qt::KeypadModifier, K::ZoomOut},
         {Qt::Key_F1, Qt::NoModifier, K::Help},
+        {Qt::Key_Home, Qt::NoModifier, K::ResetView},
+        {Qt::Key_Home, Qt::ControlModifier, K::None},
         {Qt::Key_Tab, Qt::NoModifier, K::None},
     };
     for (const Case& c : cases)
@@ -416,13 +499,15 @@ TEST_F(MenuKeysTest, UpAndDownWalkTheShownItemsInScreenOrderAndEnterClicksTheLit
         {msMain, {miClassicGame, miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit}},
         {msClassicSetup, {miBack, miStartGame}},
         {msProfessionalSetup, {miBack, miStartGame}},
-        // The language stands under the other options, before Back.
-        {msOptions, {miLanguage, miBack}},
+        // The pace stands over the other options, the language under
+        // them, then Back and "Reset view" along the bottom.
+        {msOptions, {miComputerSpeed, miLanguage, miBack, miResetView}},
         {msAbout, {miEmail, miWeb, miBack}},
         // The window sizes on offer come before the language, left to right;
         // with only the usual size there is no choice and no row.
-        {msOptions, {miWindowSize100, miWindowSize150, miWindowSize200, miLanguage, miBack}, {true, true, true}},
-        {msOptions, {miWindowSize100, miWindowSize150, miLanguage, miBack}, {true, true, false}},
+        {msOptions, {miComputerSpeed, miWindowSize100, miWindowSize150, miWindowSize200, miLanguage, miBack, miResetView},
+         {true, true, true}},
+        {msOptions, {miComputerSpeed, miWindowSize100, miWindowSize150, miLanguage, miBack, miResetView}, {true, true, false}},
         {msMain, {miClassicGame, miProfessionalGame, miRecords, miOptions, miHelp, miAbout, miExit}, {true, true, true}},
         // The Records screen with nothing to page through.
         {msRecords, {miBack}},
@@ -455,6 +540,8 @@ TEST_F(MenuKeysTest, EnterOnALitWindowSizeChoosesThatSize)
 {
     State.Options.WindowSizeOffered = {true, true, true};
     Show(msOptions);
+    KeyPress(State, K::Down);
+    ASSERT_EQ(State.Input.KeyMenuItem, miComputerSpeed) << "the pace stands over the sizes";
     for (int choice = 0; choice < WindowSizeCount; ++choice) {
         KeyPress(State, K::Down);
         ASSERT_EQ(State.Input.KeyMenuItem, WindowSizeItem(choice));

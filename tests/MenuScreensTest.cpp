@@ -2,6 +2,7 @@
 #include "rules/GameFlow.h"
 #include "scene/KeyInput.h"
 #include "scene/MenuClick.h"
+#include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
 #include "support/TestState.h"
 
@@ -187,6 +188,8 @@ TEST_F(MenuLayoutTest, TheMouseAndTheKeysFindTheItemsBeforeAnyFrameIsDrawn)
         {msProfessionalSetup, miBack, {C::ShowScreen, msMain}},
         {msOptions, miWindowSize150, {C::ChooseWindowSize, msOptions, 1}},
         {msOptions, miLanguage, {C::ChooseLanguage, msOptions}},
+        {msOptions, miComputerSpeed, {C::ChooseComputerSpeed, msOptions}},
+        {msOptions, miResetView, {C::ResetView, msOptions}},
         {msAbout, miWeb, {C::OpenWeb}},
         {msRecords, miRecordsNext, {C::TurnRecordsPage, msRecords, 0, 1}},
     };
@@ -236,6 +239,123 @@ TEST_F(MenuLayoutTest, DrawingAFrameChangesNothingTheMouseAndTheKeysRead)
                 EXPECT_FALSE(ComposeMenuFrame(State)) << "the screen stands";
                 EXPECT_EQ(MenuLayoutOf(State), before);
             }
+}
+
+// The mouse lights the item under it with the keys' own light: the frame
+// of an item the mouse lit is the very frame of the same item lit by Down,
+// and beside every item nothing is lit, so the frame is the plain screen's.
+// A window size is a check box that shows the mouse itself: it takes the
+// hand but no light. The keys go on from the item the mouse lit.
+TEST_F(MenuLayoutTest, TheMouseLightsTheItemUnderItWithTheKeysLight)
+{
+    struct TScreen {
+        TMenuScreen Screen;
+        QPoint Beside;   // a point on no item
+    };
+    const TScreen screens[] = {{msMain, {60, 300}}, {msClassicSetup, {400, 560}}, {msOptions, {700, 300}},
+                               {msAbout, {60, 300}}, {msRecords, {400, 20}}};
+    for (const TScreen& s : screens) {
+        SetUp();
+        State.Menu.ContinueOffered = true;
+        SetShownRecords(State, TwoPeople(), QString());
+        State.Menu.MenuScreen = s.Screen;
+        // Warm the glyph cache up so that the frames compared are drawn alike.
+        ComposeMenuFrame(State);
+        State.Caches.ShownFrame.reset();
+        ComposeMenuFrame(State);
+        const QImage plain = State.Frame.BackBuffer.copy();
+        const TMenuLayout menu = MenuLayoutOf(State);
+        int lit = 0;
+        for (int item = miBack; item <= MenuItemCount; ++item) {
+            if (!menu.Shown(item))
+                continue;
+            SCOPED_TRACE(testing::Message() << "screen " << int(s.Screen) << ", item " << item);
+            const TRect r = menu.Rect(item);
+            MouseTakesOver(State.Input);
+            EXPECT_TRUE(FormMouseMove(State, false, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2)) << "the hand";
+            if (IsWindowSizeItem(item)) {
+                EXPECT_EQ(State.Input.KeyMenuItem, 0) << "its box shows the mouse";
+                continue;
+            }
+            EXPECT_EQ(State.Input.KeyMenuItem, item);
+            ComposeMenuFrame(State);
+            const QImage byMouse = State.Frame.BackBuffer.copy();
+            EXPECT_FALSE(byMouse == plain) << "the item is lit";
+
+            // The same item lit by the keys: the same frame.
+            State.Input.KeysInUse = true;
+            State.Input.KeyMenuItem = std::uint8_t(item);
+            ComposeMenuFrame(State);
+            EXPECT_TRUE(State.Frame.BackBuffer == byMouse);
+            ++lit;
+        }
+        EXPECT_GT(lit, 0);
+        // Beside every item the light goes, and the frame is the plain one.
+        MouseTakesOver(State.Input);
+        EXPECT_FALSE(FormMouseMove(State, false, s.Beside.x(), s.Beside.y()));
+        EXPECT_EQ(State.Input.KeyMenuItem, 0);
+        ComposeMenuFrame(State);
+        EXPECT_TRUE(State.Frame.BackBuffer == plain) << int(s.Screen);
+    }
+
+    // Down goes on from the item the mouse lit, to the next one down.
+    SetUp();
+    const TRect professional = MenuLayoutOf(State).Rect(miProfessionalGame);
+    FormMouseMove(State, false, professional.Left + 5, professional.Top + 5);
+    ASSERT_EQ(State.Input.KeyMenuItem, miProfessionalGame);
+    KeyPress(State, TGameKey::Down);
+    EXPECT_EQ(State.Input.KeyMenuItem, miRecords);
+    // The mouse at rest leaves the keys' light alone; once it moves it takes
+    // the light back (the window hands it over: MouseTakesOver).
+    FormMouseMove(State, false, professional.Left + 5, professional.Top + 5);
+    EXPECT_EQ(State.Input.KeyMenuItem, miRecords);
+    MouseTakesOver(State.Input);
+    FormMouseMove(State, false, professional.Left + 6, professional.Top + 5);
+    EXPECT_EQ(State.Input.KeyMenuItem, miProfessionalGame);
+    EXPECT_EQ(KeyPress(State, TGameKey::Enter).Menu, (TMenuClick{TMenuCommand::ShowScreen, msProfessionalSetup}))
+        << "Enter takes the item the mouse lit";
+}
+
+// The light goes when the mouse leaves the window or the menus for play,
+// and follows a screen that changed under a mouse at rest; a light the keys
+// gave stays for the keys.
+TEST_F(MenuLayoutTest, TheMouseLightGoesWithTheMouse)
+{
+    const TRect exit = MenuLayoutOf(State).Rect(miExit);
+    FormMouseMove(State, false, exit.Left + 3, exit.Top + 3);
+    ASSERT_EQ(State.Input.KeyMenuItem, miExit);
+    MouseLeftWindow(State.Input);
+    EXPECT_EQ(State.Input.KeyMenuItem, 0);
+
+    State.Input.KeysInUse = true;
+    State.Input.KeyMenuItem = miExit;
+    MouseLeftWindow(State.Input);
+    EXPECT_EQ(State.Input.KeyMenuItem, miExit) << "the keys' light";
+
+    // Back on the options screen, then the main menu under the same point.
+    MouseTakesOver(State.Input);
+    State.Menu.MenuScreen = msOptions;
+    const TRect back = MenuLayoutOf(State).Rect(miBack);
+    FormMouseMove(State, false, back.Left + 3, back.Top + 3);
+    ASSERT_EQ(State.Input.KeyMenuItem, miBack);
+    State.Menu.MenuScreen = msMain;
+    LightItemUnderMouse(State);
+    EXPECT_EQ(State.Input.KeyMenuItem, 0);
+    // "Reset view" stands where "Start Game" does on a set-up screen.
+    const TRect reset = MenuLayoutOf(State).Rect(miResetView);
+    State.Menu.MenuScreen = msClassicSetup;
+    const TRect start = MenuLayoutOf(State).Rect(miStartGame);
+    State.Input.MouseX = start.Right - 3;
+    State.Input.MouseY = start.Top + 3;
+    LightItemUnderMouse(State);
+    EXPECT_EQ(State.Input.KeyMenuItem, miStartGame);
+    State.Menu.MenuScreen = msOptions;
+    LightItemUnderMouse(State);
+    EXPECT_EQ(State.Input.KeyMenuItem, miResetView) << reset.Left << " " << reset.Top;
+
+    StartGame(State, TGameSetup{});
+    FormMouseMove(State, false, start.Right - 3, start.Top + 3);
+    EXPECT_EQ(State.Input.KeyMenuItem, 0) << "in play no item is under the mouse";
 }
 
 TEST_F(MenuLayoutTest, WhileTheTrayIsShownNoMenuItemIsThere)

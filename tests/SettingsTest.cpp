@@ -455,6 +455,79 @@ TEST_F(SettingsFile, EveryKindOfBadValueIsReportedOnceAndFallsBackToItsDefault)
     }
 }
 
+// The computer's pace is kept only when it is Fast ("ComputerSpeed", 1),
+// like the window size: a file of a player who keeps the usual pace stays as
+// it was. Any other stored value is refused as the other values are, and
+// the pace is then the usual one.
+TEST_F(SettingsFile, TheComputersPaceIsKeptOnlyWhenFastAndRefusedOutsideItsTwoValues)
+{
+    for (const TComputerSpeed speed : {TComputerSpeed::Normal, TComputerSpeed::Fast}) {
+        SCOPED_TRACE(int(speed));
+        ResetState();
+        State.Options.ComputerSpeed = speed;
+        const QString path = NewIniPath();
+        Apply(ChangedValues());
+        {
+            auto settings = Open(path);
+            ASSERT_TRUE(SaveSettings(ValuesOf(State, Names), *settings));
+        }
+        auto disk = ReopenFromDisk(path);
+        EXPECT_EQ(disk->contains("ComputerSpeed"), speed == TComputerSpeed::Fast);
+        if (speed == TComputerSpeed::Fast)
+            EXPECT_EQ(disk->value("ComputerSpeed").toString(), "1");
+        for (const bool fromDisk : {true, false}) {
+            auto settings = fromDisk ? ReopenFromDisk(path) : Open(path);
+            State.Options.ComputerSpeed = speed == TComputerSpeed::Fast ? TComputerSpeed::Normal : TComputerSpeed::Fast;
+            const TSettingsFileLoad result = LoadFrom(*settings);
+            EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
+            EXPECT_EQ(State.Options.ComputerSpeed, speed);
+            ExpectSame(ChangedValues(), Loaded());
+        }
+    }
+
+    struct TBadPace {
+        const char* Line;
+        const char* Message;
+    };
+    const TBadPace cases[] = {
+        {"ComputerSpeed=2", "Invalid data type for 'ComputerSpeed'"},
+        {"ComputerSpeed=-1", "Invalid data type for 'ComputerSpeed'"},
+        {"ComputerSpeed=4", "Invalid data type for 'ComputerSpeed'"},
+        {"ComputerSpeed=fast", "Invalid data type for 'ComputerSpeed'"},
+        {"ComputerSpeed=0.25", "Invalid data type for 'ComputerSpeed'"},
+        {"ComputerSpeed=", "Invalid data type for 'ComputerSpeed'"},
+        {"ComputerSpeed=1, 1", "Invalid data type for 'ComputerSpeed'"},
+        {"ComputerSpeed=@ByteArray(\\x1)", "Invalid data type for 'ComputerSpeed'"},
+        {"ComputerSpeed=99999999999", "Failed to get data for 'ComputerSpeed'"},
+    };
+    const QString good = SaveToNewFile(ChangedValues());
+    for (const TBadPace& bad : cases) {
+        SCOPED_TRACE(bad.Line);
+        QByteArray bytes = ReadBytes(good);
+        bytes += QByteArray(bad.Line) + '\n';
+        const QString path = NewIniPath();
+        WriteBytes(path, bytes);
+        auto settings = Open(path);
+        State.Options.ComputerSpeed = TComputerSpeed::Fast;
+        const TSettingsFileLoad result = LoadFrom(*settings);
+        EXPECT_EQ(result.Problems, QStringList{bad.Message});
+        EXPECT_EQ(State.Options.ComputerSpeed, TComputerSpeed::Normal);
+        ExpectSame(ChangedValues(), Loaded());
+        // The next exit mends the file: the usual pace is kept as nothing.
+        ASSERT_TRUE(SaveSettings(ValuesOf(State, Names), *settings));
+        EXPECT_FALSE(ReopenFromDisk(path)->contains("ComputerSpeed"));
+    }
+
+    // Alone in a file it is no sign of an earlier run, and still taken.
+    const QString alone = NewIniPath();
+    WriteBytes(alone, "[General]\nComputerSpeed=1\n");
+    auto settings = Open(alone);
+    const TSettingsFileLoad result = LoadFrom(*settings);
+    EXPECT_TRUE(result.Problems.isEmpty()) << result.Problems.join('\n').toStdString();
+    EXPECT_EQ(State.Options.ComputerSpeed, TComputerSpeed::Fast);
+    ExpectSame(FirstRunValues(BoxDefaults()), Loaded());
+}
+
 TEST_F(SettingsFile, AnyStoredAzimuthIsWrappedIntoOneTurnWithoutComplaint)
 {
     // Stored azimuth, and what it must become: the same direction in [0, 2 pi).

@@ -130,6 +130,9 @@ TEST_P(TextFitTest, OptionCaptionsAndEveryLanguageNameFit)
 {
     for (const QString& choice : QStringList{QString(), "en"} + State.Options.LanguagesOffered) {
         State.Options.Language = choice;
+        // Each pace in turn: its name is the item of the pace's row.
+        State.Options.ComputerSpeed = State.Options.ComputerSpeed == TComputerSpeed::Normal ? TComputerSpeed::Fast
+                                                                                             : TComputerSpeed::Normal;
         Show(msOptions);
         std::vector<TPlaced> placed = ShownItems();
         const QRect themeRow = Layout::Theme1Btn;
@@ -146,7 +149,48 @@ TEST_P(TextFitTest, OptionCaptionsAndEveryLanguageNameFit)
             placed.push_back(Caption(Layout::WindowSizeBtn(size),
                                      QCoreApplication::translate("Options", "%1 %").arg(WindowSizePercents[size])));
         placed.push_back(LabelBefore(Layout::SoundBtn, Layout::LanguageTop, QCoreApplication::translate("Options", "Language")));
+        placed.push_back(LabelBefore(Layout::SoundBtn, ComputerSpeedTop, QCoreApplication::translate("Options", "Computer speed")));
         ExpectApart(placed, "options with " + choice.toStdString());
+    }
+}
+
+// Every pace's name fits its row, "Reset view" the bottom right beside
+// Back, and the line that says the view was reset stands over it, clear of
+// the language and everything else, in the window.
+TEST_P(TextFitTest, TheComputersPaceAndResetViewFitTheOptionsScreen)
+{
+    const QFontMetrics caption(GameFont(CaptionPoints));
+    const QFontMetrics item(GameFont(MenuItemPoints));
+    const QFontMetrics line(GameFont(MenuLinePoints));
+    for (const QString& choice : QStringList{QString(), "en"} + State.Options.LanguagesOffered) {
+        State.Options.Language = choice;
+        for (const TComputerSpeed speed : {TComputerSpeed::Normal, TComputerSpeed::Fast}) {
+            State.Options.ComputerSpeed = speed;
+            State.Menu.ViewResetSaid = true;
+            Show(msOptions);
+            const TMenuLayout menu = MenuLayoutOf(State);
+            ASSERT_TRUE(menu.Shown(miComputerSpeed) && menu.Shown(miResetView));
+            EXPECT_EQ(menu.Items[miComputerSpeed].Text, ComputerSpeedName(speed));
+            // "Menu items have little room": the right third of the bottom row.
+            EXPECT_LE(item.horizontalAdvance(menu.Items[miResetView].Text), 300)
+                << Language() << ": " << menu.Items[miResetView].Text.toStdString();
+            EXPECT_LE(line.horizontalAdvance(ComputerSpeedName(speed)), 200)
+                << Language() << ": " << ComputerSpeedName(speed).toStdString();
+            std::vector<TPlaced> placed = ShownItems();
+            const TRect reset = menu.Rect(miResetView);
+            const QString note = QCoreApplication::translate("Options", "View reset.");
+            const int width = caption.horizontalAdvance(note);
+            placed.push_back({note.toStdString(), QRect(reset.Right - width, reset.Top - caption.height(), width, caption.height())});
+            placed.push_back(LabelBefore(Layout::SoundBtn, ComputerSpeedTop, QCoreApplication::translate("Options", "Computer speed")));
+            placed.push_back(LabelBefore(Layout::SoundBtn, Layout::LanguageTop, QCoreApplication::translate("Options", "Language")));
+            placed.push_back(Control("theme box", Layout::Theme1Btn));
+            // The title's letters, with their emboss, end above the pace's row.
+            const QFontMetrics title(GameFont(MenuTitlePoints));
+            const QRect ink = title.tightBoundingRect("Quintor");
+            placed.push_back({"title", ink.translated((State.Frame.ClientW - title.horizontalAdvance("Quintor")) / 2, 3 + title.ascent())
+                                           .adjusted(-3, -3, 3, 3)});
+            ExpectApart(placed, "options, pace " + ComputerSpeedName(speed).toStdString() + ", language " + choice.toStdString());
+        }
     }
 }
 

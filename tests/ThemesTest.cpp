@@ -2,6 +2,7 @@
 #include "app/Themes.h"
 #include "game/ScoreSheetLettering.h"
 #include "support/FixtureData.h"
+#include "support/PlainPictures.h"
 #include "support/TestState.h"
 
 #include <QFile>
@@ -82,17 +83,6 @@ TEST_F(ThemesTest, AThemeThatFailsPartWayKeepsThePreviousOneWhole)
     EXPECT_EQ(QColor(State.Theme.FaceBitmaps[1].pixel(5, 5)), QColor(240, 240, 230)) << "faces stay classic";
 }
 
-// Where a picture differs from another, as one rectangle.
-QRect Differing(const QImage& A, const QImage& B)
-{
-    QRect found;
-    for (int y = 0; y < A.height(); ++y)
-        for (int x = 0; x < A.width(); ++x)
-            if (A.pixel(x, y) != B.pixel(x, y))
-                found |= QRect(x, y, 1, 1);
-    return found;
-}
-
 // A translation shows the wordless sheet with its own words written in the
 // label column and the header; English shows the sheet as drawn, without
 // reading the wordless one at all.
@@ -105,7 +95,7 @@ TEST_F(ThemesTest, TheScoreSheetSpeaksTheLanguageInForce)
 
     ASSERT_TRUE(UseTranslation("de"));
     ASSERT_TRUE(LetterScoreSheet(State.Theme, State.DataDir, State.Frame.PixelRatio, &error)) << error.toStdString();
-    const QRect words = Differing(State.Theme.ScoreSheetBitmap, english);
+    const QRect words = DifferingArea(State.Theme.ScoreSheetBitmap, english);
     EXPECT_FALSE(words.isEmpty()) << "no words written";
     EXPECT_GE(words.left(), SheetLettering::LabelLeft - 1);
     EXPECT_LE(words.right(), SheetLettering::LabelRight + 1);

@@ -472,6 +472,116 @@ TEST_F(ComputerInTheWindow, PlaysAsTheWindowThatNeverSleepsAndTheHeadlessGame)
     }
 }
 
+// The Fast pace waits a quarter of each pause and makes the very game the
+// Normal pace and the headless game make: the same throws, decisions and
+// card, the whole card of a one-player game.
+TEST_F(ComputerInTheWindow, TheFastPaceMakesTheSameGameInAQuarterOfThePauses)
+{
+    constexpr std::size_t turns = CategoryCount;
+    Form->State.Options.ComputerSpeed = TComputerSpeed::Fast;
+    const TComputerGame fast = Play(false, turns);
+    const auto fastCard = Form->State.Play.ScoreTable;
+
+    TRecordingHost host;
+    TGameState headless;
+    InitTestState(headless, &host);
+    const THeadlessGame reference = PlayHeadlessGame(headless, 1, false, Seed);
+    ASSERT_TRUE(reference.Finished);
+    ASSERT_EQ(reference.Turns.size(), turns);
+    ASSERT_EQ(fast.Turns.size(), turns);
+    for (std::size_t t = 0; t < turns; ++t) {
+        EXPECT_EQ(fast.Turns[t].Category, reference.Turns[t].Category) << "turn " << t;
+        EXPECT_EQ(fast.Turns[t].Value, reference.Turns[t].Value) << "turn " << t;
+        EXPECT_EQ(fast.Turns[t].Throws, reference.Turns[t].Throws) << "turn " << t;
+    }
+    for (int c = 1; c <= CategoryCount; ++c)
+        EXPECT_EQ(fastCard[c][1], headless.Play.ScoreTable[c][1]) << "category " << c;
+
+    // The same game at the Normal pace: the same steps, each pause four
+    // times as long.
+    TearDown();
+    Timers.Tracks.clear();
+    SetUp();
+    EXPECT_EQ(Form->State.Options.ComputerSpeed, TComputerSpeed::Fast) << "the pace chosen is kept for the next start";
+    Form->State.Options.ComputerSpeed = TComputerSpeed::Normal;
+    const TComputerGame normal = Play(false, turns);
+    ASSERT_EQ(normal.Steps.size(), fast.Steps.size());
+    for (std::size_t i = 0; i < normal.Steps.size(); ++i)
+        EXPECT_EQ(normal.Steps[i].Tag, fast.Steps[i].Tag) << "step " << i;
+    EXPECT_EQ(fast.Steps.front().At, std::uint32_t(ComputerThrowDelayMs / FastPaceDivisor));
+    EXPECT_EQ(normal.Steps.front().At, std::uint32_t(ComputerThrowDelayMs));
+    // Between two steps lie a pause and, after a throw, the dice's flight,
+    // which is the same at both paces.
+    for (std::size_t i = 1; i < normal.Steps.size(); ++i) {
+        const std::uint32_t normalGap = normal.Steps[i].At - normal.Steps[i - 1].At;
+        const std::uint32_t fastGap = fast.Steps[i].At - fast.Steps[i - 1].At;
+        const int pause = normal.Steps[i].Tag == cmDecide ? ComputerDecisionDelayMs : ComputerThrowDelayMs;
+        EXPECT_EQ(normalGap - fastGap, std::uint32_t(pause - pause / FastPaceDivisor)) << "step " << i;
+    }
+}
+
+// A click, Space or Enter while the computer waits takes its next step at
+// once, with nothing refused, and the pause after it is a whole one; the
+// game goes on to the card the unhurried game makes.
+TEST_F(ComputerInTheWindow, AClickSpaceOrEnterEndsThePauseAtOnce)
+{
+    SimulateTimers();
+    StartGame(true);
+    TGameState& state = Form->State;
+    ASSERT_TRUE(Form->DelayTimer.isActive());
+    ASSERT_EQ(state.Timers.DelayTimer.Tag, cmLaunchThrow);
+    Run(100);   // the first frames are shown
+    const std::uint32_t start = Clock.Now;
+
+    // The click throws for the computer now.
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        SendMouse(type, QPoint(400, 300));
+    EXPECT_FALSE(state.Play.ThrowPending) << "the throw flies";
+    EXPECT_FALSE(state.Input.Refusal.Says());
+    EXPECT_EQ(Clock.Now, start);
+
+    int hurried = 0;
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space, Qt::Key_Return}) {
+        // The dice at rest, the computer's next pause counted down.
+        ASSERT_TRUE(Timers.RunUntil(Clock.Now + 60000, [&] { return state.Timers.DelayTimer.Enabled && state.Play.DiceAtRest; }));
+        const int tag = state.Timers.DelayTimer.Tag;
+        const auto card = state.Play.ScoreTable;
+        const bool rolled = state.Play.Rerolled, pending = state.Play.ThrowPending;
+        const int player = state.Play.CurrentPlayer;
+        const std::uint32_t at = Clock.Now;
+        SendKey(key);
+        EXPECT_EQ(Clock.Now, at);
+        EXPECT_FALSE(state.Input.Refusal.Says());
+        // The step the pause waited for is taken: a throw, a record or a
+        // choice of dice to throw again.
+        const bool stepped = card != state.Play.ScoreTable || rolled != state.Play.Rerolled || pending != state.Play.ThrowPending
+                             || player != state.Play.CurrentPlayer || state.Timers.DelayTimer.Tag != tag
+                             || !state.Timers.DelayTimer.Enabled;
+        EXPECT_TRUE(stepped) << "key " << key << ", step " << tag;
+        hurried += stepped ? 1 : 0;
+        // The next pause is the window's whole pause, not what was left of this one.
+        if (state.Timers.DelayTimer.Enabled) {
+            EXPECT_TRUE(Form->DelayTimer.isActive());
+            EXPECT_EQ(Form->DelayTimer.interval(), state.Timers.DelayTimer.Interval);
+        }
+    }
+    EXPECT_EQ(hurried, 4);
+
+    // The rest of the game unhurried: three turns, as the headless game made them.
+    ASSERT_TRUE(Timers.RunUntil(Clock.Now + 600000, [&] {
+        int filled = 0;
+        for (int c = 1; c <= CategoryCount; ++c)
+            filled += state.Play.ScoreTable[c][1] != EmptyCell ? 1 : 0;
+        return filled >= 3;
+    }));
+    TRecordingHost host;
+    TGameState headless;
+    InitTestState(headless, &host);
+    const THeadlessGame reference = PlayHeadlessGame(headless, 1, false, Seed);
+    for (std::size_t t = 0; t < 3; ++t)
+        EXPECT_EQ(state.Play.ScoreTable[reference.Turns[t].Category][1], reference.Turns[t].Value) << "turn " << t;
+}
+
 // The real event loop: an idle menu is not woken at all, not by the game
 // and not by the settings.
 TEST_F(SleepingWindow, AnIdleMenuSleepsInTheRealEventLoop)

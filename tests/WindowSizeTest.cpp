@@ -301,6 +301,8 @@ TEST_F(WindowSizeForm, TheKeysWalkTheSizesWithTheFocusAndEnterChoosesOne)
 {
     auto form = OnOptionsScreen(NewForm());
     PressKey(form.get(), Qt::Key_Down);
+    EXPECT_EQ(form->State.Input.KeyMenuItem, miComputerSpeed) << "the pace stands over the sizes";
+    PressKey(form.get(), Qt::Key_Down);
     EXPECT_EQ(form->State.Input.KeyMenuItem, miWindowSize100);
     EXPECT_TRUE(form->focusWidget() == form->WindowSizeBtn[0]) << "its focus ring is the light";
     // The box has the focus now; the menu keys still reach the window.

@@ -14,3 +14,13 @@ void ApplyPlainPictures(TGameState& State)
         theme.FaceBitmaps[slot].fill(qRgb(230, 230, 220));
     }
 }
+
+QRect DifferingArea(const QImage& A, const QImage& B)
+{
+    QRect found;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x)
+            if (A.pixel(x, y) != B.pixel(x, y))
+                found |= QRect(x, y, 1, 1);
+    return found;
+}

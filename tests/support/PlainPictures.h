@@ -2,6 +2,8 @@
 
 #include "rules/GameState.h"
 
+#include <QImage>
+#include <QRect>
 #include <QRgb>
 
 // The flat colours of the plain pictures.
@@ -12,3 +14,7 @@ constexpr QRgb PlainSheet = qRgb(250, 250, 250);
 // flat colour: the table as large as the client, the score sheet, the wall
 // and the six die faces.
 void ApplyPlainPictures(TGameState& State);
+
+// The smallest rectangle that holds every pixel where A and B differ, empty
+// when they are alike.
+QRect DifferingArea(const QImage& A, const QImage& B);
