@@ -3,6 +3,7 @@
 #include "game/AboutTexts.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -64,6 +65,31 @@ TEST(CommandLine, HelpNamesTheProgramAndEveryOptionButQtsOwn)
         EXPECT_TRUE(help.Text.contains(option)) << option;
     for (const char* hidden : {"platform", "style", "reverse"})
         EXPECT_FALSE(help.Text.contains(hidden)) << hidden;
+}
+
+// --help ends with the keys of play, each named as the desktop names it,
+// Home among them; a refusal shows the usage alone.
+TEST(CommandLine, HelpListsTheKeysOfPlayAfterTheOptions)
+{
+    const QString help = ParseCommandLine({"quintor", "--help"}).Text;
+    const qsizetype keys = help.indexOf("Keys in play:");
+    ASSERT_GT(keys, help.indexOf("--options-screen")) << help.toStdString();
+    const QString list = help.mid(keys);
+    for (const int key : {int(Qt::Key_Space), int(Qt::Key_Enter), int(Qt::Key_Up), int(Qt::Key_Left), int(Qt::Key_PageUp),
+                          int(Qt::Key_Plus), int(Qt::Key_Home), int(Qt::CTRL | Qt::Key_E), int(Qt::Key_F1)})
+        EXPECT_TRUE(list.contains(QKeySequence(key).toString(QKeySequence::NativeText))) << key;
+    EXPECT_TRUE(list.contains("Home  ") && list.contains("put the view back as at the first start")) << list.toStdString();
+    EXPECT_TRUE(list.contains("in the computer's turn: its next step at once")) << list.toStdString();
+    // Every line but the heading is one key column and one of what it does.
+    const QStringList rows = list.split('\n', Qt::SkipEmptyParts).mid(1);
+    ASSERT_GE(rows.size(), 10);
+    const qsizetype column = rows.front().indexOf("throw the dice");
+    for (const QString& row : rows) {
+        EXPECT_TRUE(row.startsWith("  ")) << row.toStdString();
+        EXPECT_EQ(row.mid(column - 2, 2), "  ") << row.toStdString();
+        EXPECT_NE(row.at(column), QChar(' ')) << row.toStdString();
+    }
+    EXPECT_FALSE(ParseCommandLine({"quintor", "--colour"}).Text.contains("Keys in play:"));
 }
 
 TEST(CommandLine, ARefusalNamesTheMistakeAndShowsTheUsage)

@@ -619,7 +619,7 @@ TEST(HelpPage, ListsEveryKeyOfTheGame)
     const QString keys = page.section("<h2>Keyboard</h2>", 1).section("</table>", 0, 0);
     for (const char* key : {"<kbd>F1</kbd>", "<kbd>Enter</kbd>", "<kbd>Esc</kbd>", "<kbd>Tab</kbd>", "<kbd>Space</kbd>",
                             "<kbd>1</kbd>", "<kbd>5</kbd>", "<kbd>R</kbd>", "<kbd>A</kbd>", "<kbd>Page Up</kbd>", "<kbd>Page Down</kbd>",
-                            "<kbd>+</kbd>", "<kbd>Ctrl</kbd>+<kbd>E</kbd>", "<kbd>↑</kbd>", "<kbd>←</kbd>"})
+                            "<kbd>+</kbd>", "<kbd>Ctrl</kbd>+<kbd>E</kbd>", "<kbd>↑</kbd>", "<kbd>←</kbd>", "<kbd>Home</kbd>"})
         EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
 }
 
