@@ -168,7 +168,7 @@ void TMainForm::CreateControls()
     RollAgain = new TPushButton(QCoreApplication::translate("MainForm", "Roll Again"), this);
     RollAgain->setGeometry(Layout::RollAgain);
     RollAgain->hide();
-    //: Push button of the game screen: ends the game at once and shows the results. Same room as "Roll Again".
+    //: Push button of the game screen: ends the game, once the player says so, and shows the results. Same room as "Roll Again".
     EndGame = new TPushButton(QCoreApplication::translate("MainForm", "End Game"), this);
     EndGame->setGeometry(Layout::EndGameLeft, 376, Layout::RollAgain.width(), Layout::RollAgain.height());
     EndGame->hide();
@@ -183,10 +183,7 @@ void TMainForm::CreateControls()
         RollAgainClick(State);
         SyncWithState();
     });
-    connect(EndGame, &QPushButton::clicked, this, [this] {
-        EndGameClick(State);
-        SyncWithState();
-    });
+    connect(EndGame, &QPushButton::clicked, this, &TMainForm::AskToEndGame);
 
     // Keys pressed on a control pass the window's key map first.
     installEventFilter(this);

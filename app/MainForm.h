@@ -7,6 +7,7 @@
 #include "scene/KeyInput.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <optional>
 
 class QLineEdit;
+class QMessageBox;
 class TImageButton;
 class TPushButton;
 class TDropSound;
@@ -180,6 +182,10 @@ private:
     // A click or a key hurries the computer: the step its pause waits for
     // comes now, and the next pause is counted whole from here.
     void EndComputerPause();
+    // End Game, pressed or its key: asks whether to end the game, which the
+    // records will not keep, and ends it on Yes (app/EndGameQuestion.h).
+    // False when there is no game to end.
+    bool AskToEndGame();
     // The focus ring on the check boxes follows whether keys are in use.
     void ShowFocusMarks();
     void FocusLitWindowSize();
@@ -229,6 +235,8 @@ private:
     // timer starts awake.
     bool FInPlay = false;
     bool FGameNotSavedSaid = false;
+    // The End Game question while it is open.
+    QPointer<QMessageBox> FEndGameQuestion;
     std::unique_ptr<TMusicPlayer> MusicPlayer;
     std::unique_ptr<TDropSound> DropSound;
     std::unique_ptr<TSoundAndMusic> Sounds;

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/EndGameQuestion.h"
 #include "app/Languages.h"
 #include "app/SettingsKeeper.h"
 #include "app/SoundAndMusic.h"
@@ -8,6 +9,7 @@
 #include "rules/ComputerPace.h"
 #include "rules/GameFlow.h"
 #include "rules/PlayerSetup.h"
+#include "rules/Records.h"
 #include "rules/StartUpValues.h"
 #include "rules/TickSleep.h"
 #include "scene/MenuClick.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -70,6 +73,41 @@ void TMainForm::FormClick()
     GameClick(State);
     SyncWithState();
 }
+
+bool TMainForm::AskToEndGame()
+{
+    const bool inPlay = State.Timers.GameTimer.Enabled && !State.Timers.ScrTimer.Enabled;
+    if (!inPlay || !State.Play.EndGameVisible || FShutDownCount > 0)
+        return false;
+    if (FEndGameQuestion)
+        return true;   // asked already
+    // A full card is recorded however the game ends: there is nothing to
+    // lose, and it ends as it would a moment later.
+    if (FinishedGameOf(State.Play)) {
+        EndGameClick(State);
+        SyncWithState();
+        return true;
+    }
+    // While the question is up the computer takes no step: its delay timer
+    // fires into nothing, and its pause starts over once the question is
+    // answered, so that the player sees the step coming. Dice in flight
+    // land meanwhile, the game timer running on. The answer is tied to the
+    // delay timer, a member: once the window's members are gone, none comes.
+    DelayTimer.blockSignals(true);
+    FEndGameQuestion = OpenEndGameQuestion(this, &DelayTimer, [this](bool EndGame) {
+        FEndGameQuestion = nullptr;
+        DelayTimer.blockSignals(false);
+        if (FShutDownCount > 0)
+            return;
+        if (DelayTimer.isActive())
+            DelayTimer.start();
+        if (EndGame && State.Play.EndGameVisible)
+            EndGameClick(State);
+        SyncWithState();
+    });
+    return true;
+}
+
 void TMainForm::EndComputerPause()
 {
     // A delay timer held quiet (a question is open) is not hurried either.

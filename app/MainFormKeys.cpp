@@ -109,6 +109,12 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 
 bool TMainForm::ForwardKey(TGameKey Key, bool AutoRepeat)
 {
+    // Ctrl+E is End Game's key: it asks first, as the button does.
+    if (Key == TGameKey::EndGame && !AutoRepeat && AskToEndGame()) {
+        State.Input.KeysInUse = true;
+        ShowFocusMarks();
+        return true;
+    }
     const TKeyPress press = KeyPress(State, Key, AutoRepeat);
     ShowFocusMarks();
     FocusLitWindowSize();
