@@ -114,14 +114,15 @@ void DrawPlayerPage(QSize Client, QPainter& Canvas, const TPlayerStats& Stats)
 
 std::vector<std::pair<QString, QString>> PlayerFigures(const TPlayerStats& Stats)
 {
-    const auto tr = [](const char* Text) { return QCoreApplication::translate("Records", Text); };
+    // Spelled out, not through a helper, so that lupdate finds each text.
     return {
-        {tr("Games played"), QString::number(Stats.GamesPlayed)},
-        {tr("Games won"), tr("%1 of %2 with others").arg(Stats.GamesWon).arg(Stats.GamesWithOthers)},
-        {tr("Best total"), QString::number(Stats.BestTotal)},
-        {tr("Average total"), OneDecimalText(AverageTotal(Stats))},
-        {tr("Bonus reached"), QString::number(Stats.BonusReached)},
-        {tr("Five of a kinds"), QString::number(Stats.FiveOfAKinds)},
+        {QCoreApplication::translate("Records", "Games played"), QString::number(Stats.GamesPlayed)},
+        {QCoreApplication::translate("Records", "Games won"),
+         QCoreApplication::translate("Records", "%1 of %2 with others").arg(Stats.GamesWon).arg(Stats.GamesWithOthers)},
+        {QCoreApplication::translate("Records", "Best total"), QString::number(Stats.BestTotal)},
+        {QCoreApplication::translate("Records", "Average total"), OneDecimalText(AverageTotal(Stats))},
+        {QCoreApplication::translate("Records", "Bonus reached"), QString::number(Stats.BonusReached)},
+        {QCoreApplication::translate("Records", "Five of a kinds"), QString::number(Stats.FiveOfAKinds)},
     };
 }
 

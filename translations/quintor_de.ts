@@ -206,6 +206,69 @@
         <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
         <translation>das Beenden dauerte länger als %1 s und wurde abgebrochen: Die Einstellungen oder das laufende Spiel wurden möglicherweise nicht gespeichert</translation>
     </message>
+    <message>
+        <source>throw the dice</source>
+        <translation>die Würfel werfen</translation>
+    </message>
+    <message>
+        <source>hold a die or put it back, counted from the left</source>
+        <translation>einen Würfel behalten oder zurücklegen, von links gezählt</translation>
+    </message>
+    <message>
+        <source>light a free category</source>
+        <translation>ein freies Feld hervorheben</translation>
+    </message>
+    <message>
+        <source>record the lit category</source>
+        <translation>das hervorgehobene Feld eintragen</translation>
+    </message>
+    <message>
+        <source>turn the table</source>
+        <translation>den Tisch drehen</translation>
+    </message>
+    <message>
+        <source>look from higher up or lower down</source>
+        <translation>von weiter oben oder weiter unten schauen</translation>
+    </message>
+    <message>
+        <source>zoom in or out</source>
+        <translation>näher heran oder weiter weg</translation>
+    </message>
+    <message>
+        <source>put the view back as at the first start</source>
+        <translation>die Ansicht wieder wie beim ersten Start</translation>
+    </message>
+    <message>
+        <source>in the computer&apos;s turn: its next step at once</source>
+        <translation>im Zug des Computers: sein nächster Schritt sofort</translation>
+    </message>
+    <message>
+        <source>the help page, with every key</source>
+        <translation>die Hilfeseite, mit jeder Taste</translation>
+    </message>
+    <message>
+        <source>Keys in play:</source>
+        <extracomment>--help: the heading of the list of keys, after Qt&apos;s &quot;Options:&quot;.</extracomment>
+        <translation>Tasten im Spiel:</translation>
+    </message>
+</context>
+<context>
+    <name>EndGame</name>
+    <message>
+        <source>End this game? It will not be recorded.</source>
+        <extracomment>Asked when End Game is pressed: a game ended before its card is full is not kept in the records.</extracomment>
+        <translation>Dieses Spiel beenden? Es wird nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answer to &quot;End this game?&quot;: ends it. The letter after &amp; answers from the keyboard; it must differ from No&apos;s.</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answer to &quot;End this game?&quot;: goes on playing. The letter after &amp; answers from the keyboard.</extracomment>
+        <translation>&amp;Nein</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -345,6 +408,21 @@ Die Daten des Spiels wurden hier gesucht:
         <source>Human</source>
         <translation>Mensch</translation>
     </message>
+    <message>
+        <source>Extra throw</source>
+        <extracomment>Beside the End Game button, 21-pixel font: the dice show the player&apos;s once-per-game third throw. At most about 620 pixels wide, with &quot;Throw %1 of %2 · extra throw left&quot;.</extracomment>
+        <translation>Extrawurf</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2 · extra throw left</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player may still throw a third time once in this game. At most about 620 pixels wide.</extracomment>
+        <translation>Wurf %1 von %2 · Extrawurf noch frei</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player&apos;s extra throw is used up. At most about 620 pixels wide.</extracomment>
+        <translation>Wurf %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>KeptFile</name>
@@ -402,7 +480,7 @@ Die Daten des Spiels wurden hier gesucht:
     </message>
     <message>
         <source>End Game</source>
-        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <extracomment>Push button of the game screen: ends the game, once the player says so, and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
@@ -478,6 +556,11 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
         <translation>Nächste</translation>
     </message>
+    <message>
+        <source>Reset view</source>
+        <extracomment>Options screen item at the bottom right: puts the camera and the score sheet back as at the first start. 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Startansicht</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -530,6 +613,26 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <source>Language</source>
         <extracomment>Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.</extracomment>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Options screen: the computer&apos;s pace, a quarter of the usual pauses. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>Options screen: the computer&apos;s usual pace, a person can follow every step. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Computer speed</source>
+        <extracomment>Options screen: caption before the computer&apos;s pace (Normal or Fast), 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Computertempo</translation>
+    </message>
+    <message>
+        <source>View reset.</source>
+        <extracomment>Options screen: said over &quot;Reset view&quot; once it is chosen, 21-pixel font, right-aligned; about 240 pixels of room.</extracomment>
+        <translation>Ansicht zurückgesetzt.</translation>
     </message>
 </context>
 <context>
@@ -822,14 +925,6 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
     <message>
         <source>Recent totals, oldest first</source>
         <translation>Letzte Summen, älteste zuerst</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>Vorherige</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Nächste</translation>
     </message>
     <message>
         <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
@@ -1238,16 +1333,32 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <translation>ein anderes laufendes Quintor (Prozess %1) hat dort sein unvollendetes Spiel in Gang</translation>
     </message>
     <message>
-        <source>its clock is ahead of the throw&apos;s</source>
-        <translation>seine Uhr ist der des Wurfs voraus</translation>
-    </message>
-    <message>
         <source>dice %1 and %2 lie inside each other</source>
         <translation>die Würfel %1 und %2 liegen ineinander</translation>
     </message>
     <message>
         <source>it is larger than a saved game can be (over %1 KiB)</source>
         <translation>es ist größer, als ein gespeichertes Spiel sein kann (über %1 KiB)</translation>
+    </message>
+    <message>
+        <source>%1 message is not one the game shows there</source>
+        <translation>%1: diese Meldung zeigt das Spiel dort nicht</translation>
+    </message>
+    <message>
+        <source>the prompt&apos;s</source>
+        <translation>Aufforderungszeile</translation>
+    </message>
+    <message>
+        <source>the hint&apos;s</source>
+        <translation>Hinweiszeile</translation>
+    </message>
+    <message>
+        <source>%1 message &quot;%2&quot; is unknown</source>
+        <translation>%1: Meldung „%2“ ist unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 message is unknown</source>
+        <translation>%1: die Meldung ist unbekannt</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1426,6 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1 is in the way of the settings lock</source>
-        <translation>%1 steht der Sperre der Einstellungen im Weg</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
@@ -1373,6 +1476,10 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
     <message>
         <source>%1 is kept as it is: %2</source>
         <translation>%1 bleibt unverändert: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written: %2</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

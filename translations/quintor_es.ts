@@ -206,6 +206,69 @@
         <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
         <translation>el cierre tardó más de %1 s y se interrumpió: puede que la configuración o la partida en curso no se hayan guardado</translation>
     </message>
+    <message>
+        <source>throw the dice</source>
+        <translation>tirar los dados</translation>
+    </message>
+    <message>
+        <source>hold a die or put it back, counted from the left</source>
+        <translation>guardar un dado o devolverlo, contando desde la izquierda</translation>
+    </message>
+    <message>
+        <source>light a free category</source>
+        <translation>iluminar una casilla libre</translation>
+    </message>
+    <message>
+        <source>record the lit category</source>
+        <translation>anotar la casilla iluminada</translation>
+    </message>
+    <message>
+        <source>turn the table</source>
+        <translation>girar la mesa</translation>
+    </message>
+    <message>
+        <source>look from higher up or lower down</source>
+        <translation>mirar desde más arriba o más abajo</translation>
+    </message>
+    <message>
+        <source>zoom in or out</source>
+        <translation>acercar o alejar</translation>
+    </message>
+    <message>
+        <source>put the view back as at the first start</source>
+        <translation>devolver la vista a como estaba en el primer arranque</translation>
+    </message>
+    <message>
+        <source>in the computer&apos;s turn: its next step at once</source>
+        <translation>en el turno del ordenador: su siguiente paso en el acto</translation>
+    </message>
+    <message>
+        <source>the help page, with every key</source>
+        <translation>la página de ayuda, con todas las teclas</translation>
+    </message>
+    <message>
+        <source>Keys in play:</source>
+        <extracomment>--help: the heading of the list of keys, after Qt&apos;s &quot;Options:&quot;.</extracomment>
+        <translation>Teclas durante la partida:</translation>
+    </message>
+</context>
+<context>
+    <name>EndGame</name>
+    <message>
+        <source>End this game? It will not be recorded.</source>
+        <extracomment>Asked when End Game is pressed: a game ended before its card is full is not kept in the records.</extracomment>
+        <translation>¿Terminar esta partida? No quedará registrada.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answer to &quot;End this game?&quot;: ends it. The letter after &amp; answers from the keyboard; it must differ from No&apos;s.</extracomment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answer to &quot;End this game?&quot;: goes on playing. The letter after &amp; answers from the keyboard.</extracomment>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -345,6 +408,21 @@ Los datos del juego se buscaron en:
         <source>Human</source>
         <translation>Humano</translation>
     </message>
+    <message>
+        <source>Extra throw</source>
+        <extracomment>Beside the End Game button, 21-pixel font: the dice show the player&apos;s once-per-game third throw. At most about 620 pixels wide, with &quot;Throw %1 of %2 · extra throw left&quot;.</extracomment>
+        <translation>Tirada extra</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2 · extra throw left</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player may still throw a third time once in this game. At most about 620 pixels wide.</extracomment>
+        <translation>Tirada %1 de %2 · aún queda la tirada extra</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player&apos;s extra throw is used up. At most about 620 pixels wide.</extracomment>
+        <translation>Tirada %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>KeptFile</name>
@@ -402,7 +480,7 @@ Los datos del juego se buscaron en:
     </message>
     <message>
         <source>End Game</source>
-        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <extracomment>Push button of the game screen: ends the game, once the player says so, and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
         <translation>Terminar</translation>
     </message>
     <message>
@@ -478,6 +556,11 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
         <translation>Siguiente</translation>
     </message>
+    <message>
+        <source>Reset view</source>
+        <extracomment>Options screen item at the bottom right: puts the camera and the score sheet back as at the first start. 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Vista inicial</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -530,6 +613,26 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <source>Desktop&apos;s language</source>
         <extracomment>Options screen: the language choice that follows the desktop&apos;s language. 25-pixel font.</extracomment>
         <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Options screen: the computer&apos;s pace, a quarter of the usual pauses. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>Options screen: the computer&apos;s usual pace, a person can follow every step. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Computer speed</source>
+        <extracomment>Options screen: caption before the computer&apos;s pace (Normal or Fast), 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Velocidad del ordenador</translation>
+    </message>
+    <message>
+        <source>View reset.</source>
+        <extracomment>Options screen: said over &quot;Reset view&quot; once it is chosen, 21-pixel font, right-aligned; about 240 pixels of room.</extracomment>
+        <translation>Vista restablecida.</translation>
     </message>
 </context>
 <context>
@@ -822,14 +925,6 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
     <message>
         <source>Recent totals, oldest first</source>
         <translation>Últimos totales, primero el más antiguo</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>Anterior</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
     </message>
     <message>
         <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
@@ -1238,16 +1333,32 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <translation>otra copia de Quintor (proceso %1) tiene allí su partida sin terminar en juego</translation>
     </message>
     <message>
-        <source>its clock is ahead of the throw&apos;s</source>
-        <translation>su reloj va por delante del de la tirada</translation>
-    </message>
-    <message>
         <source>dice %1 and %2 lie inside each other</source>
         <translation>los dados %1 y %2 están uno dentro del otro</translation>
     </message>
     <message>
         <source>it is larger than a saved game can be (over %1 KiB)</source>
         <translation>es más grande de lo que puede ser una partida guardada (más de %1 KiB)</translation>
+    </message>
+    <message>
+        <source>%1 message is not one the game shows there</source>
+        <translation>el mensaje (%1) no es de los que el juego muestra ahí</translation>
+    </message>
+    <message>
+        <source>the prompt&apos;s</source>
+        <translation>línea de indicación</translation>
+    </message>
+    <message>
+        <source>the hint&apos;s</source>
+        <translation>línea de ayuda</translation>
+    </message>
+    <message>
+        <source>%1 message &quot;%2&quot; is unknown</source>
+        <translation>el mensaje «%2» (%1) es desconocido</translation>
+    </message>
+    <message>
+        <source>%1 message is unknown</source>
+        <translation>el mensaje (%1) es desconocido</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1426,6 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
         <translation>%1 no es una carpeta</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>no se puede escribir en la carpeta %1</translation>
-    </message>
-    <message>
-        <source>%1 is in the way of the settings lock</source>
-        <translation>%1 impide crear el bloqueo de la configuración</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>no se puede crear la carpeta %1</translation>
     </message>
@@ -1373,6 +1476,10 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
     <message>
         <source>%1 is kept as it is: %2</source>
         <translation>%1 se deja tal como está: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written: %2</source>
+        <translation>no se puede escribir en la carpeta %1: %2</translation>
     </message>
 </context>
 </TS>

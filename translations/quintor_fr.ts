@@ -206,6 +206,69 @@
         <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
         <translation>la fermeture a duré plus de %1 s et a été interrompue : les réglages ou la partie en cours n’ont peut-être pas été enregistrés</translation>
     </message>
+    <message>
+        <source>throw the dice</source>
+        <translation>lancer les dés</translation>
+    </message>
+    <message>
+        <source>hold a die or put it back, counted from the left</source>
+        <translation>garder un dé ou le remettre, en comptant depuis la gauche</translation>
+    </message>
+    <message>
+        <source>light a free category</source>
+        <translation>éclairer une case libre</translation>
+    </message>
+    <message>
+        <source>record the lit category</source>
+        <translation>inscrire la case éclairée</translation>
+    </message>
+    <message>
+        <source>turn the table</source>
+        <translation>faire tourner la table</translation>
+    </message>
+    <message>
+        <source>look from higher up or lower down</source>
+        <translation>regarder de plus haut ou de plus bas</translation>
+    </message>
+    <message>
+        <source>zoom in or out</source>
+        <translation>rapprocher ou éloigner</translation>
+    </message>
+    <message>
+        <source>put the view back as at the first start</source>
+        <translation>remettre la vue comme au premier démarrage</translation>
+    </message>
+    <message>
+        <source>in the computer&apos;s turn: its next step at once</source>
+        <translation>pendant le tour de l’ordinateur : son étape suivante aussitôt</translation>
+    </message>
+    <message>
+        <source>the help page, with every key</source>
+        <translation>la page d’aide, avec toutes les touches</translation>
+    </message>
+    <message>
+        <source>Keys in play:</source>
+        <extracomment>--help: the heading of the list of keys, after Qt&apos;s &quot;Options:&quot;.</extracomment>
+        <translation>Touches en jeu :</translation>
+    </message>
+</context>
+<context>
+    <name>EndGame</name>
+    <message>
+        <source>End this game? It will not be recorded.</source>
+        <extracomment>Asked when End Game is pressed: a game ended before its card is full is not kept in the records.</extracomment>
+        <translation>Terminer cette partie ? Elle ne sera pas ajoutée aux records.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answer to &quot;End this game?&quot;: ends it. The letter after &amp; answers from the keyboard; it must differ from No&apos;s.</extracomment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answer to &quot;End this game?&quot;: goes on playing. The letter after &amp; answers from the keyboard.</extracomment>
+        <translation>&amp;Non</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -345,6 +408,21 @@ Les données du jeu ont été cherchées dans :
         <source>Human</source>
         <translation>Humain</translation>
     </message>
+    <message>
+        <source>Extra throw</source>
+        <extracomment>Beside the End Game button, 21-pixel font: the dice show the player&apos;s once-per-game third throw. At most about 620 pixels wide, with &quot;Throw %1 of %2 · extra throw left&quot;.</extracomment>
+        <translation>Lancer bonus</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2 · extra throw left</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player may still throw a third time once in this game. At most about 620 pixels wide.</extracomment>
+        <translation>Lancer %1 sur %2 · lancer bonus encore disponible</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player&apos;s extra throw is used up. At most about 620 pixels wide.</extracomment>
+        <translation>Lancer %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>KeptFile</name>
@@ -402,7 +480,7 @@ Les données du jeu ont été cherchées dans :
     </message>
     <message>
         <source>End Game</source>
-        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <extracomment>Push button of the game screen: ends the game, once the player says so, and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
         <translation>Terminer</translation>
     </message>
     <message>
@@ -478,6 +556,11 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
         <translation>Suivant</translation>
     </message>
+    <message>
+        <source>Reset view</source>
+        <extracomment>Options screen item at the bottom right: puts the camera and the score sheet back as at the first start. 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Vue initiale</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -530,6 +613,26 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <source>Language</source>
         <extracomment>Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.</extracomment>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Options screen: the computer&apos;s pace, a quarter of the usual pauses. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>Options screen: the computer&apos;s usual pace, a person can follow every step. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Computer speed</source>
+        <extracomment>Options screen: caption before the computer&apos;s pace (Normal or Fast), 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Vitesse de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>View reset.</source>
+        <extracomment>Options screen: said over &quot;Reset view&quot; once it is chosen, 21-pixel font, right-aligned; about 240 pixels of room.</extracomment>
+        <translation>Vue rétablie.</translation>
     </message>
 </context>
 <context>
@@ -822,14 +925,6 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
     <message>
         <source>Recent totals, oldest first</source>
         <translation>Derniers totaux, du plus ancien au plus récent</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>Précédent</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
     </message>
     <message>
         <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
@@ -1238,16 +1333,32 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <translation>une autre instance de Quintor (processus %1) y a sa partie inachevée en cours</translation>
     </message>
     <message>
-        <source>its clock is ahead of the throw&apos;s</source>
-        <translation>son horloge est en avance sur celle du lancer</translation>
-    </message>
-    <message>
         <source>dice %1 and %2 lie inside each other</source>
         <translation>les dés %1 et %2 se trouvent l’un dans l’autre</translation>
     </message>
     <message>
         <source>it is larger than a saved game can be (over %1 KiB)</source>
         <translation>il est plus grand qu’une partie sauvegardée ne peut l’être (plus de %1 Kio)</translation>
+    </message>
+    <message>
+        <source>%1 message is not one the game shows there</source>
+        <translation>le message (%1) n’est pas de ceux que le jeu y affiche</translation>
+    </message>
+    <message>
+        <source>the prompt&apos;s</source>
+        <translation>ligne d’invite</translation>
+    </message>
+    <message>
+        <source>the hint&apos;s</source>
+        <translation>ligne d’aide</translation>
+    </message>
+    <message>
+        <source>%1 message &quot;%2&quot; is unknown</source>
+        <translation>le message « %2 » (%1) est inconnu</translation>
+    </message>
+    <message>
+        <source>%1 message is unknown</source>
+        <translation>le message (%1) est inconnu</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1426,6 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
         <translation>%1 n’est pas un dossier</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>le dossier %1 n’est pas accessible en écriture</translation>
-    </message>
-    <message>
-        <source>%1 is in the way of the settings lock</source>
-        <translation>%1 empêche de créer le verrou des réglages</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
@@ -1373,6 +1476,10 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
     <message>
         <source>%1 is kept as it is: %2</source>
         <translation>%1 est laissé tel quel : %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written: %2</source>
+        <translation>le dossier %1 n’est pas accessible en écriture : %2</translation>
     </message>
 </context>
 </TS>

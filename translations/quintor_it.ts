@@ -206,6 +206,69 @@
         <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
         <translation>la chiusura ha richiesto più di %1 s ed è stata interrotta: le impostazioni o la partita in corso potrebbero non essere state salvate</translation>
     </message>
+    <message>
+        <source>throw the dice</source>
+        <translation>lanciare i dadi</translation>
+    </message>
+    <message>
+        <source>hold a die or put it back, counted from the left</source>
+        <translation>tenere un dado o rimetterlo, contando da sinistra</translation>
+    </message>
+    <message>
+        <source>light a free category</source>
+        <translation>illuminare una casella libera</translation>
+    </message>
+    <message>
+        <source>record the lit category</source>
+        <translation>segnare la casella illuminata</translation>
+    </message>
+    <message>
+        <source>turn the table</source>
+        <translation>ruotare il tavolo</translation>
+    </message>
+    <message>
+        <source>look from higher up or lower down</source>
+        <translation>guardare da più in alto o da più in basso</translation>
+    </message>
+    <message>
+        <source>zoom in or out</source>
+        <translation>avvicinare o allontanare</translation>
+    </message>
+    <message>
+        <source>put the view back as at the first start</source>
+        <translation>riportare la vista come al primo avvio</translation>
+    </message>
+    <message>
+        <source>in the computer&apos;s turn: its next step at once</source>
+        <translation>nel turno del computer: il suo passo successivo subito</translation>
+    </message>
+    <message>
+        <source>the help page, with every key</source>
+        <translation>la pagina di aiuto, con tutti i tasti</translation>
+    </message>
+    <message>
+        <source>Keys in play:</source>
+        <extracomment>--help: the heading of the list of keys, after Qt&apos;s &quot;Options:&quot;.</extracomment>
+        <translation>Tasti durante la partita:</translation>
+    </message>
+</context>
+<context>
+    <name>EndGame</name>
+    <message>
+        <source>End this game? It will not be recorded.</source>
+        <extracomment>Asked when End Game is pressed: a game ended before its card is full is not kept in the records.</extracomment>
+        <translation>Terminare questa partita? Non verrà registrata.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answer to &quot;End this game?&quot;: ends it. The letter after &amp; answers from the keyboard; it must differ from No&apos;s.</extracomment>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answer to &quot;End this game?&quot;: goes on playing. The letter after &amp; answers from the keyboard.</extracomment>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -345,6 +408,21 @@ I dati del gioco sono stati cercati in:
         <source>Human</source>
         <translation>Umano</translation>
     </message>
+    <message>
+        <source>Extra throw</source>
+        <extracomment>Beside the End Game button, 21-pixel font: the dice show the player&apos;s once-per-game third throw. At most about 620 pixels wide, with &quot;Throw %1 of %2 · extra throw left&quot;.</extracomment>
+        <translation>Lancio extra</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2 · extra throw left</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player may still throw a third time once in this game. At most about 620 pixels wide.</extracomment>
+        <translation>Lancio %1 di %2 · lancio extra ancora disponibile</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player&apos;s extra throw is used up. At most about 620 pixels wide.</extracomment>
+        <translation>Lancio %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>KeptFile</name>
@@ -374,11 +452,11 @@ I dati del gioco sono stati cercati in:
     </message>
     <message>
         <source>another copy of Quintor (process %1 on &quot;%2&quot;) holds its lock &quot;%3&quot;</source>
-        <translation>un'altra copia di Quintor (processo %1 su «%2») tiene il suo blocco «%3»</translation>
+        <translation>un&apos;altra copia di Quintor (processo %1 su «%2») tiene il suo blocco «%3»</translation>
     </message>
     <message>
         <source>another copy of Quintor holds its lock &quot;%1&quot;</source>
-        <translation>un'altra copia di Quintor tiene il suo blocco «%1»</translation>
+        <translation>un&apos;altra copia di Quintor tiene il suo blocco «%1»</translation>
     </message>
     <message>
         <source>its lock &quot;%1&quot; cannot be made: %2</source>
@@ -402,7 +480,7 @@ I dati del gioco sono stati cercati in:
     </message>
     <message>
         <source>End Game</source>
-        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <extracomment>Push button of the game screen: ends the game, once the player says so, and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
         <translation>Termina</translation>
     </message>
     <message>
@@ -478,6 +556,11 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
         <translation>Successivo</translation>
     </message>
+    <message>
+        <source>Reset view</source>
+        <extracomment>Options screen item at the bottom right: puts the camera and the score sheet back as at the first start. 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Vista iniziale</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -530,6 +613,26 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <source>Language</source>
         <extracomment>Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.</extracomment>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Options screen: the computer&apos;s pace, a quarter of the usual pauses. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>Options screen: the computer&apos;s usual pace, a person can follow every step. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Computer speed</source>
+        <extracomment>Options screen: caption before the computer&apos;s pace (Normal or Fast), 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Velocità del computer</translation>
+    </message>
+    <message>
+        <source>View reset.</source>
+        <extracomment>Options screen: said over &quot;Reset view&quot; once it is chosen, 21-pixel font, right-aligned; about 240 pixels of room.</extracomment>
+        <translation>Vista ripristinata.</translation>
     </message>
 </context>
 <context>
@@ -822,14 +925,6 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
     <message>
         <source>Recent totals, oldest first</source>
         <translation>Ultimi totali, dal più vecchio</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>Precedente</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Successivo</translation>
     </message>
     <message>
         <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
@@ -1238,16 +1333,32 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <translation>un’altra istanza di Quintor (processo %1) vi ha in corso la sua partita non finita</translation>
     </message>
     <message>
-        <source>its clock is ahead of the throw&apos;s</source>
-        <translation>il suo orologio è avanti rispetto a quello del lancio</translation>
-    </message>
-    <message>
         <source>dice %1 and %2 lie inside each other</source>
         <translation>i dadi %1 e %2 si trovano uno dentro l’altro</translation>
     </message>
     <message>
         <source>it is larger than a saved game can be (over %1 KiB)</source>
         <translation>è più grande di quanto possa essere una partita salvata (oltre %1 KiB)</translation>
+    </message>
+    <message>
+        <source>%1 message is not one the game shows there</source>
+        <translation>il messaggio (%1) non è tra quelli che il gioco mostra lì</translation>
+    </message>
+    <message>
+        <source>the prompt&apos;s</source>
+        <translation>riga di richiesta</translation>
+    </message>
+    <message>
+        <source>the hint&apos;s</source>
+        <translation>riga di suggerimento</translation>
+    </message>
+    <message>
+        <source>%1 message &quot;%2&quot; is unknown</source>
+        <translation>il messaggio «%2» (%1) è sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 message is unknown</source>
+        <translation>il messaggio (%1) è sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1426,6 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
         <translation>%1 non è una cartella</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>la cartella %1 non è scrivibile</translation>
-    </message>
-    <message>
-        <source>%1 is in the way of the settings lock</source>
-        <translation>%1 impedisce di creare il blocco delle impostazioni</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>la cartella %1 non può essere creata</translation>
     </message>
@@ -1373,6 +1476,10 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
     <message>
         <source>%1 is kept as it is: %2</source>
         <translation>%1 viene lasciato com’è: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written: %2</source>
+        <translation>la cartella %1 non è scrivibile: %2</translation>
     </message>
 </context>
 </TS>

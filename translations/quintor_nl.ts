@@ -206,6 +206,69 @@
         <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
         <translation>het afsluiten duurde langer dan %1 s en is afgebroken: de instellingen of het lopende spel zijn mogelijk niet opgeslagen</translation>
     </message>
+    <message>
+        <source>throw the dice</source>
+        <translation>de stenen gooien</translation>
+    </message>
+    <message>
+        <source>hold a die or put it back, counted from the left</source>
+        <translation>een steen vasthouden of terugleggen, van links geteld</translation>
+    </message>
+    <message>
+        <source>light a free category</source>
+        <translation>een vrij vak laten oplichten</translation>
+    </message>
+    <message>
+        <source>record the lit category</source>
+        <translation>het oplichtende vak invullen</translation>
+    </message>
+    <message>
+        <source>turn the table</source>
+        <translation>de tafel draaien</translation>
+    </message>
+    <message>
+        <source>look from higher up or lower down</source>
+        <translation>van hoger of lager kijken</translation>
+    </message>
+    <message>
+        <source>zoom in or out</source>
+        <translation>in- of uitzoomen</translation>
+    </message>
+    <message>
+        <source>put the view back as at the first start</source>
+        <translation>het beeld terugzetten zoals bij de eerste start</translation>
+    </message>
+    <message>
+        <source>in the computer&apos;s turn: its next step at once</source>
+        <translation>in de beurt van de computer: meteen zijn volgende stap</translation>
+    </message>
+    <message>
+        <source>the help page, with every key</source>
+        <translation>de helppagina, met alle toetsen</translation>
+    </message>
+    <message>
+        <source>Keys in play:</source>
+        <extracomment>--help: the heading of the list of keys, after Qt&apos;s &quot;Options:&quot;.</extracomment>
+        <translation>Toetsen tijdens het spel:</translation>
+    </message>
+</context>
+<context>
+    <name>EndGame</name>
+    <message>
+        <source>End this game? It will not be recorded.</source>
+        <extracomment>Asked when End Game is pressed: a game ended before its card is full is not kept in the records.</extracomment>
+        <translation>Dit spel beëindigen? Het wordt niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answer to &quot;End this game?&quot;: ends it. The letter after &amp; answers from the keyboard; it must differ from No&apos;s.</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answer to &quot;End this game?&quot;: goes on playing. The letter after &amp; answers from the keyboard.</extracomment>
+        <translation>&amp;Nee</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -345,6 +408,21 @@ De gegevens van het spel zijn gezocht in:
         <source>Human</source>
         <translation>Mens</translation>
     </message>
+    <message>
+        <source>Extra throw</source>
+        <extracomment>Beside the End Game button, 21-pixel font: the dice show the player&apos;s once-per-game third throw. At most about 620 pixels wide, with &quot;Throw %1 of %2 · extra throw left&quot;.</extracomment>
+        <translation>Extra worp</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2 · extra throw left</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player may still throw a third time once in this game. At most about 620 pixels wide.</extracomment>
+        <translation>Worp %1 van %2 · extra worp nog over</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player&apos;s extra throw is used up. At most about 620 pixels wide.</extracomment>
+        <translation>Worp %1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>KeptFile</name>
@@ -402,7 +480,7 @@ De gegevens van het spel zijn gezocht in:
     </message>
     <message>
         <source>End Game</source>
-        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <extracomment>Push button of the game screen: ends the game, once the player says so, and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
         <translation>Beëindigen</translation>
     </message>
     <message>
@@ -478,6 +556,11 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
         <translation>Volgende</translation>
     </message>
+    <message>
+        <source>Reset view</source>
+        <extracomment>Options screen item at the bottom right: puts the camera and the score sheet back as at the first start. 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Beginbeeld</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -530,6 +613,26 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <source>Language</source>
         <extracomment>Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.</extracomment>
         <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Options screen: the computer&apos;s pace, a quarter of the usual pauses. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Snel</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>Options screen: the computer&apos;s usual pace, a person can follow every step. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Computer speed</source>
+        <extracomment>Options screen: caption before the computer&apos;s pace (Normal or Fast), 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Snelheid computer</translation>
+    </message>
+    <message>
+        <source>View reset.</source>
+        <extracomment>Options screen: said over &quot;Reset view&quot; once it is chosen, 21-pixel font, right-aligned; about 240 pixels of room.</extracomment>
+        <translation>Beeld hersteld.</translation>
     </message>
 </context>
 <context>
@@ -822,14 +925,6 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
     <message>
         <source>Recent totals, oldest first</source>
         <translation>Laatste totalen, oudste eerst</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>Vorige</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Volgende</translation>
     </message>
     <message>
         <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
@@ -1238,16 +1333,32 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <translation>een ander draaiend Quintor (proces %1) speelt daar zijn onvoltooide spel</translation>
     </message>
     <message>
-        <source>its clock is ahead of the throw&apos;s</source>
-        <translation>zijn klok loopt voor op die van de worp</translation>
-    </message>
-    <message>
         <source>dice %1 and %2 lie inside each other</source>
         <translation>de stenen %1 en %2 liggen in elkaar</translation>
     </message>
     <message>
         <source>it is larger than a saved game can be (over %1 KiB)</source>
         <translation>het is groter dan een opgeslagen spel kan zijn (meer dan %1 KiB)</translation>
+    </message>
+    <message>
+        <source>%1 message is not one the game shows there</source>
+        <translation>%1: dit bericht toont het spel daar niet</translation>
+    </message>
+    <message>
+        <source>the prompt&apos;s</source>
+        <translation>aanwijzingsregel</translation>
+    </message>
+    <message>
+        <source>the hint&apos;s</source>
+        <translation>hintregel</translation>
+    </message>
+    <message>
+        <source>%1 message &quot;%2&quot; is unknown</source>
+        <translation>%1: bericht ‘%2’ is onbekend</translation>
+    </message>
+    <message>
+        <source>%1 message is unknown</source>
+        <translation>%1: het bericht is onbekend</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1426,6 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
         <translation>%1 is geen map</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>in de map %1 kan niet worden geschreven</translation>
-    </message>
-    <message>
-        <source>%1 is in the way of the settings lock</source>
-        <translation>%1 staat de vergrendeling van de instellingen in de weg</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>de map %1 kan niet worden aangemaakt</translation>
     </message>
@@ -1373,6 +1476,10 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
     <message>
         <source>%1 is kept as it is: %2</source>
         <translation>%1 blijft zoals het is: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written: %2</source>
+        <translation>in de map %1 kan niet worden geschreven: %2</translation>
     </message>
 </context>
 </TS>

@@ -206,6 +206,69 @@
         <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
         <translation>zamykanie trwało dłużej niż %1 s i zostało przerwane: ustawienia lub trwająca gra mogły nie zostać zapisane</translation>
     </message>
+    <message>
+        <source>throw the dice</source>
+        <translation>rzuca kośćmi</translation>
+    </message>
+    <message>
+        <source>hold a die or put it back, counted from the left</source>
+        <translation>zatrzymuje kość lub ją odkłada, licząc od lewej</translation>
+    </message>
+    <message>
+        <source>light a free category</source>
+        <translation>podświetla wolną rubrykę</translation>
+    </message>
+    <message>
+        <source>record the lit category</source>
+        <translation>zapisuje podświetloną rubrykę</translation>
+    </message>
+    <message>
+        <source>turn the table</source>
+        <translation>obraca stół</translation>
+    </message>
+    <message>
+        <source>look from higher up or lower down</source>
+        <translation>patrzy z wyższa lub z niższa</translation>
+    </message>
+    <message>
+        <source>zoom in or out</source>
+        <translation>przybliża lub oddala</translation>
+    </message>
+    <message>
+        <source>put the view back as at the first start</source>
+        <translation>przywraca widok z pierwszego uruchomienia</translation>
+    </message>
+    <message>
+        <source>in the computer&apos;s turn: its next step at once</source>
+        <translation>w kolejce komputera: od razu jego następny krok</translation>
+    </message>
+    <message>
+        <source>the help page, with every key</source>
+        <translation>strona pomocy ze wszystkimi klawiszami</translation>
+    </message>
+    <message>
+        <source>Keys in play:</source>
+        <extracomment>--help: the heading of the list of keys, after Qt&apos;s &quot;Options:&quot;.</extracomment>
+        <translation>Klawisze w grze:</translation>
+    </message>
+</context>
+<context>
+    <name>EndGame</name>
+    <message>
+        <source>End this game? It will not be recorded.</source>
+        <extracomment>Asked when End Game is pressed: a game ended before its card is full is not kept in the records.</extracomment>
+        <translation>Zakończyć tę grę? Nie zostanie zapisana w rekordach.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answer to &quot;End this game?&quot;: ends it. The letter after &amp; answers from the keyboard; it must differ from No&apos;s.</extracomment>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answer to &quot;End this game?&quot;: goes on playing. The letter after &amp; answers from the keyboard.</extracomment>
+        <translation>&amp;Nie</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -345,6 +408,21 @@ Szukano danych gry w:
         <source>Human</source>
         <translation>Człowiek</translation>
     </message>
+    <message>
+        <source>Extra throw</source>
+        <extracomment>Beside the End Game button, 21-pixel font: the dice show the player&apos;s once-per-game third throw. At most about 620 pixels wide, with &quot;Throw %1 of %2 · extra throw left&quot;.</extracomment>
+        <translation>Dodatkowy rzut</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2 · extra throw left</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player may still throw a third time once in this game. At most about 620 pixels wide.</extracomment>
+        <translation>Rzut %1 z %2 · dodatkowy rzut jeszcze dostępny</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player&apos;s extra throw is used up. At most about 620 pixels wide.</extracomment>
+        <translation>Rzut %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>KeptFile</name>
@@ -402,7 +480,7 @@ Szukano danych gry w:
     </message>
     <message>
         <source>End Game</source>
-        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <extracomment>Push button of the game screen: ends the game, once the player says so, and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
         <translation>Zakończ grę</translation>
     </message>
     <message>
@@ -478,6 +556,11 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
         <translation>Następna</translation>
     </message>
+    <message>
+        <source>Reset view</source>
+        <extracomment>Options screen item at the bottom right: puts the camera and the score sheet back as at the first start. 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Resetuj widok</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -530,6 +613,26 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <source>Language</source>
         <extracomment>Options screen: caption before the language choice, 21-pixel font; about 280 pixels of room.</extracomment>
         <translation>Język</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Options screen: the computer&apos;s pace, a quarter of the usual pauses. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Szybkie</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>Options screen: the computer&apos;s usual pace, a person can follow every step. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Normalne</translation>
+    </message>
+    <message>
+        <source>Computer speed</source>
+        <extracomment>Options screen: caption before the computer&apos;s pace (Normal or Fast), 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Tempo komputera</translation>
+    </message>
+    <message>
+        <source>View reset.</source>
+        <extracomment>Options screen: said over &quot;Reset view&quot; once it is chosen, 21-pixel font, right-aligned; about 240 pixels of room.</extracomment>
+        <translation>Widok przywrócony.</translation>
     </message>
 </context>
 <context>
@@ -822,14 +925,6 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
     <message>
         <source>Recent totals, oldest first</source>
         <translation>Ostatnie sumy, od najstarszej</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>Poprzednia</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Następna</translation>
     </message>
     <message>
         <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
@@ -1238,16 +1333,32 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <translation>inna kopia gry Quintor (proces %1) prowadzi tam swoją niedokończoną grę</translation>
     </message>
     <message>
-        <source>its clock is ahead of the throw&apos;s</source>
-        <translation>jej zegar wyprzedza zegar rzutu</translation>
-    </message>
-    <message>
         <source>dice %1 and %2 lie inside each other</source>
         <translation>kości %1 i %2 leżą jedna w drugiej</translation>
     </message>
     <message>
         <source>it is larger than a saved game can be (over %1 KiB)</source>
         <translation>jest większy, niż może być zapisana gra (ponad %1 KiB)</translation>
+    </message>
+    <message>
+        <source>%1 message is not one the game shows there</source>
+        <translation>%1: gra nie pokazuje tam takiego komunikatu</translation>
+    </message>
+    <message>
+        <source>the prompt&apos;s</source>
+        <translation>wiersz polecenia</translation>
+    </message>
+    <message>
+        <source>the hint&apos;s</source>
+        <translation>wiersz podpowiedzi</translation>
+    </message>
+    <message>
+        <source>%1 message &quot;%2&quot; is unknown</source>
+        <translation>%1: komunikat „%2” jest nieznany</translation>
+    </message>
+    <message>
+        <source>%1 message is unknown</source>
+        <translation>%1: komunikat jest nieznany</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1426,6 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <translation>%1 nie jest katalogiem</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>nie można zapisywać w katalogu %1</translation>
-    </message>
-    <message>
-        <source>%1 is in the way of the settings lock</source>
-        <translation>%1 zajmuje miejsce blokady ustawień</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>nie można utworzyć katalogu %1</translation>
     </message>
@@ -1373,6 +1476,10 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
     <message>
         <source>%1 is kept as it is: %2</source>
         <translation>%1 pozostaje bez zmian: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written: %2</source>
+        <translation>nie można zapisywać w katalogu %1: %2</translation>
     </message>
 </context>
 </TS>

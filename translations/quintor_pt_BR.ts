@@ -206,6 +206,69 @@
         <extracomment>Standard error, when the game was asked to end and its saving hangs. %1 is a number of seconds.</extracomment>
         <translation>o encerramento levou mais de %1 s e foi interrompido: as configurações ou a partida em andamento podem não ter sido salvas</translation>
     </message>
+    <message>
+        <source>throw the dice</source>
+        <translation>joga os dados</translation>
+    </message>
+    <message>
+        <source>hold a die or put it back, counted from the left</source>
+        <translation>guarda um dado ou o devolve, contando da esquerda</translation>
+    </message>
+    <message>
+        <source>light a free category</source>
+        <translation>acende uma categoria livre</translation>
+    </message>
+    <message>
+        <source>record the lit category</source>
+        <translation>marca a categoria acesa</translation>
+    </message>
+    <message>
+        <source>turn the table</source>
+        <translation>gira a mesa</translation>
+    </message>
+    <message>
+        <source>look from higher up or lower down</source>
+        <translation>olha de mais alto ou de mais baixo</translation>
+    </message>
+    <message>
+        <source>zoom in or out</source>
+        <translation>aproxima ou afasta</translation>
+    </message>
+    <message>
+        <source>put the view back as at the first start</source>
+        <translation>devolve a vista a como estava na primeira vez</translation>
+    </message>
+    <message>
+        <source>in the computer&apos;s turn: its next step at once</source>
+        <translation>na vez do computador: o próximo passo dele na hora</translation>
+    </message>
+    <message>
+        <source>the help page, with every key</source>
+        <translation>a página de ajuda, com todas as teclas</translation>
+    </message>
+    <message>
+        <source>Keys in play:</source>
+        <extracomment>--help: the heading of the list of keys, after Qt&apos;s &quot;Options:&quot;.</extracomment>
+        <translation>Teclas durante o jogo:</translation>
+    </message>
+</context>
+<context>
+    <name>EndGame</name>
+    <message>
+        <source>End this game? It will not be recorded.</source>
+        <extracomment>Asked when End Game is pressed: a game ended before its card is full is not kept in the records.</extracomment>
+        <translation>Encerrar este jogo? Ele não será registrado.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answer to &quot;End this game?&quot;: ends it. The letter after &amp; answers from the keyboard; it must differ from No&apos;s.</extracomment>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answer to &quot;End this game?&quot;: goes on playing. The letter after &amp; answers from the keyboard.</extracomment>
+        <translation>&amp;Não</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -345,6 +408,21 @@ Os dados do jogo foram procurados em:
         <source>Human</source>
         <translation>Humano</translation>
     </message>
+    <message>
+        <source>Extra throw</source>
+        <extracomment>Beside the End Game button, 21-pixel font: the dice show the player&apos;s once-per-game third throw. At most about 620 pixels wide, with &quot;Throw %1 of %2 · extra throw left&quot;.</extracomment>
+        <translation>Jogada extra</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2 · extra throw left</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player may still throw a third time once in this game. At most about 620 pixels wide.</extracomment>
+        <translation>Jogada %1 de %2 · jogada extra ainda disponível</translation>
+    </message>
+    <message>
+        <source>Throw %1 of %2</source>
+        <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player&apos;s extra throw is used up. At most about 620 pixels wide.</extracomment>
+        <translation>Jogada %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>KeptFile</name>
@@ -402,7 +480,7 @@ Os dados do jogo foram procurados em:
     </message>
     <message>
         <source>End Game</source>
-        <extracomment>Push button of the game screen: ends the game at once and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
+        <extracomment>Push button of the game screen: ends the game, once the player says so, and shows the results. Same room as &quot;Roll Again&quot;.</extracomment>
         <translation>Encerrar</translation>
     </message>
     <message>
@@ -478,6 +556,11 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <extracomment>Records screen: the page after. 40-pixel font, bottom right.</extracomment>
         <translation>Próxima</translation>
     </message>
+    <message>
+        <source>Reset view</source>
+        <extracomment>Options screen item at the bottom right: puts the camera and the score sheet back as at the first start. 40-pixel font; about 300 pixels of room.</extracomment>
+        <translation>Vista inicial</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -530,6 +613,26 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <source>Desktop&apos;s language</source>
         <extracomment>Options screen: the language choice that follows the desktop&apos;s language. 25-pixel font.</extracomment>
         <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Options screen: the computer&apos;s pace, a quarter of the usual pauses. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>Options screen: the computer&apos;s usual pace, a person can follow every step. 25-pixel font; about 200 pixels of room.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Computer speed</source>
+        <extracomment>Options screen: caption before the computer&apos;s pace (Normal or Fast), 21-pixel font; about 280 pixels of room.</extracomment>
+        <translation>Velocidade do computador</translation>
+    </message>
+    <message>
+        <source>View reset.</source>
+        <extracomment>Options screen: said over &quot;Reset view&quot; once it is chosen, 21-pixel font, right-aligned; about 240 pixels of room.</extracomment>
+        <translation>Vista restaurada.</translation>
     </message>
 </context>
 <context>
@@ -822,14 +925,6 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
     <message>
         <source>Recent totals, oldest first</source>
         <translation>Últimos totais, o mais antigo primeiro</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>Anterior</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Próxima</translation>
     </message>
     <message>
         <source>The records file cannot be read, so this game is not recorded; the file is left as it is.</source>
@@ -1238,16 +1333,32 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <translation>outra cópia do Quintor (processo %1) tem ali seu jogo inacabado em andamento</translation>
     </message>
     <message>
-        <source>its clock is ahead of the throw&apos;s</source>
-        <translation>o relógio dele está adiantado em relação ao da jogada</translation>
-    </message>
-    <message>
         <source>dice %1 and %2 lie inside each other</source>
         <translation>os dados %1 e %2 estão um dentro do outro</translation>
     </message>
     <message>
         <source>it is larger than a saved game can be (over %1 KiB)</source>
         <translation>é maior do que um jogo salvo pode ser (mais de %1 KiB)</translation>
+    </message>
+    <message>
+        <source>%1 message is not one the game shows there</source>
+        <translation>a mensagem (%1) não é uma das que o jogo mostra ali</translation>
+    </message>
+    <message>
+        <source>the prompt&apos;s</source>
+        <translation>linha de instrução</translation>
+    </message>
+    <message>
+        <source>the hint&apos;s</source>
+        <translation>linha de dica</translation>
+    </message>
+    <message>
+        <source>%1 message &quot;%2&quot; is unknown</source>
+        <translation>a mensagem “%2” (%1) é desconhecida</translation>
+    </message>
+    <message>
+        <source>%1 message is unknown</source>
+        <translation>a mensagem (%1) é desconhecida</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1426,6 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
         <translation>%1 não é uma pasta</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>não é possível gravar na pasta %1</translation>
-    </message>
-    <message>
-        <source>%1 is in the way of the settings lock</source>
-        <translation>%1 impede a criação da trava das configurações</translation>
-    </message>
-    <message>
         <source>the folder %1 cannot be made</source>
         <translation>não é possível criar a pasta %1</translation>
     </message>
@@ -1373,6 +1476,10 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
     <message>
         <source>%1 is kept as it is: %2</source>
         <translation>%1 é mantido como está: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written: %2</source>
+        <translation>não é possível gravar na pasta %1: %2</translation>
     </message>
 </context>
 </TS>
