@@ -156,8 +156,11 @@ play() {
             click "$row_x" "$(row_y "$row")" 1
         done
     done
-    # End Game, at the bottom left, shows the results.
-    click "$end_game_x" "$end_game_y" 1.5
+    # End Game, at the bottom left, asks first; Enter says yes, and the
+    # results come up.
+    click "$end_game_x" "$end_game_y" 1
+    xdotool key Return
+    sleep 1.5
     [ -z "${3:-}" ] || shoot "$3"
     stop_game_window
 }
