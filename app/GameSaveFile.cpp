@@ -21,8 +21,6 @@
 
 namespace {
 
-QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
-
 // The view must be one the mouse could have made for this window.
 QString ViewProblem(const TWindowFrame& Frame, const TPlayerView& View)
 {
@@ -152,7 +150,7 @@ TSavedGameLoad TGameSaveFile::Load(const TWindowFrame& Frame)
         return load;
     case TLook::TKind::LeftAlone:
         load.Problem = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be continued: %2. It is left as it is.")
-                           .arg(Quoted(FPath), look.Why);
+                           .arg(QuotedPath(FPath), look.Why);
         return load;
     case TLook::TKind::Damaged:
         break;
@@ -163,10 +161,10 @@ TSavedGameLoad TGameSaveFile::Load(const TWindowFrame& Frame)
                                         QDateTime::currentDateTime(), &moveProblem);
     if (!aside.isEmpty())
         load.Problem = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be continued: %2. It was moved aside to %3.")
-                           .arg(Quoted(FPath), look.Why, Quoted(aside));
+                           .arg(QuotedPath(FPath), look.Why, QuotedPath(aside));
     else
         load.Problem = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be continued: %2. It could not be moved aside: %3.")
-                           .arg(Quoted(FPath), look.Why, moveProblem);
+                           .arg(QuotedPath(FPath), look.Why, moveProblem);
     return load;
 }
 
@@ -176,7 +174,7 @@ TSavedGameLoad TGameSaveFile::Continue(const TWindowFrame& Frame)
     if (QString why; load.Game && !FClaim.Take(&why)) {
         load.Game.reset();
         load.Problem = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be continued: %2. It is left as it is.")
-                           .arg(Quoted(FPath), why);
+                           .arg(QuotedPath(FPath), why);
     }
     return load;
 }
@@ -210,9 +208,9 @@ bool TGameSaveFile::Save(const TSavedGame& Saved, QString* Problem)
 {
     const QString folder = QFileInfo(FPath).absolutePath();
     if (!QDir().mkpath(folder))
-        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved: the folder %1 cannot be made").arg(Quoted(folder)));
+        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved: the folder %1 cannot be made").arg(QuotedPath(folder)));
     const auto refused = [&](const QString& Why) {
-        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved to %1: %2").arg(Quoted(FPath), Why));
+        return Fail(Problem, QCoreApplication::translate("SavedGame", "The game cannot be saved to %1: %2").arg(QuotedPath(FPath), Why));
     };
     // Held from the look at the old file to the rename: no other copy
     // writes in between.

@@ -16,8 +16,6 @@ namespace {
 // About what a lock file holds (a process id, a host and a program name).
 constexpr qint64 LockProbeBytes = 64;
 
-QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
-
 QByteArray Encoded(const QString& Path) { return QFile::encodeName(Path); }
 
 bool Fail(QString* Why, const QString& Reason)
@@ -61,10 +59,10 @@ QString KeptFileLockBlocker(const QString& Path)
     const QString lockPath = Path + QStringLiteral(".lock");
     const QFileInfo lock(lockPath);
     if ((lock.exists() && !lock.isFile()) || (lock.isSymLink() && !lock.exists()))
-        return QCoreApplication::translate("KeptFile", "%1 is in the way of its lock: it is not a regular file").arg(Quoted(lockPath));
+        return QCoreApplication::translate("KeptFile", "%1 is in the way of its lock: it is not a regular file").arg(QuotedPath(lockPath));
     const QString folder = QFileInfo(Path).absolutePath();
     if (!QFileInfo(folder).isDir())
-        return QCoreApplication::translate("KeptFile", "the folder %1 does not exist").arg(Quoted(folder));
+        return QCoreApplication::translate("KeptFile", "the folder %1 does not exist").arg(QuotedPath(folder));
     return {};
 }
 
@@ -159,6 +157,8 @@ void SyncFolder(const QString& Folder)
 }
 
 } // namespace
+
+QString QuotedPath(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
 
 QString KeptFileFault(int Error)
 {

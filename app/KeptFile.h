@@ -33,6 +33,10 @@ QString KeptFileLockBlocker(const QString& Path);
 // write failed. Empty when such a file can be written.
 QString NewFileFault(const QString& Folder, qint64 Bytes);
 
+// Path as every message about a kept file names it: in quotes, with the
+// system's separators.
+QString QuotedPath(const QString& Path);
+
 // The cause named by errno Error, in words a player understands: a full disk,
 // a read-only disk, no permission, not a regular file; the system's own
 // words for anything else.

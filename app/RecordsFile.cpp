@@ -17,8 +17,6 @@
 
 namespace {
 
-QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
-
 const char* const FormatName = "Quintor records";
 const char* const KindKeys[GameKindCount] = {"classic", "professional"};
 
@@ -206,26 +204,26 @@ TRecordsRead ReadRecordsFile(const QString& Path)
     QFile file(Path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return Outcome(TRecordsFileState::Unreadable, {},
-                       QCoreApplication::translate("Records", "The records file %1 cannot be read: %2").arg(Quoted(Path), info.isFile() ? file.errorString() : QCoreApplication::translate("Records", "not a file")));
+                       QCoreApplication::translate("Records", "The records file %1 cannot be read: %2").arg(QuotedPath(Path), info.isFile() ? file.errorString() : QCoreApplication::translate("Records", "not a file")));
     const QString damaged = QCoreApplication::translate("Records", "The records file %1 is damaged: %2");
     if (file.size() > LargestRecordsFile)
-        return Outcome(TRecordsFileState::Damaged, {}, damaged.arg(Quoted(Path), FarTooLarge()));
+        return Outcome(TRecordsFileState::Damaged, {}, damaged.arg(QuotedPath(Path), FarTooLarge()));
     // One byte more than allowed tells a file that grew since its size was
     // taken; nothing larger is ever held in memory.
     const QByteArray bytes = file.read(LargestRecordsFile + 1);
     if (file.error() != QFileDevice::NoError)
         return Outcome(TRecordsFileState::Unreadable, {},
-                       QCoreApplication::translate("Records", "The records file %1 cannot be read: %2").arg(Quoted(Path), file.errorString()));
+                       QCoreApplication::translate("Records", "The records file %1 cannot be read: %2").arg(QuotedPath(Path), file.errorString()));
     if (bytes.size() > LargestRecordsFile)
-        return Outcome(TRecordsFileState::Damaged, {}, damaged.arg(Quoted(Path), FarTooLarge()));
+        return Outcome(TRecordsFileState::Damaged, {}, damaged.arg(QuotedPath(Path), FarTooLarge()));
     QString fault;
     bool newer = false;
     TRecords records = RecordsFromJson(bytes, &fault, &newer);
     if (newer)
         return Outcome(TRecordsFileState::Newer, {},
-                       QCoreApplication::translate("Records", "The records file %1 is from a newer version of Quintor and is left as it is").arg(Quoted(Path)));
+                       QCoreApplication::translate("Records", "The records file %1 is from a newer version of Quintor and is left as it is").arg(QuotedPath(Path)));
     if (!fault.isEmpty())
-        return Outcome(TRecordsFileState::Damaged, {}, damaged.arg(Quoted(Path), fault));
+        return Outcome(TRecordsFileState::Damaged, {}, damaged.arg(QuotedPath(Path), fault));
     return Outcome(TRecordsFileState::Read, std::move(records), {});
 }
 
@@ -234,12 +232,12 @@ TRecordsWrite AddGameToRecordsFile(const QString& Path, const TFinishedGame& Gam
     TRecordsWrite result;
     const QString folder = QFileInfo(Path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        result.Problem = QCoreApplication::translate("Records", "This game is not recorded: the folder %1 cannot be made").arg(Quoted(folder));
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded: the folder %1 cannot be made").arg(QuotedPath(folder));
         return result;
     }
     QLockFile lock(Path + QStringLiteral(".lock"));
     if (QString why; !LockKeptFile(lock, Path, RecordsLockWaitMs, &why)) {
-        result.Problem = QCoreApplication::translate("Records", "This game is not recorded in %1: %2").arg(Quoted(Path), why);
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded in %1: %2").arg(QuotedPath(Path), why);
         return result;
     }
 
@@ -261,14 +259,14 @@ TRecordsWrite AddGameToRecordsFile(const QString& Path, const TFinishedGame& Gam
     // A name that is not plain, or a value no game makes, would have the
     // next read refuse the whole file.
     if (const QString fault = WrittenFault(bytes); !fault.isEmpty()) {
-        result.Problem = QCoreApplication::translate("Records", "This game is not recorded in %1: the records would not read back: %2").arg(Quoted(Path), fault);
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded in %1: the records would not read back: %2").arg(QuotedPath(Path), fault);
         return result;
     }
     // QSaveFile alone is not enough here: on a nearly full disk its commit
     // renamed a file whose buffered write had failed, leaving the records
     // empty.
     if (QString why; !WriteKeptFile(Path, bytes, &why)) {
-        result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1 cannot be written: %2").arg(Quoted(Path), why);
+        result.Problem = QCoreApplication::translate("Records", "This game is not recorded: %1 cannot be written: %2").arg(QuotedPath(Path), why);
         return result;
     }
     result.Written = true;

@@ -1,6 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include "app/AsideFile.h"
+#include "app/KeptFile.h"
 #include "app/SettingsPath.h"
 #include "app/SettingsStore.h"
 #include "app/Themes.h"
@@ -11,8 +12,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
 
 // The damaged file goes where the player can still look at it; the game goes
 // on with the first-run values and writes a fresh file.
@@ -25,9 +24,9 @@ QString SetAside(const QString& Path, const QString& Damage)
     const QString aside = MoveFileAside(file, file, QDateTime::currentDateTime(), &problem);
     if (!aside.isEmpty())
         return QCoreApplication::translate("Settings", "The settings file %1 cannot be used: %2. It was moved aside to %3, and the game starts with the default settings.")
-            .arg(Quoted(Path), Damage, Quoted(aside));
+            .arg(QuotedPath(Path), Damage, QuotedPath(aside));
     return QCoreApplication::translate("Settings", "The settings file %1 cannot be used: %2. It could not be moved aside: %3. The game starts with the default settings.")
-        .arg(Quoted(Path), Damage, problem);
+        .arg(QuotedPath(Path), Damage, problem);
 }
 
 } // namespace

@@ -20,8 +20,6 @@ constexpr qint64 SettingsProbeBytes = 1024;
 // QSettings' own name for the lock beside the file it writes.
 QString LockPath(const QString& Path) { return Path + QStringLiteral(".lock"); }
 
-QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
-
 // The nearest folder of Path that exists (or whatever stands in its place),
 // since writing creates the missing ones below it.
 QFileInfo NearestExistingFolder(const QString& Path)
@@ -42,20 +40,20 @@ QString WhyNotWritable(const QString& Path)
         return QCoreApplication::translate("Settings", "there is no configuration folder");
     const QFileInfo file(Path);
     if (file.isSymLink() && !file.exists())
-        return QCoreApplication::translate("Settings", "%1 is a link to a file that does not exist").arg(Quoted(Path));
+        return QCoreApplication::translate("Settings", "%1 is a link to a file that does not exist").arg(QuotedPath(Path));
     if (file.exists() && !file.isFile())
-        return QCoreApplication::translate("Settings", "%1 is not a regular file").arg(Quoted(Path));
+        return QCoreApplication::translate("Settings", "%1 is not a regular file").arg(QuotedPath(Path));
     if (file.exists() && !file.isWritable())
-        return QCoreApplication::translate("Settings", "%1 is read-only").arg(Quoted(Path));
+        return QCoreApplication::translate("Settings", "%1 is read-only").arg(QuotedPath(Path));
     const QFileInfo folder = NearestExistingFolder(Path);
     if (!folder.exists())
-        return QCoreApplication::translate("Settings", "%1 does not exist").arg(Quoted(folder.absoluteFilePath()));
+        return QCoreApplication::translate("Settings", "%1 does not exist").arg(QuotedPath(folder.absoluteFilePath()));
     if (!folder.isDir())
-        return QCoreApplication::translate("Settings", "%1 is not a folder").arg(Quoted(folder.absoluteFilePath()));
+        return QCoreApplication::translate("Settings", "%1 is not a folder").arg(QuotedPath(folder.absoluteFilePath()));
     if (!folder.isWritable()) {
         const QString fault = NewFileFault(folder.absoluteFilePath(), SettingsProbeBytes);
         return QCoreApplication::translate("Settings", "the folder %1 cannot be written: %2")
-            .arg(Quoted(folder.absoluteFilePath()), fault.isEmpty() ? KeptFileFault(EACCES) : fault);
+            .arg(QuotedPath(folder.absoluteFilePath()), fault.isEmpty() ? KeptFileFault(EACCES) : fault);
     }
     // A missing folder is made before the lock is taken; only something in
     // the lock's place stops it.

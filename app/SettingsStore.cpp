@@ -17,8 +17,6 @@
 
 namespace {
 
-QString Quoted(const QString& Path) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(Path)); }
-
 // The INI file keeps numbers as text: a number of ours compares with the
 // file's as the text it becomes.
 QVariant DiskForm(const QVariant& Value)
@@ -98,14 +96,14 @@ std::optional<QByteArray> ComposedSettings(const QString& Target, const QByteArr
     // beside it shows the cause (a full disk, the largest file allowed).
     const auto cutShort = [&](const QString& Why) {
         const QString fault = NewFileFault(QFileInfo(Target).absolutePath(), Previous.size() + ComposeProbeMargin);
-        Fail(Problem, QCoreApplication::translate("Settings", "%1 could not be written in full: %2").arg(Quoted(Target), fault.isEmpty() ? Why : fault));
+        Fail(Problem, QCoreApplication::translate("Settings", "%1 could not be written in full: %2").arg(QuotedPath(Target), fault.isEmpty() ? Why : fault));
         return std::nullopt;
     };
     QTemporaryFile scratch(scratchTemplate);
     scratch.setAutoRemove(false);
     if (!scratch.open()) {
         Fail(Problem, QCoreApplication::translate("Settings", "a new copy of %1 cannot be made beside it: %2")
-                          .arg(Quoted(Target), scratch.errorString()));
+                          .arg(QuotedPath(Target), scratch.errorString()));
         return std::nullopt;
     }
     const QString scratchPath = scratch.fileName();
@@ -191,12 +189,12 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     // The lock lives beside the file, so its folder must exist first.
     const QString folder = QFileInfo(Path).absolutePath();
     if (!QDir().mkpath(folder))
-        return Fail(Problem, QCoreApplication::translate("Settings", "the folder %1 cannot be made").arg(Quoted(folder)));
+        return Fail(Problem, QCoreApplication::translate("Settings", "the folder %1 cannot be made").arg(QuotedPath(folder)));
     // The lock QSettings itself takes: a copy of the game that still writes
     // through QSettings waits for this one, and this one for it.
     QLockFile lock(Path + QStringLiteral(".lock"));
     if (QString why; !LockKeptFile(lock, Path, SettingsLockWaitMs, &why))
-        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be written: %2").arg(Quoted(Path), why));
+        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be written: %2").arg(QuotedPath(Path), why));
 
     // A link to a file is followed: the file it names is replaced, the link
     // stays.
@@ -206,10 +204,10 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     if (QFileInfo::exists(target)) {
         QFile file(target);
         if (!file.open(QIODevice::ReadOnly))
-            return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be read: %2").arg(Quoted(target), file.errorString()));
+            return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be read: %2").arg(QuotedPath(target), file.errorString()));
         previous = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be read: %2").arg(Quoted(target), file.errorString()));
+            return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be read: %2").arg(QuotedPath(target), file.errorString()));
     }
     // A file damaged since start-up is kept for the next start to set aside.
     QString damage;
@@ -218,7 +216,7 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
         return settings ? StoredValuesIn(*settings) : TStoredValues();
     }();
     if (!damage.isEmpty())
-        return Fail(Problem, QCoreApplication::translate("Settings", "%1 is kept as it is: %2").arg(Quoted(target), damage));
+        return Fail(Problem, QCoreApplication::translate("Settings", "%1 is kept as it is: %2").arg(QuotedPath(target), damage));
 
     // What the file should hold: what it holds now, with the values this
     // copy changed, and the ones nobody else changed either (which puts
@@ -260,7 +258,7 @@ bool WriteSettingsMerged(const TSettingValues& Ours, const QString& Path, TSetti
     if (!bytes)
         return false;
     if (QString why; !WriteKeptFile(target, *bytes, &why))
-        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be written: %2").arg(Quoted(target), why));
+        return Fail(Problem, QCoreApplication::translate("Settings", "%1 cannot be written: %2").arg(QuotedPath(target), why));
     remember();
     return true;
 }
