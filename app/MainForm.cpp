@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include "app/AccessibleGame.h"
+#include "app/AccessibleWatch.h"
 #include "app/GameSaveFile.h"
 #include "app/Languages.h"
 #include "app/NameBox.h"
@@ -26,6 +28,7 @@
 #include "scene/FrameTick.h"
 #include "view3d/Camera.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -71,6 +74,10 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
     Sounds = std::make_unique<TSoundAndMusic>(State.Options, State.Random, State.DataDir, *MusicPlayer, *DropSound,
                                               [this](const QString& Error) { ReportOnce(Error); });
     State.Options.LanguagesOffered = OfferedTranslations();
+    // Before the first control is made: a screen reader may ask for any of
+    // them as soon as it is there.
+    InstallGameAccessibility();
+    FAccessibleWatch = std::make_unique<TAccessibleWatch>(*this);
     CreateControls();
     CreateSettingsKeeper();
 
@@ -184,6 +191,15 @@ void TMainForm::CreateControls()
         SyncWithState();
     });
     connect(EndGame, &QPushButton::clicked, this, &TMainForm::AskToEndGame);
+    NameControls();
+
+    // A press that came as no input to the window (a screen reader's, or a
+    // call of click()) changes what is shown all the same: the drawing
+    // wakes, as the event filter wakes it for the mouse and the keys.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::clicked, this, &TMainForm::WakeUp);
+    for (TImageButton* button : findChildren<TImageButton*>())
+        connect(button, &TImageButton::clicked, this, &TMainForm::WakeUp);
 
     // Keys pressed on a control pass the window's key map first.
     installEventFilter(this);
@@ -401,6 +417,7 @@ void TMainForm::RetranslateControls()
             PlayerName[p]->setText(fresh);
         FStartingNames[p] = fresh;
     }
+    NameControls();
 }
 
 void TMainForm::RestartAtChosenSize()
@@ -532,6 +549,7 @@ void TMainForm::SyncWithState()
     Advice->SetScheme(ThemeButtonScheme(State.Theme));
     KeepGameSaved();
     FSettingsKeeper->Look();
+    FAccessibleWatch->Look();
 }
 
 void TMainForm::GameTimerTimer()

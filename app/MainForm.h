@@ -26,6 +26,7 @@ class TMusicPlayer;
 class TSoundAndMusic;
 class TSettingsKeeper;
 class TGameSaveFile;
+class TAccessibleWatch;
 
 // The one window of the game. Everything the player sees is composed in the
 // back buffer by the logic and copied here; the only real child controls are
@@ -141,6 +142,15 @@ public:
     // Input came, or the logic took a step between ticks: a sleeping drawing
     // timer ticks again, its first tick at once.
     void WakeUp();
+    // What a screen reader asks of the window (app/AccessibleGame.h), each
+    // by the path a click or a key takes, and each waking the drawing:
+    // a click in the middle of menu Item; die Number (1..5 from the left,
+    // as the keys number them) held or taken back; the throw key; free row
+    // Row recorded, as the keys would choose and record it.
+    void PressMenuItem(int Item);
+    void ToggleDie(int Number);
+    void ThrowInTray();
+    void RecordRow(int Row);
     // The frames' pace: the refresh rate of the screen the window is on.
     const TFramePace& FramePace() const { return FFramePace; }
 
@@ -169,6 +179,8 @@ private:
     // window's own texts with it.
     void ApplyLanguage();
     void RetranslateControls();
+    // The names a screen reader gives the controls, in the language in force.
+    void NameControls();
     void CreateControls();
     TImageButton* NewImageButton(const QRect& Geometry, int GroupIndex, bool AllowAllUp);
     bool LoadButtonPictures();
@@ -240,4 +252,6 @@ private:
     std::unique_ptr<TMusicPlayer> MusicPlayer;
     std::unique_ptr<TDropSound> DropSound;
     std::unique_ptr<TSoundAndMusic> Sounds;
+    // Tells a screen reader what changed since the last look.
+    std::unique_ptr<TAccessibleWatch> FAccessibleWatch;
 };

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/AccessibleWatch.h"
 #include "app/EndGameQuestion.h"
 #include "app/Languages.h"
 #include "app/SettingsKeeper.h"
@@ -232,6 +233,7 @@ void TMainForm::ScrTimerTimer()
     PlanMenuSleep(State.Timers, drawn);
     SyncTickTimers();
     FSettingsKeeper->Look();
+    FAccessibleWatch->Look();
 }
 
 // The box has turned itself over already; the set-up decides what it and

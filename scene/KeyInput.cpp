@@ -53,14 +53,6 @@ void MoveMenuLight(TGameState& State, const TMenuLayout& Menu, int Step)
     State.Input.KeyMenuItem = std::uint8_t(items[next]);
 }
 
-// The click in the middle of Item, found by the same test a mouse click
-// passes. Not at a corner: the text cells of neighbouring items overlap.
-TMenuClick ClickOnItem(const TMenuLayout& Menu, int Item)
-{
-    const TRect r = Menu.Rect(Item);
-    return MenuClick(Menu, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-}
-
 TKeyPress MenuKey(TGameState& State, TGameKey Key)
 {
     const TMenuLayout menu = MenuLayoutOf(State);
@@ -73,11 +65,11 @@ TKeyPress MenuKey(TGameState& State, TGameKey Key)
         break;
     case TGameKey::Enter:
         if (LitItemShown(menu, State.Input))
-            press = {true, ClickOnItem(menu, State.Input.KeyMenuItem)};
+            press = {true, MenuItemClick(menu, State.Input.KeyMenuItem)};
         break;
     case TGameKey::Escape:
         if (menu.Shown(miBack))
-            press = {true, ClickOnItem(menu, miBack)};
+            press = {true, MenuItemClick(menu, miBack)};
         break;
     case TGameKey::Left:
     case TGameKey::Right:
@@ -133,6 +125,16 @@ bool RowKeysAllowed(TGameState& State)
     return true;
 }
 
+// With a row lit and the dice valued, the click is a recording click.
+void RecordLitRow(TGameState& State)
+{
+    GameClick(State);
+    // The row was lit for these dice: once they are recorded the next turn
+    // starts with none, or the next player's Enter would take it unasked.
+    if (State.Play.ThrowPending || State.Play.GameOver)
+        State.Input.HoverCategory = 0;
+}
+
 void RecordKey(TGameState& State)
 {
     if (!RowKeysAllowed(State))
@@ -145,20 +147,7 @@ void RecordKey(TGameState& State)
         Refuse(State.Input, TRefusal::NoRowChosen, State.Host->TickCount());
         return;
     }
-    // With a row lit and the dice valued, the click is a recording click.
-    GameClick(State);
-    // The row was lit for these dice: once they are recorded the next turn
-    // starts with none, or the next player's Enter would take it unasked.
-    if (State.Play.ThrowPending || State.Play.GameOver)
-        State.Input.HoverCategory = 0;
-}
-
-void ThrowKey(TGameState& State)
-{
-    if (State.Play.IsComputer[State.Play.CurrentPlayer] || State.Play.ThrowPending)
-        GameClick(State);   // the throw, or the computer's refusal
-    else
-        Refuse(State.Input, TRefusal::AlreadyThrown, State.Host->TickCount());
+    RecordLitRow(State);
 }
 
 TKeyPress TrayKey(TGameState& State, TGameKey Key)
@@ -244,6 +233,28 @@ TGameKey GameKeyOf(int Key, Qt::KeyboardModifiers Modifiers)
     case Qt::Key_Home: return TGameKey::ResetView;
     default: return TGameKey::None;
     }
+}
+
+void ThrowKey(TGameState& State)
+{
+    if (State.Play.IsComputer[State.Play.CurrentPlayer] || State.Play.ThrowPending)
+        GameClick(State);   // the throw, or the computer's refusal
+    else
+        Refuse(State.Input, TRefusal::AlreadyThrown, State.Host->TickCount());
+}
+
+void RecordRowKey(TGameState& State, int Row)
+{
+    if (State.Timers.ScrTimer.Enabled || State.Play.GameOver || !RowKeysAllowed(State))
+        return;
+    // A row chosen by name has had the advice's say, as one the arrows lit.
+    DropAdvice(State.Advice);
+    State.Input.HoverCategory = std::uint8_t(Row >= 1 && Row <= CategoryCount ? Row : 0);
+    if (State.Input.HoverCategory == 0) {
+        Refuse(State.Input, TRefusal::NoRowChosen, State.Host->TickCount());
+        return;
+    }
+    RecordLitRow(State);
 }
 
 bool KeyRepeats(TGameKey Key)

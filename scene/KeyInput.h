@@ -52,6 +52,16 @@ struct TKeyPress {
 TKeyPress KeyPress(TGameState& State, TGameKey Key, bool AutoRepeat = false);
 bool KeyRepeats(TGameKey Key);
 
+// The throw key in a turn of play: the throw when it is due, the
+// computer's refusal in its turn, else the refusal that the dice are
+// thrown already.
+void ThrowKey(TGameState& State);
+// Row (1..12) chosen and recorded at once, as Up or Down lighting it and
+// Enter would: refused as they are (the computer's turn, no throw yet,
+// dice rolling) and then as a click on that row is (filled, a Bonus too
+// early).
+void RecordRowKey(TGameState& State, int Row);
+
 // Whether the window should take Key from the control that has the focus on
 // the menu screen of Menu: the set-up boxes keep Space, Tab and the
 // letters, and Enter while no menu item is lit.

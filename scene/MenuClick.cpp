@@ -50,3 +50,9 @@ TMenuClick MenuClick(const TMenuLayout& Layout, int X, int Y)
             return command.Click;
     return {};
 }
+
+TMenuClick MenuItemClick(const TMenuLayout& Layout, int Item)
+{
+    const TRect r = Layout.Rect(Item);
+    return MenuClick(Layout, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}

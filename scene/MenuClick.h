@@ -42,3 +42,8 @@ TComputerSpeed ComputerSpeedAfter(TComputerSpeed Speed);
 
 // What the item of Layout under (X, Y) asks for.
 TMenuClick MenuClick(const TMenuLayout& Layout, int X, int Y);
+
+// What a click in the middle of Item asks for, found by the same test a
+// mouse click passes; Enter and every other press of an item go this way.
+// Not at a corner: the text cells of neighbouring items overlap.
+TMenuClick MenuItemClick(const TMenuLayout& Layout, int Item);

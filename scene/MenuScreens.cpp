@@ -144,15 +144,12 @@ void DrawViewResetNote(const TMenuLayout& Layout, QPainter& Canvas)
 void DrawAbout(const TMenuLook& Look, QPainter& Canvas)
 {
     Canvas.setFont(GameFont(MenuLinePoints));
-    // The version number comes from the build; only the word around it is the translator's.
-    const QString version = QString::fromUtf8(AboutVersionLine).section(QLatin1Char(' '), 1);
-    //: About screen; %1 is the version number.
-    DrawMenuText(Look.Client, Canvas, QCoreApplication::translate("About", "Version %1").arg(version), mpCentredAtY, 0, 200, 2);
-    DrawMenuText(Look.Client, Canvas, QCoreApplication::translate("About", AboutAuthorLine), mpCentredAtY, 0, 250, 2);
+    const QStringList lines = AboutLines();
+    DrawMenuText(Look.Client, Canvas, lines[0], mpCentredAtY, 0, 200, 2);
+    DrawMenuText(Look.Client, Canvas, lines[1], mpCentredAtY, 0, 250, 2);
     DrawItems(Look.Layout, {miEmail, miWeb}, Canvas);
-    DrawMenuText(Look.Client, Canvas, QCoreApplication::translate("About", AboutCopyrightLine), mpCentredAtY, 0, 400, 2);
-    //: About screen: the F1 key opens the help page.
-    DrawMenuText(Look.Client, Canvas, QCoreApplication::translate("About", "F1: keys and rules"), mpCentredAtY, 0, 450, 2);
+    DrawMenuText(Look.Client, Canvas, lines[2], mpCentredAtY, 0, 400, 2);
+    DrawMenuText(Look.Client, Canvas, lines[3], mpCentredAtY, 0, 450, 2);
 }
 
 // The screen of Look without its lit item, back to front.
@@ -267,4 +264,15 @@ bool DrawMenuScreen(const TMenuLook& Look, const TTheme& Theme, TSceneCaches& Ca
 bool ComposeMenuFrame(TGameState& State)
 {
     return DrawMenuScreen(MenuLookOf(State), State.Theme, State.Caches, State.Frame.BackBuffer);
+}
+
+QStringList AboutLines()
+{
+    // The version number comes from the build; only the word around it is the translator's.
+    const QString version = QString::fromUtf8(AboutVersionLine).section(QLatin1Char(' '), 1);
+    //: About screen; %1 is the version number.
+    return {QCoreApplication::translate("About", "Version %1").arg(version),
+            QCoreApplication::translate("About", AboutAuthorLine), QCoreApplication::translate("About", AboutCopyrightLine),
+            //: About screen: the F1 key opens the help page.
+            QCoreApplication::translate("About", "F1: keys and rules")};
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QPainter;
@@ -23,6 +24,10 @@ inline const QColor MenuCaptionColour(128, 0, 0);
 // Client's size, in the painter's font, and returns the rectangle of its
 // face text.
 TRect DrawMenuText(QSize Client, QPainter& Canvas, const QString& Text, int Mode, int X, int Y, int Offset);
+
+// The lines the About screen writes, top to bottom, in the language in
+// force; the addresses between them are menu items.
+QStringList AboutLines();
 
 // Everything a menu screen's picture shows, read from the state once: the
 // screen is drawn from this, the theme's background and the caches alone.

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/SettingsKeeper.h"
 #include "controls/ImageButton.h"
+#include "controls/PushButton.h"
 #include "rules/GameTick.h"
 #include "rules/HeadlessGame.h"
 #include "rules/Refusal.h"
@@ -11,6 +12,8 @@
 #include "support/FixtureData.h"
 #include "support/TestState.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -398,6 +401,35 @@ TEST_F(SleepingWindow, InputWakesItAndTheFrameIsTheOneDrawnFromScratch)
     EXPECT_TRUE(state.Frame.BackBuffer == shown);
     Run(100);
     EXPECT_TRUE(DrawingTimersAsleep());
+}
+
+// A press that comes through the accessibility interface (a screen reader,
+// or a call of click()) brings the window no mouse or key event: the
+// drawing wakes for it all the same, and the next frame shows what it did.
+TEST_F(SleepingWindow, APressThroughTheAccessibilityInterfaceIsDrawnAtOnce)
+{
+    SimulateTimers();
+    StartGame(false);
+    ThrowAndRest();
+    const auto pressAndSeeItDrawn = [this](QWidget* Button, const char* What) {
+        Run(1000);
+        ASSERT_TRUE(DrawingTimersAsleep()) << What;
+        const QImage before = Form->State.Frame.BackBuffer.copy();
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Button);
+        ASSERT_TRUE(button && button->actionInterface()) << What;
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(Form->GameTimer.isActive()) << What << ": the drawing wakes";
+        const long long ticks = Timers.Track("GameTimer").Fired;
+        Run(0);
+        EXPECT_EQ(Timers.Track("GameTimer").Fired, ticks + 1) << What << ": a tick at once";
+        EXPECT_FALSE(Form->State.Frame.BackBuffer == before) << What << ": the next frame shows it";
+    };
+    pressAndSeeItDrawn(Form->Advice, "Advice");
+    ASSERT_TRUE(Form->State.Advice.Shown()) << "advice for the dice at rest";
+    SendKey(Qt::Key_1);
+    ASSERT_EQ(Form->State.Play.HeldCount, 1);
+    pressAndSeeItDrawn(Form->RollAgain, "Roll Again");
+    EXPECT_TRUE(Form->State.Play.ThrowPending) << "the dice not held are set up for the next throw";
 }
 
 // One computer player's turns, as the window plays them: the computer's
