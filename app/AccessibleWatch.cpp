@@ -34,13 +34,13 @@ QAccessible::State Changed(const QAccessible::State& A, const QAccessible::State
     return changed;
 }
 
-void Send(QAccessibleInterface* Object, QAccessible::Event Type)
+} // namespace
+
+void TAccessibleWatch::Send(QAccessibleInterface* Object, QAccessible::Event Type)
 {
     QAccessibleEvent event(Object, Type);
-    QAccessible::updateAccessibility(&event);
+    FTell(&event);
 }
-
-} // namespace
 
 std::vector<TAccessibleWatch::TSeen> TAccessibleWatch::Survey() const
 {
@@ -65,7 +65,7 @@ std::vector<TAccessibleWatch::TSeen> TAccessibleWatch::Survey() const
 
 void TAccessibleWatch::Look()
 {
-    if (!QAccessible::isActive()) {
+    if (!FListening()) {
         FLooked = false;
         return;
     }
@@ -96,7 +96,7 @@ void TAccessibleWatch::Look()
                 Send(seen.Object, QAccessible::DescriptionChanged);
             if (!SameStates(seen.State, before->State)) {
                 QAccessibleStateChangeEvent event(seen.Object, Changed(seen.State, before->State));
-                QAccessible::updateAccessibility(&event);
+                FTell(&event);
             }
         }
     }

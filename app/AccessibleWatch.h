@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -14,7 +15,11 @@ class QWidget;
 // while no assistive technology listens.
 class TAccessibleWatch {
 public:
-    explicit TAccessibleWatch(QWidget& Window) : FWindow(Window) {}
+    // Listening says whether a screen reader listens, Tell takes the news.
+    TAccessibleWatch(QWidget& Window, std::function<bool()> Listening, std::function<void(QAccessibleEvent*)> Tell)
+        : FWindow(Window), FListening(std::move(Listening)), FTell(std::move(Tell))
+    {
+    }
     void Look();
 
 private:
@@ -24,8 +29,11 @@ private:
         QAccessible::State State;
     };
     std::vector<TSeen> Survey() const;
+    void Send(QAccessibleInterface* Object, QAccessible::Event Type);
 
     QWidget& FWindow;
+    std::function<bool()> FListening;
+    std::function<void(QAccessibleEvent*)> FTell;
     bool FLooked = false;
     std::vector<TSeen> FSeen;
     QAccessibleInterface* FFocus = nullptr;

@@ -29,6 +29,7 @@
 #include "view3d/Camera.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -77,7 +78,14 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
     // Before the first control is made: a screen reader may ask for any of
     // them as soon as it is there.
     InstallGameAccessibility();
-    FAccessibleWatch = std::make_unique<TAccessibleWatch>(*this);
+    ScreenReaderListens = [] { return QAccessible::isActive(); };
+    TellScreenReader = [](QAccessibleEvent* Event) { QAccessible::updateAccessibility(Event); };
+    FAccessibleWatch = std::make_unique<TAccessibleWatch>(
+        *this, [this] { return ScreenReaderListens && ScreenReaderListens(); },
+        [this](QAccessibleEvent* Event) {
+            if (TellScreenReader)
+                TellScreenReader(Event);
+        });
     CreateControls();
     CreateSettingsKeeper();
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QAccessibleEvent;
 class QLineEdit;
 class QMessageBox;
 class TImageButton;
@@ -50,6 +51,13 @@ public:
     // saved: by default a message box that waits for no answer, shown on a
     // menu screen (never in the middle of play); tests catch it instead.
     std::function<void(const QString&)> ShowNotice;
+    // Whether a screen reader listens, so that the window tells it what
+    // changes: by default whether the desktop's accessibility is on; tests
+    // listen themselves.
+    std::function<bool()> ScreenReaderListens;
+    // Where that news goes: by default to Qt's accessibility, which hands it
+    // to the desktop's; tests catch it instead.
+    std::function<void(QAccessibleEvent*)> TellScreenReader;
     // Where the settings live; empty means the current user's settings file.
     QString SettingsPath;
     // Where the records are kept; empty means the current user's records file.
