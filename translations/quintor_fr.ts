@@ -25,6 +25,98 @@
     </message>
 </context>
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Total</source>
+        <extracomment>The score card&apos;s last row, as a screen reader names it.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <extracomment>A die&apos;s face as a screen reader says it (&quot;Die 2: five&quot;).</extracomment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>not thrown</source>
+        <extracomment>Said of a die before the turn&apos;s throw, in place of its face.</extracomment>
+        <translation>pas lancé</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <extracomment>Said of a die while the dice fly, in place of its face.</extracomment>
+        <translation>en train de rouler</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <extracomment>A die as a screen reader names it: %1 its number from the left (the key that holds it), %2 its face (&quot;five&quot;), &quot;rolling&quot; or &quot;not thrown&quot;.</extracomment>
+        <translation>Dé %1 : %2</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <extracomment>The box a player&apos;s name is typed in, as a screen reader names it; %1 the player&apos;s number.</extracomment>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Computer plays Player %1</source>
+        <extracomment>The set-up&apos;s check box that lets the computer play for a player, as a screen reader names it; %1 the player&apos;s number.</extracomment>
+        <translation>L'ordinateur joue pour le joueur %1</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>The score card as a table a screen reader reads: in play, and once the game has ended.</extracomment>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Score card</source>
+        <translation>Feuille de marque</translation>
+    </message>
+    <message>
+        <source>%1 if recorded now</source>
+        <extracomment>A free cell of the score card, as a screen reader describes it: what recording it would score with the dice shown.</extracomment>
+        <translation>%1 si inscrit maintenant</translation>
+    </message>
+    <message>
+        <source>Dice tray</source>
+        <extracomment>The tray the dice are thrown into, as a screen reader names it.</extracomment>
+        <translation>Piste de dés</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <extracomment>The tray&apos;s action for a screen reader: throws the dice, as a click in the tray does.</extracomment>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <extracomment>A free row&apos;s action for a screen reader: records the dice in it, as a click on the row does.</extracomment>
+        <translation>Inscrire</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn (%2)</source>
+        <extracomment>Whose turn it is, as a screen reader says it: %1 the player&apos;s name, %2 &quot;Human&quot; or &quot;Computer&quot; as written under it.</extracomment>
+        <translation>Au tour de %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Advice</name>
     <message>
         <source>%1 and %2</source>
