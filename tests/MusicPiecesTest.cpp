@@ -6,6 +6,7 @@
 #include "app/MusicPlayer.h"
 #include "app/MusicSource.h"
 #include "app/SoundAndMusic.h"
+#include "support/SpinEvents.h"
 #include "support/TestState.h"
 
 #include "Music.h"
@@ -13,11 +14,9 @@
 #include "Wave.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +24,7 @@
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -167,18 +167,6 @@ TEST(RenderComparison, RefusesAnotherPieceAndTheRightPieceAtAnotherRate)
 
 // ---- Damaged pieces ---------------------------------------------------------
 
-// Turns the event loop until Done holds or MaxMs have passed.
-bool SpinUntil(const std::function<bool()>& Done, int MaxMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done() && clock.elapsed() < MaxMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return Done();
-}
-
 // Three seconds of a quiet chord, stored as the game stores its pieces.
 QByteArray ShortPiece(int Channels = 2)
 {
@@ -203,6 +191,23 @@ QByteArray Scratched(QByteArray Bytes)
         Bytes[at] = char(Bytes[at] ^ 0x5A);
     return Bytes;
 }
+
+// The music logic on the real player, over the pieces in DataDir, with
+// every report it makes.
+struct TMusicRig {
+    TMusicRig(const QString& DataDir, std::uint32_t Seed)
+    {
+        InitTestState(State, &Host, Seed);
+        State.DataDir = DataDir;
+    }
+    TRecordingHost Host;
+    TGameState State;
+    TMusicPlayer Music;
+    TDropSound Drop;
+    QStringList Errors;
+    TSoundAndMusic Sounds{State.Options, State.Random, State.DataDir, Music, Drop,
+                          [this](const QString& Error) { Errors << Error; }};
+};
 
 struct TDamageCase {
     const char* Description;
@@ -254,18 +259,11 @@ TEST_P(DamagedPiece, IsReportedOnceWithTheReasonAndTheMusicStops)
 
     // Through the music logic: one report, the music stopped, the knock of
     // the dice still there, and the switch tries again.
-    TRecordingHost host;
-    TGameState state;
-    InitTestState(state, &host, 3);
-    state.DataDir = dir.path() + "/";
-    TMusicPlayer music;
-    TDropSound drop;
-    QStringList errors;
-    TSoundAndMusic sounds(state.Options, state.Random, state.DataDir, music, drop,
-                          [&](const QString& Error) { errors << Error; });
+    TMusicRig rig(dir.path() + "/", 3);
+    auto [sounds, music, errors] = std::tie(rig.Sounds, rig.Music, rig.Errors);
     sounds.StartMusic();
     SpinUntil([&] { return !errors.isEmpty(); }, 5000);
-    SpinUntil([] { return false; }, 100);
+    Spin(100);
     ASSERT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
     EXPECT_TRUE(errors[0].contains(GetParam().Reason)) << errors[0].toStdString();
     EXPECT_FALSE(music.IsOpen());
@@ -290,7 +288,7 @@ TEST(StoredPieceOpens, AndPlaysOnWithoutComplaint)
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
     // Long enough for the whole piece to be decoded.
-    SpinUntil([] { return false; }, 1000);
+    Spin(1000);
     EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
     EXPECT_FALSE(ended) << "a piece of a minute and more is still playing";
     player.Close();
@@ -318,15 +316,8 @@ TEST(OwnPieces, AWaveFileOfTheSameNumberIsPlayedInsteadOfTheStoredPiece)
 
     // Through the music logic and the real player: every piece it chooses
     // opens, the player's own among them.
-    TRecordingHost host;
-    TGameState state;
-    InitTestState(state, &host, 11);
-    state.DataDir = data;
-    TMusicPlayer music;
-    TDropSound drop;
-    QStringList errors;
-    TSoundAndMusic sounds(state.Options, state.Random, state.DataDir, music, drop,
-                          [&](const QString& Error) { errors << Error; });
+    TMusicRig rig(data, 11);
+    auto [sounds, music, errors] = std::tie(rig.Sounds, rig.Music, rig.Errors);
     sounds.StartMusic();
     QStringList chosen;
     for (int turn = 0; turn < 40 && !chosen.contains(data + "2.wav"); ++turn) {
@@ -337,7 +328,7 @@ TEST(OwnPieces, AWaveFileOfTheSameNumberIsPlayedInsteadOfTheStoredPiece)
     }
     EXPECT_TRUE(chosen.contains(data + "2.wav")) << chosen.join(' ').toStdString();
     EXPECT_FALSE(chosen.contains(data + "2.ogg")) << "the stored piece 2 is never played";
-    SpinUntil([] { return false; }, 200);
+    Spin(200);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -1,4 +1,5 @@
 #include "app/SoundAndMusic.h"
+#include "support/SpinEvents.h"
 #include "support/TestState.h"
 
 #include <QCoreApplication>
@@ -300,23 +301,6 @@ TEST_F(SoundAndMusicFake, PieceThatCannotBeDecodedIsReportedOnceAndNotFollowed)
 // These go through the real player. The machine may have no audio output, so
 // they check only what holds either way: nothing crashes, failures arrive
 // once, and the player's state matches what was asked of it.
-
-// Turns the event loop until Done holds or MaxMs have passed.
-bool SpinUntil(const std::function<bool()>& Done, int MaxMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done() && clock.elapsed() < MaxMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return Done();
-}
-
-void Spin(int Ms)
-{
-    SpinUntil([] { return false; }, Ms);
-}
 
 QString BuiltDataDir() { return QCoreApplication::applicationDirPath() + "/Data/"; }
 
