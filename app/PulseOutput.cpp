@@ -60,11 +60,11 @@ bool TPulseOutput::Connect()
         return false;
     }
 
-    pa_sample_spec spec;
-    spec.format = Format.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = std::uint32_t(Format.SampleRate);
-    spec.channels = std::uint8_t(Format.Channels);
-    Stream = pa_stream_new(Context, "Music", &spec, nullptr);
+    pa_sample_spec layout;
+    layout.format = Format.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    layout.rate = std::uint32_t(Format.SampleRate);
+    layout.channels = std::uint8_t(Format.Channels);
+    Stream = pa_stream_new(Context, "Music", &layout, nullptr);
     if (!Stream) {
         pa_threaded_mainloop_unlock(Loop);
         return false;
