@@ -16,6 +16,7 @@
 #include "Wave.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -193,6 +194,9 @@ int main(int argc, char** argv)
     for (int piece = 1; piece <= 3; ++piece) {
         const QByteArray& encoded = pieces[std::size_t(piece - 1)];
         ok &= !encoded.isEmpty() && Art::WriteFile(dir.filePath(QString("%1.ogg").arg(piece)), encoded);
+        // Earlier generators wrote the pieces here as WAVE files; left
+        // behind in a build folder, they would pass for a player's own.
+        QFile::remove(dir.filePath(QString("%1.wav").arg(piece)));
     }
     report("music");
 
