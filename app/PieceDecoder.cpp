@@ -48,8 +48,9 @@ bool TDecodedSound::Finished() const
 
 TPieceDecoder::TPieceDecoder(std::unique_ptr<IMusicSource> Source, qint64 LeadBytes, TEventHandler OnEvent)
     : Source(std::move(Source)), Pcm(this->Source->Format()),
-      // A file's announced length is a hint only: a damaged one may lie.
-      Decoded(std::make_shared<TDecodedSound>(std::min<qint64>(this->Source->ExpectedBytes(), 1 << 28))),
+      // A file's announced length is a hint only: a damaged one may lie, so
+      // no more than six minutes of CD sound are set aside on its word.
+      Decoded(std::make_shared<TDecodedSound>(std::min<qint64>(this->Source->ExpectedBytes(), 64 << 20))),
       Worker([this, LeadBytes, OnEvent = std::move(OnEvent)](std::stop_token Stop) { Run(Stop, LeadBytes, OnEvent); })
 {
 }
