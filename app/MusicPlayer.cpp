@@ -1,12 +1,13 @@
 #include "app/MusicPlayer.h"
 
-#include "app/WaveCheck.h"
-
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+
+namespace {
+
+qint64 BytesFor(const TPcmFormat& Format, qint64 Ms) { return Format.SampleRate * Ms / 1000 * Format.BytesPerFrame(); }
+
+} // namespace
 
 TMusicPlayer::TMusicPlayer(QObject* Parent) : QObject(Parent) {}
 
@@ -19,86 +20,90 @@ QString TMusicPlayer::FileName() const { return CurrentFile; }
 bool TMusicPlayer::Open(QString* Error)
 {
     Close();
-    // QSoundEffect only says asynchronously that a file failed to load; the
-    // common failures are caught here so that they can be told at once.
     const QFileInfo info(CurrentFile);
     if (!info.isFile() || !info.isReadable()) {
         if (Error)
             *Error = QCoreApplication::translate("Files", "Cannot open music file \"%1\": the file does not exist or cannot be read").arg(CurrentFile);
         return false;
     }
-    // A piece QSoundEffect cannot finish loading would never let go of it,
-    // so whatever it cannot play is refused before it sees it.
-    QFile file(CurrentFile);
-    const QString problem = file.open(QIODevice::ReadOnly) ? WaveProblem(file) : file.errorString();
-    file.close();
-    if (!problem.isEmpty()) {
+    QString problem;
+    std::unique_ptr<IMusicSource> source = OpenMusicSource(info.absoluteFilePath(), &problem);
+    if (!source) {
         if (Error)
             *Error = QCoreApplication::translate("Files", "Cannot open music file \"%1\": %2").arg(CurrentFile, problem);
         return false;
     }
     ++Generation;
-    Effect = new QSoundEffect(this);
-    connect(Effect, &QSoundEffect::playingChanged, this, &TMusicPlayer::PlayingChanged);
-    connect(Effect, &QSoundEffect::statusChanged, this, &TMusicPlayer::StatusChanged);
-    Effect->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    const quint64 piece = Generation;
+    const qint64 lead = BytesFor(source->Format(), TPulseOutput::BufferMs);
+    // Told from the decoding thread, acted on in the event loop, as a
+    // window message would be, and only while this piece is still open.
+    Decoder = std::make_unique<TPieceDecoder>(std::move(source), lead, [this, piece](TPieceDecoder::TEvent Event) {
+        QMetaObject::invokeMethod(this, [this, piece, Event] {
+            if (piece == Generation)
+                DecoderEvent(Event);
+        }, Qt::QueuedConnection);
+    });
     return true;
 }
 
 void TMusicPlayer::Play()
 {
-    if (!Effect || Effect->status() == QSoundEffect::Error)
+    if (!Decoder || Playing)
         return;
-    Started = false;
-    Effect->play();
+    Playing = true;
+    if (LeadReady)
+        StartOutput();
 }
 
 void TMusicPlayer::Close()
 {
-    if (!Effect)
+    if (!Decoder)
         return;
     ++Generation;
-    // Cut the effect off first: stopping and destroying it report
-    // "not playing", which must not pass for the end of the piece.
-    disconnect(Effect, nullptr, this, nullptr);
-    Effect->stop();
-    // This may run inside one of the effect's own signals; it goes when the
-    // event loop next turns, or with this player.
-    Effect->deleteLater();
-    Effect = nullptr;
-    Started = false;
+    // The output first: it reads what the decoder has made.
+    Output.reset();
+    Decoder.reset();
+    Playing = LeadReady = false;
 }
 
-bool TMusicPlayer::IsOpen() const { return Effect != nullptr; }
+bool TMusicPlayer::IsOpen() const { return Decoder != nullptr; }
 
-bool TMusicPlayer::IsPlaying() const { return Effect && Effect->isPlaying(); }
+bool TMusicPlayer::IsPlaying() const { return Playing; }
 
-void TMusicPlayer::PlayingChanged()
+void TMusicPlayer::DecoderEvent(TPieceDecoder::TEvent Event)
 {
-    if (Effect->isPlaying()) {
-        Started = true;
-        return;
+    switch (Event) {
+    case TPieceDecoder::TEvent::Lead:
+        LeadReady = true;
+        if (Playing)
+            StartOutput();
+        break;
+    case TPieceDecoder::TEvent::Finished:
+        // An output that ran ahead of the decoder is owed the rest.
+        if (Output)
+            Output->More();
+        break;
+    case TPieceDecoder::TEvent::Damaged:
+        Failed(QCoreApplication::translate("Files", "Cannot play music file \"%1\": the sound could not be decoded").arg(CurrentFile));
+        break;
     }
-    if (!Started)
-        return;
-    Started = false;
-    // Delivered from the event loop, as a window message would be, so the
-    // handler may close this player and open the next piece safely.
-    const quint64 piece = Generation;
-    QMetaObject::invokeMethod(this, [this, piece] {
-        if (piece == Generation)
-            Notify();
-    }, Qt::QueuedConnection);
 }
 
-void TMusicPlayer::StatusChanged()
+void TMusicPlayer::StartOutput()
 {
-    if (Effect->status() != QSoundEffect::Error)
+    if (Output)
         return;
     const quint64 piece = Generation;
-    const QString error = QCoreApplication::translate("Files", "Cannot play music file \"%1\": the sound could not be decoded").arg(CurrentFile);
-    QMetaObject::invokeMethod(this, [this, piece, error] {
-        if (piece == Generation)
-            Failed(error);
-    }, Qt::QueuedConnection);
+    // The end is told on the output's thread and acted on in the event loop,
+    // as a window message would be, so the handler may close this player and
+    // open the next piece safely.
+    Output = TPulseOutput::Start(Decoder->Format(), Decoder->Sound(), [this, piece] {
+        QMetaObject::invokeMethod(this, [this, piece] {
+            if (piece != Generation)
+                return;
+            Playing = false;
+            Notify();
+        }, Qt::QueuedConnection);
+    });
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/PieceDecoder.h"
+#include "app/PulseOutput.h"
+
 #include <QObject>
 #include <QString>
-#include <functional>
 
-class QSoundEffect;
+#include <functional>
+#include <memory>
 
 // A player of one music file at a time, as the music logic uses it: choose
 // the file, open it, play it with a notification when it ends, close it.
@@ -18,7 +21,8 @@ public:
     virtual void SetFileName(const QString& FileName) = 0;
     virtual QString FileName() const = 0;
     // Prepares the current file. False, with a reason naming the file, when
-    // it is missing or not a WAVE file; the player then stays closed.
+    // it is missing or not a sound file it can play (a WAVE file, or an Ogg
+    // Vorbis file by the name ending ".ogg"); the player then stays closed.
     virtual bool Open(QString* Error) = 0;
     // Starts an open file from its beginning and returns at once.
     virtual void Play() = 0;
@@ -55,9 +59,12 @@ private:
     TFailureHandler FailureHandler;
 };
 
-// The real player, on QSoundEffect (which loads the whole WAVE file and
-// works with and without an audio output). Without an audio output a piece
-// never ends, so the music simply stays silent.
+// The real player. A piece is decoded on a thread of its own (see
+// TPieceDecoder) and played through the sound server with a large buffer
+// (see TPulseOutput), so that music keeps the program awake a few times a
+// second rather than fifty. Without a sound server a piece never ends, so
+// the music simply stays silent; it is decoded all the same, and a damaged
+// one reported.
 class TMusicPlayer : public QObject, public IMusicPlayer {
 public:
     explicit TMusicPlayer(QObject* Parent = nullptr);
@@ -72,12 +79,14 @@ public:
     bool IsPlaying() const override;
 
 private:
-    void PlayingChanged();
-    void StatusChanged();
+    void DecoderEvent(TPieceDecoder::TEvent Event);
+    void StartOutput();
 
     QString CurrentFile;
-    QSoundEffect* Effect = nullptr;   // child of this; present while open
-    bool Started = false;             // the open piece has begun to play
+    std::unique_ptr<TPieceDecoder> Decoder;   // present while open
+    std::unique_ptr<TPulseOutput> Output;     // present while it plays to a sound server
+    bool Playing = false;     // asked to play, and neither ended nor closed
+    bool LeadReady = false;   // enough is decoded to start the output
     // Counts opens, so that a notification queued for a piece that has
     // since been closed is recognised and dropped.
     quint64 Generation = 0;

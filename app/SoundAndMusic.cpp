@@ -3,6 +3,8 @@
 #include "game/Options.h"
 #include "game/RandomSource.h"
 
+#include <QFileInfo>
+
 TSoundAndMusic::TSoundAndMusic(TOptions& Options, TRandomSource& Random, const QString& DataDir, IMusicPlayer& Music,
                                TDropSound& Drop, TErrorHandler OnError)
     : Options(Options), Random(Random), DataDir(DataDir), Music(Music), Drop(Drop), OnError(std::move(OnError))
@@ -13,11 +15,18 @@ TSoundAndMusic::TSoundAndMusic(TOptions& Options, TRandomSource& Random, const Q
 
 TSoundAndMusic::~TSoundAndMusic() { Music.SetHandlers({}, {}); }
 
+QString MusicPieceFile(const QString& DataDir, int Piece)
+{
+    const QString own = DataDir + QString::number(Piece) + QStringLiteral(".wav");
+    if (QFileInfo::exists(own))
+        return own;
+    return DataDir + QString::number(Piece) + QStringLiteral(".ogg");
+}
+
 void TSoundAndMusic::ChoosePiece()
 {
     Random.Reseed();
-    const int piece = Random.r(PieceCount) + 1;
-    Music.SetFileName(DataDir + QString::number(piece) + QStringLiteral(".wav"));
+    Music.SetFileName(MusicPieceFile(DataDir, Random.r(PieceCount) + 1));
 }
 
 void TSoundAndMusic::OpenAndPlay()

@@ -9,9 +9,14 @@
 struct TOptions;
 class TRandomSource;
 
+// The file of music piece Piece (1 ... 3) in DataDir: a player's own
+// "1.wav", "2.wav" or "3.wav" when there is one, otherwise the game's own
+// piece, stored compressed as "1.ogg", "2.ogg" or "3.ogg".
+QString MusicPieceFile(const QString& DataDir, int Piece);
+
 // The two sound sources and their switches: the drop sound at floor
 // contacts (SoundOn) and the background music (MusicOn), a random one of the
-// pieces "1.wav", "2.wav", "3.wav" in the data folder, one after another.
+// three pieces in the data folder, one after another (see MusicPieceFile).
 // The two are independent: neither switch touches the other source.
 class TSoundAndMusic {
 public:

@@ -12,7 +12,7 @@ constexpr qint64 ChunkHeaderBytes = 8;   // identifier, size
 constexpr qint64 FormatBytes = 16;       // the PCM part of a "fmt " chunk
 constexpr quint16 PcmFormat = 1;
 constexpr quint16 MaxChannels = 2;
-constexpr quint32 MinSampleRate = 1000, MaxSampleRate = 192000;
+constexpr qint64 MinSampleRate = 1000, MaxSampleRate = 192000;
 
 struct TFormat {
     quint16 Tag = 0, Channels = 0, BlockAlign = 0, BitsPerSample = 0;
@@ -42,10 +42,8 @@ QString FormatProblem(const TFormat& Format)
         return QCoreApplication::translate("Files", "the sound is not plain PCM (format %1)").arg(Format.Tag);
     if (Format.BitsPerSample != 8 && Format.BitsPerSample != 16)
         return QCoreApplication::translate("Files", "%1-bit samples cannot be played").arg(Format.BitsPerSample);
-    if (Format.Channels < 1 || Format.Channels > MaxChannels)
-        return QCoreApplication::translate("Files", "%1 channels cannot be played").arg(Format.Channels);
-    if (Format.SampleRate < MinSampleRate || Format.SampleRate > MaxSampleRate)
-        return QCoreApplication::translate("Files", "a sample rate of %1 Hz cannot be played").arg(Format.SampleRate);
+    if (const QString problem = ChannelsAndRateProblem(Format.Channels, Format.SampleRate); !problem.isEmpty())
+        return problem;
     if (Format.BlockAlign != Format.Channels * Format.BitsPerSample / 8)
         return QCoreApplication::translate("Files", "the block size %1 does not match the format").arg(Format.BlockAlign);
     return {};
@@ -53,7 +51,16 @@ QString FormatProblem(const TFormat& Format)
 
 } // namespace
 
-QString WaveProblem(QIODevice& File)
+QString ChannelsAndRateProblem(int Channels, qint64 SampleRate)
+{
+    if (Channels < 1 || Channels > MaxChannels)
+        return QCoreApplication::translate("Files", "%1 channels cannot be played").arg(Channels);
+    if (SampleRate < MinSampleRate || SampleRate > MaxSampleRate)
+        return QCoreApplication::translate("Files", "a sample rate of %1 Hz cannot be played").arg(SampleRate);
+    return {};
+}
+
+QString WaveProblem(QIODevice& File, TWaveLayout* Layout)
 {
     const QString notWave = QCoreApplication::translate("Files", "not a WAVE file");
     const qint64 fileSize = File.size();
@@ -91,6 +98,9 @@ QString WaveProblem(QIODevice& File)
                 return QCoreApplication::translate("Files", "the sound data comes before its format");
             if (size < format.BlockAlign)
                 return QCoreApplication::translate("Files", "there is no sound in the file");
+            if (Layout)
+                *Layout = {format.Channels, format.BitsPerSample, int(format.SampleRate), body,
+                           size - size % format.BlockAlign};
             return {};
         }
         // Chunks are padded to an even length.

@@ -16,6 +16,20 @@ class QIODevice;
 // a sound output can take, a block size that matches, and at least one
 // frame of sound.
 
-// Empty when File (open for reading, at any position) holds such a piece;
-// otherwise a short reason, such as "not a WAVE file".
-QString WaveProblem(QIODevice& File);
+// Where the sound of an accepted piece lies and how it is laid out.
+struct TWaveLayout {
+    int Channels = 0;
+    int BitsPerSample = 0;       // 8 (unsigned) or 16 (signed, little-endian)
+    int SampleRate = 0;
+    qint64 DataOffset = 0;       // the first byte of sound in the file
+    qint64 DataBytes = 0;        // whole frames only
+};
+
+// Empty when File (open for reading, at any position) holds such a piece,
+// whose layout then goes to Layout if given; otherwise a short reason, such
+// as "not a WAVE file".
+QString WaveProblem(QIODevice& File, TWaveLayout* Layout = nullptr);
+
+// Empty when a sound output can take sound of so many channels at this
+// rate, whatever the file that holds it; otherwise the reason.
+QString ChannelsAndRateProblem(int Channels, qint64 SampleRate);

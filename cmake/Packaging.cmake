@@ -20,6 +20,9 @@ set(CPACK_STRIP_FILES ON)
 # quintor_<version>_<architecture>.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The pictures are plain bitmaps, which xz packs to two thirds of what gzip
+# does; the music is already compressed.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The summary above becomes the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[One to five players, people or the computer, take turns with five dice:

@@ -1,7 +1,9 @@
 // The generated Data/ folder read back as the game reads it: every picture
-// through Qt's BMP reader, every sound as a RIFF WAVE file, and the layout
+// through Qt's BMP reader, the drop sound as a RIFF WAVE file, the music as
+// the game decodes it, and the layout
 // contracts the game's drawing code relies on.
 
+#include "app/MusicSource.h"
 #include "game/Fonts.h"
 #include "game/ScoreSheetLettering.h"
 #include "rules/SheetWords.h"
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -553,16 +556,33 @@ TEST(DropSound, IsBuiltIntoTheProgramAsAShortMonoKnock)
     ExpectDropSound(resource.readAll());
 }
 
+// A stored piece decoded as the game decodes it, as 16-bit PCM.
+std::optional<TWave> DecodePiece(int Piece, QString* Problem)
+{
+    std::unique_ptr<IMusicSource> source = OpenMusicSource(DataPath(QString("%1.ogg").arg(Piece)), Problem);
+    if (!source)
+        return std::nullopt;
+    const TPcmFormat format = source->Format();
+    TWave wave{1, format.Channels, format.SampleRate, format.BitsPerSample, {}};
+    std::vector<char> chunk(1 << 16);
+    qint64 got = 0;
+    while ((got = source->Read(chunk.data(), qint64(chunk.size()))) > 0)
+        for (qint64 i = 0; i + 1 < got; i += 2)
+            wave.Samples.push_back(qFromLittleEndian<qint16>(chunk.data() + i));
+    if (got < 0) {
+        *Problem = "damaged part-way";
+        return std::nullopt;
+    }
+    return wave;
+}
+
 class MusicPiece : public ::testing::TestWithParam<int> {};
 
 TEST_P(MusicPiece, IsQuietUnclippedPcmOfAMinuteToTwo)
 {
-    QFile file(DataPath(QString("%1.wav").arg(GetParam())));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QString problem;
-    const auto wave = ParseWave(file.readAll(), &problem);
+    const auto wave = DecodePiece(GetParam(), &problem);
     ASSERT_TRUE(wave) << problem.toStdString();
-    EXPECT_EQ(wave->Format, 1);
     EXPECT_EQ(wave->Bits, 16);
     EXPECT_TRUE(wave->Channels == 1 || wave->Channels == 2);
     EXPECT_TRUE(wave->Rate == 22050 || wave->Rate == 44100);
@@ -586,16 +606,29 @@ INSTANTIATE_TEST_SUITE_P(DataFolder, MusicPiece, ::testing::Values(1, 2, 3));
 
 TEST(MusicPieces, AreThreeDifferentPieces)
 {
-    std::vector<QByteArray> heads;
+    std::vector<std::vector<qint16>> stretches;
     for (int n = 1; n <= 3; ++n) {
-        QFile file(DataPath(QString("%1.wav").arg(n)));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        file.seek(200000);
-        heads.push_back(file.read(4096));
+        QString problem;
+        const auto wave = DecodePiece(n, &problem);
+        ASSERT_TRUE(wave) << problem.toStdString();
+        ASSERT_GT(wave->Samples.size(), 102400u);
+        stretches.emplace_back(wave->Samples.begin() + 100000, wave->Samples.begin() + 102048);
     }
-    EXPECT_NE(heads[0], heads[1]);
-    EXPECT_NE(heads[1], heads[2]);
-    EXPECT_NE(heads[0], heads[2]);
+    EXPECT_NE(stretches[0], stretches[1]);
+    EXPECT_NE(stretches[1], stretches[2]);
+    EXPECT_NE(stretches[0], stretches[2]);
+}
+
+TEST(MusicPieces, AreStoredCompressedAndNoneAsAWaveFile)
+{
+    qint64 total = 0;
+    for (int n = 1; n <= 3; ++n) {
+        total += QFileInfo(DataPath(QString("%1.ogg").arg(n))).size();
+        // A WAVE file of that number is a player's own, played in its place.
+        EXPECT_FALSE(QFile::exists(DataPath(QString("%1.wav").arg(n)))) << n;
+    }
+    EXPECT_GT(total, 0);
+    EXPECT_LT(total, 3 * 1024 * 1024) << "the three pieces as a small part of a download of under 5 MB";
 }
 
 // ---- Help page ------------------------------------------------------------

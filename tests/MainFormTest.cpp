@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -265,37 +266,57 @@ private:
     std::thread Thread;
 };
 
-// A music piece that cannot be played is refused before the sound effect
-// sees it: a piece cut short used to keep the effect loading for ever, and
-// destroying it at exit then never returned.
+// A music piece that cannot be played is refused before the player
+// decodes it: a WAVE piece cut short used to keep the sound effect loading
+// for ever, and destroying it at exit then never returned. A stored piece
+// is decoded on a thread of its own, which exit must stop, whole or damaged.
 TEST_F(MainFormTest, ExitEndsWithinTwoSecondsWhateverTheMusicPiecesHold)
 {
     QFile whole(DataDir + "1.wav");
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray piece = whole.readAll();
     whole.close();
+    QFile stored(QCoreApplication::applicationDirPath() + "/Data/1.ogg");
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray ogg = stored.readAll();
+    QByteArray scratched = ogg;
+    for (qsizetype at = ogg.size() / 2; at < ogg.size() / 2 + 64; ++at)
+        scratched[at] = char(scratched[at] ^ 0x5A);
     const struct {
         const char* Description;
+        const char* Kind;          // the pieces' file type
         QByteArray Bytes;
+        const char* Report;        // the start of the one report; none when empty
     } cases[] = {
-        {"half of a piece", piece.left(piece.size() / 2)},
-        {"its first 20 bytes", piece.left(20)},
-        {"its header without sound", piece.left(44)},
-        {"one byte short", piece.left(piece.size() - 1)},
+        {"half of a piece", "wav", piece.left(piece.size() / 2), "Cannot open music file"},
+        {"its first 20 bytes", "wav", piece.left(20), "Cannot open music file"},
+        {"its header without sound", "wav", piece.left(44), "Cannot open music file"},
+        {"one byte short", "wav", piece.left(piece.size() - 1), "Cannot open music file"},
+        {"half of a stored piece", "ogg", ogg.left(ogg.size() / 2), "Cannot open music file"},
+        {"a stored piece one byte short", "ogg", ogg.left(ogg.size() - 1), "Cannot open music file"},
+        {"a stored piece scratched in the middle", "ogg", scratched, "Cannot play music file"},
+        {"a whole stored piece, still being decoded", "ogg", ogg, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Description);
         Errors.clear();
-        for (const char* name : {"1.wav", "2.wav", "3.wav"}) {
-            QFile file(DataDir + name);
+        for (const char* name : {"1", "2", "3"}) {
+            QFile::remove(DataDir + name + ".wav");
+            QFile file(DataDir + name + "." + c.Kind);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(c.Bytes);
         }
         auto form = NewForm();
         form->FormActivate();
         EXPECT_FALSE(form->StartUpFailed());
-        EXPECT_EQ(Errors.size(), 1) << Errors.join('\n').toStdString();
-        EXPECT_TRUE(Errors.value(0).startsWith("Cannot open music file")) << Errors.value(0).toStdString();
+        if (*c.Report) {
+            QElapsedTimer clock;
+            clock.start();
+            while (Errors.isEmpty() && clock.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_EQ(Errors.size(), 1) << Errors.join('\n').toStdString();
+            EXPECT_TRUE(Errors.value(0).startsWith(c.Report)) << Errors.value(0).toStdString();
+        }
         QCoreApplication::processEvents();
 
         TWatchdog watchdog(std::chrono::seconds(2), "Exit with a damaged music piece");
@@ -304,6 +325,8 @@ TEST_F(MainFormTest, ExitEndsWithinTwoSecondsWhateverTheMusicPiecesHold)
         form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        if (!*c.Report)
+            EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
     }
 }
 

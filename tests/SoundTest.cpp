@@ -1,4 +1,5 @@
 #include "app/SoundAndMusic.h"
+#include "support/SpinEvents.h"
 #include "support/TestState.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,8 @@ public:
 
 using TLog = std::vector<std::string>;
 
-std::string NameEntry(int Piece) { return "name " + std::to_string(Piece) + ".wav"; }
+// With no WAVE file of the player's own in the data folder, the stored piece.
+std::string NameEntry(int Piece) { return "name " + std::to_string(Piece) + ".ogg"; }
 
 class SoundAndMusicFake : public ::testing::Test {
 protected:
@@ -192,7 +194,7 @@ TEST_F(SoundAndMusicFake, StartUpWithMusicOnPlaysARandomPiece)
     ASSERT_GE(piece, 1);
     ASSERT_LE(piece, 3);
     EXPECT_EQ(Music.TakeLog(), (TLog{NameEntry(piece), "open", "play"}));
-    EXPECT_EQ(Music.FileName(), "/nowhere/Data/" + QString::number(piece) + ".wav");
+    EXPECT_EQ(Music.FileName(), "/nowhere/Data/" + QString::number(piece) + ".ogg");
     EXPECT_TRUE(Errors.isEmpty());
 }
 
@@ -254,7 +256,7 @@ TEST_F(SoundAndMusicFake, MusicOffStopsAtOnceAndOnRestartsWithANewChoice)
 
 TEST_F(SoundAndMusicFake, MissingPieceIsReportedOnceAndTheMusicStaysStopped)
 {
-    Music.Unopenable = {"1.wav", "2.wav", "3.wav"};
+    Music.Unopenable = {"1.ogg", "2.ogg", "3.ogg"};
     Control->StartMusic();
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].contains(Music.FileName())) << Errors[0].toStdString();
@@ -275,7 +277,7 @@ TEST_F(SoundAndMusicFake, MissingPieceIsReportedOnceAndTheMusicStaysStopped)
 TEST_F(SoundAndMusicFake, NextPieceMissingStopsTheMusicWithOneReport)
 {
     Control->StartMusic();
-    Music.Unopenable = {"1.wav", "2.wav", "3.wav"};
+    Music.Unopenable = {"1.ogg", "2.ogg", "3.ogg"};
     Music.TakeLog();
     Music.PieceEnds();
     EXPECT_EQ(Errors.size(), 1);
@@ -296,26 +298,9 @@ TEST_F(SoundAndMusicFake, PieceThatCannotBeDecodedIsReportedOnceAndNotFollowed)
 }
 
 // Real playback -----------------------------------------------------------
-// These go through QSoundEffect. The machine may have no audio output, so
+// These go through the real player. The machine may have no audio output, so
 // they check only what holds either way: nothing crashes, failures arrive
 // once, and the player's state matches what was asked of it.
-
-// Turns the event loop until Done holds or MaxMs have passed.
-bool SpinUntil(const std::function<bool()>& Done, int MaxMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done() && clock.elapsed() < MaxMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return Done();
-}
-
-void Spin(int Ms)
-{
-    SpinUntil([] { return false; }, Ms);
-}
 
 QString BuiltDataDir() { return QCoreApplication::applicationDirPath() + "/Data/"; }
 
@@ -348,7 +333,7 @@ protected:
 TEST_F(RealAudio, GeneratedMusicPlaysSwitchesOffAndOnWithoutComplaint)
 {
     for (int piece = 1; piece <= TSoundAndMusic::PieceCount; ++piece)
-        ASSERT_TRUE(QFile::exists(BuiltDataDir() + QString::number(piece) + ".wav")) << "piece " << piece;
+        ASSERT_TRUE(QFile::exists(BuiltDataDir() + QString::number(piece) + ".ogg")) << "piece " << piece;
 
     Control->StartMusic();
     EXPECT_TRUE(Player.IsOpen());
@@ -378,7 +363,7 @@ TEST_F(RealAudio, MusicOffAtStartUpChoosesAFileAndOpensNone)
     State.Options.MusicOn = false;
     Control->StartMusic();
     EXPECT_TRUE(Player.FileName().startsWith(BuiltDataDir()));
-    EXPECT_TRUE(Player.FileName().endsWith(".wav"));
+    EXPECT_TRUE(Player.FileName().endsWith(".ogg"));
     EXPECT_FALSE(Player.IsOpen());
 }
 

@@ -42,20 +42,36 @@ QString ProblemOf(QByteArray Bytes)
     return WaveProblem(buffer);
 }
 
-QByteArray GeneratedPiece(int Number)
+// A player's own piece as a sound tool writes it: two seconds of a quiet
+// tone, 16-bit stereo at 44100 Hz.
+QByteArray OwnPiece()
 {
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/Data/%1.wav").arg(Number));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    return file.readAll();
+    QByteArray sound;
+    for (int frame = 0; frame < 2 * 44100; ++frame)
+        for (int channel = 0; channel < 2; ++channel)
+            sound += U16(quint16(qint16((frame * (channel + 3)) % 400 * 10 - 2000)));
+    return Riff(Format(1, 2, 44100, 16, 4) + Chunk("data", sound));
 }
 
-TEST(WaveCheck, TheGeneratedPiecesArePlayable)
+TEST(WaveCheck, APlayersOwnPieceIsPlayableAndItsSoundIsFound)
 {
-    for (int piece = 1; piece <= 3; ++piece) {
-        const QByteArray bytes = GeneratedPiece(piece);
-        ASSERT_GT(bytes.size(), 44) << "piece " << piece;
-        EXPECT_EQ(ProblemOf(bytes), QString()) << "piece " << piece;
-    }
+    QByteArray bytes = OwnPiece();
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    TWaveLayout layout;
+    EXPECT_EQ(WaveProblem(buffer, &layout), QString());
+    EXPECT_EQ(layout.Channels, 2);
+    EXPECT_EQ(layout.BitsPerSample, 16);
+    EXPECT_EQ(layout.SampleRate, 44100);
+    EXPECT_EQ(layout.DataOffset, 44);
+    EXPECT_EQ(layout.DataBytes, 2 * 44100 * 4);
+
+    // A data chunk that ends in part of a frame: only whole frames are sound.
+    QByteArray ragged = Riff(Format(1, 2, 44100, 16, 4) + Chunk("data", QByteArray(4 * 100 + 2, '\1')));
+    QBuffer raggedBuffer(&ragged);
+    ASSERT_TRUE(raggedBuffer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(WaveProblem(raggedBuffer, &layout), QString());
+    EXPECT_EQ(layout.DataBytes, 400);
 }
 
 struct TWaveCase {
@@ -66,12 +82,12 @@ struct TWaveCase {
 
 TEST(WaveCheck, EveryDamagedOrUnplayablePieceIsRefusedWithItsReason)
 {
-    const QByteArray piece = GeneratedPiece(2);
+    const QByteArray piece = OwnPiece();
     const QByteArray sound(400, '\x11');
     QByteArray riffSizeFixed = piece.left(piece.size() / 2);
     riffSizeFixed.replace(4, 4, U32(quint32(riffSizeFixed.size() - 8)));
     const TWaveCase cases[] = {
-        // Made from a generated piece, as a copy cut short would be.
+        // Made from a whole piece, as a copy cut short would be.
         {"half of a piece", piece.left(piece.size() / 2), "cut short"},
         {"its first 20 bytes", piece.left(20), "cut short"},
         {"its first 12 bytes", piece.left(12), "cut short"},

@@ -12,9 +12,11 @@
 #include "ArtKit.h"
 #include "Music.h"
 #include "Pictures.h"
+#include "Vorbis.h"
 #include "Wave.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -174,21 +176,28 @@ int main(int argc, char** argv)
     ok &= Art::WriteFile(dropSound,
                          Art::EncodeWave(Art::ToPcm16(Art::DropKnock()), 1, Art::DropRate, true));
     report("drop");
-    // The three pieces are independent; composing them side by side keeps a
-    // fresh build short.
+    // The three pieces are independent; composing and encoding them side by
+    // side keeps a fresh build short. They are stored as Ogg Vorbis, a tenth
+    // of their size as WAVE files; a player's own 1.wav, 2.wav or 3.wav in
+    // the data folder is played in their place.
     std::vector<QByteArray> pieces(3);
     {
         std::vector<std::thread> workers;
         for (int piece = 1; piece <= 3; ++piece)
             workers.emplace_back([&pieces, piece] {
-                pieces[std::size_t(piece - 1)] =
-                    Art::EncodeWave(Art::ToPcm16(Art::ComposePiece(piece)), 2, Art::MusicRate, false);
+                pieces[std::size_t(piece - 1)] = Art::EncodeVorbis(Art::ComposePiece(piece), 2, Art::MusicRate,
+                                                                   Art::MusicQuality, std::uint32_t(piece));
             });
         for (std::thread& worker : workers)
             worker.join();
     }
-    for (int piece = 1; piece <= 3; ++piece)
-        ok &= Art::WriteFile(dir.filePath(QString("%1.wav").arg(piece)), pieces[std::size_t(piece - 1)]);
+    for (int piece = 1; piece <= 3; ++piece) {
+        const QByteArray& encoded = pieces[std::size_t(piece - 1)];
+        ok &= !encoded.isEmpty() && Art::WriteFile(dir.filePath(QString("%1.ogg").arg(piece)), encoded);
+        // Earlier generators wrote the pieces here as WAVE files; left
+        // behind in a build folder, they would pass for a player's own.
+        QFile::remove(dir.filePath(QString("%1.wav").arg(piece)));
+    }
     report("music");
 
     if (!contactSheet.isEmpty())

@@ -18,6 +18,11 @@
 //
 // Run it under the display you want to measure, for example
 //   xvfb-run -s "-screen 0 1024x768x24" build/bin/loadprobe
+// The music is on, as it is for a new player: with a sound server running
+// the figures include what playing it costs. A server that plays into
+// nothing will do, started with XDG_RUNTIME_DIR set to a private folder:
+//   pulseaudio -D --exit-idle-time=-1 -n --load=module-null-sink --load=module-native-protocol-unix
+// Without one the music stays silent and costs nothing.
 // The settings are read from and written to a temporary file, never the
 // player's own.
 
