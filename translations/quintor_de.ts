@@ -448,6 +448,14 @@ Die Daten des Spiels wurden hier gesucht:
         <source>the file has no format chunk</source>
         <translation>die Datei hat keinen Format-Chunk</translation>
     </message>
+    <message>
+        <source>not an Ogg Vorbis file</source>
+        <translation>keine Ogg-Vorbis-Datei</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last page is missing</source>
+        <translation>die Datei ist abgeschnitten: ihre letzte Seite fehlt</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -448,6 +448,14 @@ Los datos del juego se buscaron en:
         <source>the file has no format chunk</source>
         <translation>el archivo no tiene bloque de formato</translation>
     </message>
+    <message>
+        <source>not an Ogg Vorbis file</source>
+        <translation>no es un archivo Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last page is missing</source>
+        <translation>el archivo está cortado: falta su última página</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -79,7 +79,7 @@
     <message>
         <source>Computer plays Player %1</source>
         <extracomment>The set-up&apos;s check box that lets the computer play for a player, as a screen reader names it; %1 the player&apos;s number.</extracomment>
-        <translation>L'ordinateur joue pour le joueur %1</translation>
+        <translation>L&apos;ordinateur joue pour le joueur %1</translation>
     </message>
     <message>
         <source>Results</source>
@@ -447,6 +447,14 @@ Les données du jeu ont été cherchées dans :
     <message>
         <source>the file has no format chunk</source>
         <translation>le fichier n’a pas de bloc de format</translation>
+    </message>
+    <message>
+        <source>not an Ogg Vorbis file</source>
+        <translation>ce n'est pas un fichier Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last page is missing</source>
+        <translation>le fichier est tronqué : sa dernière page manque</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,14 @@ I dati del gioco sono stati cercati in:
         <source>the file has no format chunk</source>
         <translation>il file non ha un blocco del formato</translation>
     </message>
+    <message>
+        <source>not an Ogg Vorbis file</source>
+        <translation>non è un file Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last page is missing</source>
+        <translation>il file è troncato: manca la sua ultima pagina</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

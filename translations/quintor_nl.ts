@@ -448,6 +448,14 @@ De gegevens van het spel zijn gezocht in:
         <source>the file has no format chunk</source>
         <translation>het bestand heeft geen formaatblok</translation>
     </message>
+    <message>
+        <source>not an Ogg Vorbis file</source>
+        <translation>geen Ogg Vorbis-bestand</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last page is missing</source>
+        <translation>het bestand is afgebroken: de laatste pagina ontbreekt</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -448,6 +448,14 @@ Szukano danych gry w:
         <source>the file has no format chunk</source>
         <translation>plik nie ma sekcji formatu</translation>
     </message>
+    <message>
+        <source>not an Ogg Vorbis file</source>
+        <translation>to nie jest plik Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last page is missing</source>
+        <translation>plik jest ucięty: brakuje jego ostatniej strony</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

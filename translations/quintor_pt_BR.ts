@@ -448,6 +448,14 @@ Os dados do jogo foram procurados em:
         <source>the file has no format chunk</source>
         <translation>o arquivo não tem bloco de formato</translation>
     </message>
+    <message>
+        <source>not an Ogg Vorbis file</source>
+        <translation>não é um arquivo Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last page is missing</source>
+        <translation>o arquivo está cortado: falta sua última página</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
