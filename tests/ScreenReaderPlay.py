@@ -301,12 +301,27 @@ def play(Atspi, program, tr, words, die_pattern, data_home):
             return saved
         return None
 
-    first = wait_for("the dice to rest", dice_at_rest)
+    # A die that stops for a moment and rocks on is read at rest too, as a
+    # screen reader would hear it; what counts is that the dice read and the
+    # saved game agree once both have come to rest. The last disagreement is
+    # told if they never do.
+    last_disagreement = []
+
+    def read_and_saved_agree(saved_probe):
+        dice, saved = dice_at_rest(), saved_probe()
+        if not (dice and saved):
+            return None
+        read = sorted(face for _, face, _ in dice)
+        if read == faces_of_potential(saved["turn"]["potential"]):
+            return dice, saved
+        if not last_disagreement:
+            SEEN.insert(0, lambda: "the dice read %s, the saved game has %s" % last_disagreement[0])
+        last_disagreement[:] = [(read, saved["turn"]["potential"])]
+        return None
+
+    first, saved = wait_for("the dice read to agree with the saved game at rest", lambda: read_and_saved_agree(saved_at_rest))
     print("thrown:", [face for _, face, _ in first])
     check([n for n, _, _ in first] == [1, 2, 3, 4, 5], "the dice are numbered 1 to 5")
-    saved = wait_for("the saved game at rest", saved_at_rest)
-    check(sorted(face for _, face, _ in first) == faces_of_potential(saved["turn"]["potential"]),
-          "the dice read %s, the saved game has %s" % ([f for _, f, _ in first], saved["turn"]["potential"]))
 
     # A second throw now is refused, and the refusal is there to be said.
     reader.act(tray, "Throw")
@@ -323,12 +338,9 @@ def play(Atspi, program, tr, words, die_pattern, data_home):
     # The dice not held wait for the throw, and say so.
     wait_for("the throw to be due", lambda: len(reader.find_all(Check, die_pattern.replace("(.+)", re.escape(tr("Accessible", "not thrown"))))) == 3)
     reader.act(tray, "Throw")
-    second_throw = wait_for("the dice to rest again", dice_at_rest)
+    second_throw, saved = wait_for("the second throw read to agree with the saved game",
+                                   lambda: read_and_saved_agree(lambda: (s := saved_at_rest()) and s["turn"]["rerolled"] and s))
     print("thrown again:", [face for _, face, _ in second_throw])
-    saved = wait_for("the second throw saved", lambda: (s := saved_at_rest()) and s["turn"]["rerolled"] and s)
-    faces = sorted(face for _, face, _ in second_throw)
-    check(faces == faces_of_potential(saved["turn"]["potential"]),
-          "the dice read %s, the saved game has %s" % (faces, saved["turn"]["potential"]))
     check(sum(1 for d in saved["dice"] if d["held"]) == 2, "the saved game holds two dice")
     # The dice are numbered left to right, which the throw may change; the
     # two held ones are still checked and show the faces they were held at.
