@@ -17,6 +17,9 @@ struct TGameInPlay {
     std::uint8_t PlayerCount = 0;
     std::array<QString, MaxPlayers + 1> PlayerNames;   // [1..5]
     std::array<bool, MaxPlayers + 1> IsComputer{};
+    // The computer plays player p perfectly (rules/Solver.h) rather than by
+    // its rules of thumb; counts only where IsComputer[p]. [1..5]
+    std::array<bool, MaxPlayers + 1> IsExpert{};
 
     // Score card: rows 1..12 categories, row 13 the totals; columns players 1..5
     std::array<std::array<std::int32_t, MaxPlayers + 1>, TotalsRow + 1> ScoreTable{};
