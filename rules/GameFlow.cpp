@@ -2,6 +2,7 @@
 
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
+#include "rules/PlayerSetup.h"
 #include "rules/ResultsTable.h"
 
 namespace {
@@ -72,6 +73,7 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
 
     for (int p = 1; p <= MaxPlayers; ++p) {
         State.Play.IsComputer[p] = Setup.AutoDown[p];
+        State.Play.IsExpert[p] = PlaysAsExpert(Setup, p);
         State.Play.PlayerNames[p] = Setup.Names[p];
     }
     for (int p = 1; p <= MaxPlayers; ++p) {
