@@ -282,6 +282,7 @@ QByteArray EncodeSavedGame(const TSavedGame& Saved)
         players.append(QJsonObject{
             {"name", play.PlayerNames[p]},
             {"computer", play.IsComputer[p]},
+            {"expert", play.IsExpert[p]},
             {"extraThrowLeft", play.ExtraRollLeft[p]},
             {"scores", CellsJson(scores, true)},
             {"total", play.Totals()[p]},
@@ -374,6 +375,8 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
         const QJsonObject player = AsObject(reader, players[p - 1], where);
         play.PlayerNames[p] = Text(reader, player, "name", where);
         play.IsComputer[p] = Bool(reader, player, "computer", where);
+        if (version >= 3)
+            play.IsExpert[p] = Bool(reader, player, "expert", where);
         play.ExtraRollLeft[p] = Bool(reader, player, "extraThrowLeft", where);
         const auto scores = ReadCells(reader, Field(reader, player, "scores", where), true, QCoreApplication::translate("SavedGame", "%1's scores").arg(where));
         for (int c = 1; c <= CategoryCount; ++c)

@@ -383,6 +383,55 @@ QByteArray FirstFormat(const QByteArray& File, const QString& Hint, const QStrin
     return Bytes(root);
 }
 
+// A computer that plays perfectly goes on so; a file of an earlier layout,
+// which knew no such player, goes on with every computer playing by its
+// rules of thumb, as it was played.
+TEST(SavedGame, AnExpertSeatGoesOnAsOneAndEarlierLayoutsLoadWithoutExperts)
+{
+    TRecordingHost host;
+    TGameState game;
+    PrepareGame(game, host);
+    TGameSetup setup;
+    setup.HighestPlayerDown = 3;
+    setup.AutoDown = {false, false, true, true, false, false};
+    setup.ExpertDown = {false, true, true, false, false, true};
+    StartGame(game, setup);
+    ASSERT_EQ(game.Play.IsExpert, (std::array<bool, MaxPlayers + 1>{false, false, true, false, false, false}));
+    Throw(game);
+    RecordFirstFree(game);
+    const TSavedGame saved = SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
+    const QByteArray file = EncodeSavedGame(saved);
+    const TSavedGameRead read = DecodeSavedGame(file);
+    ASSERT_TRUE(read.Game) << read.Problem.toStdString();
+    EXPECT_EQ(read.Game->Play.IsExpert, saved.Play.IsExpert);
+    EXPECT_TRUE(*read.Game == saved);
+
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        QJsonObject root = Json(version == 1 ? FirstFormat(file, QString(), QString()) : file);
+        root["version"] = version;
+        QJsonArray players = root["players"].toArray();
+        for (int p = 0; p < players.size(); ++p) {
+            QJsonObject player = players[p].toObject();
+            player.remove("expert");
+            players[p] = player;
+        }
+        root["players"] = players;
+        const TSavedGameRead earlier = DecodeSavedGame(Bytes(root));
+        ASSERT_TRUE(earlier.Game) << earlier.Problem.toStdString();
+        EXPECT_EQ(earlier.Game->Play.IsExpert, (std::array<bool, MaxPlayers + 1>{}));
+        EXPECT_EQ(earlier.Game->Play.IsComputer, saved.Play.IsComputer);
+    }
+    // The layout that knows experts names each player's.
+    QJsonObject root = Json(file);
+    QJsonArray players = root["players"].toArray();
+    QJsonObject second = players[1].toObject();
+    second.remove("expert");
+    players[1] = second;
+    root["players"] = players;
+    EXPECT_TRUE(DecodeSavedGame(Bytes(root)).Problem.contains("player 2 \"expert\" is missing"));
+}
+
 // Every way a file can be wrong is refused with a reason, and the file the
 // game wrote is accepted: the check refuses what it should, not everything.
 TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
@@ -448,6 +497,9 @@ TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
         {"a name with the second half of an emoji alone", WithEscapedName(2, "\\ude00Bo"), false, NameUnfit},
         {"a name an emoji takes past its length", With("players/1/name", QString(PlayerNameMaxLength - 1, 'W') + QStringLiteral("😀")), false, NameUnfit},
         {"a computer step in a person's turn", With("turn/computerStep", "decide")},
+        {"a person who plays perfectly", With("players/0/expert", true), false, "player 1 plays perfectly but is no computer"},
+        {"an expert that is neither true nor false", With("players/3/expert", "yes"), false,
+         "player 4 \"expert\" is not true or false"},
         {"an unknown computer step", With("turn/computerStep", "dance")},
         {"the third throw used without a re-throw", With("turn/thirdThrow", true)},
         {"a valuation that does not match the dice", With("turn/potential/11", 50)},
