@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rules/SolverTurn.h"
+
+#include <vector>
+
+// Perfect play of one player's own card: the expected points still to come
+// from every state between turns, and the best record of any throw.
+class TSolitaireTable {
+public:
+    // Works every state out, the fullest cards first, with Threads threads.
+    TSolitaireTable(TSolverRules Rules, int Threads);
+
+    const TSolverRules& Rules() const { return FRules; }
+    // The expected points still to come from State, played perfectly.
+    double Future(const TSolverState& State) const;
+    // The expected points from here of recording Score (as the row takes
+    // it) in Category on the turn's Throw-th throw: the score, the bonuses
+    // it earns and the game after it. Five of a kind's further bonus
+    // (FiveKind) is the caller's to say.
+    double RecordValue(const TSolverState& State, int Throw, int Category, int Score, bool FurtherFiveKind) const;
+    // The best record of throw Roll on the turn's Throw-th throw.
+    double RecordBest(const TSolverState& State, int Throw, int Roll) const;
+    // Whether State lets the row take throw Roll (the joker rule), and what it scores there.
+    bool MayRecord(const TSolverState& State, int Category, int Roll, int Throw, int& Score) const;
+
+private:
+    std::size_t IndexOf(const TSolverState& State) const;
+    TSolverRules FRules;
+    int UpperSteps = 1, FiveKindSteps = 1, ExtraSteps = 1;
+    std::vector<double> FFuture;
+};

@@ -1,0 +1,267 @@
+#include "rules/Solver.h"
+
+#include "dice/Dice.h"
+#include "rules/Scoring.h"
+#include "rules/SolverTables.h"
+#include "support/DiceFixtures.h"
+#include "support/TestState.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <tuple>
+
+// The perfect player is checked against what is known of it from outside:
+// the standard thirteen-row game's optimum, a brute force over every ordered
+// throw on cards with one or two rows left, and its own choices in play
+// against the tables they come from.
+
+namespace {
+
+using TOrdered = std::array<int, DiceCount>;   // faces of dice 1..5 in die order
+
+constexpr double Exact = 1e-9;
+
+// A turn worked out the slow way: every ordered outcome of the dice thrown,
+// every choice of dice by their numbers. Record(t, faces) is the best record
+// of those faces on the turn's t-th throw (0-based).
+class TBruteTurn {
+public:
+    TBruteTurn(int Throws, int MinKept, int MaxKept, std::function<double(int, const TOrdered&)> Record)
+        : FThrows(Throws), FMinKept(MinKept), FMaxKept(MaxKept), FRecord(std::move(Record))
+    {
+    }
+
+    double Turn() { return MeanOfThrow(0, {}); }
+
+private:
+    // The mean, over every ordered throw of the dice not in Kept, of the
+    // best with the dice at rest on throw T.
+    double MeanOfThrow(int T, std::vector<int> Kept)
+    {
+        std::sort(Kept.begin(), Kept.end());
+        const auto key = std::make_pair(T, Kept);
+        if (auto found = FKeepMemo.find(key); found != FKeepMemo.end())
+            return found->second;
+        const int thrown = DiceCount - int(Kept.size());
+        int outcomes = 1;
+        for (int k = 0; k < thrown; ++k)
+            outcomes *= 6;
+        double sum = 0.0;
+        for (int o = 0; o < outcomes; ++o) {
+            TOrdered faces{};
+            std::copy(Kept.begin(), Kept.end(), faces.begin());
+            int rest = o;
+            for (int k = 0; k < thrown; ++k) {
+                faces[Kept.size() + k] = 1 + rest % 6;
+                rest /= 6;
+            }
+            sum += Best(T, faces);
+        }
+        return FKeepMemo[key] = sum / outcomes;
+    }
+
+    double Best(int T, TOrdered Faces)
+    {
+        // Order does not change what dice are worth; the means above still
+        // run over every ordered outcome.
+        std::sort(Faces.begin(), Faces.end());
+        const auto key = std::make_pair(T, Faces);
+        if (auto found = FBestMemo.find(key); found != FBestMemo.end())
+            return found->second;
+        double best = FRecord(T, Faces);
+        if (T + 1 < FThrows) {
+            for (unsigned held = 0; held < (1u << DiceCount); ++held) {
+                const int kept = std::popcount(held);
+                if (kept < FMinKept || kept > FMaxKept)
+                    continue;
+                std::vector<int> keep;
+                for (int i = 0; i < DiceCount; ++i)
+                    if (held & (1u << i))
+                        keep.push_back(Faces[i]);
+                best = std::max(best, MeanOfThrow(T + 1, keep));
+            }
+        }
+        return FBestMemo[key] = best;
+    }
+
+    int FThrows, FMinKept, FMaxKept;
+    std::function<double(int, const TOrdered&)> FRecord;
+    std::map<std::pair<int, std::vector<int>>, double> FKeepMemo;
+    std::map<std::pair<int, TOrdered>, double> FBestMemo;
+};
+
+constexpr unsigned FullCard = (1u << CategoryCount) - 1;
+
+TCategoryValues ValuesOf(int T, const TOrdered& Faces)
+{
+    std::array<int, DiceCount + 1> faces{};
+    std::copy(Faces.begin(), Faces.end(), faces.begin() + 1);
+    return CategoryValues(faces, T > 0, T == 2);
+}
+
+// A classic card played out the slow way; Filled uses bit c - 1 for row c.
+double BruteClassic(unsigned Filled, bool ExtraLeft)
+{
+    if (Filled == FullCard)
+        return 0.0;
+    static std::map<std::pair<unsigned, bool>, double> known;
+    if (auto found = known.find({Filled, ExtraLeft}); found != known.end())
+        return found->second;
+    TBruteTurn turn(2 + (ExtraLeft ? 1 : 0), 1, 4, [&](int T, const TOrdered& Faces) {
+        const TCategoryValues values = ValuesOf(T, Faces);
+        double best = -1e9;
+        for (int c = 1; c <= CategoryCount; ++c)
+            if (!(Filled & (1u << (c - 1))))
+                best = std::max(best, values[c] + BruteClassic(Filled | (1u << (c - 1)), ExtraLeft && T < 2));
+        return best;
+    });
+    return known[{Filled, ExtraLeft}] = turn.Turn();
+}
+
+// A shared card: the mover's lead to come, the other then moving.
+double BruteDuel(unsigned Filled, bool MineLeft, bool TheirsLeft)
+{
+    if (Filled == FullCard)
+        return 0.0;
+    static std::map<std::tuple<unsigned, bool, bool>, double> known;
+    if (auto found = known.find({Filled, MineLeft, TheirsLeft}); found != known.end())
+        return found->second;
+    TBruteTurn turn(2 + (MineLeft ? 1 : 0), 1, 4, [&](int T, const TOrdered& Faces) {
+        const TCategoryValues values = ValuesOf(T, Faces);
+        double best = -1e9;
+        for (int c = 1; c <= CategoryCount; ++c) {
+            const unsigned after = Filled | (1u << (c - 1));
+            if (Filled & (1u << (c - 1)))
+                continue;
+            if (c == catBonus && values[c] < ProfessionalBonusMinimum && after != FullCard)
+                continue;
+            best = std::max(best, values[c] - BruteDuel(after, TheirsLeft, MineLeft && T < 2));
+        }
+        return best;
+    });
+    return known[{Filled, MineLeft, TheirsLeft}] = turn.Turn();
+}
+
+const TSolverTables& Tables()
+{
+    static const TSolverTables tables(4);
+    return tables;
+}
+
+// Cards with one row left, and with two: every pair of rows.
+std::vector<unsigned> SmallCards()
+{
+    std::vector<unsigned> cards;
+    for (int a = 0; a < CategoryCount; ++a) {
+        cards.push_back(FullCard & ~(1u << a));
+        for (int b = a + 1; b < CategoryCount; ++b)
+            cards.push_back(FullCard & ~(1u << a) & ~(1u << b));
+    }
+    return cards;
+}
+
+TEST(SolverTables, ClassicCardsWithOneOrTwoRowsLeftMatchEveryOrderedThrow)
+{
+    for (const unsigned card : SmallCards()) {
+        for (const bool extra : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "free rows " << std::hex << (FullCard & ~card) << ", third throw "
+                                            << extra);
+            EXPECT_NEAR(Tables().Classic.Future({card, 0, false, extra, false}), BruteClassic(card, extra), Exact);
+        }
+    }
+}
+
+TEST(SolverTables, SharedCardsWithOneOrTwoRowsLeftMatchEveryOrderedThrow)
+{
+    for (const unsigned card : SmallCards()) {
+        for (const bool mine : {false, true}) {
+            for (const bool theirs : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "free rows " << std::hex << (FullCard & ~card) << ", mine "
+                                                << mine << ", theirs " << theirs);
+                EXPECT_NEAR(Tables().Professional.Future({card, 0, false, mine, theirs}),
+                            BruteDuel(card, mine, theirs), Exact);
+            }
+        }
+    }
+}
+
+// The standard game of thirteen rows: three throws a turn, any dice kept,
+// 35 for 63 in the first six rows, 50 for five of a kind and 100 for each
+// further one, which must go to its face's row while that is free.
+TSolverRules StandardThirteenRows()
+{
+    enum { SixesRow = 5, ThreeKind, FourKind, FullHouse, SmallStraight, LargeStraight, Chance, FiveKind, Rows };
+    TSolverRules rules;
+    rules.Categories = Rows;
+    rules.ThrowsPerTurn = 3;
+    rules.MinKept = 0;
+    rules.MaxKept = DiceCount;
+    rules.UpperCategories = SixesRow + 1;
+    rules.UpperThreshold = 63;
+    rules.UpperBonus = 35;
+    rules.FiveKindCategory = FiveKind;
+    rules.FiveKindBonus = 100;
+    rules.Joker = true;
+    rules.JokerScore.assign(Rows, -1);
+    rules.JokerScore[FullHouse] = 25;
+    rules.JokerScore[SmallStraight] = 30;
+    rules.JokerScore[LargeStraight] = 40;
+    const auto& sets = TDiceMultisets::Get();
+    std::vector<int> one(std::size_t(Rows) * RollCount);
+    for (int r = 0; r < RollCount; ++r) {
+        const TFaceCounts& n = sets.Sets[sets.RollSet[r]].Counts;
+        const int sum = std::accumulate(sets.RollFaces[r].begin() + 1, sets.RollFaces[r].end(), 0);
+        const int most = *std::max_element(n.begin() + 1, n.end());
+        bool three = false, two = false;
+        for (int f = 1; f <= FaceCount; ++f) {
+            three = three || n[f] == 3;
+            two = two || n[f] == 2;
+        }
+        auto run = [&](int From, int Length) {
+            for (int f = From; f < From + Length; ++f)
+                if (n[f] == 0)
+                    return false;
+            return true;
+        };
+        auto at = [&](int Row) -> int& { return one[std::size_t(Row) * RollCount + r]; };
+        for (int f = 1; f <= FaceCount; ++f)
+            at(f - 1) = f * n[f];
+        at(ThreeKind) = most >= 3 ? sum : 0;
+        at(FourKind) = most >= 4 ? sum : 0;
+        at(FullHouse) = three && two ? 25 : 0;
+        at(SmallStraight) = run(1, 4) || run(2, 4) || run(3, 4) ? 30 : 0;
+        at(LargeStraight) = run(1, 5) || run(2, 5) ? 40 : 0;
+        at(Chance) = sum;
+        at(FiveKind) = most == 5 ? 50 : 0;
+    }
+    for (int t = 0; t < rules.ThrowsPerTurn; ++t)
+        rules.Score.insert(rules.Score.end(), one.begin(), one.end());
+    return rules;
+}
+
+// Known from the literature to four places. Some seconds in an optimised
+// build; checked there only, since a sanitizer build takes minutes.
+TEST(SolverTables, TheStandardThirteenRowGameIsWorth254Point59)
+{
+#ifndef NDEBUG
+    GTEST_SKIP() << "the full thirteen-row game is solved in the release build only";
+#endif
+    const TSolitaireTable table(StandardThirteenRows(), 6);
+    EXPECT_NEAR(table.Future({}), 254.59, 0.01);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
