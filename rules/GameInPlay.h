@@ -3,6 +3,7 @@
 #include "dice/Dice.h"
 #include "game/GameConstants.h"
 #include "game/Message.h"
+#include "rules/GameReview.h"
 
 #include <QString>
 #include <array>
@@ -37,6 +38,8 @@ struct TGameInPlay {
     // How often a person asked the computer for advice in this game; kept
     // with the game so that it is known how the scores were made.
     std::uint16_t AdviceCount = 0;
+    // Each decision held against perfect play, in the order made.
+    TGameReview Review;
 
     // The dice and the throw's clock
     TDiceSet Dice;
