@@ -15,6 +15,7 @@
 #include "scene/MenuClick.h"
 #include "scene/MenuLayout.h"
 #include "scene/MenuScreens.h"
+#include "scene/ResultsReview.h"
 #include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
 
@@ -70,7 +71,10 @@ void TMainForm::FormClick()
         EndComputerPause();
         return;
     }
-    GameClick(State);
+    // The review's line over the results turns their view; a click
+    // anywhere else leaves them.
+    if (!ResultsReviewClick(State))
+        GameClick(State);
     SyncWithState();
 }
 

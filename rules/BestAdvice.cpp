@@ -76,12 +76,20 @@ QString NextText(int Code, std::int32_t Cost)
 
 int ChoiceCode(const TSolverChoice& Choice, const TGameInPlay& Play)
 {
+    std::array<int, DiceCount + 1> faces{};
+    for (int i = 1; i <= DiceCount; ++i)
+        faces[i] = Play.Dice[i]->Value();
+    return ChoiceCodeOn(Choice, faces);
+}
+
+int ChoiceCodeOn(const TSolverChoice& Choice, const std::array<int, DiceCount + 1>& Faces)
+{
     if (Choice.Kind == TSolverChoice::TKind::Record)
         return Choice.Category;
     std::vector<int> faces;
     for (int i = 1; i <= DiceCount; ++i)
         if (Choice.Keep[i])
-            faces.push_back(Play.Dice[i]->Value());
+            faces.push_back(Faces[i]);
     std::sort(faces.begin(), faces.end());
     int digits = 0;
     for (int face : faces)

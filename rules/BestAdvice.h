@@ -21,6 +21,8 @@ struct TGameInPlay;
 constexpr int KeepCodeBase = 100;
 constexpr int ExtraThrowCode = 10000;
 int ChoiceCode(const TSolverChoice& Choice, const TGameInPlay& Play);
+// The same on dice showing Faces ([1..5]).
+int ChoiceCodeOn(const TSolverChoice& Choice, const std::array<int, DiceCount + 1>& Faces);
 // Whether Code is one ChoiceCode gives.
 bool ChoiceCodeFits(int Code);
 

@@ -2,6 +2,7 @@
 
 #include "rules/BestAdvice.h"
 #include "rules/CategoryNames.h"
+#include "rules/GameInPlay.h"
 #include "rules/Records.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,9 @@ QString DecisionText(const TDecisionCost& Decision)
 
 std::vector<TDecisionCost> DecisionCostsOf(const TGameInPlay& Play)
 {
-    (void)Play;
-    return {};
+    std::vector<TDecisionCost> decisions;
+    for (const TReviewedDecision& decision : Play.Review)
+        decisions.push_back({decision.Player, decision.Turn, decision.Faces, ChoiceCodeOn(decision.Done, decision.Faces),
+                             ChoiceCodeOn(decision.Best, decision.Faces), decision.Cost});
+    return decisions;
 }

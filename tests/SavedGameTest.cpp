@@ -399,7 +399,21 @@ TEST(SavedGame, AnExpertSeatGoesOnAsOneAndEarlierLayoutsLoadWithoutExperts)
     ASSERT_EQ(game.Play.IsExpert, (std::array<bool, MaxPlayers + 1>{false, false, true, false, false, false}));
     Throw(game);
     RecordFirstFree(game);
-    const TSavedGame saved = SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
+    TSavedGame saved = SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
+    // The review goes with the game, to the last bit of each value.
+    TReviewedDecision keep{1, 1, 1, {0, 1, 1, 4, 1, 6}, {}, {}, 0.1};
+    keep.Done.Kind = TSolverChoice::TKind::Keep;
+    keep.Done.Keep = {false, true, true, false, true, false};
+    keep.Done.SpendsThirdThrow = false;
+    keep.Done.Expected = 179.4 + 1e-13;
+    keep.Best.Category = catOnes;
+    keep.Best.Expected = 179.5;
+    TReviewedDecision best{2, 1, 2, {0, 6, 6, 6, 6, 2}, {}, {}, 0.0};
+    best.Done.Kind = best.Best.Kind = TSolverChoice::TKind::Keep;
+    best.Done.Keep = best.Best.Keep = {false, true, true, true, true, false};
+    best.Done.SpendsThirdThrow = best.Best.SpendsThirdThrow = true;
+    best.Done.Expected = best.Best.Expected = 201.25;
+    saved.Play.Review = {keep, best};
     const QByteArray file = EncodeSavedGame(saved);
     const TSavedGameRead read = DecodeSavedGame(file);
     ASSERT_TRUE(read.Game) << read.Problem.toStdString();
@@ -420,6 +434,7 @@ TEST(SavedGame, AnExpertSeatGoesOnAsOneAndEarlierLayoutsLoadWithoutExperts)
         const TSavedGameRead earlier = DecodeSavedGame(Bytes(root));
         ASSERT_TRUE(earlier.Game) << earlier.Problem.toStdString();
         EXPECT_EQ(earlier.Game->Play.IsExpert, (std::array<bool, MaxPlayers + 1>{}));
+        EXPECT_TRUE(earlier.Game->Play.Review.empty()) << "a layout without a review gives none";
         EXPECT_EQ(earlier.Game->Play.IsComputer, saved.Play.IsComputer);
     }
     // The layout that knows experts names each player's.
@@ -430,6 +445,30 @@ TEST(SavedGame, AnExpertSeatGoesOnAsOneAndEarlierLayoutsLoadWithoutExperts)
     players[1] = second;
     root["players"] = players;
     EXPECT_TRUE(DecodeSavedGame(Bytes(root)).Problem.contains("player 2 \"expert\" is missing"));
+
+    // A review no game could take is refused.
+    const QJsonObject good = Json(file);
+    const auto reviewWith = [&](const QStringList& Path, const QJsonValue& Value) {
+        return Bytes(Edited(good, QStringList{"review"} + Path, Value).toObject());
+    };
+    struct Damage {
+        const char* What;
+        QByteArray File;
+    };
+    const Damage damages[] = {
+        {"a player who does not play", reviewWith({"0", "player"}, 4)},
+        {"a turn past the card", reviewWith({"0", "turn"}, 13)},
+        {"a fourth throw", reviewWith({"1", "throw"}, 4)},
+        {"a die on no face", reviewWith({"0", "faces", "2"}, 7)},
+        {"a negative cost", reviewWith({"0", "cost"}, QStringLiteral("bff0000000000000"))},
+        {"a row that is none", reviewWith({"0", "best", "record"}, 13)},
+        {"a review that is no list", reviewWith({}, 3)},
+    };
+    for (const Damage& damage : damages) {
+        const TSavedGameRead read = DecodeSavedGame(damage.File);
+        EXPECT_FALSE(read.Game) << damage.What;
+        EXPECT_FALSE(read.Problem.isEmpty()) << damage.What;
+    }
 }
 
 // Every way a file can be wrong is refused with a reason, and the file the
