@@ -257,6 +257,212 @@ TEST(SolverTables, TheStandardThirteenRowGameIsWorth254Point59)
     EXPECT_NEAR(table.Future({}), 254.59, 0.01);
 }
 
+
+// A turn in play: the mover's rows, throws and totals, on a fresh test state.
+struct TTurnCase {
+    const char* Name;
+    bool Professional;
+    int Mover;                     // 1 or 2
+    std::vector<int> Filled;       // rows taken (on a shared card, by the other player)
+    bool MineLeft, TheirsLeft;     // the once-per-game third throws
+    int MyTotal, TheirTotal;
+};
+
+const TTurnCase TurnCases[] = {
+    {"a fresh classic card", false, 1, {}, true, true, 0, 0},
+    {"a classic card half full, third throw used", false, 2, {1, 3, 7, 8, 10, 12}, false, true, 97, 40},
+    {"a classic card with two rows left", false, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true, false, 150, 0},
+    {"a shared card, the second player to move", true, 2, {2, 5, 9}, true, false, 31, 44},
+    {"a shared card with Bonus and one more row left", true, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, true, 80, 95},
+};
+
+class SolverInPlay : public testing::Test {
+protected:
+    void SetUp() override { InitTestState(State, &Host); }
+
+    void Arrange(const TTurnCase& Case)
+    {
+        TGameInPlay& play = State.Play;
+        play.ProfessionalGame = Case.Professional;
+        play.PlayerCount = 2;
+        play.CurrentPlayer = std::uint8_t(Case.Mover);
+        const int other = 3 - Case.Mover;
+        for (auto& row : play.ScoreTable)
+            row.fill(EmptyCell);
+        for (int c : Case.Filled)
+            play.ScoreTable[c][Case.Professional ? other : Case.Mover] = 0;
+        play.Totals().fill(0);
+        play.Totals()[Case.Mover] = Case.MyTotal;
+        play.Totals()[other] = Case.TheirTotal;
+        play.ExtraRollLeft[Case.Mover] = Case.MineLeft;
+        play.ExtraRollLeft[other] = Case.TheirsLeft;
+    }
+
+    // What the tables say the turn is worth before its first throw.
+    double TurnValue(const TTurnCase& Case) const
+    {
+        TSolverState state;
+        for (int c : Case.Filled)
+            state.Filled |= 1u << (c - 1);
+        state.ExtraLeft = Case.MineLeft;
+        state.OtherExtraLeft = Case.TheirsLeft;
+        if (Case.Professional)
+            return Case.MyTotal - Case.TheirTotal + Tables().Professional.Future(state);
+        return Case.MyTotal + Tables().Classic.Future(state);
+    }
+
+    double BestOn(const TOrdered& Faces, int Throw)
+    {
+        ValueDice(State, Faces, Throw);
+        const auto choices = RankedChoices(Tables(), State.Play);
+        EXPECT_FALSE(choices.empty());
+        return choices.empty() ? 0.0 : choices.front().Expected;
+    }
+
+    TRecordingHost Host;
+    TGameState State;
+};
+
+// Five dice thrown at once show each unordered throw with its count of orders.
+TEST_F(SolverInPlay, TheBestChoiceOverEveryFirstThrowAveragesToTheTurnsValue)
+{
+    const auto& sets = TDiceMultisets::Get();
+    for (const TTurnCase& turn : TurnCases) {
+        SCOPED_TRACE(turn.Name);
+        Arrange(turn);
+        double mean = 0.0;
+        for (int r = 0; r < RollCount; ++r) {
+            const TFaceCounts& n = sets.Sets[sets.RollSet[r]].Counts;
+            double orders = 120.0;
+            for (int f = 1; f <= FaceCount; ++f)
+                for (int k = 2; k <= n[f]; ++k)
+                    orders /= k;
+            TOrdered faces{};
+            std::copy(sets.RollFaces[r].begin() + 1, sets.RollFaces[r].end(), faces.begin());
+            mean += orders / 7776.0 * BestOn(faces, 1);
+        }
+        EXPECT_NEAR(mean, TurnValue(turn), 1e-6);
+    }
+}
+
+// Each keep is checked against the throws it leads to, on the first throw
+// and on the second with the third throw left.
+TEST_F(SolverInPlay, AKeepIsWorthTheMeanOfTheBestChoiceOnEveryThrowItCanBecome)
+{
+    const struct {
+        TOrdered Faces;
+        int Throw;
+    } throws[] = {{{6, 2, 6, 3, 1}, 1}, {{4, 4, 5, 1, 4}, 2}};
+    for (const TTurnCase& turn : {TurnCases[1], TurnCases[3]}) {
+        for (const auto& at : throws) {
+            SCOPED_TRACE(testing::Message() << turn.Name << ", throw " << at.Throw);
+            Arrange(turn);
+            State.Play.ExtraRollLeft[turn.Mover] = true;
+            ValueDice(State, at.Faces, at.Throw);
+            const TGameInPlay before = State.Play;
+            const auto choices = RankedChoices(Tables(), State.Play);
+            int keeps = 0;
+            for (const TSolverChoice& choice : choices) {
+                if (choice.Kind != TSolverChoice::TKind::Keep)
+                    continue;
+                ++keeps;
+                State.Play = before;
+                EXPECT_NEAR(KeepExpected(Tables(), State.Play, choice.Keep), choice.Expected, Exact);
+                EXPECT_EQ(choice.SpendsThirdThrow, at.Throw == 2);
+                std::vector<int> thrown;
+                for (int i = 1; i <= DiceCount; ++i)
+                    if (!choice.Keep[i])
+                        thrown.push_back(i);
+                int outcomes = 1;
+                for (std::size_t k = 0; k < thrown.size(); ++k)
+                    outcomes *= 6;
+                double mean = 0.0;
+                for (int o = 0; o < outcomes; ++o) {
+                    TOrdered faces = at.Faces;
+                    int rest = o;
+                    for (int i : thrown) {
+                        faces[i - 1] = 1 + rest % 6;
+                        rest /= 6;
+                    }
+                    // The third throw is spent as it is thrown.
+                    State.Play.ExtraRollLeft[turn.Mover] = at.Throw == 1;
+                    mean += BestOn(faces, at.Throw + 1) / outcomes;
+                }
+                EXPECT_NEAR(mean, choice.Expected, 1e-6);
+            }
+            EXPECT_GT(keeps, 0);
+        }
+    }
+}
+
+// What the rules allow, and nothing else, is offered.
+TEST_F(SolverInPlay, OnlyTheChoicesTheRulesAllowAreOffered)
+{
+    const struct {
+        const char* Name;
+        TTurnCase Turn;
+        TOrdered Faces;
+        int Throw;
+        int Records;          // rows offered
+        int Keeps;            // distinct sets of one to four dice offered
+        bool BonusOffered;
+    } cases[] = {
+        {"first throw, all rows free", TurnCases[0], {2, 5, 2, 5, 2}, 1, 12, 10, true},
+        {"second throw with the third left", TurnCases[0], {1, 2, 3, 4, 6}, 2, 12, 30, true},
+        {"second throw with the third used", TurnCases[1], {1, 2, 3, 4, 6}, 2, 6, 0, true},
+        {"third throw", TurnCases[0], {6, 6, 6, 6, 6}, 3, 12, 0, true},
+        {"a low Bonus on a shared card with another row free", TurnCases[4], {1, 1, 2, 2, 3}, 2, 1, 0, false},
+        {"a high Bonus on a shared card with another row free", TurnCases[4], {6, 6, 5, 5, 3}, 2, 2, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Arrange(c.Turn);
+        if (c.Throw == 3)
+            State.Play.ExtraRollLeft[c.Turn.Mover] = false;
+        ValueDice(State, c.Faces, c.Throw);
+        const auto choices = RankedChoices(Tables(), State.Play);
+        int records = 0, keeps = 0;
+        bool bonus = false;
+        for (const TSolverChoice& choice : choices) {
+            if (choice.Kind == TSolverChoice::TKind::Record) {
+                ++records;
+                bonus = bonus || choice.Category == catBonus;
+                EXPECT_TRUE(CategoryFree(State.Play, choice.Category)) << "row " << choice.Category;
+                continue;
+            }
+            ++keeps;
+            const int kept = int(std::count(choice.Keep.begin() + 1, choice.Keep.end(), true));
+            EXPECT_GE(kept, 1);
+            EXPECT_LE(kept, 4);
+        }
+        EXPECT_EQ(records, c.Records);
+        EXPECT_EQ(keeps, c.Keeps);
+        EXPECT_EQ(bonus, c.BonusOffered);
+        EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end(),
+                                   [](const auto& a, const auto& b) { return a.Expected > b.Expected; }));
+    }
+}
+
+// Of equal dice, a keep takes the ones already set aside, so that nothing
+// is moved for nothing.
+TEST_F(SolverInPlay, AKeepOfEqualDiceTakesTheHeldOnesFirst)
+{
+    Arrange(TurnCases[0]);
+    ValueDice(State, {3, 1, 3, 6, 3}, 1);
+    State.Play.Dice[5]->Held = true;
+    for (const TSolverChoice& choice : RankedChoices(Tables(), State.Play)) {
+        if (choice.Kind != TSolverChoice::TKind::Keep)
+            continue;
+        const int threes = int(choice.Keep[1]) + int(choice.Keep[3]) + int(choice.Keep[5]);
+        if (threes >= 1) {
+            EXPECT_TRUE(choice.Keep[5]) << "a keep of " << threes << " threes leaves the held one";
+        }
+        if (threes == 2) {
+            EXPECT_TRUE(choice.Keep[1]) << "then the lower numbers";
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)

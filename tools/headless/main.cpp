@@ -137,6 +137,9 @@ int main(int argc, char** argv)
     TTally total;
     std::array<double, MaxPlayers + 1> scoreSum{}, scoreSquares{};
     std::array<double, MaxPlayers + 1> lossSum{};
+    // Two players: the first one's lead, and who won.
+    double leadSum = 0, leadSquares = 0;
+    std::array<long, 3> wins{};   // [0] drawn, [1] and [2] won by that player
     std::array<int, MaxPlayers + 1> scoreMin{}, scoreMax{};
     scoreMin.fill(1 << 30);
     scoreMax.fill(-(1 << 30));
@@ -169,6 +172,12 @@ int main(int argc, char** argv)
             scoreMax[p] = std::max(scoreMax[p], score);
             lossSum[p] += ReviewLoss(state.Play.Review, p);
         }
+        if (players == 2) {
+            const int lead = state.Play.Totals()[1] - state.Play.Totals()[2];
+            leadSum += lead;
+            leadSquares += double(lead) * lead;
+            ++wins[lead > 0 ? 1 : lead < 0 ? 2 : 0];
+        }
         if (totalsOnly)
             continue;
         std::printf("game %ld%s: scores", g, game.Finished ? "" : " (stuck)");
@@ -193,6 +202,12 @@ int main(int argc, char** argv)
         std::printf("\n");
         allSum += scoreSum[p];
         allSquares += scoreSquares[p];
+    }
+    if (players == 2) {
+        const double lead = leadSum / games;
+        std::printf("  player 1's lead: mean %.2f, standard deviation %.2f; won by player 1 %ld, by player 2 %ld, "
+                    "drawn %ld\n",
+                    lead, std::sqrt(std::max(0.0, leadSquares / games - lead * lead)), wins[1], wins[2], wins[0]);
     }
     const double n = double(games) * players;
     const double mean = allSum / n;
