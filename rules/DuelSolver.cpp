@@ -11,7 +11,7 @@ TDuelTable::TDuelTable(TSolverRules Rules, int Threads) : FRules(std::move(Rules
     // A shared card scores its rows as they lie: no bonus depends on whose
     // rows add up to what.
     Q_ASSERT(FRules.UpperBonus == 0 && FRules.FiveKindBonus == 0 && !FRules.Joker);
-    Q_ASSERT(FRules.Throws() <= TTurnTables::MaxThrows);
+    Q_ASSERT(FRules.Throws() <= TTurnTables::MaxThrows && FRules.Categories <= MaxSolverRows);
     FFuture.assign(std::size_t(1u << FRules.Categories) * 4, 0.0);
     ForEachCardFullestFirst(FRules.Categories, Threads, [&](unsigned Filled) {
         TTurnTables turn;

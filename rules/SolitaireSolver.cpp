@@ -39,7 +39,7 @@ std::vector<bool> ReachableUpperSums(unsigned Upper, int Rows, int Threshold)
 
 TSolitaireTable::TSolitaireTable(TSolverRules Rules, int Threads) : FRules(std::move(Rules))
 {
-    Q_ASSERT(FRules.Throws() <= TTurnTables::MaxThrows);
+    Q_ASSERT(FRules.Throws() <= TTurnTables::MaxThrows && FRules.Categories <= MaxSolverRows);
     if (FRules.UpperBonus != 0)
         UpperSteps = FRules.UpperThreshold + 1;
     if (FRules.FiveKindBonus != 0)
@@ -65,7 +65,7 @@ TSolitaireTable::TSolitaireTable(TSolverRules Rules, int Threads) : FRules(std::
                 for (int e = 0; e < ExtraSteps; ++e) {
                     const TSolverState state{Filled, u, y == 1, e == 1, false};
                     const int throws = FRules.ThrowsPerTurn + (state.ExtraLeft ? 1 : 0);
-                    SolveTurn(FRules, throws, [&](int t, int r) { return RecordBest(state, t, r); }, turn);
+                    SolveTurn(FRules, throws, RecordsFrom(state), turn);
                     FFuture[IndexOf(state)] = turn.Keep[0][EmptySet];
                 }
             }
@@ -142,5 +142,39 @@ double TSolitaireTable::RecordBest(const TSolverState& State, int Throw, int Rol
         if (MayRecord(State, c, Roll, Throw, score))
             best = std::max(best, RecordValue(State, Throw, c, score, fiveKind && c != FRules.FiveKindCategory));
     }
+    return best;
+}
+
+TSolitaireTable::TRecords TSolitaireTable::RecordsFrom(const TSolverState& State) const
+{
+    TRecords records;
+    records.Table = this;
+    records.State = State;
+    records.Plain = UpperSteps == 1 && FiveKindSteps == 1 && !FRules.Joker;
+    if (records.Plain) {
+        for (int c = 0; c < FRules.Categories; ++c) {
+            if (State.Filled & (1u << c))
+                continue;
+            for (const int spent : {0, 1}) {
+                TSolverState next = State;
+                next.Filled |= 1u << c;
+                next.ExtraLeft = State.ExtraLeft && spent == 0;
+                records.After[spent][c] = Future(next);
+            }
+        }
+    }
+    return records;
+}
+
+double TSolitaireTable::TRecords::operator()(int Throw, int Roll) const
+{
+    if (!Plain)
+        return Table->RecordBest(State, Throw, Roll);
+    const TSolverRules& rules = Table->FRules;
+    const auto& after = After[Throw >= rules.ThrowsPerTurn ? 1 : 0];
+    double best = -std::numeric_limits<double>::infinity();
+    for (int c = 0; c < rules.Categories; ++c)
+        if (!(State.Filled & (1u << c)))
+            best = std::max(best, rules.ScoreOf(Throw, c, Roll) + after[c]);
     return best;
 }

@@ -24,6 +24,22 @@ public:
     // Whether State lets the row take throw Roll (the joker rule), and what it scores there.
     bool MayRecord(const TSolverState& State, int Category, int Roll, int Throw, int& Score) const;
 
+    // RecordBest of one state for a whole turn. Where the rows simply add
+    // up (no bonus, no joker) what follows each row is looked up once for
+    // the turn instead of once a throw, which is most of a decision's time.
+    class TRecords {
+    public:
+        double operator()(int Throw, int Roll) const;
+
+    private:
+        friend class TSolitaireTable;
+        const TSolitaireTable* Table = nullptr;
+        TSolverState State;
+        bool Plain = false;
+        std::array<std::array<double, MaxSolverRows>, 2> After{};   // [extra spent][row]
+    };
+    TRecords RecordsFrom(const TSolverState& State) const;
+
 private:
     std::size_t IndexOf(const TSolverState& State) const;
     TSolverRules FRules;

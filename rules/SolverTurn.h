@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 
+// Rows are bits of an unsigned.
+constexpr int MaxSolverRows = 31;
+
 // Where a player stands between two turns, as far as the rest of the game
 // is concerned. Rows are bits, row c of TSolverRules as bit c.
 struct TSolverState {
