@@ -132,8 +132,11 @@ void AddKeeps(const TSolverRules& Rules, const TGameInPlay& Play, const TPositio
 }
 
 std::once_flag StartOnce;
+// Declared before the build's future, so that at exit the future, which
+// waits for a build still under way, goes first and the tables after it.
+std::unique_ptr<const TSolverTables> Built;
 std::atomic<const TSolverTables*> Ready{nullptr};
-std::shared_future<const TSolverTables*> Building;
+std::shared_future<void> Building;
 
 } // namespace
 
@@ -146,10 +149,8 @@ void StartSolverTables()
 {
     std::call_once(StartOnce, [] {
         Building = std::async(std::launch::async, [] {
-                       // Built once and kept for the life of the program.
-                       static const TSolverTables tables(TableThreads);
-                       Ready.store(&tables, std::memory_order_release);
-                       return &tables;
+                       Built = std::make_unique<const TSolverTables>(TableThreads);
+                       Ready.store(Built.get(), std::memory_order_release);
                    }).share();
     });
 }
@@ -162,7 +163,8 @@ const TSolverTables* SolverTables()
 const TSolverTables& WaitForSolverTables()
 {
     StartSolverTables();
-    return *Building.get();
+    Building.wait();
+    return *SolverTables();
 }
 
 std::vector<TSolverChoice> RankedChoices(const TSolverTables& Tables, const TGameInPlay& Play)
