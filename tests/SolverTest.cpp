@@ -246,13 +246,10 @@ TSolverRules StandardThirteenRows()
     return rules;
 }
 
-// Known from the literature to four places. Some seconds in an optimised
-// build; checked there only, since a sanitizer build takes minutes.
+// Known from the literature to four places. About four seconds of six
+// threads in an optimised build, fifteen under the sanitizers.
 TEST(SolverTables, TheStandardThirteenRowGameIsWorth254Point59)
 {
-#ifndef NDEBUG
-    GTEST_SKIP() << "the full thirteen-row game is solved in the release build only";
-#endif
     const TSolitaireTable table(StandardThirteenRows(), 6);
     EXPECT_NEAR(table.Future({}), 254.59, 0.01);
 }
