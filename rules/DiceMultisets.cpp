@@ -33,8 +33,11 @@ int TDiceMultisets::IndexOf(const TFaceCounts& Counts) const
 
 const TDiceMultisets& TDiceMultisets::Get()
 {
-    static const TDiceMultisets sets;
-    return sets;
+    // Never destroyed: the tables' worker may still be reading the sets
+    // while the program ends, and the end waits for it only after the
+    // statics made since start-up are gone.
+    static const TDiceMultisets* const sets = new TDiceMultisets;
+    return *sets;
 }
 
 TDiceMultisets::TDiceMultisets()

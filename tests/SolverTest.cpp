@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -458,6 +459,20 @@ TEST_F(SolverInPlay, AKeepOfEqualDiceTakesTheHeldOnesFirst)
             EXPECT_TRUE(choice.Keep[1]) << "then the lower numbers";
         }
     }
+}
+
+// The program may end while its tables are still being built: the end
+// waits for the worker, and what the worker reads outlives the wait.
+TEST(SolverTablesDeathTest, TheProgramEndsCleanlyWhileTheTablesAreStillBeingBuilt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TDiceMultisets::Get();
+            StartSolverTables();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
