@@ -19,7 +19,7 @@ TDuelTable::TDuelTable(TSolverRules Rules, int Threads) : FRules(std::move(Rules
             for (int theirs = 0; theirs < 2; ++theirs) {
                 const TSolverState state{Filled, 0, false, mine == 1, theirs == 1};
                 const int throws = FRules.ThrowsPerTurn + (state.ExtraLeft && FRules.ExtraThrow ? 1 : 0);
-                SolveTurn(FRules, throws, [&](int t, int r) { return RecordBest(state, t, r); }, turn);
+                SolveTurn(FRules, throws, RecordsFrom(state), turn);
                 FFuture[IndexOf(state)] = turn.Keep[0][EmptySet];
             }
         }
@@ -58,13 +58,31 @@ double TDuelTable::RecordValue(const TSolverState& State, int Throw, int Categor
     return Score - Future(next);
 }
 
-double TDuelTable::RecordBest(const TSolverState& State, int Throw, int Roll) const
+TDuelTable::TRecords TDuelTable::RecordsFrom(const TSolverState& State) const
 {
+    TRecords records;
+    records.Rules = &FRules;
+    records.Free = ~State.Filled & ((1u << FRules.Categories) - 1);
+    const int guarded = FRules.GuardedCategory;
+    if (guarded >= 0 && (records.Free & (1u << guarded)) && records.Free != (1u << guarded))
+        records.Guarded = guarded;
+    for (int c = 0; c < FRules.Categories; ++c)
+        if (records.Free & (1u << c))
+            for (const int spent : {0, 1})
+                records.After[spent][c] = RecordValue(State, spent == 0 ? 0 : FRules.ThrowsPerTurn, c, 0);
+    return records;
+}
+
+double TDuelTable::TRecords::operator()(int Throw, int Roll) const
+{
+    const auto& after = After[Throw >= Rules->ThrowsPerTurn ? 1 : 0];
     double best = -std::numeric_limits<double>::infinity();
-    for (int c = 0; c < FRules.Categories; ++c) {
-        const int score = FRules.ScoreOf(Throw, c, Roll);
-        if (MayRecord(State, c, score))
-            best = std::max(best, RecordValue(State, Throw, c, score));
+    for (int c = 0; c < Rules->Categories; ++c) {
+        if (!(Free & (1u << c)))
+            continue;
+        const int score = Rules->ScoreOf(Throw, c, Roll);
+        if (c != Guarded || score >= Rules->GuardedMinimum)
+            best = std::max(best, score + after[c]);
     }
     return best;
 }

@@ -18,9 +18,24 @@ public:
     // The mover's expected lead from here of recording Score in Category on
     // the turn's Throw-th throw.
     double RecordValue(const TSolverState& State, int Throw, int Category, int Score) const;
-    double RecordBest(const TSolverState& State, int Throw, int Roll) const;
     // The guarded row under its minimum while another row is free is refused.
     bool MayRecord(const TSolverState& State, int Category, int Score) const;
+
+    // The best record of any throw from State, for a whole turn, with what
+    // the other player then makes of each row, and whether the guard holds,
+    // looked up once.
+    class TRecords {
+    public:
+        double operator()(int Throw, int Roll) const;
+
+    private:
+        friend class TDuelTable;
+        const TSolverRules* Rules = nullptr;
+        unsigned Free = 0;
+        int Guarded = -1;   // the guarded row while the guard holds, else -1
+        std::array<std::array<double, MaxSolverRows>, 2> After{};   // [extra spent][row]
+    };
+    TRecords RecordsFrom(const TSolverState& State) const;
 
 private:
     static std::size_t IndexOf(const TSolverState& State);

@@ -83,8 +83,7 @@ void SolveRestOfTurn(const TSolverTables& Tables, const TGameInPlay& Play, const
 {
     if (Play.ProfessionalGame) {
         const auto& table = Tables.Professional;
-        SolveTurn(table.Rules(), At.Throws, [&](int t, int r) { return table.RecordBest(At.State, t, r); }, Turn,
-                  At.Throw + 1);
+        SolveTurn(table.Rules(), At.Throws, table.RecordsFrom(At.State), Turn, At.Throw + 1);
     } else {
         const auto& table = Tables.Classic;
         SolveTurn(table.Rules(), At.Throws, table.RecordsFrom(At.State), Turn, At.Throw + 1);
