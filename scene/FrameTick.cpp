@@ -87,7 +87,7 @@ QStringList ResultsLineRows(const QString& Line, int ClientW, const QFontMetrics
 void DrawResults(const TResultsLook& Look, const QImage& Table, const TTheme& Theme, QPainter& Canvas)
 {
     const QSize size = Table.deviceIndependentSize().toSize();
-    if (!Look.Review.CostliestShown)
+    if (Look.Review.Page == 0)
         Canvas.drawImage((Look.ClientW - size.width()) / 2, (Look.ClientH - size.height()) / 2, Table);
     Canvas.setPen(ToQColor(Theme.TextColor));
     DrawResultsReview(Look.Review, Look.ClientW, Canvas);

@@ -3,6 +3,7 @@
 #include "game/Fonts.h"
 #include "game/TrayGeometry.h"
 #include "rules/GameState.h"
+#include "rules/Records.h"
 #include "rules/ReviewSummary.h"
 #include "scene/HaloText.h"
 #include "scene/TextWrap.h"
@@ -18,36 +19,56 @@ int TextWidth(int ClientW) { return ClientW - 2 * LineHeight; }
 
 TResultsReview ResultsReviewOf(const TGameState& State)
 {
-    return ResultsReviewFor(State.Play, DecisionCostsOf(State.Play), State.Records.CostliestShown);
+    return ResultsReviewFor(State.Play, DecisionCostsOf(State.Play), State.Records.CostliestPage);
 }
 
-TResultsReview ResultsReviewFor(const TGameInPlay& Play, const std::vector<TDecisionCost>& Decisions, bool CostliestShown)
+TResultsReview ResultsReviewFor(const TGameInPlay& Play, const std::vector<TDecisionCost>& Decisions, int Page)
 {
     TResultsReview review;
-    QStringList losses;
+    // A name as long as a name box takes would push the lines off the
+    // screen: here it is cut short, the table above keeps it whole.
+    const QFontMetrics metrics(GameFont(16));
+    const auto name = [&](int Player, int Width) { return metrics.elidedText(Play.PlayerNames[Player], Qt::ElideRight, Width); };
+    constexpr int ListedNameWidth = 150, NameWidth = 300;
+    QStringList listed;
+    std::vector<int> people;
+    std::vector<double> loss;
     for (int p = 1; p <= Play.PlayerCount; ++p) {
         if (Play.IsComputer[p])
             continue;
-        const std::optional<double> loss = LossOf(Decisions, p);
-        if (!loss)
+        const std::optional<double> lost = LossOf(Decisions, p);
+        if (!lost)
             continue;
-        losses << LossText(Play.PlayerNames[p], *loss);
-        review.Costliest << LossText(Play.PlayerNames[p], *loss) + QLatin1Char(':');
-        for (const TDecisionCost& decision : CostliestOf(Decisions, p, CostliestCount))
-            review.Costliest << QStringLiteral("   ") + DecisionText(decision);
+        people.push_back(p);
+        loss.push_back(*lost);
+        //: The results, the list of losses to perfect play of several people: %1 a name, %2 the points lost.
+        listed << QCoreApplication::translate("Review", "%1 %2").arg(name(p, ListedNameWidth), OneDecimalText(*lost));
     }
-    if (losses.isEmpty())
+    if (people.empty())
         return {};
-    //: The results: between the losses of two or more people to perfect play.
-    review.Losses = losses.join(QCoreApplication::translate("Review", "; ")) + QLatin1Char('.');
-    review.CostliestShown = CostliestShown;
-    review.Switch = review.CostliestShown
-                        //: The results, a line to click: back from the costliest decisions to the table. 21-pixel font.
-                        ? QCoreApplication::translate("Review", "C or a click here: the table again.")
-                        //: The results, a line to click: shows each person's three costliest decisions. 21-pixel font.
-                        : QCoreApplication::translate("Review", "C or a click here: the costliest decisions.");
-    if (!review.CostliestShown)
-        review.Costliest.clear();
+    review.Losses = people.size() == 1
+                        ? LossText(name(people[0], NameWidth), loss[0]) + QLatin1Char('.')
+                        //: The results, over the table: %1 the people and what each lost, "Ann 10.1, Bob 0.0".
+                        : QCoreApplication::translate("Review", "Lost to perfect play: %1.")
+                              .arg(listed.join(QCoreApplication::translate("Advice", ", ")));
+    review.Pages = int(people.size());
+    review.Page = Page >= 1 && Page <= review.Pages ? Page : 0;
+    if (review.Page > 0) {
+        const std::size_t shown = std::size_t(review.Page - 1);
+        review.Costliest << LossText(name(people[shown], NameWidth), loss[shown]) + QLatin1Char(':');
+        for (const TDecisionCost& decision : CostliestOf(Decisions, people[shown], CostliestCount))
+            review.Costliest << DecisionText(decision);
+    }
+    if (review.Page == review.Pages)
+        //: The results, a line to click: back from the costliest decisions to the table. 21-pixel font.
+        review.Switch = QCoreApplication::translate("Review", "C or a click here: the table again.");
+    else if (review.Pages == 1)
+        //: The results, a line to click: shows the person's three costliest decisions. 21-pixel font.
+        review.Switch = QCoreApplication::translate("Review", "C or a click here: the costliest decisions.");
+    else
+        //: The results, a line to click: shows the three costliest decisions of the person named %1. 21-pixel font.
+        review.Switch = QCoreApplication::translate("Review", "C or a click here: the costliest decisions of %1.")
+                            .arg(name(people[std::size_t(review.Page)], NameWidth));
     return review;
 }
 
@@ -64,10 +85,10 @@ QRect ReviewSwitchRect(const TResultsReview& Review, int ClientW, const QFontMet
     return QRect(LineHeight, row * LineHeight, Metrics.horizontalAdvance(Review.Switch), Metrics.height());
 }
 
-void DrawResultsReview(const TResultsReview& Review, int ClientW, QPainter& Canvas)
+int DrawResultsReview(const TResultsReview& Review, int ClientW, QPainter& Canvas)
 {
     if (!Review.Shown())
-        return;
+        return 0;
     const QFontMetrics metrics = Canvas.fontMetrics();
     int y = LineHeight;
     for (const QString& line : ReviewLosses(Review, ClientW, metrics)) {
@@ -75,20 +96,26 @@ void DrawResultsReview(const TResultsReview& Review, int ClientW, QPainter& Canv
         y += LineHeight;
     }
     HaloTextOut(Canvas, LineHeight, y, Review.Switch);
-    y += 2 * LineHeight;
-    for (const QString& line : Review.Costliest) {
-        for (const QString& part : WrappedLines(metrics, line, TextWidth(ClientW))) {
-            HaloTextOut(Canvas, LineHeight, y, part);
+    y += LineHeight;
+    if (!Review.Costliest.isEmpty())
+        y += LineHeight;
+    for (int i = 0; i < Review.Costliest.size(); ++i) {
+        // The decisions stand in under their person's line.
+        const int indent = i == 0 ? 0 : 2 * LineHeight;
+        for (const QString& part : WrappedLines(metrics, Review.Costliest[i], TextWidth(ClientW) - indent)) {
+            HaloTextOut(Canvas, LineHeight + indent, y, part);
             y += LineHeight;
         }
     }
+    return y;
 }
 
 void TurnCostliest(TGameState& State)
 {
-    if (!State.Play.GameOver || !ResultsReviewOf(State).Shown())
+    const TResultsReview review = ResultsReviewOf(State);
+    if (!State.Play.GameOver || !review.Shown())
         return;
-    State.Records.CostliestShown = !State.Records.CostliestShown;
+    State.Records.CostliestPage = (review.Page + 1) % (review.Pages + 1);
 }
 
 bool ResultsReviewClick(TGameState& State)
