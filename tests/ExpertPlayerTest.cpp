@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 // The expert seat and the review, seen from the game: what was done is
 // read back from the review, which the game fills as the moves are made,
@@ -68,6 +70,8 @@ TEST_F(ExpertGames, AnExpertSeatMakesPerfectPlaysChoicesAndTheOtherSeatItsOwn)
             std::vector<TComputerDecision> ruled;
             TComputerDecision pending;
             std::size_t seen = 0;
+            // Each seat's pace: the steps the delay timer was armed for, and how long.
+            std::array<std::set<std::pair<int, int>>, 3> paces;
             const THeadlessGame game = PlayHeadlessGame(
                 State, 2, professional, seed, HeadlessTickLimit,
                 [&](const TGameState& Now) {
@@ -76,12 +80,16 @@ TEST_F(ExpertGames, AnExpertSeatMakesPerfectPlaysChoicesAndTheOtherSeatItsOwn)
                         if (play.Review[seen].Player == 2)
                             ruled.push_back(pending);
                     const TTimerSlot& timer = Now.Timers.DelayTimer;
+                    if (timer.Enabled)
+                        paces[play.CurrentPlayer].insert({timer.Tag, timer.Interval});
                     if (play.CurrentPlayer == 2 && play.ScoresEvaluated && play.DiceAtRest && timer.Enabled
                         && timer.Tag == cmDecide)
                         pending = DecideFor(play);
                 },
                 experts);
             ASSERT_TRUE(game.Finished);
+            EXPECT_EQ(paces[1], paces[2]) << "the expert keeps the same pace";
+            EXPECT_GE(paces[1].size(), 2u);
 
             const TGameReview& review = State.Play.Review;
             int second = 0;
