@@ -11,13 +11,17 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace {
 
-// The tables take a fraction of a second on one core; a second thread
-// halves that on the professional card without crowding the window's start.
+// The tables take about a quarter of a second on one core; a second thread
+// halves that without crowding the window's start.
 constexpr int TableThreads = 2;
+
+const TSolverRules& RulesOf(const TSolverTables& Tables, const TGameInPlay& Play)
+{
+    return Play.ProfessionalGame ? Tables.Professional.Rules() : Tables.Classic.Rules();
+}
 
 // Where the mover of Play stands, as the tables see it.
 struct TPosition {
@@ -28,7 +32,7 @@ struct TPosition {
     std::array<int, DiceCount + 1> Faces{};
 };
 
-TPosition PositionOf(const TGameInPlay& Play)
+TPosition PositionOf(const TSolverRules& Rules, const TGameInPlay& Play)
 {
     TPosition at;
     const int me = Play.CurrentPlayer;
@@ -46,8 +50,8 @@ TPosition PositionOf(const TGameInPlay& Play)
         at.State.OtherExtraLeft = Play.ExtraRollLeft[other];
         at.Base -= Play.Totals()[other];
     }
-    at.Throw = !Play.Rerolled ? 0 : Play.ThirdThrow ? 2 : 1;
-    at.Throws = 2 + (at.State.ExtraLeft ? 1 : 0);
+    at.Throw = !Play.Rerolled ? 0 : Play.ThirdThrow ? Rules.ThrowsPerTurn : 1;
+    at.Throws = Rules.ThrowsPerTurn + (at.State.ExtraLeft ? 1 : 0);
     for (int i = 1; i <= DiceCount; ++i)
         at.Faces[i] = Play.Dice[i]->Value();
     return at;
@@ -168,13 +172,13 @@ const TSolverTables& WaitForSolverTables()
 
 std::vector<TSolverChoice> RankedChoices(const TSolverTables& Tables, const TGameInPlay& Play)
 {
-    const TPosition at = PositionOf(Play);
+    const TSolverRules& rules = RulesOf(Tables, Play);
+    const TPosition at = PositionOf(rules, Play);
     std::vector<TSolverChoice> choices;
     AddRecords(Tables, Play, at, choices);
     if (MayRethrow(Play, true)) {
         TTurnTables turn;
         SolveRestOfTurn(Tables, Play, at, turn);
-        const auto& rules = Play.ProfessionalGame ? Tables.Professional.Rules() : Tables.Classic.Rules();
         AddKeeps(rules, Play, at, turn, choices);
     }
     std::stable_sort(choices.begin(), choices.end(),
@@ -185,7 +189,7 @@ std::vector<TSolverChoice> RankedChoices(const TSolverTables& Tables, const TGam
 double KeepExpected(const TSolverTables& Tables, const TGameInPlay& Play, const std::array<bool, DiceCount + 1>& Keep)
 {
     Q_ASSERT(MayRethrow(Play, true));
-    const TPosition at = PositionOf(Play);
+    const TPosition at = PositionOf(RulesOf(Tables, Play), Play);
     std::array<int, DiceCount + 1> kept{};
     for (int i = 1; i <= DiceCount; ++i)
         kept[i] = Keep[i] ? at.Faces[i] : 0;
