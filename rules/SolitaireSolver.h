@@ -16,8 +16,9 @@ public:
     double Future(const TSolverState& State) const;
     // The expected points from here of recording Score (as the row takes
     // it) in Category on the turn's Throw-th throw: the score, the bonuses
-    // it earns and the game after it. Five of a kind's further bonus
-    // (FiveKind) is the caller's to say.
+    // it earns and the game after it. FurtherFiveKind: the throw is a five
+    // of a kind going to another row, which earns the further bonus once
+    // five of a kind has scored.
     double RecordValue(const TSolverState& State, int Throw, int Category, int Score, bool FurtherFiveKind) const;
     // The best record of throw Roll on the turn's Throw-th throw.
     double RecordBest(const TSolverState& State, int Throw, int Roll) const;
