@@ -447,7 +447,8 @@ TEST_P(TextFitTest, RecordsPagesKeepEveryLabelApartFromItsFigure)
     const std::pair<QString, QString> figures[] = {
         {tr("Games played"), "999"}, {tr("Games won"), tr("%1 of %2 with others").arg(999).arg(999)},
         {tr("Best total"), "999"},   {tr("Average total"), "999.9"},
-        {tr("Bonus reached"), "999"}, {tr("Five of a kinds"), "999"}};
+        {tr("Bonus reached"), "999"}, {tr("Five of a kinds"), "999"},
+        {tr("Lost to perfect play"), tr("%1 a game").arg("99.9")}};
     for (const auto& [label, value] : figures)
         EXPECT_LE(30 + body.horizontalAdvance(label) + gap + body.horizontalAdvance(value), half - 20)
             << Language() << ": " << label.toStdString() << " " << value.toStdString();
