@@ -51,6 +51,8 @@ QString KeyList()
         //: --help, the keys of play: what Space and Enter (and a click) do while the computer waits before its next step.
         {{Qt::Key_Space, Qt::Key_Enter}, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "in the computer's turn: its next step at once")},
         {{QKeySequence(Qt::CTRL | Qt::Key_E)}, "MainForm", "End Game"},
+        //: --help, the keys of play: what C does while the results are shown.
+        {{Qt::Key_C}, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "on the results: each person's costliest decisions")},
         //: --help, the keys of play: what F1 does.
         {{Qt::Key_F1}, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "the help page, with every key")},
     };

@@ -155,6 +155,9 @@ void TMainForm::CreateControls()
         PlayerAuto[p] = NewImageButton(Layout::PlayerAuto(p), Layout::AutoGroup(p), true);
         connect(Player[p], &TImageButton::clicked, this, [this, p] { PlayerClick(p); });
         connect(PlayerAuto[p], &TImageButton::clicked, this, [this, p] { PlayerAutoClick(p); });
+        // Made after the computer box, so that Tab comes to it next.
+        PlayerExpert[p] = NewImageButton(Layout::PlayerExpert(p), Layout::ExpertGroup(p), true);
+        connect(PlayerExpert[p], &TImageButton::clicked, this, [this, p] { PlayerExpertClick(p); });
         // Whatever puts a name in the box (typing, the settings, another
         // language) puts it in the set-up.
         State.Menu.Setup.Names[p] = PlayerName[p]->text();
@@ -304,6 +307,9 @@ bool TMainForm::StartUp()
     QStringList problems = loaded.Problems;
     if (!language.Problem.isEmpty())
         problems << language.Problem;
+    const TExpertSeatsLoad experts = ReadExpertSeats(stored.Values);
+    State.Menu.Setup.ExpertDown = experts.Seats;
+    problems << experts.Problems;
     const TWindowSizeLoad windowSize = ReadWindowSize(stored.Values);
     State.Options.WindowSizePercent = windowSize.Percent;
     if (!windowSize.Problem.isEmpty())
@@ -312,6 +318,8 @@ bool TMainForm::StartUp()
         ReportOnce(problems.join('\n'));
     for (int p = 1; p <= MaxPlayers; ++p)
         PlayerName[p]->setText(names[p]);
+    // The expert boxes show the seats the settings chose.
+    ShowSetup();
 
     State.Light.CameraLight = MakeVector(0, -1, -1);
     UpdateLight(State.Light, CameraView(State));

@@ -99,6 +99,7 @@ public:
     // The set-up's boxes show State.Menu.Setup; a click on one changes it.
     std::array<TImageButton*, MaxPlayers + 1> Player{};
     std::array<TImageButton*, MaxPlayers + 1> PlayerAuto{};
+    std::array<TImageButton*, MaxPlayers + 1> PlayerExpert{};
     std::array<QLineEdit*, MaxPlayers + 1> PlayerName{};
     TImageButton* Theme1Btn = nullptr;
     TImageButton* Theme2Btn = nullptr;
@@ -126,6 +127,7 @@ public:
     // A click on the player's box of Row (1..5) or on its computer box.
     void PlayerClick(int Row);
     void PlayerAutoClick(int Row);
+    void PlayerExpertClick(int Row);
     void Theme1BtnClick();
     void ShadowBtnClick();
     void SoundBtnClick();

@@ -10,7 +10,9 @@ void TMainForm::CreateSettingsKeeper()
         TNameTexts names;
         for (int p = 1; p <= MaxPlayers; ++p)
             names[p] = PlayerName[p]->text();
-        return SettingValues(State.Theme.ClassicTheme, State.Options, State.View, names);
+        TSettingValues values = SettingValues(State.Theme.ClassicTheme, State.Options, State.View, names);
+        AddExpertSeatValues(values, State.Menu.Setup.ExpertDown);
+        return values;
     });
     FSettingsKeeper->Report = [this](const QString& Message) {
         if (ReportNotice)

@@ -16,6 +16,7 @@
 #include "scene/MenuClick.h"
 #include "scene/MenuLayout.h"
 #include "scene/MenuScreens.h"
+#include "scene/ResultsReview.h"
 #include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
 
@@ -71,7 +72,10 @@ void TMainForm::FormClick()
         EndComputerPause();
         return;
     }
-    GameClick(State);
+    // The review's line over the results turns their view; a click
+    // anywhere else leaves them.
+    if (!ResultsReviewClick(State))
+        GameClick(State);
     SyncWithState();
 }
 
@@ -198,6 +202,7 @@ void TMainForm::ShowMenuControls()
         Player[p]->setVisible(shown);
         PlayerName[p]->setVisible(shown);
         PlayerAuto[p]->setVisible(shown);
+        PlayerExpert[p]->setVisible(shown && ExpertBoxShown(State.Menu.Setup, p));
     }
     const bool options = screen == msOptions;
     for (TImageButton* button : {Theme1Btn, Theme2Btn, SoundBtn, MusicBtn, ShadowBtn})
@@ -219,6 +224,7 @@ void TMainForm::ShowSetup()
     for (int p = 1; p <= MaxPlayers; ++p) {
         show(Player[p], PlayerBoxDown(State.Menu.Setup, p));
         show(PlayerAuto[p], State.Menu.Setup.AutoDown[p]);
+        show(PlayerExpert[p], State.Menu.Setup.ExpertDown[p]);
         if (PlayerName[p]->text() != State.Menu.Setup.Names[p])
             PlayerName[p]->setText(State.Menu.Setup.Names[p]);
     }
@@ -247,7 +253,15 @@ void TMainForm::PlayerClick(int Row)
 void TMainForm::PlayerAutoClick(int Row)
 {
     State.Menu.Setup = SetupAfterClick(State.Menu.Setup, TSetupBox::Computer, Row);
+    // The expert box beside it comes and goes with it.
+    ShowMenuControls();
+}
+
+void TMainForm::PlayerExpertClick(int Row)
+{
+    State.Menu.Setup = SetupAfterClick(State.Menu.Setup, TSetupBox::Expert, Row);
     ShowSetup();
+    FSettingsKeeper->Look();
 }
 
 void TMainForm::Theme1BtnClick()

@@ -90,6 +90,11 @@ TPlayerStats ReadStats(TJsonReader& Reader, const QJsonObject& Entry)
         s.CategorySums[c] = Number(Reader, sums[c - 1], "categorySums", -SumMost, SumMost);
         s.CategoryTimes[c] = int(Number(Reader, times[c - 1], "categoryTimes", 0, CountMost));
     }
+    // Records of earlier versions hold no review: none of their games was reviewed.
+    if (Entry.contains(QLatin1String("reviewed")) || Entry.contains(QLatin1String("lossHundredths"))) {
+        s.GamesReviewed = int(Int(Reader, Entry, "reviewed", 0, CountMost));
+        s.LossHundredths = Int(Reader, Entry, "lossHundredths", 0, SumMost);
+    }
     const QJsonArray recent = Array(Reader, Entry, "recentTotals");
     for (const QJsonValue& total : recent)
         s.RecentTotals.push_back(int(Number(Reader, total, "recentTotals", -CountMost, CountMost)));
@@ -145,17 +150,22 @@ QByteArray RecordsToJson(const TRecords& Records)
         }
         for (int total : s.RecentTotals)
             recent.append(total);
-        players.append(QJsonObject{{"name", s.Name},
-                                   {"played", s.GamesPlayed},
-                                   {"withOthers", s.GamesWithOthers},
-                                   {"won", s.GamesWon},
-                                   {"best", s.BestTotal},
-                                   {"totalSum", double(s.TotalSum)},
-                                   {"bonusReached", s.BonusReached},
-                                   {"fiveOfAKinds", s.FiveOfAKinds},
-                                   {"categorySums", sums},
-                                   {"categoryTimes", times},
-                                   {"recentTotals", recent}});
+        QJsonObject player{{"name", s.Name},
+                           {"played", s.GamesPlayed},
+                           {"withOthers", s.GamesWithOthers},
+                           {"won", s.GamesWon},
+                           {"best", s.BestTotal},
+                           {"totalSum", double(s.TotalSum)},
+                           {"bonusReached", s.BonusReached},
+                           {"fiveOfAKinds", s.FiveOfAKinds},
+                           {"categorySums", sums},
+                           {"categoryTimes", times},
+                           {"recentTotals", recent}};
+        if (s.GamesReviewed > 0) {
+            player.insert(QStringLiteral("reviewed"), s.GamesReviewed);
+            player.insert(QStringLiteral("lossHundredths"), double(s.LossHundredths));
+        }
+        players.append(player);
     }
     root.insert(QStringLiteral("players"), players);
     // Compact: indented, the same records take three times the room.

@@ -170,6 +170,8 @@ QVariant ComputerSpeedValue(TComputerSpeed Speed)
     return Speed == TComputerSpeed::Fast ? QVariant(1) : QVariant();
 }
 
+QString ExpertSettingName(int Player) { return QStringLiteral("Expert%1").arg(Player); }
+
 bool AnythingStored(const TStoredValues& Stored)
 {
     for (const char* name : SettingNames)
@@ -245,6 +247,28 @@ TSettingValues SettingValues(bool ClassicTheme, const TOptions& Options, const T
     values.emplace_back(QLatin1String(LanguageSetting), LanguageValue(Options.Language));
     values.emplace_back(QLatin1String(ComputerSpeedSetting), ComputerSpeedValue(Options.ComputerSpeed));
     return values;
+}
+
+TExpertSeatsLoad ReadExpertSeats(const TStoredValues& Stored)
+{
+    TExpertSeatsLoad result;
+    const auto isFlag = [](std::int32_t Number) { return Number == 0 || Number == 1; };
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        const QString name = ExpertSettingName(player);
+        if (!Stored.contains(name))
+            continue;
+        const QByteArray latin = name.toLatin1();
+        const auto number = InRange(ReadNumber(Stored, latin.constData(), result.Problems), latin.constData(), isFlag,
+                                    result.Problems);
+        result.Seats[player] = number.value_or(0) == 1;
+    }
+    return result;
+}
+
+void AddExpertSeatValues(TSettingValues& Values, const TExpertSeats& Seats)
+{
+    for (int player = 1; player <= MaxPlayers; ++player)
+        Values.emplace_back(ExpertSettingName(player), Seats[player] ? QVariant(1) : QVariant());
 }
 
 bool SaveSettings(const TSettingValues& Values, QSettings& Settings)

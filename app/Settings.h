@@ -25,6 +25,9 @@
 //   "Player1" ... "Player5"           text
 //   "ComputerSpeed"                   number, 1 for Fast; missing for Normal
 //                                     (any other number is refused)
+//   "Expert1" ... "Expert5"           number, 1 when that seat's computer
+//                                     plays perfectly; missing otherwise
+//                                     (any other number is refused)
 //
 // "Nothing stored yet" (the first run) means: none of these fourteen names is
 // present. A file that cannot be read, an empty file or one holding only
@@ -74,6 +77,23 @@ TSettingsLoad LoadSettings(const TStoredValues& Stored, const TWindowFrame& Fram
 using TSettingValues = std::vector<std::pair<QString, QVariant>>;
 TSettingValues SettingValues(bool ClassicTheme, const TOptions& Options, const TPlayerView& View,
                              const TNameTexts& NameTexts);
+
+// Which seats the computer plays perfectly, [1..5], kept with the names: a
+// player who sets up games against the expert finds it set up so again.
+// Like the pace they are missing from files of earlier versions, so their
+// absence is no sign of a first run.
+using TExpertSeats = std::array<bool, MaxPlayers + 1>;
+struct TExpertSeatsLoad {
+    TExpertSeats Seats{};
+    // A value other than 1 or 0 (or missing) is refused, one message each,
+    // and that seat plays by the rules of thumb.
+    QStringList Problems;
+};
+TExpertSeatsLoad ReadExpertSeats(const TStoredValues& Stored);
+// The five values as they are written, after those of SettingValues; a
+// seat that is no expert is not stored, so a file stays as it was for a
+// player who never chooses one.
+void AddExpertSeatValues(TSettingValues& Values, const TExpertSeats& Seats);
 
 // Writes Values (all fourteen, the window size, the language and the pace) and flushes
 // them to disk: one writer, one judgement of success. Returns false when the

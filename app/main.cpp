@@ -12,6 +12,7 @@
 #include "app/SettingsPath.h"
 #include "app/SettingsStore.h"
 #include "app/WindowSize.h"
+#include "rules/Solver.h"
 #include "game/Fonts.h"
 
 #include <QApplication>
@@ -166,6 +167,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(AppVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
     InstallFontSubstitutes();
+    // Perfect play's tables are worked out while the window comes up; the
+    // advice and the review use them once they are there.
+    StartSolverTables();
     TMainForm form;
     form.AppliedWindowPercent = windowPercent;
     if (command.OptionsScreen)

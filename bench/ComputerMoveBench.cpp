@@ -3,6 +3,12 @@
 // analysis and ends in the fallback record. Each iteration puts the card
 // back so that the next one decides on the same state; the reference
 // benchmark measures that restore alone.
+//
+// Then perfect play's decision once its tables exist, which reads only: the
+// most work is on a turn's first throw of a fresh card with the third throw
+// left, where the two throws still to come are worked out. The rules of
+// thumb on the same dice are its reference, and the tables' build is timed
+// beside it.
 
 #include "dice/Dice.h"
 #include "game/Angles.h"
@@ -10,6 +16,8 @@
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
 #include "rules/Scoring.h"
+#include "rules/Solver.h"
+#include "rules/SolverTables.h"
 #include "rules/StartUpValues.h"
 #include "view3d/Camera.h"
 
@@ -40,12 +48,16 @@ struct TDecisionScene {
     TGameState State;
     decltype(TGameInPlay::ScoreTable) Card;
 
-    TDecisionScene(std::array<int, DiceCount> Faces, std::array<bool, CategoryCount + 1> Free)
+    // Throw is the turn's 1st, 2nd or 3rd; a shared card has two players.
+    TDecisionScene(std::array<int, DiceCount> Faces, std::array<bool, CategoryCount + 1> Free, int Throw = 2,
+                   bool Professional = false)
     {
         State.Frame.ClientW = 800;
         State.Frame.ClientH = 600;
         InitStartUpValues(State);
-        State.Play.PlayerCount = 1;
+        State.Play.ProfessionalGame = Professional;
+        State.Play.PlayerCount = Professional ? 2 : 1;
+        State.Play.ExtraRollLeft[2] = true;
         State.Play.CurrentPlayer = 1;
         State.Play.IsComputer[1] = true;
         State.Play.ExtraRollLeft[1] = true;
@@ -56,8 +68,9 @@ struct TDecisionScene {
             State.Play.Dice[i]->Index = std::uint8_t(i);
             TurnFaceUp(*State.Play.Dice[i], Faces[i - 1]);
         }
-        // After a re-throw: no hold is open to the decision, so it records.
-        State.Play.Rerolled = true;
+        // After a re-throw the rules of thumb find no hold open, so they record.
+        State.Play.Rerolled = Throw >= 2;
+        State.Play.ThirdThrow = Throw >= 3;
         EvaluateDice(State.Play, State.Timers.DelayTimer);
         Card = State.Play.ScoreTable;
     }
@@ -109,6 +122,37 @@ void BM_RestoreOnly(benchmark::State& Bench)
     }
 }
 BENCHMARK(BM_RestoreOnly);
+
+void BM_PerfectChoice(benchmark::State& Bench, std::array<int, DiceCount> Faces, int Throw, bool Professional)
+{
+    const TSolverTables& tables = WaitForSolverTables();
+    TDecisionScene scene(Faces, AllFree(), Throw, Professional);
+    for (auto _ : Bench)
+        benchmark::DoNotOptimize(RankedChoices(tables, scene.State.Play));
+}
+BENCHMARK_CAPTURE(BM_PerfectChoice, FirstThrowFreshCard, {1, 1, 1, 4, 6}, 1, false);
+BENCHMARK_CAPTURE(BM_PerfectChoice, SecondThrowThirdLeft, {1, 1, 1, 4, 6}, 2, false);
+BENCHMARK_CAPTURE(BM_PerfectChoice, ThirdThrow, {1, 1, 1, 4, 6}, 3, false);
+BENCHMARK_CAPTURE(BM_PerfectChoice, SharedCardFirstThrow, {1, 1, 1, 4, 6}, 1, true);
+
+// Reference: the rules of thumb on the same first throw.
+void BM_RulesOfThumbFirstThrow(benchmark::State& Bench)
+{
+    TDecisionScene scene({1, 1, 1, 4, 6}, AllFree(), 1);
+    for (auto _ : Bench)
+        benchmark::DoNotOptimize(DecideFor(scene.State.Play));
+}
+BENCHMARK(BM_RulesOfThumbFirstThrow);
+
+// The tables as the program builds them on its worker thread.
+void BM_SolverTablesBuilt(benchmark::State& Bench)
+{
+    for (auto _ : Bench) {
+        const TSolverTables tables(2);
+        benchmark::DoNotOptimize(&tables);
+    }
+}
+BENCHMARK(BM_SolverTablesBuilt)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -17,6 +17,11 @@ struct TGameSetup {
     // are down, the boxes after them up.
     int HighestPlayerDown = 1;
     std::array<bool, MaxPlayers + 1> AutoDown{};   // the computer plays for player p, [1..5]
+    // The computer plays player p perfectly rather than by its rules of
+    // thumb, [1..5]. Kept while p's computer box is up, so that turning the
+    // computer off and on again brings the same player back; it counts only
+    // while that box is down.
+    std::array<bool, MaxPlayers + 1> ExpertDown{};
     std::array<QString, MaxPlayers + 1> Names;     // as the name boxes hold them, [1..5]
     bool operator==(const TGameSetup&) const = default;
 };

@@ -18,6 +18,13 @@ enum class TMessageId : std::uint8_t {
     NotSaved,       // the game in play cannot be saved
     AdviceRecord,   // Args[0]: the category to record, Args[1]: its score
     AdviceKeep,     // Args[0..4]: the face each die is kept on, NotKept for a die thrown again
+    // Perfect play's advice (rules/BestAdvice.h): Args[0] the choice, Args[1]
+    // the row's score when it records one, Args[2] what the choice is worth
+    // in tenths, Args[3] the next best choice (0 for none), Args[4] what
+    // taking that instead costs, in tenths. Worth is the expected final
+    // total, or in a professional game the expected final lead.
+    AdviceBest,
+    AdviceBestLead,
 };
 // A die that advice throws again (a die on no face, lying on an edge, is kept on 0).
 constexpr std::int32_t NotKept = -1;

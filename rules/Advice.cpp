@@ -1,6 +1,7 @@
 #include "rules/Advice.h"
 
 #include "dice/Dice.h"
+#include "rules/BestAdvice.h"
 #include "rules/GameState.h"
 #include "rules/Refusal.h"
 
@@ -54,11 +55,21 @@ QString FacesName(int Face, int Count)
     return QCoreApplication::translate("Advice", "the %1 %2").arg(Tr(Counts[Count]), Tr(Plurals[Face]));
 }
 
-// The dice to keep in words: equal dice by their number ("the three
-// fours", "the two twos and the two fives"); any other set by its faces in
-// order ("the 2-3-4-5"). Kept holds each die's face, NotKept for one thrown
-// again.
-QString KeptDice(const std::array<std::int32_t, MessageArgsMax>& Kept)
+} // namespace
+
+TMessage AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision)
+{
+    if (Decision.Kind == TComputerDecision::TKind::Record)
+        return {TMessageId::AdviceRecord, {Decision.Category, Decision.Score}};
+    TMessage keep{TMessageId::AdviceKeep};
+    for (int i = 1; i <= DiceCount; ++i)
+        keep.Args[std::size_t(i - 1)] = Decision.Hold[i] ? Play.Dice[i]->Value() : NotKept;
+    return keep;
+}
+
+// Equal dice by their number ("the three fours", "the two twos and the two
+// fives"); any other set by its faces in order ("the 2-3-4-5").
+QString KeptDiceText(const std::array<std::int32_t, MessageArgsMax>& Kept)
 {
     std::array<int, 7> count{};
     std::vector<int> faces;
@@ -82,23 +93,13 @@ QString KeptDice(const std::array<std::int32_t, MessageArgsMax>& Kept)
     return QCoreApplication::translate("Advice", "the %1").arg(items.join(QLatin1Char('-')));
 }
 
-} // namespace
-
-TMessage AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision)
-{
-    if (Decision.Kind == TComputerDecision::TKind::Record)
-        return {TMessageId::AdviceRecord, {Decision.Category, Decision.Score}};
-    TMessage keep{TMessageId::AdviceKeep};
-    for (int i = 1; i <= DiceCount; ++i)
-        keep.Args[std::size_t(i - 1)] = Decision.Hold[i] ? Play.Dice[i]->Value() : NotKept;
-    return keep;
-}
-
 QString AdviceText(const TMessage& Line)
 {
+    if (Line.Id == TMessageId::AdviceBest || Line.Id == TMessageId::AdviceBestLead)
+        return BestAdviceText(Line);
     if (Line.Id == TMessageId::AdviceRecord)
         return QCoreApplication::translate("Advice", "Advice: record %1 for %2.").arg(CategoryName(Line.Args[0])).arg(Line.Args[1]);
-    return QCoreApplication::translate("Advice", "Advice: keep %1 and throw again.").arg(KeptDice(Line.Args));
+    return QCoreApplication::translate("Advice", "Advice: keep %1 and throw again.").arg(KeptDiceText(Line.Args));
 }
 
 void AskForAdvice(TGameState& State)
@@ -123,9 +124,21 @@ void AskForAdvice(TGameState& State)
     // Asking again about the same dice gets the same answer: one request.
     if (AdviceStands(State.Advice, play, State.Timers))
         return;
-    const TComputerDecision decision = DecideFor(play);
-    State.Advice = {AdviceLine(play, decision), decision, MomentOf(play)};
+    State.Advice = AdviceFor(play, SolverTables());
     ++State.Play.AdviceCount;
+}
+
+TAdviceShown AdviceFor(const TGameInPlay& Play, const TSolverTables* Tables)
+{
+    if (Tables) {
+        const std::vector<TSolverChoice> ranked = RankedChoices(*Tables, Play);
+        if (!ranked.empty())
+            return {BestAdviceLine(Play, ranked), DecisionOf(ranked.front(), Play), MomentOf(Play)};
+    }
+    // The tables are still being built: the computer player's rules of
+    // thumb answer meanwhile.
+    const TComputerDecision decision = DecideFor(Play);
+    return {AdviceLine(Play, decision), decision, MomentOf(Play)};
 }
 
 bool AdviceStands(const TAdviceShown& Advice, const TGameInPlay& Play, const TTimers& Timers)

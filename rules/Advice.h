@@ -9,6 +9,7 @@ struct TGameState;
 struct TInput;
 struct TGameInPlay;
 struct TTimers;
+class TSolverTables;
 
 // Advice on request: the computer player's own decision for the dice of a
 // person's turn, shown on the dice or the card and in one line, until the
@@ -19,6 +20,11 @@ struct TTimers;
 // clicks, and Enter records the advised row. The advice stays while dice are
 // set aside or taken back, since the dice still show the same faces; a throw,
 // a record, a row chosen with the keys or the end of the game take it away.
+
+// The advice on Play's dice at rest: perfect play's best choice once its
+// Tables are there (rules/BestAdvice.h), the computer player's own decision
+// before that.
+TAdviceShown AdviceFor(const TGameInPlay& Play, const TSolverTables* Tables);
 
 // The A key or the Advice button. In a person's turn with the dice at rest
 // and valued the advice is shown (and counted, unless the same advice
@@ -41,6 +47,9 @@ TMessage AdviceLine(const TGameInPlay& Play, const TComputerDecision& Decision);
 // The text of an advice's line (AdviceRecord, AdviceKeep), as the player
 // reads it in the language in force.
 QString AdviceText(const TMessage& Line);
+// Dice to keep in words, as the advice says them: Kept holds each die's
+// face, NotKept for one thrown again ("the three fours", "the 2-3-4-5").
+QString KeptDiceText(const std::array<std::int32_t, MessageArgsMax>& Kept);
 
 // The line in the tray's top right corner: why the last click or key was
 // refused while that shows, else the advice standing, else nothing.

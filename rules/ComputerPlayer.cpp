@@ -1,9 +1,11 @@
 #include "rules/ComputerPlayer.h"
 
 #include "dice/Dice.h"
+#include "rules/BestAdvice.h"
 #include "rules/GameState.h"
 #include "rules/GameFlow.h"
 #include "rules/Scoring.h"
+#include "rules/Solver.h"
 
 #include <algorithm>
 #include <array>
@@ -235,6 +237,17 @@ TComputerDecision DecideFor(const TGameInPlay& Play)
     return StageThree(Play, d);
 }
 
+TComputerDecision ComputerDecision(const TGameInPlay& Play)
+{
+    if (Play.IsExpert[Play.CurrentPlayer]) {
+        // Until the tables are built (a moment after start) the expert
+        // plays by the rules of thumb rather than hold the game up.
+        if (const TSolverTables* tables = SolverTables())
+            return DecisionOf(RankedChoices(*tables, Play).front(), Play);
+    }
+    return DecideFor(Play);
+}
+
 TComputerDecision HoldDecision(const TGameInPlay& Play, int Plan)
 {
     const TDecision d = Analyse(Play);
@@ -340,7 +353,7 @@ void ComputerMove(TGameState& State)
         LaunchThrow(State.Play);
         break;
     default:
-        CarryOutDecision(State, DecideFor(State.Play));
+        CarryOutDecision(State, ComputerDecision(State.Play));
         break;
     }
 }

@@ -26,6 +26,10 @@ struct TComputerDecision {
 // rest and valued, the card, the throws left and the kind of game. Reads
 // only; the dice must exist.
 TComputerDecision DecideFor(const TGameInPlay& Play);
+// The decision the computer takes for the current player: perfect play's
+// best choice for an expert seat (TGameInPlay::IsExpert) once its tables
+// exist, else DecideFor. Either way it is carried out by the same steps.
+TComputerDecision ComputerDecision(const TGameInPlay& Play);
 // The hold of Plan (0..6) on the dice as they lie.
 TComputerDecision HoldDecision(const TGameInPlay& Play, int Plan);
 // Carries Decision out as the computer's step: ComputerRecord, or the hold

@@ -2,6 +2,8 @@
 
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
+#include "rules/PlayerSetup.h"
+#include "rules/GameReview.h"
 #include "rules/ResultsTable.h"
 
 namespace {
@@ -72,6 +74,7 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
 
     for (int p = 1; p <= MaxPlayers; ++p) {
         State.Play.IsComputer[p] = Setup.AutoDown[p];
+        State.Play.IsExpert[p] = PlaysAsExpert(Setup, p);
         State.Play.PlayerNames[p] = Setup.Names[p];
     }
     for (int p = 1; p <= MaxPlayers; ++p) {
@@ -81,6 +84,7 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
         State.Play.ExtraRollLeft[p] = true;
     }
     State.Play.AdviceCount = 0;
+    State.Play.Review.clear();
 
     State.Play.EndGameVisible = true;
     State.Play.RollAgainVisible = true;
@@ -115,6 +119,7 @@ void NewTurnThrow(TGameInPlay& Play, TRandomSource& Random)
 
 void RethrowDice(TGameInPlay& Play, TRandomSource& Random)
 {
+    ReviewRethrow(Play);   // the dice set aside are the decision
     SetUpThrownDice(Play.Dice, Random);
 
     Play.ThrowPending = true;

@@ -3,6 +3,7 @@
 #include "dice/Dice.h"
 #include "game/GameConstants.h"
 #include "game/Message.h"
+#include "rules/GameReview.h"
 
 #include <QString>
 #include <array>
@@ -17,6 +18,9 @@ struct TGameInPlay {
     std::uint8_t PlayerCount = 0;
     std::array<QString, MaxPlayers + 1> PlayerNames;   // [1..5]
     std::array<bool, MaxPlayers + 1> IsComputer{};
+    // The computer plays player p perfectly (rules/Solver.h) rather than by
+    // its rules of thumb; counts only where IsComputer[p]. [1..5]
+    std::array<bool, MaxPlayers + 1> IsExpert{};
 
     // Score card: rows 1..12 categories, row 13 the totals; columns players 1..5
     std::array<std::array<std::int32_t, MaxPlayers + 1>, TotalsRow + 1> ScoreTable{};
@@ -34,6 +38,8 @@ struct TGameInPlay {
     // How often a person asked the computer for advice in this game; kept
     // with the game so that it is known how the scores were made.
     std::uint16_t AdviceCount = 0;
+    // Each decision held against perfect play, in the order made.
+    TGameReview Review;
 
     // The dice and the throw's clock
     TDiceSet Dice;

@@ -3,10 +3,16 @@
 #include "rules/ComputerPlayer.h"
 #include "rules/GameFlow.h"
 #include "rules/HeadlessTick.h"
+#include "rules/Solver.h"
+
+#include <algorithm>
 
 THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional, std::uint32_t Seed,
-                               long long TickLimit, const std::function<void(const TGameState&)>& AfterEach)
+                               long long TickLimit, const std::function<void(const TGameState&)>& AfterEach,
+                               const std::array<bool, MaxPlayers + 1>& Experts)
 {
+    if (std::find(Experts.begin(), Experts.end(), true) != Experts.end())
+        WaitForSolverTables();
     THeadlessGame game;
     State.Random.Seed(Seed);
     State.Play.GameOver = false;
@@ -17,6 +23,7 @@ THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional
     setup.HighestPlayerDown = Players;
     for (int p = 1; p <= MaxPlayers; ++p) {
         setup.AutoDown[p] = true;
+        setup.ExpertDown[p] = Experts[p];
         setup.Names[p] = QString("Computer %1").arg(p);
     }
     State.Menu.MenuScreen = Professional ? msProfessionalSetup : msClassicSetup;

@@ -2,6 +2,7 @@
 
 #include "rules/GameState.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -30,7 +31,10 @@ constexpr long long HeadlessTickLimit = 10'000'000;
 // from the moment it was switched on. State must hold start-up values; the
 // random source is seeded with Seed, so a seed replays the same game.
 // AfterEach, when given, is shown the game after every tick and after every
-// step of the computer's: every moment a window could save it.
+// step of the computer's: every moment a window could save it. The seats of
+// Experts ([1..5]) play perfectly; the perfect player's tables are waited
+// for when any does.
 THeadlessGame PlayHeadlessGame(TGameState& State, int Players, bool Professional, std::uint32_t Seed,
                                long long TickLimit = HeadlessTickLimit,
-                               const std::function<void(const TGameState&)>& AfterEach = {});
+                               const std::function<void(const TGameState&)>& AfterEach = {},
+                               const std::array<bool, MaxPlayers + 1>& Experts = {});

@@ -31,6 +31,12 @@ TArgRanges ArgRangesOf(TMessageId Id)
                     TArgRange{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}}};
     case TMessageId::AdviceKeep:
         return {DiceCount, {Face, Face, Face, Face, Face}};
+    case TMessageId::AdviceBest:
+    case TMessageId::AdviceBestLead: {
+        // The choices' codes are checked as the text is made (ChoiceCodeFits).
+        constexpr TArgRange Any{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+        return {5, {Any, Any, Any, Any, Any}};
+    }
     default:
         return {};
     }
@@ -87,6 +93,8 @@ QString MessageText(const TMessage& Message)
         return QCoreApplication::translate("SavedGame", "This game cannot be saved.");
     case TMessageId::AdviceRecord:
     case TMessageId::AdviceKeep:
+    case TMessageId::AdviceBest:
+    case TMessageId::AdviceBestLead:
         return AdviceText(Message);
     }
     return {};

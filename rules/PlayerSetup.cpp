@@ -10,6 +10,12 @@ TGameSetup SetupAfterClick(const TGameSetup& Setup, TSetupBox Box, int Player)
         next.AutoDown[Player] = !Setup.AutoDown[Player];
         return next;
     }
+    if (Box == TSetupBox::Expert) {
+        // A box that is not on the screen takes no click.
+        if (ExpertBoxShown(Setup, Player))
+            next.ExpertDown[Player] = !Setup.ExpertDown[Player];
+        return next;
+    }
     const int lowest = Setup.Professional ? 2 : 1;   // the players who cannot leave
     if (Player <= lowest)
         return next;
@@ -33,3 +39,7 @@ TGameSetup SetupForScreen(const TGameSetup& Setup, TMenuScreen Screen)
 }
 
 bool PlayerBoxDown(const TGameSetup& Setup, int Player) { return Player <= Setup.HighestPlayerDown; }
+
+bool ExpertBoxShown(const TGameSetup& Setup, int Player) { return Setup.AutoDown[Player]; }
+
+bool PlaysAsExpert(const TGameSetup& Setup, int Player) { return Setup.AutoDown[Player] && Setup.ExpertDown[Player]; }

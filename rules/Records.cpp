@@ -3,6 +3,7 @@
 #include "game/PlayerNames.h"
 #include "rules/CategoryNames.h"
 #include "rules/GameInPlay.h"
+#include "rules/ReviewSummary.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -125,6 +126,10 @@ void AddToStats(TPlayerStats& Stats, const TFinishedPlayer& Player, bool WithOth
         ++Stats.BonusReached;
     if (Player.Scores[catFiveOfAKind] != EmptyCell && Player.Scores[catFiveOfAKind] >= FiveOfAKindMadeAt)
         ++Stats.FiveOfAKinds;
+    if (Player.Loss) {
+        ++Stats.GamesReviewed;
+        Stats.LossHundredths += std::llround(std::max(*Player.Loss, 0.0) * 100.0);
+    }
     Stats.RecentTotals.push_back(Player.Total);
     if (int(Stats.RecentTotals.size()) > RecentTotalsKept)
         Stats.RecentTotals.erase(Stats.RecentTotals.begin(), Stats.RecentTotals.end() - RecentTotalsKept);
@@ -168,10 +173,12 @@ std::optional<TFinishedGame> FinishedGameOf(const TGameInPlay& Play)
     int highest = Play.Totals()[1];
     for (int p = 2; p <= Play.PlayerCount; ++p)
         highest = std::max(highest, Play.Totals()[p]);
+    const std::vector<TDecisionCost> decisions = DecisionCostsOf(Play);
     for (int p = 1; p <= Play.PlayerCount; ++p) {
         if (Play.IsComputer[p])
             continue;
         TFinishedPlayer person;
+        person.Loss = LossOf(decisions, p);
         person.Name = RecordedName(Play.PlayerNames[p], p);
         for (int c = 1; c <= CategoryCount; ++c)
             person.Scores[c] = Play.ScoreTable[c][p];
@@ -225,6 +232,13 @@ std::vector<TNewRecord> AddFinishedGame(TRecords& Records, const TFinishedGame& 
 double AverageTotal(const TPlayerStats& Stats)
 {
     return Stats.GamesPlayed > 0 ? double(Stats.TotalSum) / Stats.GamesPlayed : 0.0;
+}
+
+std::optional<double> AverageLoss(const TPlayerStats& Stats)
+{
+    if (Stats.GamesReviewed <= 0)
+        return std::nullopt;
+    return double(Stats.LossHundredths) / 100.0 / Stats.GamesReviewed;
 }
 
 std::optional<double> CategoryAverage(const TPlayerStats& Stats, int Category)
@@ -286,6 +300,10 @@ QString RecordsFault(const TRecords& Records)
         for (int c = 1; c <= CategoryCount; ++c)
             if (s.CategoryTimes[c] < 0 || s.CategoryTimes[c] > s.GamesPlayed || !InCellRange(s.CategorySums[c], s.CategoryTimes[c]))
                 return QCoreApplication::translate("Records", "the sums of %1 are out of range").arg(CategoryName(c)) + who;
+        // A game loses at most what perfect play could make of it.
+        if (s.GamesReviewed < 0 || s.GamesReviewed > s.GamesPlayed || s.LossHundredths < 0
+            || s.LossHundredths > qint64(HighestCellScore - LowestCellScore) * CategoryCount * 100 * s.GamesReviewed)
+            return QCoreApplication::translate("Records", "the losses to perfect play do not match the games") + who;
         if (s.RecentTotals.empty() || int(s.RecentTotals.size()) > std::min(RecentTotalsKept, s.GamesPlayed))
             return QCoreApplication::translate("Records", "the last totals do not match the games") + who;
         for (int total : s.RecentTotals)
@@ -365,6 +383,10 @@ QString RecordsText(const TRecords& Records)
                 + QLatin1Char('\n');
         text += QCoreApplication::translate("Records", "  Best total: %1, average total: %2").arg(s.BestTotal).arg(OneDecimalText(AverageTotal(s))) + QLatin1Char('\n');
         text += QCoreApplication::translate("Records", "  Bonus reached: %1, five of a kinds: %2").arg(s.BonusReached).arg(s.FiveOfAKinds) + QLatin1Char('\n');
+        if (const std::optional<double> loss = AverageLoss(s))
+            //: quintor --records: %1 the expected points a game lost to perfect play on average, %2 the games reviewed.
+            text += QCoreApplication::translate("Records", "  Lost to perfect play: %1 a game, over %2 games").arg(OneDecimalText(*loss)).arg(s.GamesReviewed)
+                    + QLatin1Char('\n');
         text += QCoreApplication::translate("Records", "  Average of each category:") + QLatin1Char('\n');
         for (int c = 1; c <= CategoryCount; ++c)
             text += QStringLiteral("    %1 %2\n").arg(CategoryName(c) + QLatin1Char(':'), -17).arg(CategoryAverageText(s, c));

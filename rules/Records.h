@@ -58,6 +58,9 @@ struct TFinishedPlayer {
     std::array<int, CategoryCount + 1> Scores{};   // [1..12], EmptyCell where not recorded
     int Total = 0;
     bool Won = false;   // the highest total of a game of more than one player
+    // The expected points their decisions lost to perfect play, summed over
+    // the game; none when the game could not be reviewed.
+    std::optional<double> Loss;
     bool operator==(const TFinishedPlayer&) const = default;
 };
 
@@ -99,6 +102,11 @@ struct TPlayerStats {
     std::array<qint64, CategoryCount + 1> CategorySums{};   // [1..12]
     std::array<int, CategoryCount + 1> CategoryTimes{};     // [1..12], cells recorded
     std::vector<int> RecentTotals;                          // oldest first, at most RecentTotalsKept
+    // Of the games played, those reviewed against perfect play, and the
+    // points their decisions lost in all, in hundredths: records from
+    // before the review have none.
+    int GamesReviewed = 0;
+    qint64 LossHundredths = 0;
     bool operator==(const TPlayerStats&) const = default;
 };
 
@@ -132,6 +140,9 @@ bool SameName(const QString& A, const QString& B);
 const TPlayerStats* StatsOf(const TRecords& Records, const QString& Name);
 
 double AverageTotal(const TPlayerStats& Stats);
+// The points a reviewed game lost to perfect play, on average; none before
+// the first reviewed game.
+std::optional<double> AverageLoss(const TPlayerStats& Stats);
 // The average of Category (1..12) over the times it was recorded; none if never.
 std::optional<double> CategoryAverage(const TPlayerStats& Stats, int Category);
 // The day a game ended, in the local time zone: 2024-05-01.

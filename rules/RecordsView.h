@@ -15,6 +15,10 @@ struct TRecordsView {
     // The one line the results show under the table: the places the game
     // took, or why it could not be recorded; empty for nothing to say.
     QString ResultsLine;
+    // The results show the table (0) or in its place the costliest
+    // decisions of the n-th person reviewed (scene/ResultsReview.h); a new
+    // game's results start with the table.
+    int CostliestPage = 0;
     // The last problem with the records file the player was told of: a file
     // left damaged is told of once, not at every game that ends. Cleared when
     // the file is read or written again.

@@ -15,6 +15,7 @@ void ShowResults(TGameState& State)
     // The window stores the game in the records and says what it made of it.
     State.Records.FinishedGame = FinishedGameOf(State.Play);
     State.Records.ResultsLine.clear();
+    State.Records.CostliestPage = 0;
     // The frame draws the table afresh from the final card.
     State.Frame.ResultBitmap.reset();
 }

@@ -264,6 +264,9 @@ QString TurnProblem(const TSavedGame& Saved)
     }
     if (play.ThrowPending && !play.Rerolled && play.HeldCount != 0)
         return QCoreApplication::translate("SavedGame", "dice are held before the turn's first throw");
+    for (int p = 0; p <= MaxPlayers; ++p)
+        if (play.IsExpert[p] && !play.IsComputer[p])
+            return QCoreApplication::translate("SavedGame", "player %1 plays perfectly but is no computer").arg(p);
     if (!play.PlayerNames[0].isEmpty() || play.IsComputer[0] || play.ExtraRollLeft[0])
         return QCoreApplication::translate("SavedGame", "the game holds a player 0");
     return {};

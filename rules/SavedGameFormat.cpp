@@ -6,6 +6,7 @@
 #include "rules/JsonReader.h"
 #include "rules/MessageText.h"
 #include "rules/SavedGameCheck.h"
+#include "rules/ThrowStage.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -269,6 +270,100 @@ void SkipLineText(TJsonReader& Reader, const QJsonObject& Root, const char* Name
         Reader.Fail(QCoreApplication::translate("SavedGame", "a status line is too long or holds control characters"));
 }
 
+QJsonObject ChoiceJson(const TSolverChoice& Choice)
+{
+    QJsonObject choice{{"expected", HexOf(Choice.Expected)}};
+    if (Choice.Kind == TSolverChoice::TKind::Record) {
+        choice.insert("record", Choice.Category);
+        return choice;
+    }
+    QJsonArray keep;
+    for (int i = 1; i <= DiceCount; ++i)
+        keep.append(Choice.Keep[i]);
+    choice.insert("keep", keep);
+    choice.insert("extraThrow", Choice.SpendsThirdThrow);
+    return choice;
+}
+
+QJsonArray ReviewJson(const TGameReview& Review)
+{
+    QJsonArray review;
+    for (const TReviewedDecision& decision : Review) {
+        QJsonArray faces;
+        for (int i = 1; i <= DiceCount; ++i)
+            faces.append(decision.Faces[i]);
+        review.append(QJsonObject{{"player", decision.Player},
+                                  {"turn", decision.Turn},
+                                  {"throw", decision.Throw},
+                                  {"faces", faces},
+                                  {"done", ChoiceJson(decision.Done)},
+                                  {"best", ChoiceJson(decision.Best)},
+                                  {"cost", HexOf(decision.Cost)}});
+    }
+    return review;
+}
+
+TSolverChoice ReadChoice(TJsonReader& Reader, const QJsonValue& Value, const QString& Where)
+{
+    const QJsonObject object = AsObject(Reader, Value, Where);
+    TSolverChoice choice;
+    choice.Expected = Real(Reader, object, "expected", Where);
+    if (object.contains("record")) {
+        choice.Kind = TSolverChoice::TKind::Record;
+        choice.Category = Int(Reader, object, "record", Where);
+        if (choice.Category < 1 || choice.Category > CategoryCount)
+            Reader.Fail(QCoreApplication::translate("SavedGame", "%1 records no row").arg(Where));
+        return choice;
+    }
+    choice.Kind = TSolverChoice::TKind::Keep;
+    const QJsonArray keep = Array(Reader, Field(Reader, object, "keep", Where), DiceCount, FieldName(Where, "keep"));
+    for (int i = 1; i <= DiceCount && keep.size() == DiceCount; ++i)
+        choice.Keep[i] = Reader.Bool(keep[i - 1], [&] {
+            return QCoreApplication::translate("SavedGame", "%1 \"keep\" is not true or false").arg(Where);
+        });
+    choice.SpendsThirdThrow = Bool(Reader, object, "extraThrow", Where);
+    return choice;
+}
+
+// The review so far, from the third layout on: each decision's player,
+// turn and throw within the game's bounds, its dice on faces, its cost a
+// number no game can pass.
+TGameReview ReadReview(TJsonReader& Reader, const QJsonValue& Value, int PlayerCount)
+{
+    TGameReview review;
+    const QJsonArray list = Reader.List(Value, TJsonReader::AnySize, [] { return QCoreApplication::translate("SavedGame", "the review is not a list"); });
+    // Each turn takes a decision on each of its throws at most, the extra
+    // throw's included.
+    constexpr int MostThrows = ThrowsInATurn + 1;
+    if (list.size() > MaxPlayers * CategoryCount * MostThrows) {
+        Reader.Fail(QCoreApplication::translate("SavedGame", "the review holds more decisions than a game takes"));
+        return review;
+    }
+    for (int n = 0; n < list.size() && !Reader.Faulty(); ++n) {
+        const QString where = QCoreApplication::translate("SavedGame", "decision %1").arg(n + 1);
+        const QJsonObject object = AsObject(Reader, list[n], where);
+        TReviewedDecision decision;
+        decision.Player = Int(Reader, object, "player", where);
+        decision.Turn = Int(Reader, object, "turn", where);
+        decision.Throw = Int(Reader, object, "throw", where);
+        const QJsonArray faces = Array(Reader, Field(Reader, object, "faces", where), DiceCount, FieldName(where, "faces"));
+        for (int i = 1; i <= DiceCount && faces.size() == DiceCount; ++i)
+            decision.Faces[i] = Int(Reader, faces[i - 1], FieldName(where, "faces"));
+        decision.Done = ReadChoice(Reader, Field(Reader, object, "done", where), FieldName(where, "done"));
+        decision.Best = ReadChoice(Reader, Field(Reader, object, "best", where), FieldName(where, "best"));
+        decision.Cost = Real(Reader, object, "cost", where);
+        const bool facesFit = std::all_of(decision.Faces.begin() + 1, decision.Faces.end(), [](int F) { return F >= 1 && F <= 6; });
+        const double most = double(HighestCellScore - LowestCellScore) * CategoryCount;
+        if (!Reader.Faulty()
+            && (decision.Player < 1 || decision.Player > PlayerCount || decision.Turn < 1 || decision.Turn > CategoryCount
+                || decision.Throw < 1 || decision.Throw > MostThrows || !facesFit || !(decision.Cost >= 0.0 && decision.Cost <= most)
+                || !std::isfinite(decision.Done.Expected) || !std::isfinite(decision.Best.Expected)))
+            Reader.Fail(QCoreApplication::translate("SavedGame", "%1 is not one a game can take").arg(where));
+        review.push_back(decision);
+    }
+    return review;
+}
+
 } // namespace
 
 QByteArray EncodeSavedGame(const TSavedGame& Saved)
@@ -282,6 +377,7 @@ QByteArray EncodeSavedGame(const TSavedGame& Saved)
         players.append(QJsonObject{
             {"name", play.PlayerNames[p]},
             {"computer", play.IsComputer[p]},
+            {"expert", play.IsExpert[p]},
             {"extraThrowLeft", play.ExtraRollLeft[p]},
             {"scores", CellsJson(scores, true)},
             {"total", play.Totals()[p]},
@@ -314,6 +410,7 @@ QByteArray EncodeSavedGame(const TSavedGame& Saved)
         {"players", players},
         {"turn", turn},
         {"dice", dice},
+        {"review", ReviewJson(play.Review)},
         {"hint", LineJson(play.Hint)},
         {"prompt", LineJson(play.Prompt)},
         {"view", QJsonObject{{"azimuth", HexOf(Saved.View.Azimuth)},
@@ -374,6 +471,8 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
         const QJsonObject player = AsObject(reader, players[p - 1], where);
         play.PlayerNames[p] = Text(reader, player, "name", where);
         play.IsComputer[p] = Bool(reader, player, "computer", where);
+        if (version >= 3)
+            play.IsExpert[p] = Bool(reader, player, "expert", where);
         play.ExtraRollLeft[p] = Bool(reader, player, "extraThrowLeft", where);
         const auto scores = ReadCells(reader, Field(reader, player, "scores", where), true, QCoreApplication::translate("SavedGame", "%1's scores").arg(where));
         for (int c = 1; c <= CategoryCount; ++c)
@@ -416,6 +515,9 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
         const QJsonObject die = AsObject(reader, dice[i - 1], QCoreApplication::translate("SavedGame", "die %1").arg(i));
         play.Dice[i] = ReadDie(reader, die, i);
     }
+    // Earlier layouts kept no review: the game goes on with none.
+    if (version >= 3)
+        play.Review = ReadReview(reader, Field(reader, root, "review", game), play.PlayerCount);
     if (version == 1) {
         SkipLineText(reader, root, "hint", game);
         SkipLineText(reader, root, "prompt", game);

@@ -13,8 +13,10 @@
 // The status lines are kept as what they say (game/Message.h), so that they
 // speak the language of the game that goes on with them; the first layout
 // kept their texts, which are dropped when it is read, and the lines are
-// made again from the turn as it stands (ShowTurnLines).
-constexpr int SavedGameVersion = 2;
+// made again from the turn as it stands (ShowTurnLines). The third layout
+// says of each player whether the computer plays them perfectly; in the
+// earlier ones every computer played by its rules of thumb.
+constexpr int SavedGameVersion = 3;
 
 // The most a saved game's file may hold, in bytes. A game of three players
 // two turns in takes 16 KiB, and the largest the rules allow (five players,

@@ -4,6 +4,7 @@
 #include "rules/GameState.h"
 #include "rules/ComputerPace.h"
 #include "rules/GameFlow.h"
+#include "rules/GameReview.h"
 
 #include <algorithm>
 #include <array>
@@ -87,6 +88,7 @@ bool CategoryFree(const TGameInPlay& Play, int Category)
 
 void RecordScore(TGameInPlay& Play, int Category)
 {
+    ReviewRecord(Play, Category);
     const int value = Play.Potential[Category];
     Play.ScoreTable[Category][Play.CurrentPlayer] = value;
     Play.Totals()[Play.CurrentPlayer] += value;

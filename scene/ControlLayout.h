@@ -10,6 +10,8 @@ constexpr int CheckSize = 25;
 constexpr QRect PlayerBox(int Player) { return QRect(208, 144 + 40 * Player, CheckSize, CheckSize); }
 constexpr QRect PlayerName(int Player) { return QRect(344, 141 + 40 * Player, 145, 30); }
 constexpr QRect PlayerAuto(int Player) { return QRect(512, 144 + 40 * Player, CheckSize, CheckSize); }
+// After the computer box and its caption: whether the computer plays perfectly.
+constexpr QRect PlayerExpert(int Player) { return QRect(648, 144 + 40 * Player, CheckSize, CheckSize); }
 constexpr QRect Theme1Btn(376, 232, CheckSize, CheckSize);
 constexpr QRect Theme2Btn(376, 272, CheckSize, CheckSize);
 constexpr QRect SoundBtn(304, 312, CheckSize, CheckSize);
@@ -37,4 +39,5 @@ constexpr int SoundGroup = 12;
 constexpr int MusicGroup = 13;
 constexpr int ShadowGroup = 14;
 constexpr int WindowSizeGroup = 15;
+constexpr int ExpertGroup(int Player) { return 15 + Player; }   // each alone, as the computer boxes
 }

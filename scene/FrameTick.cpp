@@ -17,6 +17,7 @@
 #include "scene/HaloText.h"
 #include "scene/RefusalLine.h"
 #include "scene/ResultsPicture.h"
+#include "scene/ResultsReview.h"
 #include "scene/SheetNumbers.h"
 #include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
@@ -86,8 +87,10 @@ QStringList ResultsLineRows(const QString& Line, int ClientW, const QFontMetrics
 void DrawResults(const TResultsLook& Look, const QImage& Table, const TTheme& Theme, QPainter& Canvas)
 {
     const QSize size = Table.deviceIndependentSize().toSize();
-    Canvas.drawImage((Look.ClientW - size.width()) / 2, (Look.ClientH - size.height()) / 2, Table);
+    if (Look.Review.Page == 0)
+        Canvas.drawImage((Look.ClientW - size.width()) / 2, (Look.ClientH - size.height()) / 2, Table);
     Canvas.setPen(ToQColor(Theme.TextColor));
+    DrawResultsReview(Look.Review, Look.ClientW, Canvas);
     HaloTextOut(Canvas, LineHeight, Look.ClientH - 2 * LineHeight, Look.QuitLine);
     // What the records made of the game, above it: on as many lines as it
     // takes, rising from the one above, since a line cut short would cut a

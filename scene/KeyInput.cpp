@@ -10,6 +10,7 @@
 #include "scene/MenuLayout.h"
 #include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
+#include "scene/ResultsReview.h"
 
 #include <algorithm>
 #include <vector>
@@ -194,6 +195,11 @@ TKeyPress TrayKey(TGameState& State, TGameKey Key)
 
 TKeyPress ResultsKey(TGameState& State, TGameKey Key)
 {
+    if (Key == TGameKey::Costliest) {
+        const bool review = ResultsReviewOf(State).Shown();
+        TurnCostliest(State);
+        return {review, {}};
+    }
     if (Key != TGameKey::Enter && Key != TGameKey::Space && Key != TGameKey::Escape)
         return {};
     GameClick(State);   // the click that leaves the results
@@ -229,6 +235,7 @@ TGameKey GameKeyOf(int Key, Qt::KeyboardModifiers Modifiers)
     case Qt::Key_5: return TGameKey::Die5;
     case Qt::Key_R: return TGameKey::RollAgain;
     case Qt::Key_A: return TGameKey::Advice;
+    case Qt::Key_C: return TGameKey::Costliest;
     case Qt::Key_F1: return TGameKey::Help;
     case Qt::Key_Home: return TGameKey::ResetView;
     default: return TGameKey::None;

@@ -21,6 +21,7 @@ enum class TGameKey {
     EndGame,                 // Ctrl+E
     Help,                    // F1
     ResetView,               // Home: the camera and the sheet as a first start puts them
+    Costliest,               // C: the results' costliest decisions, or the table again
 };
 
 // The game's meaning of a Qt key with its modifiers; None for any other.

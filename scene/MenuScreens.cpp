@@ -2,6 +2,7 @@
 
 #include "game/AboutTexts.h"
 #include "game/Fonts.h"
+#include "rules/PlayerSetup.h"
 #include "scene/BackBuffer.h"
 #include "scene/ControlLayout.h"
 #include "scene/RecordsScreen.h"
@@ -59,7 +60,7 @@ void DrawLitItem(const TMenuLook& Look, QImage& BackBuffer)
     TextOut(canvas, place.Rect.Left, place.Rect.Top, place.Text);
 }
 
-void DrawSetupCaptions(int Screen, QPainter& Canvas)
+void DrawSetupCaptions(int Screen, const std::array<bool, MaxPlayers + 1>& ExpertShown, QPainter& Canvas)
 {
     const int rows = Screen == msClassicSetup ? MaxPlayers : 2;
     for (int player = 1; player <= rows; ++player) {
@@ -67,6 +68,10 @@ void DrawSetupCaptions(int Screen, QPainter& Canvas)
         Caption(Canvas, Layout::PlayerBox(player), QCoreApplication::translate("SetUp", "Player %1").arg(player));
         //: Set-up screen: caption beside the check box that lets the computer play for this player.
         Caption(Canvas, Layout::PlayerAuto(player), QCoreApplication::translate("SetUp", "Computer"));
+        if (ExpertShown[player])
+            //: Set-up screen: caption beside the check box, shown while the computer plays this player, that makes it
+            //: play perfectly. 21-pixel font; about 120 pixels of room.
+            Caption(Canvas, Layout::PlayerExpert(player), QCoreApplication::translate("SetUp", "Expert"));
     }
 }
 
@@ -165,7 +170,7 @@ void DrawScreen(const TMenuLook& Look, QPainter& Canvas)
     Canvas.setFont(GameFont(MenuCaptionPoints));
     Canvas.setPen(MenuCaptionColour);
     if (layout.Shown(miStartGame)) {
-        DrawSetupCaptions(screen, Canvas);
+        DrawSetupCaptions(screen, Look.ExpertShown, Canvas);
         DrawItem(layout, miStartGame, Canvas);
     }
     if (screen == msOptions) {
@@ -204,6 +209,9 @@ TMenuLook MenuLookOf(const TGameState& State)
         look.Records = RecordsPageLookOf(State.Records);
     look.LitItem = State.Input.KeyMenuItem;
     look.ViewResetSaid = State.Menu.ViewResetSaid;
+    if (look.Layout.Shown(miStartGame))
+        for (int p = 1; p <= MaxPlayers; ++p)
+            look.ExpertShown[p] = ExpertBoxShown(State.Menu.Setup, p);
     return look;
 }
 

@@ -38,6 +38,8 @@ struct TMenuLook {
     TRecordsPageLook Records;   // the Records screen's page
     int LitItem = 0;      // the item the keys or the mouse lit, 0 for none
     bool ViewResetSaid = false;   // the options screen says the view was reset
+    // The set-up rows whose expert box is there, captioned, [1..5]
+    std::array<bool, MaxPlayers + 1> ExpertShown{};
     bool operator==(const TMenuLook&) const = default;
 };
 TMenuLook MenuLookOf(const TGameState& State);

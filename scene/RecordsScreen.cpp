@@ -115,7 +115,7 @@ void DrawPlayerPage(QSize Client, QPainter& Canvas, const TPlayerStats& Stats)
 std::vector<std::pair<QString, QString>> PlayerFigures(const TPlayerStats& Stats)
 {
     // Spelled out, not through a helper, so that lupdate finds each text.
-    return {
+    std::vector<std::pair<QString, QString>> figures{
         {QCoreApplication::translate("Records", "Games played"), QString::number(Stats.GamesPlayed)},
         {QCoreApplication::translate("Records", "Games won"),
          QCoreApplication::translate("Records", "%1 of %2 with others").arg(Stats.GamesWon).arg(Stats.GamesWithOthers)},
@@ -124,6 +124,14 @@ std::vector<std::pair<QString, QString>> PlayerFigures(const TPlayerStats& Stats
         {QCoreApplication::translate("Records", "Bonus reached"), QString::number(Stats.BonusReached)},
         {QCoreApplication::translate("Records", "Five of a kinds"), QString::number(Stats.FiveOfAKinds)},
     };
+    // Games from before the review leave the page as it was.
+    if (const std::optional<double> loss = AverageLoss(Stats))
+        //: Records screen, a person's page: the expected points a game lost to perfect play on average; about
+        //: 200 pixels of room for the label.
+        figures.emplace_back(QCoreApplication::translate("Records", "Lost to perfect play"),
+                             //: Records screen: %1 the average loss, e.g. "9.3 a game".
+                             QCoreApplication::translate("Records", "%1 a game").arg(OneDecimalText(*loss)));
+    return figures;
 }
 
 void SetShownRecords(TGameState& State, const TRecords& Records, const QString& Problem)

@@ -127,6 +127,7 @@ TResultsLook ResultsLookOf(const TGameState& State, const QImage& Table)
     look.RecordsLine = State.Records.ResultsLine;
     //: Bottom line under the results table: a click ends the game and goes back to the menu.
     look.QuitLine = QCoreApplication::translate("Game", "Click to quit game.");
+    look.Review = ResultsReviewOf(State);
     return look;
 }
 

@@ -5,6 +5,7 @@
 #include "scene/AdviceMarks.h"
 #include "scene/DieLook.h"
 #include "scene/DieNumbers.h"
+#include "scene/ResultsReview.h"
 
 #include <QFontMetrics>
 #include <QRect>
@@ -84,6 +85,7 @@ struct TResultsLook {
     int ClientW = 0, ClientH = 0;
     TColor TextColor = 0;
     QString RecordsLine, QuitLine;
+    TResultsReview Review;   // over the table, or in its place
     bool operator==(const TResultsLook&) const = default;
 };
 // Table is the results table's picture (ComposeResultsPicture).

@@ -70,6 +70,48 @@ TEST(PlayerSetup, AComputerBoxTurnsOnAndOffAloneWhetherOrNotItsPlayerPlays)
             }
 }
 
+// An expert box is there beside a computer box that is down, and only then
+// takes a click; it keeps its state while the computer box is up, but a seat
+// plays as the expert only while both are down.
+TEST(PlayerSetup, AnExpertBoxTurnsOnlyBesideAComputerBoxThatIsDown)
+{
+    struct Case {
+        const char* What;
+        bool Computer;
+        bool ExpertBefore;
+        bool ExpertAfter;
+    };
+    const Case cases[] = {
+        {"a computer seat becomes the expert", true, false, true},
+        {"and back again", true, true, false},
+        {"a person's seat has no box to click", false, false, false},
+        {"and keeps a choice made while the computer played", false, true, true},
+    };
+    for (const Case& c : cases)
+        for (int clicked = 1; clicked <= MaxPlayers; ++clicked) {
+            SCOPED_TRACE(testing::Message() << c.What << ", box " << clicked);
+            TGameSetup before = SetupOf(false, MaxPlayers, {false, true, false, false, false, true});
+            before.AutoDown[clicked] = c.Computer;
+            before.ExpertDown = {false, false, true, false, true, false};
+            before.ExpertDown[clicked] = c.ExpertBefore;
+            EXPECT_EQ(ExpertBoxShown(before, clicked), c.Computer);
+            const TGameSetup after = SetupAfterClick(before, TSetupBox::Expert, clicked);
+            EXPECT_EQ(after.ExpertDown[clicked], c.ExpertAfter);
+            EXPECT_EQ(PlaysAsExpert(after, clicked), c.Computer && c.ExpertAfter);
+            // Nothing else of the set-up moves.
+            TGameSetup rest = after;
+            rest.ExpertDown[clicked] = before.ExpertDown[clicked];
+            EXPECT_EQ(rest, before);
+        }
+    // The computer box leaves the expert's choice as it was.
+    TGameSetup expert = SetupOf(false, 2, {false, false, true, false, false, false});
+    expert.ExpertDown[2] = true;
+    const TGameSetup person = SetupAfterClick(expert, TSetupBox::Computer, 2);
+    EXPECT_TRUE(person.ExpertDown[2]);
+    EXPECT_FALSE(PlaysAsExpert(person, 2) || ExpertBoxShown(person, 2));
+    EXPECT_TRUE(PlaysAsExpert(SetupAfterClick(person, TSetupBox::Computer, 2), 2));
+}
+
 TEST(PlayerSetup, ASetUpScreenChoosesTheKindAndTheProfessionalOneBringsPlayerTwoIn)
 {
     struct Case {

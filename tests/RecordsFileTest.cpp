@@ -133,6 +133,55 @@ TEST_F(RecordsFile, RoundTripKeepsEveryValue)
     EXPECT_EQ(FilesBeside(), QStringList{"records.json"}) << "no lock or copy is left behind";
 }
 
+// The loss to perfect play goes with the person's statistics; a person of
+// the records' first form, or one never reviewed, has none and writes none,
+// so that the file stays what an earlier version reads.
+TEST_F(RecordsFile, TheLossToPerfectPlayIsKeptAndAFileWithoutItStillLoads)
+{
+    TRecords records = SomeRecords();
+    TFinishedPlayer ann = PersonWithTotal("Ann", 200);
+    ann.Loss = 12.345;
+    AddFinishedGame(records, Game(TGameKind::Classic, {ann}), At(20));
+    const TPlayerStats& reviewed = *StatsOf(records, "Ann");
+    ASSERT_EQ(reviewed.GamesReviewed, 1);
+    ASSERT_EQ(reviewed.LossHundredths, 1235);
+    QString fault;
+    bool newer = true;
+    EXPECT_EQ(RecordsFromJson(RecordsToJson(records), &fault, &newer), records);
+    EXPECT_EQ(fault, QString());
+
+    const QJsonObject root = QJsonDocument::fromJson(RecordsToJson(records)).object();
+    for (const QJsonValue& player : root["players"].toArray()) {
+        const QJsonObject entry = player.toObject();
+        const bool isAnn = entry["name"].toString() == "Ann";
+        EXPECT_EQ(entry.contains("reviewed"), isAnn) << entry["name"].toString().toStdString();
+        EXPECT_EQ(entry.contains("lossHundredths"), isAnn) << entry["name"].toString().toStdString();
+    }
+
+    // The same file as the first form wrote it: no review at all.
+    QJsonObject old = root;
+    EditFirst(old, "players", [](QJsonObject& Entry) {
+        Entry.remove("reviewed");
+        Entry.remove("lossHundredths");
+    });
+    TRecords expected = records;
+    expected.Players[0].GamesReviewed = 0;
+    expected.Players[0].LossHundredths = 0;
+    EXPECT_EQ(RecordsFromJson(QJsonDocument(old).toJson(), &fault, &newer), expected);
+    EXPECT_EQ(fault, QString());
+
+    // A loss without its games, or of the wrong kind, is a damaged file.
+    for (const auto& [what, edit] : std::vector<std::pair<const char*, TJsonEdit>>{
+             {"half of it", [](QJsonObject& Entry) { Entry.remove("reviewed"); }},
+             {"a loss that is text", [](QJsonObject& Entry) { Entry["lossHundredths"] = "12"; }},
+             {"more reviewed than played", [](QJsonObject& Entry) { Entry["reviewed"] = 99; }}}) {
+        QJsonObject damaged = root;
+        EditFirst(damaged, "players", edit);
+        RecordsFromJson(QJsonDocument(damaged).toJson(), &fault, &newer);
+        EXPECT_NE(fault, QString()) << what;
+    }
+}
+
 TEST_F(RecordsFile, StaysSmallHoweverManyGames)
 {
     TRecords records;

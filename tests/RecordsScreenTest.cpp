@@ -215,6 +215,40 @@ TEST_F(RecordsScreenTest, APersonsPageWritesTheAveragesWithTheDecimalsOfTheLangu
     EXPECT_FALSE(pages[0] == pages[1]) << "the page is drawn from its figures";
 }
 
+// A person reviewed against perfect play has the average loss of a game
+// among their figures, in the language's decimals; one never reviewed keeps
+// the page as it was.
+TEST_F(RecordsScreenTest, APersonsPageGivesTheAverageLossOnceAGameWasReviewed)
+{
+    TRecords records = TwoPeople();
+    TPlayerStats& ann = records.Players[0];
+    const auto drawn = [&] {
+        SetShownRecords(State, records, QString());
+        ShowRecordsPage(State, 1);
+        QImage page(800, 600, QImage::Format_RGB32);
+        page.fill(Background);
+        QPainter canvas(&page);
+        DrawRecordsScreen(RecordsPageLookOf(State.Records), page.size(), canvas);
+        return page;
+    };
+    const QImage unreviewed = drawn();
+    const std::size_t usual = PlayerFigures(ann).size();
+    ann.GamesReviewed = 2;
+    ann.LossHundredths = 1861;
+    const QLocale before;
+    for (const auto& [language, loss] : {std::pair{QLocale::English, "9.3 a game"}, {QLocale::German, "9,3 a game"}}) {
+        QLocale::setDefault(QLocale(language));
+        const auto figures = PlayerFigures(ann);
+        ASSERT_EQ(figures.size(), usual + 1);
+        EXPECT_EQ(figures.back(), std::pair(QStringLiteral("Lost to perfect play"), QString(loss)));
+    }
+    QLocale::setDefault(before);
+    EXPECT_FALSE(drawn() == unreviewed) << "the figure is drawn";
+    ann.GamesReviewed = 0;
+    ann.LossHundredths = 0;
+    EXPECT_TRUE(drawn() == unreviewed);
+}
+
 TEST_F(RecordsScreenTest, AChartPlotsEveryTotalWithinItsArea)
 {
     QImage picture(300, 200, QImage::Format_RGB32);

@@ -174,6 +174,48 @@ TEST(PlayerStatistics, FollowTheGamesAsSummedByHand)
     EXPECT_EQ(RecordsFault(records), QString());
 }
 
+// The loss to perfect play is averaged over the games that were reviewed:
+// a game from before the review, or one played before the tables were
+// there, counts for the totals but not for the loss.
+TEST(PlayerStatistics, AverageTheLossToPerfectPlayOverTheReviewedGamesOnly)
+{
+    TRecords records;
+    EXPECT_FALSE(AverageLoss(TPlayerStats{})) << "no game yet";
+    struct Case {
+        std::optional<double> Loss;
+        int Reviewed;
+        std::optional<double> Average;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0, std::nullopt},
+        {9.34, 1, 9.34},
+        {std::nullopt, 1, 9.34},
+        {2.0, 2, (9.34 + 2.0) / 2},
+        {0.0, 3, (9.34 + 2.0) / 3},
+    };
+    int minute = 0;
+    for (const Case& c : cases) {
+        TFinishedPlayer ann = PersonWithTotal("Ann", 150);
+        ann.Loss = c.Loss;
+        AddFinishedGame(records, Game(TGameKind::Classic, 1, {ann}), At(minute++));
+        const TPlayerStats* stats = StatsOf(records, "Ann");
+        ASSERT_NE(stats, nullptr);
+        SCOPED_TRACE(stats->GamesPlayed);
+        EXPECT_EQ(stats->GamesReviewed, c.Reviewed);
+        ASSERT_EQ(AverageLoss(*stats).has_value(), c.Average.has_value());
+        if (c.Average)
+            EXPECT_NEAR(*AverageLoss(*stats), *c.Average, 1e-9);
+        EXPECT_EQ(RecordsFault(records), QString());
+    }
+    const QString text = RecordsText(records);
+    EXPECT_TRUE(text.contains("  Lost to perfect play: 3.8 a game, over 3 games\n")) << text.toStdString();
+
+    // Someone never reviewed has no such line.
+    TRecords before;
+    AddFinishedGame(before, Game(TGameKind::Classic, 1, {PersonWithTotal("Bob", 150)}), At(0));
+    EXPECT_FALSE(RecordsText(before).contains("perfect play"));
+}
+
 TEST(PlayerStatistics, KeepOnlyTheLastTwentyTotalsHoweverManyGames)
 {
     TRecords records;
@@ -325,6 +367,11 @@ TEST(RecordsFault, FindsValuesNoGameCanMake)
         {"a category recorded more often than played", [](TRecords& R) { R.Players[0].CategoryTimes[3] = 2; }},
         {"a category sum beyond its times", [](TRecords& R) { R.Players[0].CategorySums[12] = 56; }},
         {"more last totals than games", [](TRecords& R) { R.Players[0].RecentTotals.push_back(1); }},
+        {"more games reviewed than played", [](TRecords& R) { R.Players[0].GamesReviewed = 2; }},
+        {"a loss below nothing", [](TRecords& R) { R.Players[0].GamesReviewed = 1; R.Players[0].LossHundredths = -1; }},
+        {"a loss to perfect play without a reviewed game", [](TRecords& R) { R.Players[0].LossHundredths = 5; }},
+        {"a game that lost more than a card holds",
+         [](TRecords& R) { R.Players[0].GamesReviewed = 1; R.Players[0].LossHundredths = 60 * 12 * 100 + 1; }},
         {"a last total above the best", [](TRecords& R) { R.Players[1].RecentTotals[0] = 101; }},
         {"one name twice", [](TRecords& R) { R.Players[1].Name = "ANN"; }},
         {"one name twice, once with spaces around it", [](TRecords& R) { R.Players[1].Name = " ann\u00a0"; }},

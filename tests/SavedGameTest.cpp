@@ -383,6 +383,94 @@ QByteArray FirstFormat(const QByteArray& File, const QString& Hint, const QStrin
     return Bytes(root);
 }
 
+// A computer that plays perfectly goes on so; a file of an earlier layout,
+// which knew no such player, goes on with every computer playing by its
+// rules of thumb, as it was played.
+TEST(SavedGame, AnExpertSeatGoesOnAsOneAndEarlierLayoutsLoadWithoutExperts)
+{
+    TRecordingHost host;
+    TGameState game;
+    PrepareGame(game, host);
+    TGameSetup setup;
+    setup.HighestPlayerDown = 3;
+    setup.AutoDown = {false, false, true, true, false, false};
+    setup.ExpertDown = {false, true, true, false, false, true};
+    StartGame(game, setup);
+    ASSERT_EQ(game.Play.IsExpert, (std::array<bool, MaxPlayers + 1>{false, false, true, false, false, false}));
+    Throw(game);
+    RecordFirstFree(game);
+    TSavedGame saved = SavedGameOf(game.Play, game.View, game.Timers.DelayTimer);
+    // The review goes with the game, to the last bit of each value.
+    TReviewedDecision keep{1, 1, 1, {0, 1, 1, 4, 1, 6}, {}, {}, 0.1};
+    keep.Done.Kind = TSolverChoice::TKind::Keep;
+    keep.Done.Keep = {false, true, true, false, true, false};
+    keep.Done.SpendsThirdThrow = false;
+    keep.Done.Expected = 179.4 + 1e-13;
+    keep.Best.Category = catOnes;
+    keep.Best.Expected = 179.5;
+    TReviewedDecision best{2, 1, 2, {0, 6, 6, 6, 6, 2}, {}, {}, 0.0};
+    best.Done.Kind = best.Best.Kind = TSolverChoice::TKind::Keep;
+    best.Done.Keep = best.Best.Keep = {false, true, true, true, true, false};
+    best.Done.SpendsThirdThrow = best.Best.SpendsThirdThrow = true;
+    best.Done.Expected = best.Best.Expected = 201.25;
+    saved.Play.Review = {keep, best};
+    const QByteArray file = EncodeSavedGame(saved);
+    const TSavedGameRead read = DecodeSavedGame(file);
+    ASSERT_TRUE(read.Game) << read.Problem.toStdString();
+    EXPECT_EQ(read.Game->Play.IsExpert, saved.Play.IsExpert);
+    EXPECT_TRUE(*read.Game == saved);
+
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        QJsonObject root = Json(version == 1 ? FirstFormat(file, QString(), QString()) : file);
+        root["version"] = version;
+        QJsonArray players = root["players"].toArray();
+        for (int p = 0; p < players.size(); ++p) {
+            QJsonObject player = players[p].toObject();
+            player.remove("expert");
+            players[p] = player;
+        }
+        root["players"] = players;
+        const TSavedGameRead earlier = DecodeSavedGame(Bytes(root));
+        ASSERT_TRUE(earlier.Game) << earlier.Problem.toStdString();
+        EXPECT_EQ(earlier.Game->Play.IsExpert, (std::array<bool, MaxPlayers + 1>{}));
+        EXPECT_TRUE(earlier.Game->Play.Review.empty()) << "a layout without a review gives none";
+        EXPECT_EQ(earlier.Game->Play.IsComputer, saved.Play.IsComputer);
+    }
+    // The layout that knows experts names each player's.
+    QJsonObject root = Json(file);
+    QJsonArray players = root["players"].toArray();
+    QJsonObject second = players[1].toObject();
+    second.remove("expert");
+    players[1] = second;
+    root["players"] = players;
+    EXPECT_TRUE(DecodeSavedGame(Bytes(root)).Problem.contains("player 2 \"expert\" is missing"));
+
+    // A review no game could take is refused.
+    const QJsonObject good = Json(file);
+    const auto reviewWith = [&](const QStringList& Path, const QJsonValue& Value) {
+        return Bytes(Edited(good, QStringList{"review"} + Path, Value).toObject());
+    };
+    struct Damage {
+        const char* What;
+        QByteArray File;
+    };
+    const Damage damages[] = {
+        {"a player who does not play", reviewWith({"0", "player"}, 4)},
+        {"a turn past the card", reviewWith({"0", "turn"}, 13)},
+        {"a fourth throw", reviewWith({"1", "throw"}, 4)},
+        {"a die on no face", reviewWith({"0", "faces", "2"}, 7)},
+        {"a negative cost", reviewWith({"0", "cost"}, QStringLiteral("bff0000000000000"))},
+        {"a row that is none", reviewWith({"0", "best", "record"}, 13)},
+        {"a review that is no list", reviewWith({}, 3)},
+    };
+    for (const Damage& damage : damages) {
+        const TSavedGameRead read = DecodeSavedGame(damage.File);
+        EXPECT_FALSE(read.Game) << damage.What;
+        EXPECT_FALSE(read.Problem.isEmpty()) << damage.What;
+    }
+}
+
 // Every way a file can be wrong is refused with a reason, and the file the
 // game wrote is accepted: the check refuses what it should, not everything.
 TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
@@ -448,6 +536,9 @@ TEST(SavedGame, DamagedFilesAreRefusedWithAReason)
         {"a name with the second half of an emoji alone", WithEscapedName(2, "\\ude00Bo"), false, NameUnfit},
         {"a name an emoji takes past its length", With("players/1/name", QString(PlayerNameMaxLength - 1, 'W') + QStringLiteral("😀")), false, NameUnfit},
         {"a computer step in a person's turn", With("turn/computerStep", "decide")},
+        {"a person who plays perfectly", With("players/0/expert", true), false, "player 1 plays perfectly but is no computer"},
+        {"an expert that is neither true nor false", With("players/3/expert", "yes"), false,
+         "player 4 \"expert\" is not true or false"},
         {"an unknown computer step", With("turn/computerStep", "dance")},
         {"the third throw used without a re-throw", With("turn/thirdThrow", true)},
         {"a valuation that does not match the dice", With("turn/potential/11", 50)},

@@ -5,6 +5,7 @@
 #include "app/EndGameQuestion.h"
 #include "app/Languages.h"
 #include "game/Fonts.h"
+#include "game/PlayerNames.h"
 #include "game/ScoreSheetLayout.h"
 #include "rules/CategoryNames.h"
 #include "rules/Records.h"
@@ -20,6 +21,9 @@
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
+#include "scene/ResultsReview.h"
+#include "rules/BestAdvice.h"
+#include "rules/ReviewSummary.h"
 #include "scene/TextWrap.h"
 #include "support/TestState.h"
 
@@ -29,6 +33,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeySequence>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
@@ -122,6 +127,9 @@ TEST_P(TextFitTest, SetUpCaptionsStandBesideTheirBoxesWithoutRunningIntoTheNext)
         placed.push_back(Caption(Layout::PlayerBox(p), QCoreApplication::translate("SetUp", "Player %1").arg(p)));
         placed.push_back(Control("name box", Layout::PlayerName(p)));
         placed.push_back(Caption(Layout::PlayerAuto(p), QCoreApplication::translate("SetUp", "Computer")));
+        // Every seat's expert box, as when the computer plays them all.
+        placed.push_back(Control("expert box", Layout::PlayerExpert(p)));
+        placed.push_back(Caption(Layout::PlayerExpert(p), QCoreApplication::translate("SetUp", "Expert")));
     }
     ExpectApart(placed, "set-up");
 }
@@ -354,6 +362,42 @@ TEST_P(TextFitTest, TheResultsLinesFitBetweenTheTableAndTheBottomLine)
     }
 }
 
+// The review over the results, at its longest: five people of the longest
+// names, each with decisions of the longest words, on the page of one of
+// them; none of its lines leaves the window, and the page ends above the
+// records' longest line and "Click to quit game.".
+TEST_P(TextFitTest, TheReviewOverTheResultsFitsAboveTheirBottomLines)
+{
+    TGameInPlay play;
+    play.PlayerCount = MaxPlayers;
+    std::vector<TDecisionCost> decisions;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        play.PlayerNames[p] = QString(PlayerNameMaxLength, QLatin1Char('W'));
+        for (int turn = 10; turn <= 12; ++turn)
+            decisions.push_back({p, turn, {0, 6, 6, 6, 5, 5}, catThreeOfAKind, ExtraThrowCode + KeepCodeBase + 6665, 88.8});
+        decisions.push_back({p, 9, {0, 1, 2, 3, 4, 5}, KeepCodeBase + 1234, catFourOfAKind, 88.8});
+    }
+    QImage device(State.Frame.ClientW, State.Frame.ClientH, QImage::Format_RGB32);
+    const int room = State.Frame.ClientW - 2 * LineHeight;
+    int longestRecords = 1;
+    const QFontMetrics line(GameFont(CaptionPoints));
+    for (const QString& text : EveryResultsLine())
+        longestRecords = std::max(longestRecords, int(WrappedLines(line, text, room).size()));
+    for (int page = 0; page <= MaxPlayers; ++page) {
+        const TResultsReview review = ResultsReviewFor(play, decisions, page);
+        ASSERT_TRUE(review.Shown());
+        EXPECT_LE(line.horizontalAdvance(review.Switch), room) << Language() << ": " << review.Switch.toStdString();
+        QPainter canvas(&device);
+        canvas.setFont(GameFont(CaptionPoints));
+        const int bottom = DrawResultsReview(review, State.Frame.ClientW, canvas);
+        EXPECT_LE(bottom, State.Frame.ClientH - (2 + longestRecords) * LineHeight) << Language() << ", page " << page;
+        if (page == 0) {
+            const int tableTop = (State.Frame.ClientH - ResultsTable::BottomBandBottom - 1 - ResultsTable::BodyShift) / 2;
+            EXPECT_LE(bottom, tableTop) << Language() << ": the losses run into the table";
+        }
+    }
+}
+
 // A line the records make, when it takes more than one, leaves no word
 // alone on a line and starts none with a closing bracket or a colon.
 TEST_P(TextFitTest, TheResultsLinesBreakLeavingNoWordAloneOnALine)
@@ -403,7 +447,8 @@ TEST_P(TextFitTest, RecordsPagesKeepEveryLabelApartFromItsFigure)
     const std::pair<QString, QString> figures[] = {
         {tr("Games played"), "999"}, {tr("Games won"), tr("%1 of %2 with others").arg(999).arg(999)},
         {tr("Best total"), "999"},   {tr("Average total"), "999.9"},
-        {tr("Bonus reached"), "999"}, {tr("Five of a kinds"), "999"}};
+        {tr("Bonus reached"), "999"}, {tr("Five of a kinds"), "999"},
+        {tr("Lost to perfect play"), tr("%1 a game").arg("99.9")}};
     for (const auto& [label, value] : figures)
         EXPECT_LE(30 + body.horizontalAdvance(label) + gap + body.horizontalAdvance(value), half - 20)
             << Language() << ": " << label.toStdString() << " " << value.toStdString();
