@@ -178,6 +178,51 @@
         <source>Advice: keep %1 and throw again.</source>
         <translation>Porada: zatrzymaj %1 i rzuć znowu.</translation>
     </message>
+    <message>
+        <source>Record %1 for %2</source>
+        <extracomment>Advice of perfect play, the best choice: %1 is the row, %2 what it scores now. About 90 characters of room for the whole line.</extracomment>
+        <translation>Zapisz %1 za %2</translation>
+    </message>
+    <message>
+        <source>Keep %1 for the extra throw</source>
+        <extracomment>Advice of perfect play: keep these dice and use the once-per-game third throw; %1 is e.g. &quot;the three ones&quot;.</extracomment>
+        <translation>Zostaw %1 na rzut dodatkowy</translation>
+    </message>
+    <message>
+        <source>Keep %1 and throw again</source>
+        <extracomment>Advice of perfect play: keep these dice and throw the others; %1 is e.g. &quot;the three ones&quot;.</extracomment>
+        <translation>Zostaw %1 i rzuć ponownie</translation>
+    </message>
+    <message>
+        <source>recording %1 costs %2</source>
+        <extracomment>Advice of perfect play, after the best choice: what recording row %1 instead would cost, %2 points.</extracomment>
+        <translation>zapis %1 kosztuje %2</translation>
+    </message>
+    <message>
+        <source>keeping %1 costs %2</source>
+        <extracomment>Advice of perfect play: what keeping the dice %1 (e.g. &quot;2-3-4&quot;) and throwing again would cost, %2 points.</extracomment>
+        <translation>zostawienie %1 kosztuje %2</translation>
+    </message>
+    <message>
+        <source>%1: a lead of %2 expected.</source>
+        <extracomment>Advice of perfect play in a professional game, with no other choice: %1 the choice, %2 the lead over the other player it is expected to end with.</extracomment>
+        <translation>%1: oczekiwana przewaga %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 expected.</source>
+        <extracomment>Advice of perfect play with no other choice: %1 the choice, %2 the final total expected.</extracomment>
+        <translation>%1: oczekiwane %2.</translation>
+    </message>
+    <message>
+        <source>%1: a lead of %2 expected; %3.</source>
+        <extracomment>Advice of perfect play in a professional game: %1 the best choice, %2 the lead over the other player expected at the end with it, %3 what the next best choice costs.</extracomment>
+        <translation>%1: oczekiwana przewaga %2; %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 expected; %3.</source>
+        <extracomment>Advice of perfect play: %1 the best choice, %2 the final total expected with it, %3 what the next best choice costs (&quot;recording Ones costs 1.7&quot;). About 90 characters for the whole line.</extracomment>
+        <translation>%1: oczekiwane %2; %3.</translation>
+    </message>
 </context>
 <context>
     <name>AsideFile</name>
@@ -342,6 +387,10 @@
         <source>Keys in play:</source>
         <extracomment>--help: the heading of the list of keys, after Qt&apos;s &quot;Options:&quot;.</extracomment>
         <translation>Klawisze w grze:</translation>
+    </message>
+    <message>
+        <source>on the results: each person&apos;s costliest decisions</source>
+        <translation>w wynikach: najdroższe decyzje każdej osoby</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1091,25 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <source>a name holds a control character</source>
         <translation>nazwa zawiera znak sterujący</translation>
     </message>
+    <message>
+        <source>the losses to perfect play do not match the games</source>
+        <translation>straty względem gry idealnej nie zgadzają się z grami</translation>
+    </message>
+    <message>
+        <source>  Lost to perfect play: %1 a game, over %2 games</source>
+        <extracomment>quintor --records: %1 the expected points a game lost to perfect play on average, %2 the games reviewed.</extracomment>
+        <translation>  Strata względem gry idealnej: %1 na grę, z %2 gier</translation>
+    </message>
+    <message>
+        <source>Lost to perfect play</source>
+        <extracomment>Records screen, a person&apos;s page: the expected points a game lost to perfect play on average; about 200 pixels of room for the label.</extracomment>
+        <translation>Strata do ideału</translation>
+    </message>
+    <message>
+        <source>%1 a game</source>
+        <extracomment>Records screen: %1 the average loss, e.g. &quot;9.3 a game&quot;.</extracomment>
+        <translation>%1 na grę</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -1092,6 +1160,64 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
     <message>
         <source>Throw first, then ask for advice.</source>
         <translation>Najpierw rzuć, potem poproś o poradę.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>recorded %1</source>
+        <extracomment>The results&apos; costliest decisions: what the player did, recorded row %1.</extracomment>
+        <translation>zapisano %1</translation>
+    </message>
+    <message>
+        <source>kept %1</source>
+        <extracomment>The results&apos; costliest decisions: what the player did, kept the dice %1 (e.g. &quot;1-1-3&quot;) and threw again.</extracomment>
+        <translation>zostawiono %1</translation>
+    </message>
+    <message>
+        <source>best record %1</source>
+        <extracomment>The results&apos; costliest decisions: what was best, recording row %1.</extracomment>
+        <translation>lepiej zapisać %1</translation>
+    </message>
+    <message>
+        <source>best keep %1</source>
+        <extracomment>The results&apos; costliest decisions: what was best, keeping the dice %1 (e.g. &quot;1-1-3&quot;) and throwing again.</extracomment>
+        <translation>lepiej zostawić %1</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points to perfect play</source>
+        <extracomment>The results: %1 a person&apos;s name, %2 the expected points their decisions lost against the best ones.</extracomment>
+        <translation>%1 stracił(a) %2 pkt względem gry idealnej</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2: %3, %4, cost %5.</source>
+        <extracomment>The results&apos; costliest decisions, one line each: %1 the player&apos;s turn, %2 the dice (&quot;1-1-3-5-6&quot;), %3 what was done (&quot;kept 1-1&quot;), %4 what was best (&quot;best record Ones&quot;), %5 the expected points lost. 21-pixel font, about 90 characters of room.</extracomment>
+        <translation>Tura %1, %2: %3, %4, koszt %5.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The results, the list of losses to perfect play of several people: %1 a name, %2 the points lost.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Lost to perfect play: %1.</source>
+        <extracomment>The results, over the table: %1 the people and what each lost, &quot;Ann 10.1, Bob 0.0&quot;.</extracomment>
+        <translation>Strata względem gry idealnej: %1.</translation>
+    </message>
+    <message>
+        <source>C or a click here: the table again.</source>
+        <extracomment>The results, a line to click: back from the costliest decisions to the table. 21-pixel font.</extracomment>
+        <translation>C lub kliknięcie tutaj: znów tabela.</translation>
+    </message>
+    <message>
+        <source>C or a click here: the costliest decisions.</source>
+        <extracomment>The results, a line to click: shows the person&apos;s three costliest decisions. 21-pixel font.</extracomment>
+        <translation>C lub kliknięcie tutaj: najdroższe decyzje.</translation>
+    </message>
+    <message>
+        <source>C or a click here: the costliest decisions of %1.</source>
+        <extracomment>The results, a line to click: shows the three costliest decisions of the person named %1. 21-pixel font.</extracomment>
+        <translation>C lub kliknięcie tutaj: najdroższe decyzje gracza %1.</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1586,34 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <source>%1 message is unknown</source>
         <translation>%1: komunikat jest nieznany</translation>
     </message>
+    <message>
+        <source>player %1 plays perfectly but is no computer</source>
+        <translation>gracz %1 gra idealnie, ale nie jest komputerem</translation>
+    </message>
+    <message>
+        <source>%1 records no row</source>
+        <translation>%1 nie zapisuje żadnego wiersza</translation>
+    </message>
+    <message>
+        <source>%1 &quot;keep&quot; is not true or false</source>
+        <translation>%1 &quot;keep&quot; nie jest prawdą ani fałszem</translation>
+    </message>
+    <message>
+        <source>the review is not a list</source>
+        <translation>przegląd nie jest listą</translation>
+    </message>
+    <message>
+        <source>the review holds more decisions than a game takes</source>
+        <translation>przegląd zawiera więcej decyzji, niż ma gra</translation>
+    </message>
+    <message>
+        <source>decision %1</source>
+        <translation>decyzja %1</translation>
+    </message>
+    <message>
+        <source>%1 is not one a game can take</source>
+        <translation>%1 nie może wystąpić w żadnej grze</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSheet</name>
@@ -1485,6 +1639,11 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
         <source>Computer</source>
         <extracomment>Set-up screen: caption beside the check box that lets the computer play for this player.</extracomment>
         <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <extracomment>Set-up screen: caption beside the check box, shown while the computer plays this player, that makes it play perfectly. 21-pixel font; about 120 pixels of room.</extracomment>
+        <translation>Ekspert</translation>
     </message>
 </context>
 <context>
