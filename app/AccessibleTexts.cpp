@@ -42,6 +42,12 @@ QString ComputerSwitchName(int Row)
     return QCoreApplication::translate("Accessible", "Computer plays Player %1").arg(Row);
 }
 
+QString ExpertSwitchName(int Row)
+{
+    //: The set-up's check box beside a computer switch that makes that computer play perfectly, as a screen reader names it; %1 the player's number.
+    return QCoreApplication::translate("Accessible", "Expert plays Player %1").arg(Row);
+}
+
 QString CardName(bool Results)
 {
     //: The score card as a table a screen reader reads: in play, and once the game has ended.

@@ -16,6 +16,7 @@ QString DieName(int Number, int Value, TDieShown Shown);
 // The name of the box Row's name is typed in, and of Row's computer switch.
 QString NameBoxName(int Row);
 QString ComputerSwitchName(int Row);
+QString ExpertSwitchName(int Row);
 // The score card, in play and as the results show it.
 QString CardName(bool Results);
 // What recording a row would score now, a cell's description.

@@ -71,6 +71,7 @@ void TMainForm::NameControls()
         Player[p]->setAccessibleName(QCoreApplication::translate("SetUp", "Player %1").arg(p));
         PlayerName[p]->setAccessibleName(NameBoxName(p));
         PlayerAuto[p]->setAccessibleName(ComputerSwitchName(p));
+        PlayerExpert[p]->setAccessibleName(ExpertSwitchName(p));
     }
     Theme1Btn->setAccessibleName(QCoreApplication::translate("Options", "Classic"));
     Theme2Btn->setAccessibleName(QCoreApplication::translate("Options", "Stone"));

@@ -179,6 +179,15 @@ TEST_F(AccessibleGame, TheSetUpAndOptionsBoxesAreNamedAndChecked)
     EXPECT_TRUE(seat(2)->state().checked && seat(3)->state().checked);
     EXPECT_TRUE(computer->state().checked);
 
+    // The Expert box comes with the computer switch that is down, and a
+    // press makes that computer the expert.
+    QAccessibleInterface* expert = Find(QAccessible::CheckBox, ExpertSwitchName(3));
+    ASSERT_NE(expert, nullptr);
+    EXPECT_EQ(Find(QAccessible::CheckBox, ExpertSwitchName(2)), nullptr);
+    Act(expert, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(Form->State.Menu.Setup.ExpertDown[3]);
+    EXPECT_TRUE(expert->state().checked);
+
     ShowScreen(msOptions);
     QAccessibleInterface* classic = Find(QAccessible::RadioButton, QCoreApplication::translate("Options", "Classic"));
     QAccessibleInterface* stone = Find(QAccessible::RadioButton, QCoreApplication::translate("Options", "Stone"));

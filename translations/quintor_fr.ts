@@ -115,6 +115,11 @@
         <extracomment>Whose turn it is, as a screen reader says it: %1 the player&apos;s name, %2 &quot;Human&quot; or &quot;Computer&quot; as written under it.</extracomment>
         <translation>Au tour de %1 (%2)</translation>
     </message>
+    <message>
+        <source>Expert plays Player %1</source>
+        <extracomment>The set-up&apos;s check box beside a computer switch that makes that computer play perfectly, as a screen reader names it; %1 the player&apos;s number.</extracomment>
+        <translation>L’expert joue pour le joueur %1</translation>
+    </message>
 </context>
 <context>
     <name>Advice</name>
@@ -1588,23 +1593,23 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
     </message>
     <message>
         <source>player %1 plays perfectly but is no computer</source>
-        <translation>le joueur %1 joue parfaitement mais n'est pas l'ordinateur</translation>
+        <translation>le joueur %1 joue parfaitement mais n&apos;est pas l&apos;ordinateur</translation>
     </message>
     <message>
         <source>%1 records no row</source>
-        <translation>%1 n'inscrit aucune ligne</translation>
+        <translation>%1 n&apos;inscrit aucune ligne</translation>
     </message>
     <message>
         <source>%1 &quot;keep&quot; is not true or false</source>
-        <translation>%1 « keep » n'est ni vrai ni faux</translation>
+        <translation>%1 « keep » n&apos;est ni vrai ni faux</translation>
     </message>
     <message>
         <source>the review is not a list</source>
-        <translation>l'analyse n'est pas une liste</translation>
+        <translation>l&apos;analyse n&apos;est pas une liste</translation>
     </message>
     <message>
         <source>the review holds more decisions than a game takes</source>
-        <translation>l'analyse contient plus de décisions qu'une partie n'en compte</translation>
+        <translation>l&apos;analyse contient plus de décisions qu&apos;une partie n&apos;en compte</translation>
     </message>
     <message>
         <source>decision %1</source>

@@ -115,6 +115,11 @@
         <extracomment>Whose turn it is, as a screen reader says it: %1 the player&apos;s name, %2 &quot;Human&quot; or &quot;Computer&quot; as written under it.</extracomment>
         <translation>%1 is aan de beurt (%2)</translation>
     </message>
+    <message>
+        <source>Expert plays Player %1</source>
+        <extracomment>The set-up&apos;s check box beside a computer switch that makes that computer play perfectly, as a screen reader names it; %1 the player&apos;s number.</extracomment>
+        <translation>Expert speelt voor speler %1</translation>
+    </message>
 </context>
 <context>
     <name>Advice</name>

@@ -115,6 +115,11 @@
         <extracomment>Whose turn it is, as a screen reader says it: %1 the player&apos;s name, %2 &quot;Human&quot; or &quot;Computer&quot; as written under it.</extracomment>
         <translation>Vez de %1 (%2)</translation>
     </message>
+    <message>
+        <source>Expert plays Player %1</source>
+        <extracomment>The set-up&apos;s check box beside a computer switch that makes that computer play perfectly, as a screen reader names it; %1 the player&apos;s number.</extracomment>
+        <translation>O especialista joga pelo jogador %1</translation>
+    </message>
 </context>
 <context>
     <name>Advice</name>
