@@ -5,6 +5,7 @@
 #include "app/AccessibleDice.h"
 #include "app/AccessibleLine.h"
 #include "app/AccessibleMenuItem.h"
+#include "app/AccessibleReview.h"
 #include "app/AccessibleTexts.h"
 #include "app/MainForm.h"
 #include "controls/ImageButton.h"
@@ -14,6 +15,7 @@
 #include "scene/MenuLayout.h"
 #include "scene/MenuScreens.h"
 #include "scene/RecordsScreen.h"
+#include "scene/ResultsReview.h"
 #include "scene/ShownFrame.h"
 
 #include <QCoreApplication>
@@ -116,6 +118,8 @@ TAccessibleWindow::TAccessibleWindow(TMainForm* Form) : QAccessibleWidget(Form, 
     FRecordsLine = line(QAccessible::StaticText, [&game] { return ResultsLookOf(game, QImage()).RecordsLine; });
     FQuitLine = line(QAccessible::StaticText, [&game] { return ResultsLookOf(game, QImage()).QuitLine; });
     FScreenText = line(QAccessible::StaticText, [&game] { return MenuScreenText(game); });
+    FReviewText = line(QAccessible::StaticText, [&game] { return ReviewPageText(game); });
+    Keep(FReviewSwitch = new TAccessibleReviewSwitch(*this));
 }
 
 TAccessibleWindow::~TAccessibleWindow()
@@ -157,7 +161,12 @@ void TAccessibleWindow::AddPlay(std::vector<QAccessibleInterface*>& List) const
 {
     const TGameState& game = Form().State;
     if (game.Play.GameOver) {
-        List.push_back(FCard);
+        // A page of costliest decisions stands in the table's place.
+        const TResultsReview review = ResultsReviewOf(game);
+        if (review.Shown())
+            List.insert(List.end(), {FReviewText, FReviewSwitch});
+        if (review.Page == 0)
+            List.push_back(FCard);
         if (!FRecordsLine->text(QAccessible::Name).isEmpty())
             List.push_back(FRecordsLine);
         List.push_back(FQuitLine);

@@ -11,6 +11,7 @@ class TAccessibleElement;
 class TAccessibleLine;
 class TAccessibleMenuItem;
 class TAccessibleTray;
+class TAccessibleReviewSwitch;
 class TMainForm;
 
 // Makes the game's window and controls known to screen readers as what
@@ -57,4 +58,6 @@ private:
     TAccessibleCard* FCard = nullptr;
     TAccessibleLine *FTurn = nullptr, *FThrow = nullptr, *FHint = nullptr, *FPrompt = nullptr, *FRefusal = nullptr;
     TAccessibleLine *FRecordsLine = nullptr, *FQuitLine = nullptr, *FScreenText = nullptr;
+    TAccessibleLine* FReviewText = nullptr;
+    TAccessibleReviewSwitch* FReviewSwitch = nullptr;
 };

@@ -161,6 +161,7 @@ public:
     void ToggleDie(int Number);
     void ThrowInTray();
     void RecordRow(int Row);
+    void TurnReviewPage();
     // The frames' pace: the refresh rate of the screen the window is on.
     const TFramePace& FramePace() const { return FFramePace; }
 

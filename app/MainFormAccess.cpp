@@ -8,6 +8,7 @@
 #include "scene/KeyInput.h"
 #include "scene/MenuClick.h"
 #include "scene/MenuLayout.h"
+#include "scene/ResultsReview.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -62,6 +63,15 @@ void TMainForm::RecordRow(int Row)
         return;
     WakeUp();
     RecordRowKey(State, Row);
+    SyncWithState();
+}
+
+void TMainForm::TurnReviewPage()
+{
+    if (State.Timers.ScrTimer.Enabled || !State.Play.GameOver)
+        return;
+    WakeUp();
+    TurnCostliest(State);
     SyncWithState();
 }
 

@@ -3,6 +3,8 @@
 #include "controls/ImageButton.h"
 #include "rules/MessageText.h"
 #include "rules/Refusal.h"
+#include "rules/ResultsTable.h"
+#include "scene/ResultsReview.h"
 #include "scene/DieNumbers.h"
 #include "scene/MenuLayout.h"
 #include "support/FixtureData.h"
@@ -113,6 +115,42 @@ protected:
     TRecordingHost Clock;
     std::unique_ptr<TMainForm> Form;
 };
+
+// The results read their review: the losses over the table and the line
+// that turns to a person's costliest decisions, which stand in the table's
+// place, as the C key turns them.
+TEST_F(AccessibleGame, TheResultsReadTheReviewAndTurnItsPages)
+{
+    StartOnePersonGame();
+    TGameInPlay& play = Form->State.Play;
+    for (int c = 1; c < TotalsRow; ++c)
+        play.ScoreTable[c][1] = 5;
+    play.Totals()[1] = 60;
+    TReviewedDecision decision{1, 3, 1, {0, 1, 1, 2, 6, 6}, {}, {}, 4.5};
+    decision.Done.Category = catSixes;
+    decision.Best.Category = catOnes;
+    play.Review.push_back(decision);
+    ShowResults(Form->State);
+    Form->GameTimerTimer();
+
+    const TResultsReview table = ResultsReviewOf(Form->State);
+    ASSERT_TRUE(table.Shown());
+    EXPECT_NE(Find(QAccessible::StaticText, table.Losses), nullptr) << table.Losses.toStdString();
+    QAccessibleInterface* turn = Find(QAccessible::Button, table.Switch);
+    ASSERT_NE(turn, nullptr);
+    EXPECT_NE(Card(), nullptr);
+
+    Act(turn, QAccessibleActionInterface::pressAction());
+    const TResultsReview page = ResultsReviewOf(Form->State);
+    EXPECT_EQ(page.Page, 1);
+    EXPECT_EQ(Card(), nullptr) << "the decisions stand in the table's place";
+    EXPECT_NE(Find(QAccessible::StaticText, page.Costliest.join('\n')), nullptr);
+
+    turn = Find(QAccessible::Button, page.Switch);
+    Act(turn, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(ResultsReviewOf(Form->State).Page, 0);
+    EXPECT_NE(Card(), nullptr);
+}
 
 TEST_F(AccessibleGame, TheWindowIsAFrameNamedQuintor)
 {
