@@ -145,12 +145,9 @@ void RecordKey(TGameState& State)
         Refuse(State.Input, TRefusal::NoRowChosen, State.Host->TickCount());
         return;
     }
-    // With a row lit and the dice valued, the click is a recording click.
+    // With a row lit and the dice valued, the click is a recording click;
+    // the turn it passes starts with no row lit (PassTurn).
     GameClick(State);
-    // The row was lit for these dice: once they are recorded the next turn
-    // starts with none, or the next player's Enter would take it unasked.
-    if (State.Play.ThrowPending || State.Play.GameOver)
-        State.Input.HoverCategory = 0;
 }
 
 void ThrowKey(TGameState& State)

@@ -3,6 +3,7 @@
 #include "scene/BackBuffer.h"
 #include "rules/Advice.h"
 #include "rules/MessageText.h"
+#include "rules/ScorePreview.h"
 #include "scene/ThrowLine.h"
 
 #include <QCoreApplication>
@@ -72,10 +73,9 @@ TSheetLook SheetLookOf(const TGameState& State)
     sheet.ScoreTable = State.Play.ScoreTable;
     if (sheet.ProfessionalGame)
         sheet.Names = {QString(), State.Play.PlayerNames[1], State.Play.PlayerNames[2]};
-    // The hover number is written only over dice at rest.
-    if (State.Input.HoverCategory != 0 && State.Play.DiceAtRest) {
-        sheet.HoverCategory = State.Input.HoverCategory;
-        sheet.HoverValue = State.Play.Potential[State.Input.HoverCategory];
+    if (const int row = PreviewRow(State.Input, State.Play)) {
+        sheet.HoverCategory = row;
+        sheet.HoverValue = State.Play.Potential[row];
     }
     return sheet;
 }

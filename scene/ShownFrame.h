@@ -47,7 +47,7 @@ struct TSheetLook {
     bool ProfessionalGame = false;
     std::array<std::array<std::int32_t, MaxPlayers + 1>, TotalsRow + 1> ScoreTable{};
     std::array<QString, 3> Names;   // [1..2], on the shared card only
-    int HoverCategory = 0;   // 0 unless its potential is shown
+    int HoverCategory = 0;   // 0 unless its potential is shown (PreviewRow)
     int HoverValue = 0;
     bool operator==(const TSheetLook&) const = default;
 };
