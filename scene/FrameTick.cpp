@@ -273,9 +273,9 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
                 canvas.setPen(ToQColor(Theme.TextColor));
                 HaloTextOut(canvas, at.x(), at.y(), lines[i].Text);
             });
-    const QRect playerLines = PlayerLinesBand(Frame.Scene.ClientW, LineHeight);
-    if (Area.Meets(playerLines))
-        Area.ClippedWithin(canvas, playerLines,
+    const QRect topRight = TopRightBand(Frame.Scene.ClientW);
+    if (Area.Meets(topRight))
+        Area.ClippedWithin(canvas, topRight,
                            [&] { DrawRefusalLine(Frame.Texts.Refusal, Frame.Scene.ClientW, Theme.TextColor, canvas); });
     if (Frame.DieNumbers)
         Area.Clipped(canvas, [&] { DrawDieNumbers(Frame.DieNumberPlaces, Theme.TextColor, canvas); });

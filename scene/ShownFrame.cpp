@@ -4,6 +4,7 @@
 #include "rules/Advice.h"
 #include "rules/MessageText.h"
 #include "rules/ScorePreview.h"
+#include "scene/RefusalLine.h"
 #include "scene/ThrowLine.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,9 @@ QRect PlayerLinesBand(int ClientW, int LineHeight) { return QRect(0, 0, ClientW,
 
 QRegion TextBands(int ClientW, int ClientH, int LineHeight)
 {
-    return QRegion(PlayerLinesBand(ClientW, LineHeight)).united(StatusLinesBand(ClientW, ClientH, LineHeight));
+    return QRegion(PlayerLinesBand(ClientW, LineHeight))
+        .united(StatusLinesBand(ClientW, ClientH, LineHeight))
+        .united(TopRightBand(ClientW));
 }
 
 bool SameButCamera(const TTrayScene& A, const TTrayScene& B)

@@ -56,7 +56,8 @@ TSheetLook SheetLookOf(const TGameState& State);
 QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme);
 
 // The status lines, the player lines, the line that says why a click did
-// nothing (top right, within the player lines' band) and the line of which
+// nothing or what the advice is (top right, in a room of its own:
+// RefusalLine.h) and the line of which
 // throw the dice show (beside End Game, ThrowLine.h). On the card two
 // players share, the player's name is written in that player's ink on a
 // plate of the sheet's light (PlayerInk); else in the text colour.
@@ -157,10 +158,10 @@ private:
     TTrayFrame Frame;
 };
 
-// Where the texts are written: the status lines along the bottom, and the
-// player lines and the refusal line along the top; bands as wide as the
-// client, each holding its text cells whole. The throw line has a band of
-// its own (ThrowLineBand).
+// Where the texts are written: the status lines along the bottom and the
+// player lines along the top, bands as wide as the client, each holding its
+// text cells whole, and the top right line's band (TopRightBand). The throw
+// line has a band of its own (ThrowLineBand).
 QRect StatusLinesBand(int ClientW, int ClientH, int LineHeight);
 QRect PlayerLinesBand(int ClientW, int LineHeight);
 QRegion TextBands(int ClientW, int ClientH, int LineHeight);

@@ -4,13 +4,16 @@
 
 #include "app/EndGameQuestion.h"
 #include "app/Languages.h"
+#include "dice/Dice.h"
 #include "game/Fonts.h"
 #include "game/ScoreSheetLayout.h"
+#include "rules/Advice.h"
 #include "rules/CategoryNames.h"
 #include "rules/Records.h"
 #include "rules/Refusal.h"
 #include "rules/SheetWords.h"
 #include "rules/GameFlow.h"
+#include "rules/MessageText.h"
 #include "rules/ThrowStage.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
@@ -20,7 +23,10 @@
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
 #include "scene/RecordsScreen.h"
+#include "scene/RefusalLine.h"
+#include "scene/ShownFrame.h"
 #include "scene/TextWrap.h"
+#include "support/DiceFixtures.h"
 #include "support/TestState.h"
 
 #include <QCoreApplication>
@@ -31,6 +37,7 @@
 #include <QKeySequence>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -290,6 +297,96 @@ TEST_P(TextFitTest, TheThrowLineCoversNothing)
             placed.push_back(Control("held die", die.ScreenBounds(CameraView(State))));
         }
         ExpectApart(placed, "game screen at ratio " + std::to_string(int(ratio)));
+    }
+}
+
+// Every advice the game can give in words: each row recorded, for the
+// widest scores a row can give, and each set of one to four dice kept.
+QStringList EveryAdviceText(TGameState& State)
+{
+    QStringList texts;
+    TComputerDecision record;
+    for (record.Category = 1; record.Category <= CategoryCount; ++record.Category)
+        for (const int score : {-5, 50}) {
+            record.Score = score;
+            texts << AdviceText(AdviceLine(State.Play, record));
+        }
+    // The kept faces in rising order, so that each set is met once.
+    std::function<void(int, int)> keep = [&](int Kept, int LowestFace) {
+        if (Kept > 0) {
+            TComputerDecision hold;
+            hold.Kind = TComputerDecision::TKind::Hold;
+            for (int i = 1; i <= Kept; ++i)
+                hold.Hold[i] = true;
+            texts << AdviceText(AdviceLine(State.Play, hold));
+        }
+        if (Kept == DiceCount - 1)
+            return;
+        for (int face = LowestFace; face <= 6; ++face) {
+            PlaceDie(State, Kept + 1, face);
+            keep(Kept + 1, face);
+        }
+    };
+    keep(0, 1);
+    return texts;
+}
+
+// The line at the top right, every advice and refusal it says in every
+// language, at one and two device pixels to a client pixel, with a die held
+// in every slot of the far wall and each die's number shown under it: inside
+// its band and the window, and clear of every held die, every number, the
+// three buttons and the sheet at its usual place. So is a line as long as
+// advice that says what each choice is worth, an advice and a refusal one
+// after the other, and none loses a word to its breaks.
+TEST_P(TextFitTest, TheTopRightLineCoversNoHeldDieButtonOrTheSheet)
+{
+    TGameSetup setup;
+    StartGame(State, setup);
+    State.Input.KeysInUse = true;
+    const QStringList advice = EveryAdviceText(State);
+    QStringList refusals{MessageText({TMessageId::NotSaved})};
+    for (int reason = 0; reason < RefusalCount; ++reason)
+        refusals << MessageText({TMessageId::Refusal, {reason}});
+    for (int i = 1; i <= DiceCount; ++i) {
+        TDice& die = *State.Play.Dice[i];
+        die.Held = true;
+        die.SetPosition(HoldSlot(i));
+    }
+    const int w = State.Frame.ClientW, h = State.Frame.ClientH;
+    for (const double ratio : {1.0, 2.0}) {
+        const QImage device = NewFramePicture(w, h, ratio);
+        const QFontMetrics metrics(GameFont(CaptionPoints), &device);
+        auto widest = [&](const QStringList& Texts) {
+            return *std::max_element(Texts.begin(), Texts.end(), [&](const QString& A, const QString& B) {
+                return metrics.horizontalAdvance(A) < metrics.horizontalAdvance(B);
+            });
+        };
+        std::vector<TPlaced> others{
+            Control("Advice", Layout::Advice), Control("Roll Again", Layout::RollAgain),
+            Control("End Game", QRect(QPoint(Layout::EndGameLeft, h - Layout::EndGameAboveBottom), Layout::RollAgain.size())),
+            Control("sheet", QRect(State.View.ScoreX, State.View.ScoreY, ResultsTable::SheetRight, ResultsTable::BottomBandBottom + 1))};
+        const TDieNumberPlaces numbers = DieNumberPlacesOf(State, metrics);
+        for (int i = 1; i <= DiceCount; ++i) {
+            others.push_back(Control("held die", State.Play.Dice[i]->ScreenBounds(CameraView(State))));
+            ASSERT_TRUE(numbers[i]) << "die number " << i;
+            others.push_back({"number " + std::to_string(i), TextCellReach(metrics, *numbers[i], QString::number(i))});
+        }
+        const QString longest = widest(advice) + QLatin1Char(' ') + widest(refusals);
+        for (const QString& line : {widest(advice), widest(refusals), longest}) {
+            const std::string what = Language() + " at ratio " + std::to_string(int(ratio)) + ": \"" + line.toStdString() + "\"";
+            const std::vector<TTopRightRow> rows = TopRightRows(metrics, line, w);
+            QStringList said;
+            QRect drawn;
+            for (const TTopRightRow& row : rows) {
+                said << row.Text;
+                drawn |= TextCellReach(metrics, row.At, row.Text);
+            }
+            EXPECT_EQ(said.join(' '), line.simplified()) << what;
+            EXPECT_TRUE(TopRightBand(w).contains(drawn)) << what << " takes " << rows.size() << " rows";
+            EXPECT_TRUE(QRect(0, 0, w, h).contains(drawn)) << what << " leaves the window";
+            for (const TPlaced& other : others)
+                EXPECT_FALSE(drawn.intersects(other.Rect)) << what << " runs into " << other.What;
+        }
     }
 }
 

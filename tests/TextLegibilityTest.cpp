@@ -8,6 +8,7 @@
 #include "rules/Refusal.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
+#include "scene/RefusalLine.h"
 #include "game/ScoreSheetLayout.h"
 #include "rules/ThrowStage.h"
 #include "scene/SheetNumbers.h"
@@ -162,10 +163,11 @@ protected:
             {"hint", TextCellReach(metrics, {line, h - 3 * line}, MessageText(State.Play.Hint))},
             {"player", TextCellReach(metrics, {line, line}, State.Play.PlayerNames[State.Play.CurrentPlayer])},
             {"kind", TextCellReach(metrics, {line, 2 * line}, "Human")},
-            {"refusal", TextCellReach(metrics,
-                                      {w - line - metrics.horizontalAdvance(MessageText(State.Input.Refusal)), line},
-                                      MessageText(State.Input.Refusal))},
             {"throw", TextCellReach(metrics, ThrowLinePlace(h), ThrowLineText(ThrowStageOf(State.Play)))}};
+        // The refusal, on as many rows as its room at the top right takes.
+        const std::vector<TTopRightRow> rows = TopRightRows(metrics, MessageText(State.Input.Refusal), w);
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            texts.push_back({"refusal row " + std::to_string(row + 1), TextCellReach(metrics, rows[row].At, rows[row].Text)});
         const auto places = DieNumberPlacesOf(State, metrics);
         for (int number = 1; number <= DiceCount; ++number)
             if (places[number])
