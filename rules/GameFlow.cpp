@@ -81,6 +81,7 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
         State.Play.ExtraRollLeft[p] = true;
     }
     State.Play.AdviceCount = 0;
+    State.Play.LastRecord = {};
 
     State.Play.EndGameVisible = true;
     State.Play.RollAgainVisible = true;
