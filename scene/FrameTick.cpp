@@ -18,6 +18,7 @@
 #include "scene/RefusalLine.h"
 #include "scene/ResultsPicture.h"
 #include "scene/SheetNumbers.h"
+#include "scene/Standings.h"
 #include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
 #include "scene/ThrowLine.h"
@@ -41,28 +42,30 @@ struct TTextLine {
 };
 
 // The prompt and the hint along the bottom, whose turn it is and who plays
-// along the top, and which throw it is beside End Game.
+// along the top, which throw it is beside End Game, and the last record's
+// line above the hint (the prompt is empty while it stands).
 constexpr std::size_t PlayerLine = 2;
-std::array<TTextLine, 5> StatusAndPlayerLines(const TTextLook& Texts, int ClientH)
+std::array<TTextLine, 6> StatusAndPlayerLines(const TTextLook& Texts, int ClientH)
 {
     const int line = LineHeight;
     return {{{QPoint(line, ClientH - 2 * line), Texts.Prompt},
              {QPoint(line, ClientH - (Texts.Prompt.isEmpty() ? 2 : 3) * line), Texts.Hint},
              {QPoint(line, line), Texts.Player},
              {QPoint(line, 2 * line), Texts.Kind},
-             {ThrowLinePlace(ClientH), Texts.Throw}}};
+             {ThrowLinePlace(ClientH), Texts.Throw},
+             {QPoint(line, ClientH - 3 * line), Texts.Record}}};
 }
 
 // The pixels each line can cover: Qt's bounding rectangle of a text covers
 // every pixel it draws, and a margin takes in the smoothed edges and the
 // dark ring around the glyphs.
 // They are measured on the picture they are drawn over (Background).
-std::array<QRect, 5> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, const QImage& Background)
+std::array<QRect, 6> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, const QImage& Background)
 {
     const QFont font = GameFont(16);
     const QFontMetrics metrics = Background.isNull() ? QFontMetrics(font) : QFontMetrics(font, &Background);
-    const std::array<TTextLine, 5> lines = StatusAndPlayerLines(Texts, ClientH);
-    std::array<QRect, 5> rects;
+    const std::array<TTextLine, 6> lines = StatusAndPlayerLines(Texts, ClientH);
+    std::array<QRect, 6> rects;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].Text.isEmpty())
             rects[i] = metrics.boundingRect(lines[i].Text)
@@ -95,6 +98,9 @@ void DrawResults(const TResultsLook& Look, const QImage& Table, const TTheme& Th
     const QStringList lines = ResultsLineRows(Look.RecordsLine, Look.ClientW, Canvas.fontMetrics());
     for (int i = 0; i < lines.size(); ++i)
         HaloTextOut(Canvas, LineHeight, Look.ClientH - (2 + int(lines.size()) - i) * LineHeight, lines[i]);
+    // Who won stands over the table, in the middle like the table.
+    for (const TPlacedRow& row : WinnerLineRows(Look.WinnerLine, {Look.ClientW, Look.ClientH}, size, Canvas.fontMetrics()))
+        HaloTextOut(Canvas, row.At.x(), row.At.y(), row.Text);
 }
 
 // The looks of the frame of Tick: the tray after its step, the shadows where
@@ -258,7 +264,7 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
     }
     // Each text is drawn under the area cut to its own reach; the player's
     // name in that player's ink stands on a plate of the sheet's light.
-    const std::array<TTextLine, 5> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
+    const std::array<TTextLine, 6> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (Area.Meets(Frame.TextRects[i]))
             Area.ClippedWithin(canvas, Frame.TextRects[i], [&] {
@@ -273,6 +279,8 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
                 canvas.setPen(ToQColor(Theme.TextColor));
                 HaloTextOut(canvas, at.x(), at.y(), lines[i].Text);
             });
+    if (Frame.Texts.Standings.Shown() && Area.Meets(StandingsBand()))
+        Area.ClippedWithin(canvas, StandingsBand(), [&] { DrawStandings(Frame.Texts.Standings, Theme, canvas); });
     const QRect topRight = TopRightBand(Frame.Scene.ClientW);
     if (Area.Meets(topRight))
         Area.ClippedWithin(canvas, topRight,

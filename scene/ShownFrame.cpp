@@ -91,7 +91,8 @@ QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme)
 bool TTextLook::SameButThrow(const TTextLook& Other) const
 {
     return Hint == Other.Hint && Prompt == Other.Prompt && Player == Other.Player && Kind == Other.Kind
-        && Refusal == Other.Refusal && PlayerInk == Other.PlayerInk;
+        && Refusal == Other.Refusal && PlayerInk == Other.PlayerInk && Standings == Other.Standings
+        && Record == Other.Record;
 }
 
 TTextLook TextLookOf(const TGameState& State)
@@ -102,9 +103,17 @@ TTextLook TextLookOf(const TGameState& State)
                     State.Play.IsComputer[current] ? QCoreApplication::translate("Game", "Computer")
                                                    //: Top left of the game screen: this player is a person.
                                                    : QCoreApplication::translate("Game", "Human"),
-                    MessageText(TopRightLine(State.Input, State.Advice)), ThrowLineText(ThrowStageOf(State.Play)), std::nullopt};
+                    MessageText(TopRightLine(State.Input, State.Advice)), ThrowLineText(ThrowStageOf(State.Play)), std::nullopt,
+                    StandingsLookOf(State.Play), RecordLineText(State.Play, NamesForLines(State.Play))};
     if (State.Play.ProfessionalGame)
         texts.PlayerInk = current == 2 ? State.Theme.ScoreColor2 : State.Theme.ScoreColor;
+    // The standings name every player, the current one marked.
+    if (texts.Standings.Shown())
+        texts.Player = texts.Kind = QString();
+    // The record's line stands while the next turn starts, when the prompt
+    // is at most the last player's, left over until this one throws.
+    if (!texts.Record.isEmpty())
+        texts.Prompt = QString();
     return texts;
 }
 
@@ -128,6 +137,7 @@ TResultsLook ResultsLookOf(const TGameState& State, const QImage& Table)
     look.ClientH = State.Frame.ClientH;
     look.TextColor = State.Theme.TextColor;
     look.RecordsLine = State.Records.ResultsLine;
+    look.WinnerLine = WinnerLine(State.Play, NamesForLines(State.Play));
     //: Bottom line under the results table: a click ends the game and goes back to the menu.
     look.QuitLine = QCoreApplication::translate("Game", "Click to quit game.");
     return look;

@@ -5,6 +5,7 @@
 #include "scene/AdviceMarks.h"
 #include "scene/DieLook.h"
 #include "scene/DieNumbers.h"
+#include "scene/Standings.h"
 
 #include <QFontMetrics>
 #include <QRect>
@@ -60,10 +61,15 @@ QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme);
 // RefusalLine.h) and the line of which
 // throw the dice show (beside End Game, ThrowLine.h). On the card two
 // players share, the player's name is written in that player's ink on a
-// plate of the sheet's light (PlayerInk); else in the text colour.
+// plate of the sheet's light (PlayerInk); else in the text colour. A Classic
+// Game of more than one player shows the standings in the player lines'
+// place (Standings.h), and after each record its line (Record, RecordLineText)
+// above the hint while the next turn starts.
 struct TTextLook {
     QString Hint, Prompt, Player, Kind, Refusal, Throw;
     std::optional<TColor> PlayerInk;
+    TStandingsLook Standings;
+    QString Record;
     bool operator==(const TTextLook&) const = default;
     // Whether the texts other than the throw line are the same.
     bool SameButThrow(const TTextLook& Other) const;
@@ -77,14 +83,15 @@ std::vector<QRect> NumberObstaclesOf(const TGameState& State);
 TDieNumberPlaces DieNumberPlacesOf(const TGameState& State, const QFontMetrics& Metrics);
 
 // What the results picture shows: the table, over the background, with the
-// line of what the records made of the game and the line that says how to
-// leave. Two equal looks draw the same pixels.
+// line of who won above it (WinnerLine, rules/Standings.h), the line of
+// what the records made of the game and the line that says how to leave.
+// Two equal looks draw the same pixels.
 struct TResultsLook {
     qint64 Table = 0;        // the cache key of the results table's picture
     qint64 Background = 0;   // and of the theme's background
     int ClientW = 0, ClientH = 0;
     TColor TextColor = 0;
-    QString RecordsLine, QuitLine;
+    QString RecordsLine, QuitLine, WinnerLine;
     bool operator==(const TResultsLook&) const = default;
 };
 // Table is the results table's picture (ComposeResultsPicture).
@@ -141,9 +148,10 @@ public:
         // stood is not worked out again.
         std::array<std::optional<TShadowFill>, DiceCount + 1> Shadows;
         QRect SheetRect;
-        // Where the prompt, the hint, the two player lines and the throw
-        // line are written, kept while those texts stay the same.
-        std::array<QRect, 5> TextRects;
+        // Where the prompt, the hint, the two player lines, the throw line
+        // and the record's line are written, kept while those texts stay
+        // the same.
+        std::array<QRect, 6> TextRects;
         QRegion TrayArea;   // the floor and the four walls (TrayArea in TrayWalls.h)
     };
     const TTrayFrame* Tray() const { return Kind == TKind::Tray ? &Frame : nullptr; }

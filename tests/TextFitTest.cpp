@@ -12,6 +12,7 @@
 #include "rules/Records.h"
 #include "rules/Refusal.h"
 #include "rules/SheetWords.h"
+#include "rules/Standings.h"
 #include "rules/GameFlow.h"
 #include "rules/MessageText.h"
 #include "rules/ThrowStage.h"
@@ -25,6 +26,7 @@
 #include "scene/RecordsScreen.h"
 #include "scene/RefusalLine.h"
 #include "scene/ShownFrame.h"
+#include "scene/Standings.h"
 #include "scene/TextWrap.h"
 #include "support/DiceFixtures.h"
 #include "support/TestState.h"
@@ -586,6 +588,62 @@ std::vector<QString> EveryLanguage()
     for (const QString& code : QString::fromLatin1(QUINTOR_TRANSLATION_CODES).split(',', Qt::SkipEmptyParts))
         languages.push_back(code);
     return languages;
+}
+
+// The line of the last record stands above the hint, clear of the throw
+// line and End Game above it, and the winner's line over the results table:
+// each with the longest names a game takes and every row, in every
+// language, at one and two device pixels to a client pixel.
+TEST_P(TextFitTest, TheRecordAndWinnerLinesFitTheirRoom)
+{
+    TGameInPlay play;
+    play.PlayerCount = MaxPlayers;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        play.PlayerNames[p] = QString(PlayerNameMaxLength, QLatin1Char('W'));
+        for (int row = 1; row <= CategoryCount; ++row)
+            play.ScoreTable[row][p] = -5;
+        play.Totals()[p] = -100;
+    }
+    const TShownNames names = NamesForLines(play);
+    QStringList records;
+    for (int row = 1; row <= CategoryCount; ++row)
+        for (const int current : {1, 2}) {
+            play.LastRecord = {1, std::uint8_t(row)};
+            play.CurrentPlayer = std::uint8_t(current);
+            records << RecordLineText(play, names);
+        }
+    QStringList winners{WinnerLine(play, names)};
+    play.Totals()[1] = 0;
+    winners << WinnerLine(play, names);
+    play.ScoreTable[1][1] = EmptyCell;
+    winners << WinnerLine(play, names);
+    play.Totals()[1] = -100;
+    winners << WinnerLine(play, names);
+
+    const int w = State.Frame.ClientW, h = State.Frame.ClientH;
+    const QRect client(0, 0, w, h);
+    const QSize table(ResultsTable::SheetRight, ResultsTable::BottomBandBottom + ResultsTable::BodyShift);
+    const QRect tableRect(QPoint((w - table.width()) / 2, (h - table.height()) / 2), table);
+    for (const double ratio : {1.0, 2.0}) {
+        const QImage device = NewFramePicture(w, h, ratio);
+        const QFontMetrics metrics(GameFont(CaptionPoints), &device);
+        const std::string at = Language() + " at ratio " + std::to_string(int(ratio)) + ": ";
+        for (const QString& line : records) {
+            ASSERT_FALSE(line.isEmpty());
+            const QRect reach = TextCellReach(metrics, {LineHeight, h - 3 * LineHeight}, line);
+            EXPECT_LE(reach.right(), w - LineHeight) << at << line.toStdString();
+            EXPECT_FALSE(reach.intersects(ThrowLineBand(w, h))) << at << line.toStdString();
+            EXPECT_FALSE(reach.intersects(QRect(QPoint(Layout::EndGameLeft, h - Layout::EndGameAboveBottom), Layout::RollAgain.size())));
+        }
+        for (const QString& line : winners) {
+            ASSERT_FALSE(line.isEmpty());
+            for (const TPlacedRow& row : WinnerLineRows(line, client.size(), table, metrics)) {
+                const QRect reach = TextCellReach(metrics, row.At, row.Text);
+                EXPECT_TRUE(client.contains(reach)) << at << row.Text.toStdString();
+                EXPECT_FALSE(reach.intersects(tableRect)) << at << row.Text.toStdString();
+            }
+        }
+    }
 }
 
 TEST(TextFit, RunsOverEveryTranslationBuiltIn)

@@ -13,6 +13,7 @@
 #include "rules/ThrowStage.h"
 #include "scene/SheetNumbers.h"
 #include "scene/ShownFrame.h"
+#include "scene/Standings.h"
 #include "scene/ThrowLine.h"
 #include "support/DiceFixtures.h"
 #include "support/TestState.h"
@@ -161,13 +162,27 @@ protected:
         std::vector<TWrittenText> texts{
             {"prompt", TextCellReach(metrics, {line, h - 2 * line}, MessageText(State.Play.Prompt))},
             {"hint", TextCellReach(metrics, {line, h - 3 * line}, MessageText(State.Play.Hint))},
-            {"player", TextCellReach(metrics, {line, line}, State.Play.PlayerNames[State.Play.CurrentPlayer])},
-            {"kind", TextCellReach(metrics, {line, 2 * line}, "Human")},
+
             {"throw", TextCellReach(metrics, ThrowLinePlace(h), ThrowLineText(ThrowStageOf(State.Play)))}};
         // The refusal, on as many rows as its room at the top right takes.
         const std::vector<TTopRightRow> rows = TopRightRows(metrics, MessageText(State.Input.Refusal), w);
         for (std::size_t row = 0; row < rows.size(); ++row)
             texts.push_back({"refusal row " + std::to_string(row + 1), TextCellReach(metrics, rows[row].At, rows[row].Text)});
+        // A Classic Game of two shows the standings where the player lines
+        // stand otherwise; the one who plays is on a plate in the sheet's
+        // ink, the others in the text colour.
+        const TStandingsLook standings = StandingsLookOf(State.Play);
+        if (standings.Shown()) {
+            const QFontMetrics small(StandingsFont(), &State.Frame.BackBuffer);
+            for (const TStandingCell& cell : StandingCells(standings, small))
+                if (!cell.Current) {
+                    texts.push_back({"standings name " + cell.Name.toStdString(), TextCellReach(small, cell.NameAt, cell.Name)});
+                    texts.push_back({"standings total " + cell.Name.toStdString(), TextCellReach(small, cell.TotalAt, cell.Total)});
+                }
+        } else {
+            texts.push_back({"player", TextCellReach(metrics, {line, line}, State.Play.PlayerNames[State.Play.CurrentPlayer])});
+            texts.push_back({"kind", TextCellReach(metrics, {line, 2 * line}, "Human")});
+        }
         const auto places = DieNumberPlacesOf(State, metrics);
         for (int number = 1; number <= DiceCount; ++number)
             if (places[number])
