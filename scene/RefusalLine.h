@@ -24,8 +24,8 @@ class QPainter;
 // 503, and its ring and a gap lie between.
 constexpr int TopRightLeft = 514;
 // The most rows the room holds: the longest advice or refusal of any
-// language takes three at most, a line of a hundred letters four, a German
-// or Polish one of a hundred and twenty five.
+// language takes three at most, a line of a hundred letters four; the fifth
+// is to spare.
 constexpr int TopRightRowsMost = 5;
 
 // A row of the line: the top left of its text cell and its text.

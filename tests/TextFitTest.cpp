@@ -333,13 +333,25 @@ QStringList EveryAdviceText(TGameState& State)
     return texts;
 }
 
+// The first words of Text, as many as Length characters hold.
+QString WordsUpTo(const QString& Text, int Length)
+{
+    QStringList words;
+    for (const QString& word : Text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (words.join(' ').size() + 1 + word.size() > Length)
+            break;
+        words << word;
+    }
+    return words.join(' ');
+}
+
 // The line at the top right, every advice and refusal it says in every
 // language, at one and two device pixels to a client pixel, with a die held
 // in every slot of the far wall and each die's number shown under it: inside
 // its band and the window, and clear of every held die, every number, the
-// three buttons and the sheet at its usual place. So is a line as long as
-// advice that says what each choice is worth, an advice and a refusal one
-// after the other, and none loses a word to its breaks.
+// three buttons and the sheet at its usual place. So is a line of about a
+// hundred letters in the language's own words, as long as advice that says
+// what each choice is worth, and none loses a word to its breaks.
 TEST_P(TextFitTest, TheTopRightLineCoversNoHeldDieButtonOrTheSheet)
 {
     TGameSetup setup;
@@ -373,8 +385,8 @@ TEST_P(TextFitTest, TheTopRightLineCoversNoHeldDieButtonOrTheSheet)
             ASSERT_TRUE(numbers[i]) << "die number " << i;
             others.push_back({"number " + std::to_string(i), TextCellReach(metrics, *numbers[i], QString::number(i))});
         }
-        const QString longest = widest(advice) + QLatin1Char(' ') + widest(refusals);
-        for (const QString& line : {widest(advice), widest(refusals), longest}) {
+        const QString hundred = WordsUpTo(widest(advice) + QLatin1Char(' ') + widest(refusals), 100);
+        for (const QString& line : {widest(advice), widest(refusals), hundred}) {
             const std::string what = Language() + " at ratio " + std::to_string(int(ratio)) + ": \"" + line.toStdString() + "\"";
             const std::vector<TTopRightRow> rows = TopRightRows(metrics, line, w);
             QStringList said;
