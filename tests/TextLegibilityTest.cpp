@@ -159,11 +159,16 @@ protected:
     {
         const QFontMetrics metrics(GameFont(16), &State.Frame.BackBuffer);
         const int line = LineHeight, h = State.Frame.ClientH, w = State.Frame.ClientW;
+        // The status lines as the frame has them: the hint above the prompt,
+        // or alone on the lower line with the last record's line above it.
+        const TTextLook look = TextLookOf(State);
         std::vector<TWrittenText> texts{
-            {"prompt", TextCellReach(metrics, {line, h - 2 * line}, MessageText(State.Play.Prompt))},
-            {"hint", TextCellReach(metrics, {line, h - 3 * line}, MessageText(State.Play.Hint))},
-
+            {"hint", TextCellReach(metrics, {line, h - (look.Prompt.isEmpty() ? 2 : 3) * line}, look.Hint)},
             {"throw", TextCellReach(metrics, ThrowLinePlace(h), ThrowLineText(ThrowStageOf(State.Play)))}};
+        if (!look.Prompt.isEmpty())
+            texts.push_back({"prompt", TextCellReach(metrics, {line, h - 2 * line}, look.Prompt)});
+        if (!look.Record.isEmpty())
+            texts.push_back({"record", TextCellReach(metrics, {line, h - 3 * line}, look.Record)});
         // The refusal, on as many rows as its room at the top right takes.
         const std::vector<TTopRightRow> rows = TopRightRows(metrics, MessageText(State.Input.Refusal), w);
         for (std::size_t row = 0; row < rows.size(); ++row)
@@ -191,11 +196,28 @@ protected:
         return texts;
     }
 
+    // Every ring pixel round a glyph of the text colour belongs to one of
+    // the texts written (WrittenTexts) and stands out from that colour.
+    void ExpectEveryTextStandsOut();
+
     TRecordingHost Host;
     TGameState State;
 };
 
-TEST_P(TextLegibility, EveryTextOverTheTrayStandsOutFromTheRingAroundItsGlyphs)
+TEST_P(TextLegibility, EveryTextOverTheTrayStandsOutFromTheRingAroundItsGlyphs) { ExpectEveryTextStandsOut(); }
+
+// Right after a record, over the dice it was made with, the line that tells
+// it stands above the hint and stands out as the other lines do.
+TEST_P(TextLegibility, TheLastRecordsLineStandsOutLikeTheOthers)
+{
+    State.Play.ScoreTable[catFullHouse][1] = 35;
+    State.Play.Totals()[1] = 35;
+    State.Play.LastRecord = {1, std::uint8_t(catFullHouse)};
+    ASSERT_FALSE(TextLookOf(State).Record.isEmpty());
+    ExpectEveryTextStandsOut();
+}
+
+void TextLegibility::ExpectEveryTextStandsOut()
 {
     const TColor textColor = State.Theme.TextColor;
     const QImage real = FrameIn(textColor);
