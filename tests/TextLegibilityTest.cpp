@@ -430,6 +430,49 @@ TEST_P(SharedCardInks, EveryNumberTotalAndNameStandsOutInItsPlayersInk)
         EXPECT_GE(LabDistance(ink, State.Theme.HoverScoreColor), 25.0);
 }
 
+// The standings of a Classic Game mark the one who plays with a plate of
+// the sheet's light, name and total in the sheet's ink: every ring pixel
+// round those glyphs reaches 4.5 : 1 with the ink, whoever plays.
+TEST_P(SharedCardInks, TheStandingsMarkTheOneWhoPlaysInAReadableInk)
+{
+    State.Play.ProfessionalGame = false;
+    for (int current = 1; current <= 2; ++current) {
+        State.Play.CurrentPlayer = std::uint8_t(current);
+        const TColor ink = State.Theme.ScoreColor, second = State.Theme.ScoreColor2;
+        const QImage real = FrameIn(ink, second);
+        const QImage opposite = FrameIn(ink ^ 0xFFFFFF, second);
+        FrameIn(ink, second);
+        const std::vector<TStandingCell> cells =
+            StandingCells(StandingsLookOf(State.Play), QFontMetrics(StandingsFont(), &State.Frame.BackBuffer));
+        ASSERT_EQ(cells.size(), 2u);
+        ASSERT_TRUE(cells[std::size_t(current - 1)].Current);
+        // Inside the plate, clear of its edge, which is in the ink too.
+        const QRect inside = DeviceRect(PlateAround(cells[std::size_t(current - 1)].Cell).adjusted(2, 2, -2, -2),
+                                        State.Frame.PixelRatio);
+        auto coverAt = [&](int X, int Y) {
+            const QRgb a = real.pixel(X, Y), b = opposite.pixel(X, Y);
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) / 255.0;
+        };
+        double lowest = 21.0;
+        int ringPixels = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (coverAt(x, y) != 0.0)
+                    continue;
+                bool nextToBody = false;
+                for (int dy = -1; dy <= 1 && !nextToBody; ++dy)
+                    for (int dx = -1; dx <= 1 && !nextToBody; ++dx)
+                        nextToBody = coverAt(x + dx, y + dy) >= 0.5;
+                if (nextToBody) {
+                    lowest = std::min(lowest, ContrastRatio(ToQColor(ink).rgb(), real.pixel(x, y)));
+                    ++ringPixels;
+                }
+            }
+        ASSERT_GT(ringPixels, 0) << "player " << current << "'s name and total were not written in the ink";
+        EXPECT_GE(lowest, ReadableContrast) << "player " << current << " playing";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ThemesAndDensities, SharedCardInks, ::testing::ValuesIn(EveryThemedLook),
                          [](const auto& Info) { return LookName(Info.param); });
 
