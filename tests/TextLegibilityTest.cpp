@@ -64,6 +64,25 @@ double ContrastRatio(QRgb A, QRgb B)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Whether the device pixel (X, Y), inside the picture's edge, is a ring
+// pixel of glyphs drawn in an ink: no glyph touches it (Real and Opposite,
+// the frame drawn in the ink's opposite, agree there) and one of its eight
+// neighbours is a glyph's body, covered at least half.
+bool RingPixelAt(const QImage& Real, const QImage& Opposite, int X, int Y)
+{
+    auto coverAt = [&](int AtX, int AtY) {
+        const QRgb a = Real.pixel(AtX, AtY), b = Opposite.pixel(AtX, AtY);
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) / 255.0;
+    };
+    if (coverAt(X, Y) != 0.0)
+        return false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (coverAt(X + dx, Y + dy) >= 0.5)
+                return true;
+    return false;
+}
+
 // The camera and zoom a frame is seen with; the sheet is put out of the way
 // of the texts so that nothing but the tray and the background stands
 // behind them.
@@ -383,23 +402,13 @@ TEST_P(SharedCardInks, EveryNumberTotalAndNameStandsOutInItsPlayersInk)
         const double ratio = State.Frame.PixelRatio;
 
         const int w = real.width(), h = real.height();
-        auto coverAt = [&](int X, int Y) {
-            const QRgb a = real.pixel(X, Y), b = opposite.pixel(X, Y);
-            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) / 255.0;
-        };
         const std::vector<TInked> texts = InkedTexts();
         std::map<std::string, double> lowest;
         std::map<std::string, int> ringPixels;
         int strays = 0;
         for (int y = 1; y + 1 < h; ++y)
             for (int x = 1; x + 1 < w; ++x) {
-                if (coverAt(x, y) != 0.0)
-                    continue;
-                bool nextToBody = false;
-                for (int dy = -1; dy <= 1 && !nextToBody; ++dy)
-                    for (int dx = -1; dx <= 1 && !nextToBody; ++dx)
-                        nextToBody = coverAt(x + dx, y + dy) >= 0.5;
-                if (!nextToBody)
+                if (!RingPixelAt(real, opposite, x, y))
                     continue;
                 const QPoint logical(int(x / ratio), int(y / ratio));
                 // The ring outside a plate's edge is the edge's, no text's.
@@ -449,25 +458,14 @@ TEST_P(SharedCardInks, TheStandingsMarkTheOneWhoPlaysInAReadableInk)
         // Inside the plate, clear of its edge, which is in the ink too.
         const QRect inside = DeviceRect(PlateAround(cells[std::size_t(current - 1)].Cell).adjusted(2, 2, -2, -2),
                                         State.Frame.PixelRatio);
-        auto coverAt = [&](int X, int Y) {
-            const QRgb a = real.pixel(X, Y), b = opposite.pixel(X, Y);
-            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) / 255.0;
-        };
         double lowest = 21.0;
         int ringPixels = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                if (coverAt(x, y) != 0.0)
-                    continue;
-                bool nextToBody = false;
-                for (int dy = -1; dy <= 1 && !nextToBody; ++dy)
-                    for (int dx = -1; dx <= 1 && !nextToBody; ++dx)
-                        nextToBody = coverAt(x + dx, y + dy) >= 0.5;
-                if (nextToBody) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (RingPixelAt(real, opposite, x, y)) {
                     lowest = std::min(lowest, ContrastRatio(ToQColor(ink).rgb(), real.pixel(x, y)));
                     ++ringPixels;
                 }
-            }
         ASSERT_GT(ringPixels, 0) << "player " << current << "'s name and total were not written in the ink";
         EXPECT_GE(lowest, ReadableContrast) << "player " << current << " playing";
     }
