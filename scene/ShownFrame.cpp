@@ -104,16 +104,19 @@ TTextLook TextLookOf(const TGameState& State)
                                                    //: Top left of the game screen: this player is a person.
                                                    : QCoreApplication::translate("Game", "Human"),
                     MessageText(TopRightLine(State.Input, State.Advice)), ThrowLineText(ThrowStageOf(State.Play)), std::nullopt,
-                    StandingsLookOf(State.Play), RecordLineText(State.Play, NamesForLines(State.Play))};
+                    StandingsLookOf(State.Play), QString()};
     if (State.Play.ProfessionalGame)
         texts.PlayerInk = current == 2 ? State.Theme.ScoreColor2 : State.Theme.ScoreColor;
     // The standings name every player, the current one marked.
     if (texts.Standings.Shown())
         texts.Player = texts.Kind = QString();
     // The record's line stands while the next turn starts, when the prompt
-    // is at most the last player's, left over until this one throws.
-    if (!texts.Record.isEmpty())
+    // is at most the last player's, left over until this one throws. Its
+    // names are measured only while it stands.
+    if (RecordLineShown(State.Play)) {
+        texts.Record = RecordLineText(State.Play, NamesForLines(State.Play));
         texts.Prompt = QString();
+    }
     return texts;
 }
 
