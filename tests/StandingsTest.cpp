@@ -8,6 +8,7 @@
 #include "rules/ComputerPlayer.h"
 #include "rules/ComputerPace.h"
 #include "rules/GameFlow.h"
+#include "rules/GameTick.h"
 #include "rules/ResultsTable.h"
 #include "rules/Standings.h"
 #include "scene/BackBuffer.h"
@@ -286,6 +287,44 @@ TEST_F(RecordLines, TheRecordsLineIsDrawnAboveTheHint)
     ASSERT_FALSE(drawn.isEmpty());
     EXPECT_TRUE(QRect(0, h - 3 * LineHeight - 4, State.Frame.ClientW, LineHeight + 8).contains(drawn)) << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
     EXPECT_FALSE(drawn.intersects(ThrowLineBand(State.Frame.ClientW, h)));
+}
+
+// A computer's record changes the standings, the sheet and the record's
+// line while every other text stays; the frame composed over the one before,
+// only where it changed, is the frame drawn whole, from the record through
+// the pass and the next computer's throw to its coming to rest.
+TEST_F(RecordLines, TheFramesOfARecordAreComposedAsTheyAreDrawnWhole)
+{
+    Start(3, {false, false, true, true});
+    State.Play.CurrentPlayer = 2;
+    ValueDice(State, {4, 4, 4, 4, 4}, 2);
+    State.Timers.DelayTimer = {false, ComputerDecisionDelayMs, cmDecide};
+    // The frame of the dice as they lie, composed over the frame shown or
+    // drawn whole; no step moves them in between.
+    const auto frameOfDice = [&](bool Whole) {
+        TGameTick tick;
+        for (int i = 1; i <= DiceCount; ++i)
+            tick.Before[i] = *State.Play.Dice[i];
+        if (Whole)
+            State.Caches.ShownFrame.reset();
+        ComposeGameFrame(State, &tick);
+        return State.Frame.BackBuffer.copy();
+    };
+    frameOfDice(true);
+    const auto composedAndWhole = [&](const char* What) {
+        const QImage composed = frameOfDice(false);
+        EXPECT_TRUE(composed == frameOfDice(true)) << What;
+    };
+    DelayTimerTimer(State);   // Ben records
+    ASSERT_FALSE(RecordLine().isEmpty());
+    composedAndWhole("while Ben waits to pass");
+    DelayTimerTimer(State);   // to Carl
+    composedAndWhole("once the turn has passed");
+    DelayTimerTimer(State);   // Carl throws
+    composedAndWhole("while Carl's dice roll");
+    SettleDice(State, {1, 2, 3, 4, 6});
+    ASSERT_TRUE(RecordLine().isEmpty());
+    composedAndWhole("once they rest");
 }
 
 // Who won, or who tie, by the totals of a full card; of a game ended early,
