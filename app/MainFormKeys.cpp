@@ -78,10 +78,13 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     // Before the event is handled: the tick at once follows its handling.
     if (WakesTheTicks(Event->type()))
         WakeUp();
-    // Into a child control the window keeps the mouse; out of the window
-    // the item it lit is no longer under it.
-    if (Watched == this && Event->type() == QEvent::Leave)
+    // Out of the window, or into one of its controls (the window then sees
+    // no more moves, and keeps the mouse), the item or row it lit is no
+    // longer under it; a frame shows it gone.
+    if ((Watched == this && Event->type() == QEvent::Leave) || (Watched != this && Event->type() == QEvent::Enter)) {
         MouseLeftWindow(State.Input);
+        WakeUp();
+    }
     if (Event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(Watched, Event);
     const auto& key = *static_cast<QKeyEvent*>(Event);

@@ -18,10 +18,10 @@ void TellRecordsProblem(TRecordsView& Records, const std::function<void(const QS
 
 // What the results say of a game stored as Write tells: a place is claimed
 // only when the file holds it.
-QString ResultsLineOf(const TRecordsWrite& Write, int PeopleInGame)
+QString ResultsLineOf(const TRecordsWrite& Write, int PlayersInGame)
 {
     if (Write.Written)
-        return NewRecordLine(Write.Places, PeopleInGame);
+        return NewRecordLine(Write.Places, PlayersInGame);
     if (Write.Found == TRecordsFileState::Damaged || Write.Found == TRecordsFileState::Unreadable)
         return QCoreApplication::translate("Records", "The records file cannot be read, so this game is not recorded; the file is left as it is.");
     return QCoreApplication::translate("Records", "This game could not be recorded.");
@@ -39,7 +39,7 @@ void TMainForm::StoreFinishedGame()
         return;   // only computer players: nothing for the records
     const TRecordsWrite write = AddGameToRecordsFile(RecordsFilePath(), game, RecordsClock());
     TellRecordsProblem(State.Records, ReportNotice, write.Problem);
-    const QString line = ResultsLineOf(write, int(game.People.size()));
+    const QString line = ResultsLineOf(write, game.PlayerCount);
     State.Records.ResultsLine = line;
     // The results may be on screen already; they are drawn again with the line.
     if (!line.isEmpty())

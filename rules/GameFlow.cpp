@@ -85,6 +85,7 @@ void StartGame(TGameState& State, const TGameSetup& Setup)
     }
     State.Play.AdviceCount = 0;
     State.Play.Review.clear();
+    State.Play.LastRecord = {};
 
     State.Play.EndGameVisible = true;
     State.Play.RollAgainVisible = true;
@@ -146,6 +147,12 @@ void LaunchThrow(TGameInPlay& Play)
 
 void PassTurn(TGameState& State)
 {
+    // The row under the mouse or the keys' light was chosen for these dice:
+    // the next turn starts with none, so that no preview of dice not yet
+    // thrown shows and a click or Enter after the next throw records only a
+    // row chosen for those dice.
+    State.Input.HoverCategory = 0;
+
     // Every turn fills one cell and players go in order, so the card is full
     // exactly when the last player in turn order finds nothing left.
     bool Continue = true;

@@ -9,6 +9,15 @@
 #include <array>
 #include <cstdint>
 
+// The row a player's last record filled: the frame tells it while the next
+// turn starts, so that a record made by the computer can be read before the
+// sheet turns to the next player. Player 0 before the game's first record.
+struct TRecordNote {
+    std::uint8_t Player = 0;
+    std::uint8_t Category = 0;
+    bool operator==(const TRecordNote&) const = default;
+};
+
 // Everything a game in play is: who plays, the card, whose turn it is, how far
 // the turn has come, the dice and what the status lines say. A plain value,
 // so that a game can be copied aside, compared and stored as it stands.
@@ -53,6 +62,7 @@ struct TGameInPlay {
     // the language in force), and which push buttons of the game show
     TMessage Hint;
     TMessage Prompt;
+    TRecordNote LastRecord;
     bool RollAgainVisible = false;
     bool EndGameVisible = false;
 

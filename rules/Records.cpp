@@ -15,22 +15,6 @@ namespace {
 
 QString Tr(const char* Text) { return QCoreApplication::translate("Records", Text); }
 
-bool CardFull(const TGameInPlay& Play)
-{
-    for (int c = 1; c <= CategoryCount; ++c) {
-        if (Play.ProfessionalGame) {
-            // One shared card: a row is filled by whichever player took it.
-            if (Play.ScoreTable[c][1] == EmptyCell && Play.ScoreTable[c][2] == EmptyCell)
-                return false;
-        } else {
-            for (int p = 1; p <= Play.PlayerCount; ++p)
-                if (Play.ScoreTable[c][p] == EmptyCell)
-                    return false;
-        }
-    }
-    return true;
-}
-
 // Where each person of Game stands in Players, in seat order, after those
 // not there yet are added at the end: one pass over the players whatever
 // their number. Two people of one game with the same name share one entry.
@@ -149,6 +133,22 @@ const char* const PlaceTexts[HighScoreCount + 1] = {
 };
 
 } // namespace
+
+bool CardFull(const TGameInPlay& Play)
+{
+    for (int c = 1; c <= CategoryCount; ++c) {
+        if (Play.ProfessionalGame) {
+            // One shared card: a row is filled by whichever player took it.
+            if (Play.ScoreTable[c][1] == EmptyCell && Play.ScoreTable[c][2] == EmptyCell)
+                return false;
+        } else {
+            for (int p = 1; p <= Play.PlayerCount; ++p)
+                if (Play.ScoreTable[c][p] == EmptyCell)
+                    return false;
+        }
+    }
+    return true;
+}
 
 QString NameKey(const QString& Name) { return Name.trimmed().toCaseFolded(); }
 
@@ -341,12 +341,12 @@ QString PlaceText(int Place)
     return Place >= 1 && Place <= HighScoreCount ? Tr(PlaceTexts[Place]) : QString::number(Place);
 }
 
-QString NewRecordLine(const std::vector<TNewRecord>& Places, int PeopleInGame)
+QString NewRecordLine(const std::vector<TNewRecord>& Places, int PlayersInGame)
 {
     if (Places.empty())
         return {};
     const QString kind = GameKindName(Places.front().Kind);
-    if (Places.size() == 1 && PeopleInGame == 1)
+    if (Places.size() == 1 && PlayersInGame == 1)
         return QCoreApplication::translate("Records", "New record: %1 %2 game").arg(PlaceText(Places.front().Place), kind);
     if (Places.size() == 1)
         return QCoreApplication::translate("Records", "New record for %1: %2 %3 game").arg(Places.front().Name, PlaceText(Places.front().Place), kind);

@@ -73,6 +73,10 @@ struct TFinishedGame {
     bool operator==(const TFinishedGame&) const = default;
 };
 
+// Whether every row of the card is filled: the game ended as it should,
+// not by End Game.
+bool CardFull(const TGameInPlay& Play);
+
 // The game just ended, for the records; none when its card is not full.
 // A name is kept plain (game/PlayerNames.h): a control character becomes a
 // space, the spaces around it go, and a name longer than the name boxes take
@@ -165,7 +169,9 @@ QString GameKindName(TGameKind Kind);
 // "best", "2nd best", ... for the places of a table.
 QString PlaceText(int Place);
 // The line the results show for the places a game took; empty for none.
-QString NewRecordLine(const std::vector<TNewRecord>& Places, int PeopleInGame);
+// A game of more than one player (computers count) names whose place each
+// is: with others on the screen, "New record" alone would say for whom.
+QString NewRecordLine(const std::vector<TNewRecord>& Places, int PlayersInGame);
 
 // Every table and every person's statistics as plain text, for a terminal,
 // in the language in force and with its decimals (OneDecimalText). No

@@ -394,6 +394,8 @@ QByteArray EncodeSavedGame(const TSavedGame& Saved)
         {"clock", HexOf(play.SimTime)},
         {"adviceCount", play.AdviceCount},
     };
+    if (play.LastRecord.Player != 0)
+        turn.insert("lastRecord", QJsonObject{{"player", play.LastRecord.Player}, {"row", play.LastRecord.Category}});
     if (Saved.ComputerStep)
         for (const TStepName& step : StepNames)
             if (step.Step == *Saved.ComputerStep)
@@ -497,6 +499,18 @@ TSavedGameRead DecodeSavedGame(const QByteArray& Bytes)
     if (adviceCount < 0 || adviceCount > 0xFFFF)
         reader.Fail(QCoreApplication::translate("SavedGame", "advice asked for %1 times").arg(adviceCount));
     play.AdviceCount = std::uint16_t(std::clamp(adviceCount, 0, 0xFFFF));
+    // A game saved before its first record, or by a version that kept no
+    // note of it, has none. The note only says what a line shows: one that
+    // names no filled cell of the card is not shown (RecordLineShown), and
+    // the game goes on as well without it.
+    if (turn.contains("lastRecord")) {
+        const QString what = QCoreApplication::translate("SavedGame", "the last record's");
+        const QJsonObject note = AsObject(reader, turn.value("lastRecord"), what);
+        const int player = Int(reader, note, "player", what);
+        const int row = Int(reader, note, "row", what);
+        if (player >= 0 && player <= MaxPlayers && row >= 0 && row <= CategoryCount)
+            play.LastRecord = {std::uint8_t(player), std::uint8_t(row)};
+    }
     if (turn.contains("computerStep")) {
         const QString name = turn.value("computerStep").toString();
         for (const TStepName& step : StepNames)

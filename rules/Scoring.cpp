@@ -92,6 +92,7 @@ void RecordScore(TGameInPlay& Play, int Category)
     const int value = Play.Potential[Category];
     Play.ScoreTable[Category][Play.CurrentPlayer] = value;
     Play.Totals()[Play.CurrentPlayer] += value;
+    Play.LastRecord = {Play.CurrentPlayer, std::uint8_t(Category)};
 }
 
 bool HumanRecord(TGameInPlay& Play, int Category)

@@ -19,6 +19,7 @@
 #include "scene/ResultsPicture.h"
 #include "scene/ResultsReview.h"
 #include "scene/SheetNumbers.h"
+#include "scene/Standings.h"
 #include "scene/ShownFrame.h"
 #include "scene/TextOut.h"
 #include "scene/ThrowLine.h"
@@ -42,28 +43,30 @@ struct TTextLine {
 };
 
 // The prompt and the hint along the bottom, whose turn it is and who plays
-// along the top, and which throw it is beside End Game.
+// along the top, which throw it is beside End Game, and the last record's
+// line above the hint (the prompt is empty while it stands).
 constexpr std::size_t PlayerLine = 2;
-std::array<TTextLine, 5> StatusAndPlayerLines(const TTextLook& Texts, int ClientH)
+std::array<TTextLine, 6> StatusAndPlayerLines(const TTextLook& Texts, int ClientH)
 {
     const int line = LineHeight;
     return {{{QPoint(line, ClientH - 2 * line), Texts.Prompt},
              {QPoint(line, ClientH - (Texts.Prompt.isEmpty() ? 2 : 3) * line), Texts.Hint},
              {QPoint(line, line), Texts.Player},
              {QPoint(line, 2 * line), Texts.Kind},
-             {ThrowLinePlace(ClientH), Texts.Throw}}};
+             {ThrowLinePlace(ClientH), Texts.Throw},
+             {QPoint(line, ClientH - 3 * line), Texts.Record}}};
 }
 
 // The pixels each line can cover: Qt's bounding rectangle of a text covers
 // every pixel it draws, and a margin takes in the smoothed edges and the
 // dark ring around the glyphs.
 // They are measured on the picture they are drawn over (Background).
-std::array<QRect, 5> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, const QImage& Background)
+std::array<QRect, 6> StatusAndPlayerRects(const TTextLook& Texts, int ClientH, const QImage& Background)
 {
     const QFont font = GameFont(16);
     const QFontMetrics metrics = Background.isNull() ? QFontMetrics(font) : QFontMetrics(font, &Background);
-    const std::array<TTextLine, 5> lines = StatusAndPlayerLines(Texts, ClientH);
-    std::array<QRect, 5> rects;
+    const std::array<TTextLine, 6> lines = StatusAndPlayerLines(Texts, ClientH);
+    std::array<QRect, 6> rects;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].Text.isEmpty())
             rects[i] = metrics.boundingRect(lines[i].Text)
@@ -98,6 +101,9 @@ void DrawResults(const TResultsLook& Look, const QImage& Table, const TTheme& Th
     const QStringList lines = ResultsLineRows(Look.RecordsLine, Look.ClientW, Canvas.fontMetrics());
     for (int i = 0; i < lines.size(); ++i)
         HaloTextOut(Canvas, LineHeight, Look.ClientH - (2 + int(lines.size()) - i) * LineHeight, lines[i]);
+    // Who won stands over the table, in the middle like the table.
+    for (const TPlacedRow& row : WinnerLineRows(Look.WinnerLine, {Look.ClientW, Look.ClientH}, size, Canvas.fontMetrics()))
+        HaloTextOut(Canvas, row.At.x(), row.At.y(), row.Text);
 }
 
 // The looks of the frame of Tick: the tray after its step, the shadows where
@@ -261,7 +267,7 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
     }
     // Each text is drawn under the area cut to its own reach; the player's
     // name in that player's ink stands on a plate of the sheet's light.
-    const std::array<TTextLine, 5> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
+    const std::array<TTextLine, 6> lines = StatusAndPlayerLines(Frame.Texts, Frame.Scene.ClientH);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (Area.Meets(Frame.TextRects[i]))
             Area.ClippedWithin(canvas, Frame.TextRects[i], [&] {
@@ -276,9 +282,11 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
                 canvas.setPen(ToQColor(Theme.TextColor));
                 HaloTextOut(canvas, at.x(), at.y(), lines[i].Text);
             });
-    const QRect playerLines = PlayerLinesBand(Frame.Scene.ClientW, LineHeight);
-    if (Area.Meets(playerLines))
-        Area.ClippedWithin(canvas, playerLines,
+    if (Frame.Texts.Standings.Shown() && Area.Meets(StandingsBand()))
+        Area.ClippedWithin(canvas, StandingsBand(), [&] { DrawStandings(Frame.Texts.Standings, Theme, canvas); });
+    const QRect topRight = TopRightBand(Frame.Scene.ClientW);
+    if (Area.Meets(topRight))
+        Area.ClippedWithin(canvas, topRight,
                            [&] { DrawRefusalLine(Frame.Texts.Refusal, Frame.Scene.ClientW, Theme.TextColor, canvas); });
     if (Frame.DieNumbers)
         Area.Clipped(canvas, [&] { DrawDieNumbers(Frame.DieNumberPlaces, Theme.TextColor, canvas); });

@@ -87,8 +87,10 @@ void LightItemUnderMouse(TGameState& State) { LightItemUnderMouse(State, Pointed
 
 void MouseLeftWindow(TInput& Input)
 {
-    if (!Input.KeysInUse)
-        Input.KeyMenuItem = 0;
+    if (Input.KeysInUse)
+        return;
+    Input.KeyMenuItem = 0;
+    Input.HoverCategory = 0;
 }
 
 bool FormMouseMove(TGameState& State, bool CtrlHeld, int X, int Y)

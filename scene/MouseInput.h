@@ -26,7 +26,10 @@ void FormMouseUp(TInput& Input);
 // keys moved stays until the mouse moves. Called after every move, and
 // after a click that changed the screen under a mouse at rest.
 void LightItemUnderMouse(TGameState& State);
-// The mouse left the window: the item it lit is no longer under it.
+// The mouse left the window or went into one of its controls: the item it
+// lit and the row of the sheet it pointed at are no longer under it (a move
+// that leaves the sheet says so as well, but the last move the window sees
+// may still be over a row). What the keys lit stays theirs.
 void MouseLeftWindow(TInput& Input);
 
 // The camera as a drag moves it, by a number of pixels: the azimuth grows

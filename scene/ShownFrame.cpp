@@ -3,6 +3,8 @@
 #include "scene/BackBuffer.h"
 #include "rules/Advice.h"
 #include "rules/MessageText.h"
+#include "rules/ScorePreview.h"
+#include "scene/RefusalLine.h"
 #include "scene/ThrowLine.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,9 @@ QRect PlayerLinesBand(int ClientW, int LineHeight) { return QRect(0, 0, ClientW,
 
 QRegion TextBands(int ClientW, int ClientH, int LineHeight)
 {
-    return QRegion(PlayerLinesBand(ClientW, LineHeight)).united(StatusLinesBand(ClientW, ClientH, LineHeight));
+    return QRegion(PlayerLinesBand(ClientW, LineHeight))
+        .united(StatusLinesBand(ClientW, ClientH, LineHeight))
+        .united(TopRightBand(ClientW));
 }
 
 bool SameButCamera(const TTrayScene& A, const TTrayScene& B)
@@ -72,10 +76,9 @@ TSheetLook SheetLookOf(const TGameState& State)
     sheet.ScoreTable = State.Play.ScoreTable;
     if (sheet.ProfessionalGame)
         sheet.Names = {QString(), State.Play.PlayerNames[1], State.Play.PlayerNames[2]};
-    // The hover number is written only over dice at rest.
-    if (State.Input.HoverCategory != 0 && State.Play.DiceAtRest) {
-        sheet.HoverCategory = State.Input.HoverCategory;
-        sheet.HoverValue = State.Play.Potential[State.Input.HoverCategory];
+    if (const int row = PreviewRow(State.Input, State.Play)) {
+        sheet.HoverCategory = row;
+        sheet.HoverValue = State.Play.Potential[row];
     }
     return sheet;
 }
@@ -88,7 +91,8 @@ QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme)
 bool TTextLook::SameButThrow(const TTextLook& Other) const
 {
     return Hint == Other.Hint && Prompt == Other.Prompt && Player == Other.Player && Kind == Other.Kind
-        && Refusal == Other.Refusal && PlayerInk == Other.PlayerInk;
+        && Refusal == Other.Refusal && PlayerInk == Other.PlayerInk && Standings == Other.Standings
+        && Record == Other.Record;
 }
 
 TTextLook TextLookOf(const TGameState& State)
@@ -99,9 +103,20 @@ TTextLook TextLookOf(const TGameState& State)
                     State.Play.IsComputer[current] ? QCoreApplication::translate("Game", "Computer")
                                                    //: Top left of the game screen: this player is a person.
                                                    : QCoreApplication::translate("Game", "Human"),
-                    MessageText(TopRightLine(State.Input, State.Advice)), ThrowLineText(ThrowStageOf(State.Play)), std::nullopt};
+                    MessageText(TopRightLine(State.Input, State.Advice)), ThrowLineText(ThrowStageOf(State.Play)), std::nullopt,
+                    StandingsLookOf(State.Play), QString()};
     if (State.Play.ProfessionalGame)
         texts.PlayerInk = current == 2 ? State.Theme.ScoreColor2 : State.Theme.ScoreColor;
+    // The standings name every player, the current one marked.
+    if (texts.Standings.Shown())
+        texts.Player = texts.Kind = QString();
+    // The record's line stands while the next turn starts, when the prompt
+    // is at most the last player's, left over until this one throws. Its
+    // names are measured only while it stands.
+    if (RecordLineShown(State.Play)) {
+        texts.Record = RecordLineText(State.Play, NamesForLines(State.Play));
+        texts.Prompt = QString();
+    }
     return texts;
 }
 
@@ -125,6 +140,7 @@ TResultsLook ResultsLookOf(const TGameState& State, const QImage& Table)
     look.ClientH = State.Frame.ClientH;
     look.TextColor = State.Theme.TextColor;
     look.RecordsLine = State.Records.ResultsLine;
+    look.WinnerLine = WinnerLine(State.Play, NamesForLines(State.Play));
     //: Bottom line under the results table: a click ends the game and goes back to the menu.
     look.QuitLine = QCoreApplication::translate("Game", "Click to quit game.");
     look.Review = ResultsReviewOf(State);

@@ -6,6 +6,7 @@
 #include "scene/DieLook.h"
 #include "scene/DieNumbers.h"
 #include "scene/ResultsReview.h"
+#include "scene/Standings.h"
 
 #include <QFontMetrics>
 #include <QRect>
@@ -48,7 +49,7 @@ struct TSheetLook {
     bool ProfessionalGame = false;
     std::array<std::array<std::int32_t, MaxPlayers + 1>, TotalsRow + 1> ScoreTable{};
     std::array<QString, 3> Names;   // [1..2], on the shared card only
-    int HoverCategory = 0;   // 0 unless its potential is shown
+    int HoverCategory = 0;   // 0 unless its potential is shown (PreviewRow)
     int HoverValue = 0;
     bool operator==(const TSheetLook&) const = default;
 };
@@ -57,13 +58,19 @@ TSheetLook SheetLookOf(const TGameState& State);
 QRect SheetPlace(const TSheetLook& Sheet, const TTheme& Theme);
 
 // The status lines, the player lines, the line that says why a click did
-// nothing (top right, within the player lines' band) and the line of which
+// nothing or what the advice is (top right, in a room of its own:
+// RefusalLine.h) and the line of which
 // throw the dice show (beside End Game, ThrowLine.h). On the card two
 // players share, the player's name is written in that player's ink on a
-// plate of the sheet's light (PlayerInk); else in the text colour.
+// plate of the sheet's light (PlayerInk); else in the text colour. A Classic
+// Game of more than one player shows the standings in the player lines'
+// place (Standings.h), and after each record its line (Record, RecordLineText)
+// above the hint while the next turn starts.
 struct TTextLook {
     QString Hint, Prompt, Player, Kind, Refusal, Throw;
     std::optional<TColor> PlayerInk;
+    TStandingsLook Standings;
+    QString Record;
     bool operator==(const TTextLook&) const = default;
     // Whether the texts other than the throw line are the same.
     bool SameButThrow(const TTextLook& Other) const;
@@ -77,14 +84,15 @@ std::vector<QRect> NumberObstaclesOf(const TGameState& State);
 TDieNumberPlaces DieNumberPlacesOf(const TGameState& State, const QFontMetrics& Metrics);
 
 // What the results picture shows: the table, over the background, with the
-// line of what the records made of the game and the line that says how to
-// leave. Two equal looks draw the same pixels.
+// line of who won above it (WinnerLine, rules/Standings.h), the line of
+// what the records made of the game and the line that says how to leave.
+// Two equal looks draw the same pixels.
 struct TResultsLook {
     qint64 Table = 0;        // the cache key of the results table's picture
     qint64 Background = 0;   // and of the theme's background
     int ClientW = 0, ClientH = 0;
     TColor TextColor = 0;
-    QString RecordsLine, QuitLine;
+    QString RecordsLine, QuitLine, WinnerLine;
     TResultsReview Review;   // over the table, or in its place
     bool operator==(const TResultsLook&) const = default;
 };
@@ -142,9 +150,10 @@ public:
         // stood is not worked out again.
         std::array<std::optional<TShadowFill>, DiceCount + 1> Shadows;
         QRect SheetRect;
-        // Where the prompt, the hint, the two player lines and the throw
-        // line are written, kept while those texts stay the same.
-        std::array<QRect, 5> TextRects;
+        // Where the prompt, the hint, the two player lines, the throw line
+        // and the record's line are written, kept while those texts stay
+        // the same.
+        std::array<QRect, 6> TextRects;
         QRegion TrayArea;   // the floor and the four walls (TrayArea in TrayWalls.h)
     };
     const TTrayFrame* Tray() const { return Kind == TKind::Tray ? &Frame : nullptr; }
@@ -159,10 +168,10 @@ private:
     TTrayFrame Frame;
 };
 
-// Where the texts are written: the status lines along the bottom, and the
-// player lines and the refusal line along the top; bands as wide as the
-// client, each holding its text cells whole. The throw line has a band of
-// its own (ThrowLineBand).
+// Where the texts are written: the status lines along the bottom and the
+// player lines along the top, bands as wide as the client, each holding its
+// text cells whole, and the top right line's band (TopRightBand). The throw
+// line has a band of its own (ThrowLineBand).
 QRect StatusLinesBand(int ClientW, int ClientH, int LineHeight);
 QRect PlayerLinesBand(int ClientW, int LineHeight);
 QRegion TextBands(int ClientW, int ClientH, int LineHeight);

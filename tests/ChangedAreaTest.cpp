@@ -1,5 +1,7 @@
 #include "scene/ShownFrame.h"
 
+#include "scene/RefusalLine.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -15,8 +17,9 @@ namespace {
 
 const QRect Client(0, 0, 800, 600);
 // The player lines along the top, the status lines along the bottom: four
-// lines of 21 pixels each.
-const QRegion Texts = QRegion(0, 0, 800, 84).united(QRect(0, 516, 800, 84));
+// lines of 21 pixels each; and the top right line's room, right of the held
+// dice and down the tray's corner.
+const QRegion Texts = QRegion(0, 0, 800, 84).united(QRect(0, 516, 800, 84)).united(TopRightBand(800));
 
 // A frame with dice, shadows, sheet and tray in places of their own, none
 // overlapping, so that each expected area names exactly what changed.

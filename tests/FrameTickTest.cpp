@@ -8,6 +8,7 @@
 #include "scene/ShownFrame.h"
 #include "scene/TrayWalls.h"
 #include "scene/WallLayers.h"
+#include "support/DiceFixtures.h"
 #include "support/PlainPictures.h"
 #include "support/TestState.h"
 #include "view3d/Camera.h"
@@ -17,6 +18,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <gtest/gtest.h>
+#include <functional>
+#include <string>
 #include <tuple>
 
 #include <cmath>
@@ -166,18 +169,48 @@ TEST_F(FrameTickTest, ProfessionalSheetShowsBothPlayersAndEachTotalInItsOwnColum
     EXPECT_FALSE(Holds(ScoreCell(13, 140), first));
 }
 
-TEST_F(FrameTickTest, PotentialScoreShowsOnlyWhileTheDiceRest)
+// The would-be score of the row under the mouse is written for thrown dice
+// at rest on a row still free in a person's turn, and nowhere else: not for
+// dice laid out for a throw not yet made (they lie still and are valued too),
+// not while they roll, not over a number already recorded, not for the
+// computer.
+TEST_F(FrameTickTest, PotentialScoreShowsOnlyForThrownDiceAtRestOnAFreeRow)
 {
-    State.Input.HoverCategory = 6;
+    struct TCase {
+        const char* What;
+        std::function<void(TGameState&)> Set;
+        bool Shown;
+    };
+    auto thrownAndAtRest = [](TGameState& G) {
+        LaunchThrow(G.Play);
+        SettleDice(G, {6, 6, 2, 3, 6});
+    };
+    const TCase cases[] = {
+        {"thrown and at rest", thrownAndAtRest, true},
+        {"laid out for the throw", [](TGameState&) {}, false},
+        {"rolling", [](TGameState& G) { LaunchThrow(G.Play); }, false},
+        {"on a row recorded",
+         [&](TGameState& G) {
+             thrownAndAtRest(G);
+             G.Play.ScoreTable[6][1] = 12;
+         },
+         false},
+        {"in the computer's turn",
+         [&](TGameState& G) {
+             thrownAndAtRest(G);
+             G.Play.IsComputer[1] = true;
+         },
+         false},
+    };
     const QRgb hover = ToQColor(State.Theme.HoverScoreColor).rgb();
-    GameTimerTimer(State);   // the laid-out dice wait unthrown: at rest
-    ASSERT_TRUE(State.Play.DiceAtRest);
-    EXPECT_TRUE(Holds(ScoreCell(6), hover));
-
-    LaunchThrow(State.Play);
-    GameTimerTimer(State);
-    ASSERT_FALSE(State.Play.DiceAtRest);
-    EXPECT_FALSE(Holds(ScoreCell(6), hover));
+    for (const TCase& c : cases) {
+        StartTwoPlayerGame(State, Host);
+        c.Set(State);
+        State.Input.HoverCategory = 6;
+        GameTimerTimer(State);
+        ASSERT_EQ(State.Play.DiceAtRest, c.What != std::string("rolling")) << c.What;
+        EXPECT_EQ(Holds(ScoreCell(6), hover), c.Shown) << c.What;
+    }
 }
 
 TEST_F(FrameTickTest, StatusLinesStandAtTheBottomLeft)

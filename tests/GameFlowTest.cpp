@@ -372,6 +372,25 @@ TEST_F(GameFlow, ClassicClickOnAnOwnRecordedRowDoesNothing)
     EXPECT_FALSE(State.Play.ThrowPending);   // still the same turn
 }
 
+// The row the mouse rested on was chosen for the dice recorded: the next
+// turn starts with none, so that the next player's click after the throw,
+// with the mouse not moved, holds a die as any click off the sheet does and
+// records nothing unasked.
+TEST_F(GameFlow, ARecordLeavesTheNextTurnWithNoRowChosen)
+{
+    Start(2);
+    ThrowTo({2, 2, 3, 5, 6});
+    State.Input.HoverCategory = catBonus;   // the mouse rests on Bonus
+    GameClick(State);
+    ASSERT_EQ(State.Play.CurrentPlayer, 2);
+    EXPECT_EQ(State.Input.HoverCategory, 0);
+
+    ThrowTo({6, 6, 6, 6, 1});
+    GameClick(State);
+    EXPECT_EQ(State.Play.CurrentPlayer, 2);
+    EXPECT_EQ(State.Play.ScoreTable[catBonus][2], EmptyCell);
+}
+
 TEST_F(GameFlow, ProfessionalGameEndsWithPlayerTwosRecordOfTheTwelfthRow)
 {
     Start(2, true);

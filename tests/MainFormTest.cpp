@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -689,6 +690,41 @@ TEST_F(MainFormTest, AClickInPlayWhereAMenuItemStoodIsTheGames)
     form->FormClick();
     EXPECT_EQ(form->State.Menu.MenuScreen, msMain);
     EXPECT_FALSE(form->State.Play.ThrowPending) << "the click threw";
+}
+
+// The window sees no move once the mouse has left it or gone into one of
+// its buttons, which lie beside the sheet: the row the last move pointed at
+// goes then, and so does its would-be score.
+TEST_F(MainFormTest, TheRowUnderTheMouseGoesWithTheMouseIntoAButtonOrOutOfTheWindow)
+{
+    auto form = NewForm();
+    form->show();
+    form->FormActivate();
+    form->RunMenuTick();
+    form->State.Menu.MenuScreen = msClassicSetup;
+    form->RunMenuTick();
+    ClickItem(*form, miStartGame);
+    ASSERT_TRUE(form->State.Timers.GameTimer.Enabled);
+    form->State.Play.ThrowPending = false;   // the dice are thrown and lie still
+
+    const QPoint row(form->State.View.ScoreX + 100, form->State.View.ScoreY + 7 + 21 * 2 + 10);
+    const QPointF global = form->mapToGlobal(QPointF(row));
+    const std::pair<const char*, QWidget*> ways[] = {{"into Roll Again", form->RollAgain},
+                                                     {"into End Game", form->EndGame},
+                                                     {"out of the window", form.get()}};
+    for (const auto& [way, widget] : ways) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(row), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &move);
+        ASSERT_EQ(form->State.Input.HoverCategory, 2) << way;
+        if (widget == form.get()) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(widget, &leave);
+        } else {
+            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), global);
+            QApplication::sendEvent(widget, &enter);
+        }
+        EXPECT_EQ(form->State.Input.HoverCategory, 0) << way;
+    }
 }
 
 // A key pressed while Target has the focus, as the window system delivers it.

@@ -156,6 +156,24 @@ TEST_F(MouseInputTest, HoverCategoryFollowsTheSheetRows)
     EXPECT_EQ(State.Input.HoverCategory, 0);
 }
 
+// Out of the window the mouse points at no row: its last move may still
+// have been over one. A row the keys lit is theirs and stays.
+TEST_F(MouseInputTest, TheRowUnderTheMouseGoesWhenItLeavesTheWindowAndTheKeysRowStays)
+{
+    const struct {
+        bool KeysInUse;
+        int Left;
+    } cases[] = {{false, 0}, {true, 2}};
+    for (const auto& c : cases) {
+        FormMouseMove(State, false, 16 + 100, 200);
+        ASSERT_EQ(State.Input.HoverCategory, 2);
+        State.Input.KeysInUse = c.KeysInUse;
+        MouseLeftWindow(State.Input);
+        EXPECT_EQ(State.Input.HoverCategory, c.Left) << "keys in use: " << c.KeysInUse;
+        State.Input.KeysInUse = false;
+    }
+}
+
 TEST_F(MouseInputTest, MenuItemsAreHitOnTheirLeftAndTopEdgesOnly)
 {
     TMenuLayout menu;

@@ -325,17 +325,19 @@ TEST(FinishedGames, ResultsLineNamesThePlacesTaken)
     using K = TGameKind;
     struct TCase {
         std::vector<TNewRecord> Places;
-        int People;
+        int Players;
         const char* Expected;
     };
     const TCase cases[] = {
         {{}, 1, ""},
         {{{"Ann", K::Classic, 2}}, 1, "New record: 2nd best Classic game"},
+        // One person among computers: the place is named as hers.
+        {{{"Ann", K::Classic, 2}}, 3, "New record for Ann: 2nd best Classic game"},
         {{{"Ann", K::Professional, 1}}, 2, "New record for Ann: best Professional game"},
         {{{"Ann", K::Classic, 3}, {"Bob", K::Classic, 10}}, 2, "New records, Classic games: Ann 3rd best, Bob 10th best"},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(NewRecordLine(c.Places, c.People), QString(c.Expected));
+        EXPECT_EQ(NewRecordLine(c.Places, c.Players), QString(c.Expected));
 }
 
 // What the file's reader is asked to refuse: values no game can make.

@@ -66,7 +66,9 @@ TEST_F(RecordsWindowTest, AFinishedGameIsStoredAndItsPlaceShownOnTheResults)
 {
     FinishGame(40);
     EXPECT_FALSE(Form->State.Records.FinishedGame.has_value()) << "taken by the window";
-    EXPECT_EQ(Form->State.Records.ResultsLine, "New record: best Classic game");
+    // Ann's alone among the people, but the computer's column stands beside
+    // hers: the line says whose record it is.
+    EXPECT_EQ(Form->State.Records.ResultsLine, "New record for Ann: best Classic game");
     const TRecordsRead read = ReadRecordsFile(RecordsPath());
     ASSERT_EQ(read.FileState, TRecordsFileState::Read) << read.Problem.toStdString();
     ASSERT_EQ(read.Records.HighScores[0].size(), 1u) << "the computer is not recorded";

@@ -9,6 +9,7 @@
 #include "scene/FrameTick.h"
 #include "scene/SheetNumbers.h"
 #include "scene/ShownFrame.h"
+#include "scene/Standings.h"
 #include "support/ThemedGame.h"
 
 #include <QFontMetrics>
@@ -152,9 +153,17 @@ TEST_P(SharedCard, TheTurnLabelIsInThePlayersInk)
         EXPECT_FALSE(InkedWithin(player, label).isEmpty()) << "player " << player;
         EXPECT_TRUE(InkedWithin(3 - player, label).isEmpty()) << "player " << player;
     }
+    // A Classic Game of two writes the standings in the label's place: the
+    // sheet's ink marks the one who plays there, and nobody else.
     State.Play.ProfessionalGame = false;
-    State.Play.CurrentPlayer = 1;
-    EXPECT_TRUE(InkedWithin(1, label).isEmpty()) << "a Classic Game writes names in the text colour";
+    for (int player = 1; player <= 2; ++player) {
+        State.Play.CurrentPlayer = std::uint8_t(player);
+        const std::vector<TStandingCell> cells =
+            StandingCells(StandingsLookOf(State.Play), QFontMetrics(StandingsFont(), &State.Frame.BackBuffer));
+        ASSERT_EQ(cells.size(), 2u);
+        EXPECT_FALSE(InkedWithin(1, cells[std::size_t(player - 1)].Cell).isEmpty()) << "player " << player;
+        EXPECT_TRUE(InkedWithin(1, cells[std::size_t(2 - player)].Cell).isEmpty()) << "player " << player;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndDensities, SharedCard, ::testing::ValuesIn(EveryThemedLook),

@@ -4,14 +4,18 @@
 
 #include "app/EndGameQuestion.h"
 #include "app/Languages.h"
+#include "dice/Dice.h"
 #include "game/Fonts.h"
 #include "game/PlayerNames.h"
 #include "game/ScoreSheetLayout.h"
+#include "rules/Advice.h"
 #include "rules/CategoryNames.h"
 #include "rules/Records.h"
 #include "rules/Refusal.h"
 #include "rules/SheetWords.h"
+#include "rules/Standings.h"
 #include "rules/GameFlow.h"
+#include "rules/MessageText.h"
 #include "rules/ThrowStage.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
@@ -24,7 +28,11 @@
 #include "scene/ResultsReview.h"
 #include "rules/BestAdvice.h"
 #include "rules/ReviewSummary.h"
+#include "scene/RefusalLine.h"
+#include "scene/ShownFrame.h"
+#include "scene/Standings.h"
 #include "scene/TextWrap.h"
+#include "support/DiceFixtures.h"
 #include "support/TestState.h"
 
 #include <QCoreApplication>
@@ -36,6 +44,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -301,6 +310,108 @@ TEST_P(TextFitTest, TheThrowLineCoversNothing)
     }
 }
 
+// Every advice the game can give in words: each row recorded, for the
+// widest scores a row can give, and each set of one to four dice kept.
+QStringList EveryAdviceText(TGameState& State)
+{
+    QStringList texts;
+    TComputerDecision record;
+    for (record.Category = 1; record.Category <= CategoryCount; ++record.Category)
+        for (const int score : {-5, 50}) {
+            record.Score = score;
+            texts << AdviceText(AdviceLine(State.Play, record));
+        }
+    // The kept faces in rising order, so that each set is met once.
+    std::function<void(int, int)> keep = [&](int Kept, int LowestFace) {
+        if (Kept > 0) {
+            TComputerDecision hold;
+            hold.Kind = TComputerDecision::TKind::Hold;
+            for (int i = 1; i <= Kept; ++i)
+                hold.Hold[i] = true;
+            texts << AdviceText(AdviceLine(State.Play, hold));
+        }
+        if (Kept == DiceCount - 1)
+            return;
+        for (int face = LowestFace; face <= 6; ++face) {
+            PlaceDie(State, Kept + 1, face);
+            keep(Kept + 1, face);
+        }
+    };
+    keep(0, 1);
+    return texts;
+}
+
+// The first words of Text, as many as Length characters hold.
+QString WordsUpTo(const QString& Text, int Length)
+{
+    QStringList words;
+    for (const QString& word : Text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (words.join(' ').size() + 1 + word.size() > Length)
+            break;
+        words << word;
+    }
+    return words.join(' ');
+}
+
+// The line at the top right, every advice and refusal it says in every
+// language, at one and two device pixels to a client pixel, with a die held
+// in every slot of the far wall and each die's number shown under it: inside
+// its band and the window, and clear of every held die, every number, the
+// three buttons and the sheet at its usual place. So is a line of about a
+// hundred letters in the language's own words, as long as advice that says
+// what each choice is worth, and none loses a word to its breaks.
+TEST_P(TextFitTest, TheTopRightLineCoversNoHeldDieButtonOrTheSheet)
+{
+    TGameSetup setup;
+    StartGame(State, setup);
+    State.Input.KeysInUse = true;
+    const QStringList advice = EveryAdviceText(State);
+    QStringList refusals{MessageText({TMessageId::NotSaved})};
+    for (int reason = 0; reason < RefusalCount; ++reason)
+        refusals << MessageText({TMessageId::Refusal, {reason}});
+    for (int i = 1; i <= DiceCount; ++i) {
+        TDice& die = *State.Play.Dice[i];
+        die.Held = true;
+        die.SetPosition(HoldSlot(i));
+    }
+    const int w = State.Frame.ClientW, h = State.Frame.ClientH;
+    for (const double ratio : {1.0, 2.0}) {
+        const QImage device = NewFramePicture(w, h, ratio);
+        const QFontMetrics metrics(GameFont(CaptionPoints), &device);
+        auto widest = [&](const QStringList& Texts) {
+            return *std::max_element(Texts.begin(), Texts.end(), [&](const QString& A, const QString& B) {
+                return metrics.horizontalAdvance(A) < metrics.horizontalAdvance(B);
+            });
+        };
+        std::vector<TPlaced> others{
+            Control("Advice", Layout::Advice), Control("Roll Again", Layout::RollAgain),
+            Control("End Game", QRect(QPoint(Layout::EndGameLeft, h - Layout::EndGameAboveBottom), Layout::RollAgain.size())),
+            Control("sheet", QRect(State.View.ScoreX, State.View.ScoreY, ResultsTable::SheetRight, ResultsTable::BottomBandBottom + 1))};
+        const TDieNumberPlaces numbers = DieNumberPlacesOf(State, metrics);
+        for (int i = 1; i <= DiceCount; ++i) {
+            others.push_back(Control("held die", State.Play.Dice[i]->ScreenBounds(CameraView(State))));
+            ASSERT_TRUE(numbers[i]) << "die number " << i;
+            others.push_back({"number " + std::to_string(i), TextCellReach(metrics, *numbers[i], QString::number(i))});
+        }
+        const QString hundred = WordsUpTo(widest(advice) + QLatin1Char(' ') + widest(refusals), 100);
+        for (const QString& line : {widest(advice), widest(refusals), hundred}) {
+            const std::string what = Language() + " at ratio " + std::to_string(int(ratio)) + ": \"" + line.toStdString() + "\"";
+            const std::vector<TTopRightRow> rows = TopRightRows(metrics, line, w);
+            QStringList said;
+            QRect drawn;
+            for (const TTopRightRow& row : rows) {
+                said << row.Text;
+                drawn |= TextCellReach(metrics, row.At, row.Text);
+            }
+            EXPECT_EQ(said.join(' '), line.simplified()) << what;
+            EXPECT_TRUE(TopRightBand(w).contains(drawn)) << what << " takes " << rows.size() << " rows";
+            EXPECT_TRUE(QRect(0, 0, w, h).contains(drawn)) << what << " leaves the window";
+            for (const TPlaced& other : others)
+                EXPECT_FALSE(drawn.intersects(other.Rect)) << what << " runs into " << other.What;
+        }
+    }
+}
+
 // Every line the records can put under the results: a place of each rank
 // for one player alone and for one among others, the places of five
 // players at once, and the two lines of a game not recorded.
@@ -534,6 +645,62 @@ std::vector<QString> EveryLanguage()
     for (const QString& code : QString::fromLatin1(QUINTOR_TRANSLATION_CODES).split(',', Qt::SkipEmptyParts))
         languages.push_back(code);
     return languages;
+}
+
+// The line of the last record stands above the hint, clear of the throw
+// line and End Game above it, and the winner's line over the results table:
+// each with the longest names a game takes and every row, in every
+// language, at one and two device pixels to a client pixel.
+TEST_P(TextFitTest, TheRecordAndWinnerLinesFitTheirRoom)
+{
+    TGameInPlay play;
+    play.PlayerCount = MaxPlayers;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        play.PlayerNames[p] = QString(PlayerNameMaxLength, QLatin1Char('W'));
+        for (int row = 1; row <= CategoryCount; ++row)
+            play.ScoreTable[row][p] = -5;
+        play.Totals()[p] = -100;
+    }
+    const TShownNames names = NamesForLines(play);
+    QStringList records;
+    for (int row = 1; row <= CategoryCount; ++row)
+        for (const int current : {1, 2}) {
+            play.LastRecord = {1, std::uint8_t(row)};
+            play.CurrentPlayer = std::uint8_t(current);
+            records << RecordLineText(play, names);
+        }
+    QStringList winners{WinnerLine(play, names)};
+    play.Totals()[1] = 0;
+    winners << WinnerLine(play, names);
+    play.ScoreTable[1][1] = EmptyCell;
+    winners << WinnerLine(play, names);
+    play.Totals()[1] = -100;
+    winners << WinnerLine(play, names);
+
+    const int w = State.Frame.ClientW, h = State.Frame.ClientH;
+    const QRect client(0, 0, w, h);
+    const QSize table(ResultsTable::SheetRight, ResultsTable::BottomBandBottom + ResultsTable::BodyShift);
+    const QRect tableRect(QPoint((w - table.width()) / 2, (h - table.height()) / 2), table);
+    for (const double ratio : {1.0, 2.0}) {
+        const QImage device = NewFramePicture(w, h, ratio);
+        const QFontMetrics metrics(GameFont(CaptionPoints), &device);
+        const std::string at = Language() + " at ratio " + std::to_string(int(ratio)) + ": ";
+        for (const QString& line : records) {
+            ASSERT_FALSE(line.isEmpty());
+            const QRect reach = TextCellReach(metrics, {LineHeight, h - 3 * LineHeight}, line);
+            EXPECT_LE(reach.right(), w - LineHeight) << at << line.toStdString();
+            EXPECT_FALSE(reach.intersects(ThrowLineBand(w, h))) << at << line.toStdString();
+            EXPECT_FALSE(reach.intersects(QRect(QPoint(Layout::EndGameLeft, h - Layout::EndGameAboveBottom), Layout::RollAgain.size())));
+        }
+        for (const QString& line : winners) {
+            ASSERT_FALSE(line.isEmpty());
+            for (const TPlacedRow& row : WinnerLineRows(line, client.size(), table, metrics)) {
+                const QRect reach = TextCellReach(metrics, row.At, row.Text);
+                EXPECT_TRUE(client.contains(reach)) << at << row.Text.toStdString();
+                EXPECT_FALSE(reach.intersects(tableRect)) << at << row.Text.toStdString();
+            }
+        }
+    }
 }
 
 TEST(TextFit, RunsOverEveryTranslationBuiltIn)

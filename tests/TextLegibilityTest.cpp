@@ -8,10 +8,12 @@
 #include "rules/Refusal.h"
 #include "scene/BackBuffer.h"
 #include "scene/DieNumbers.h"
+#include "scene/RefusalLine.h"
 #include "game/ScoreSheetLayout.h"
 #include "rules/ThrowStage.h"
 #include "scene/SheetNumbers.h"
 #include "scene/ShownFrame.h"
+#include "scene/Standings.h"
 #include "scene/ThrowLine.h"
 #include "support/DiceFixtures.h"
 #include "support/TestState.h"
@@ -60,6 +62,25 @@ double ContrastRatio(QRgb A, QRgb B)
 {
     const double la = RelativeLuminance(A), lb = RelativeLuminance(B);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether the device pixel (X, Y), inside the picture's edge, is a ring
+// pixel of glyphs drawn in an ink: no glyph touches it (Real and Opposite,
+// the frame drawn in the ink's opposite, agree there) and one of its eight
+// neighbours is a glyph's body, covered at least half.
+bool RingPixelAt(const QImage& Real, const QImage& Opposite, int X, int Y)
+{
+    auto coverAt = [&](int AtX, int AtY) {
+        const QRgb a = Real.pixel(AtX, AtY), b = Opposite.pixel(AtX, AtY);
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) / 255.0;
+    };
+    if (coverAt(X, Y) != 0.0)
+        return false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (coverAt(X + dx, Y + dy) >= 0.5)
+                return true;
+    return false;
 }
 
 // The camera and zoom a frame is seen with; the sheet is put out of the way
@@ -157,15 +178,35 @@ protected:
     {
         const QFontMetrics metrics(GameFont(16), &State.Frame.BackBuffer);
         const int line = LineHeight, h = State.Frame.ClientH, w = State.Frame.ClientW;
+        // The status lines as the frame has them: the hint above the prompt,
+        // or alone on the lower line with the last record's line above it.
+        const TTextLook look = TextLookOf(State);
         std::vector<TWrittenText> texts{
-            {"prompt", TextCellReach(metrics, {line, h - 2 * line}, MessageText(State.Play.Prompt))},
-            {"hint", TextCellReach(metrics, {line, h - 3 * line}, MessageText(State.Play.Hint))},
-            {"player", TextCellReach(metrics, {line, line}, State.Play.PlayerNames[State.Play.CurrentPlayer])},
-            {"kind", TextCellReach(metrics, {line, 2 * line}, "Human")},
-            {"refusal", TextCellReach(metrics,
-                                      {w - line - metrics.horizontalAdvance(MessageText(State.Input.Refusal)), line},
-                                      MessageText(State.Input.Refusal))},
+            {"hint", TextCellReach(metrics, {line, h - (look.Prompt.isEmpty() ? 2 : 3) * line}, look.Hint)},
             {"throw", TextCellReach(metrics, ThrowLinePlace(h), ThrowLineText(ThrowStageOf(State.Play)))}};
+        if (!look.Prompt.isEmpty())
+            texts.push_back({"prompt", TextCellReach(metrics, {line, h - 2 * line}, look.Prompt)});
+        if (!look.Record.isEmpty())
+            texts.push_back({"record", TextCellReach(metrics, {line, h - 3 * line}, look.Record)});
+        // The refusal, on as many rows as its room at the top right takes.
+        const std::vector<TTopRightRow> rows = TopRightRows(metrics, MessageText(State.Input.Refusal), w);
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            texts.push_back({"refusal row " + std::to_string(row + 1), TextCellReach(metrics, rows[row].At, rows[row].Text)});
+        // A Classic Game of two shows the standings where the player lines
+        // stand otherwise; the one who plays is on a plate in the sheet's
+        // ink, the others in the text colour.
+        const TStandingsLook standings = StandingsLookOf(State.Play);
+        if (standings.Shown()) {
+            const QFontMetrics small(StandingsFont(), &State.Frame.BackBuffer);
+            for (const TStandingCell& cell : StandingCells(standings, small))
+                if (!cell.Current) {
+                    texts.push_back({"standings name " + cell.Name.toStdString(), TextCellReach(small, cell.NameAt, cell.Name)});
+                    texts.push_back({"standings total " + cell.Name.toStdString(), TextCellReach(small, cell.TotalAt, cell.Total)});
+                }
+        } else {
+            texts.push_back({"player", TextCellReach(metrics, {line, line}, State.Play.PlayerNames[State.Play.CurrentPlayer])});
+            texts.push_back({"kind", TextCellReach(metrics, {line, 2 * line}, "Human")});
+        }
         const auto places = DieNumberPlacesOf(State, metrics);
         for (int number = 1; number <= DiceCount; ++number)
             if (places[number])
@@ -174,11 +215,28 @@ protected:
         return texts;
     }
 
+    // Every ring pixel round a glyph of the text colour belongs to one of
+    // the texts written (WrittenTexts) and stands out from that colour.
+    void ExpectEveryTextStandsOut();
+
     TRecordingHost Host;
     TGameState State;
 };
 
-TEST_P(TextLegibility, EveryTextOverTheTrayStandsOutFromTheRingAroundItsGlyphs)
+TEST_P(TextLegibility, EveryTextOverTheTrayStandsOutFromTheRingAroundItsGlyphs) { ExpectEveryTextStandsOut(); }
+
+// Right after a record, over the dice it was made with, the line that tells
+// it stands above the hint and stands out as the other lines do.
+TEST_P(TextLegibility, TheLastRecordsLineStandsOutLikeTheOthers)
+{
+    State.Play.ScoreTable[catFullHouse][1] = 35;
+    State.Play.Totals()[1] = 35;
+    State.Play.LastRecord = {1, std::uint8_t(catFullHouse)};
+    ASSERT_FALSE(TextLookOf(State).Record.isEmpty());
+    ExpectEveryTextStandsOut();
+}
+
+void TextLegibility::ExpectEveryTextStandsOut()
 {
     const TColor textColor = State.Theme.TextColor;
     const QImage real = FrameIn(textColor);
@@ -344,23 +402,13 @@ TEST_P(SharedCardInks, EveryNumberTotalAndNameStandsOutInItsPlayersInk)
         const double ratio = State.Frame.PixelRatio;
 
         const int w = real.width(), h = real.height();
-        auto coverAt = [&](int X, int Y) {
-            const QRgb a = real.pixel(X, Y), b = opposite.pixel(X, Y);
-            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) / 255.0;
-        };
         const std::vector<TInked> texts = InkedTexts();
         std::map<std::string, double> lowest;
         std::map<std::string, int> ringPixels;
         int strays = 0;
         for (int y = 1; y + 1 < h; ++y)
             for (int x = 1; x + 1 < w; ++x) {
-                if (coverAt(x, y) != 0.0)
-                    continue;
-                bool nextToBody = false;
-                for (int dy = -1; dy <= 1 && !nextToBody; ++dy)
-                    for (int dx = -1; dx <= 1 && !nextToBody; ++dx)
-                        nextToBody = coverAt(x + dx, y + dy) >= 0.5;
-                if (!nextToBody)
+                if (!RingPixelAt(real, opposite, x, y))
                     continue;
                 const QPoint logical(int(x / ratio), int(y / ratio));
                 // The ring outside a plate's edge is the edge's, no text's.
@@ -389,6 +437,38 @@ TEST_P(SharedCardInks, EveryNumberTotalAndNameStandsOutInItsPlayersInk)
     EXPECT_GE(LabDistance(State.Theme.ScoreColor, State.Theme.ScoreColor2), 25.0);
     for (const TColor ink : {State.Theme.ScoreColor, State.Theme.ScoreColor2})
         EXPECT_GE(LabDistance(ink, State.Theme.HoverScoreColor), 25.0);
+}
+
+// The standings of a Classic Game mark the one who plays with a plate of
+// the sheet's light, name and total in the sheet's ink: every ring pixel
+// round those glyphs reaches 4.5 : 1 with the ink, whoever plays.
+TEST_P(SharedCardInks, TheStandingsMarkTheOneWhoPlaysInAReadableInk)
+{
+    State.Play.ProfessionalGame = false;
+    for (int current = 1; current <= 2; ++current) {
+        State.Play.CurrentPlayer = std::uint8_t(current);
+        const TColor ink = State.Theme.ScoreColor, second = State.Theme.ScoreColor2;
+        const QImage real = FrameIn(ink, second);
+        const QImage opposite = FrameIn(ink ^ 0xFFFFFF, second);
+        FrameIn(ink, second);
+        const std::vector<TStandingCell> cells =
+            StandingCells(StandingsLookOf(State.Play), QFontMetrics(StandingsFont(), &State.Frame.BackBuffer));
+        ASSERT_EQ(cells.size(), 2u);
+        ASSERT_TRUE(cells[std::size_t(current - 1)].Current);
+        // Inside the plate, clear of its edge, which is in the ink too.
+        const QRect inside = DeviceRect(PlateAround(cells[std::size_t(current - 1)].Cell).adjusted(2, 2, -2, -2),
+                                        State.Frame.PixelRatio);
+        double lowest = 21.0;
+        int ringPixels = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (RingPixelAt(real, opposite, x, y)) {
+                    lowest = std::min(lowest, ContrastRatio(ToQColor(ink).rgb(), real.pixel(x, y)));
+                    ++ringPixels;
+                }
+        ASSERT_GT(ringPixels, 0) << "player " << current << "'s name and total were not written in the ink";
+        EXPECT_GE(lowest, ReadableContrast) << "player " << current << " playing";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndDensities, SharedCardInks, ::testing::ValuesIn(EveryThemedLook),

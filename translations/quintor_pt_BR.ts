@@ -577,6 +577,16 @@ Os dados do jogo foram procurados em:
         <extracomment>Beside the End Game button, 21-pixel font: %1 is the throw of this turn (1 or 2), %2 the throws of a turn (2); the player&apos;s extra throw is used up. At most about 620 pixels wide.</extracomment>
         <translation>Jogada %1 de %2</translation>
     </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <extracomment>Over the status lines, a moment after a record: %1 the player, %2 the row, %3 its score (&quot;Ben: Full house 35&quot;).</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 · %4&apos;s turn</source>
+        <extracomment>Over the status lines after a record, once the turn has passed: %1 the player who recorded, %2 the row, %3 its score, %4 the player whose turn it is now (&quot;Ben: Full house 35 · Anna&apos;s turn&quot;). About 760 pixels at most.</extracomment>
+        <translation>%1: %2 %3 · vez de %4</translation>
+    </message>
 </context>
 <context>
     <name>KeptFile</name>
@@ -1168,6 +1178,39 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The names of players who tie, all but the last two: &quot;Anna, Ben&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two names of players who tie: &quot;Anna and Ben&quot;, &quot;Anna, Ben and Carl&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2</source>
+        <extracomment>Above the results table: %1 is the winner&apos;s name, %2 the winning total.</extracomment>
+        <translation>%1 vence com %2</translation>
+    </message>
+    <message>
+        <source>%1 tie with %2</source>
+        <extracomment>Above the results table: %1 lists the players who share the highest total %2 (&quot;Anna and Ben&quot;).</extracomment>
+        <translation>%1 empatam com %2</translation>
+    </message>
+    <message>
+        <source>%1 leads with %2</source>
+        <extracomment>Above the results of a game ended early with End Game: %1 had the highest total, %2.</extracomment>
+        <translation>%1 lidera com %2</translation>
+    </message>
+    <message>
+        <source>%1 are level with %2</source>
+        <extracomment>Above the results of a game ended early: %1 lists the players level on the highest total %2.</extracomment>
+        <translation>%1 estão empatados com %2</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>recorded %1</source>
@@ -1618,6 +1661,10 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
     <message>
         <source>%1 is not one a game can take</source>
         <translation>%1 não pode ocorrer em nenhuma partida</translation>
+    </message>
+    <message>
+        <source>the last record&apos;s</source>
+        <translation>último registro</translation>
     </message>
 </context>
 <context>
