@@ -31,5 +31,9 @@ QStringList TAccessibleReviewSwitch::keyBindingsForAction(const QString& Name) c
 QString ReviewPageText(const TGameState& State)
 {
     const TResultsReview review = ResultsReviewOf(State);
-    return review.Page == 0 ? review.Losses : review.Costliest.join(QLatin1Char('\n'));
+    QStringList lines;
+    if (!review.Winner.isEmpty())
+        lines << review.Winner;
+    lines << (review.Page == 0 ? QStringList{review.Losses} : review.Costliest);
+    return lines.join(QLatin1Char('\n'));
 }

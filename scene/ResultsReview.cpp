@@ -5,7 +5,9 @@
 #include "rules/GameState.h"
 #include "rules/Records.h"
 #include "rules/ReviewSummary.h"
+#include "rules/Standings.h"
 #include "scene/HaloText.h"
+#include "scene/Standings.h"
 #include "scene/TextWrap.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,14 @@
 namespace {
 
 int TextWidth(int ClientW) { return ClientW - 2 * LineHeight; }
+
+} // namespace
+
+// Half a line from the top: five people's winner and losses lines and the
+// switch then still end above the table.
+int ReviewTop() { return LineHeight / 2; }
+
+namespace {
 
 } // namespace
 
@@ -46,6 +56,7 @@ TResultsReview ResultsReviewFor(const TGameInPlay& Play, const std::vector<TDeci
     }
     if (people.empty())
         return {};
+    review.Winner = WinnerLine(Play, NamesForLines(Play));
     review.Losses = people.size() == 1
                         ? LossText(name(people[0], NameWidth), loss[0]) + QLatin1Char('.')
                         //: The results, over the table: %1 the people and what each lost, "Ann 10.1, Bob 0.0".
@@ -74,15 +85,20 @@ TResultsReview ResultsReviewFor(const TGameInPlay& Play, const std::vector<TDeci
 
 QStringList ReviewLosses(const TResultsReview& Review, int ClientW, const QFontMetrics& Metrics)
 {
-    return Review.Shown() ? WrappedLines(Metrics, Review.Losses, TextWidth(ClientW)) : QStringList();
+    if (!Review.Shown())
+        return {};
+    QStringList lines;
+    if (!Review.Winner.isEmpty())
+        lines << WrappedLines(Metrics, Review.Winner, TextWidth(ClientW));
+    return lines << WrappedLines(Metrics, Review.Losses, TextWidth(ClientW));
 }
 
 QRect ReviewSwitchRect(const TResultsReview& Review, int ClientW, const QFontMetrics& Metrics)
 {
     if (!Review.Shown())
         return {};
-    const int row = 1 + int(ReviewLosses(Review, ClientW, Metrics).size());
-    return QRect(LineHeight, row * LineHeight, Metrics.horizontalAdvance(Review.Switch), Metrics.height());
+    const int row = int(ReviewLosses(Review, ClientW, Metrics).size());
+    return QRect(LineHeight, ReviewTop() + row * LineHeight, Metrics.horizontalAdvance(Review.Switch), Metrics.height());
 }
 
 int DrawResultsReview(const TResultsReview& Review, int ClientW, QPainter& Canvas)
@@ -90,7 +106,7 @@ int DrawResultsReview(const TResultsReview& Review, int ClientW, QPainter& Canva
     if (!Review.Shown())
         return 0;
     const QFontMetrics metrics = Canvas.fontMetrics();
-    int y = LineHeight;
+    int y = ReviewTop();
     for (const QString& line : ReviewLosses(Review, ClientW, metrics)) {
         HaloTextOut(Canvas, LineHeight, y, line);
         y += LineHeight;

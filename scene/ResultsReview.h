@@ -18,6 +18,10 @@ struct TDecisionCost;
 // person at a time: five people's decisions would not fit beside the lines
 // under the table.
 struct TResultsReview {
+    // Who won, at the head of the lines over the table: with a review
+    // there it stands above the losses instead of just over the table,
+    // where the review's lines would run into it.
+    QString Winner;
     QString Losses;          // every person's loss in one text; empty without a review
     QString Switch;          // the line a click or C turns; empty without a review
     int Page = 0;            // 0 the table, else the Page-th person reviewed
@@ -30,7 +34,10 @@ TResultsReview ResultsReviewOf(const TGameState& State);
 // The same for the people of Play and the Decisions of its review, on Page.
 TResultsReview ResultsReviewFor(const TGameInPlay& Play, const std::vector<TDecisionCost>& Decisions, int Page);
 
-// The lines of the losses, top first, as wide as a client of ClientW leaves.
+// The top of the review's first line.
+int ReviewTop();
+// The lines of who won and of the losses, top first, as wide as a client of
+// ClientW leaves.
 QStringList ReviewLosses(const TResultsReview& Review, int ClientW, const QFontMetrics& Metrics);
 // Where the switch line stands (its text's cell), under the losses; empty
 // when there is no review.

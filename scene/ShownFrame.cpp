@@ -140,10 +140,12 @@ TResultsLook ResultsLookOf(const TGameState& State, const QImage& Table)
     look.ClientH = State.Frame.ClientH;
     look.TextColor = State.Theme.TextColor;
     look.RecordsLine = State.Records.ResultsLine;
-    look.WinnerLine = WinnerLine(State.Play, NamesForLines(State.Play));
     //: Bottom line under the results table: a click ends the game and goes back to the menu.
     look.QuitLine = QCoreApplication::translate("Game", "Click to quit game.");
     look.Review = ResultsReviewOf(State);
+    // With a review, who won heads its lines (TResultsReview::Winner).
+    if (!look.Review.Shown())
+        look.WinnerLine = WinnerLine(State.Play, NamesForLines(State.Play));
     return look;
 }
 

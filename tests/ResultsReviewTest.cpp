@@ -7,6 +7,7 @@
 #include "rules/GameInPlay.h"
 #include "rules/ReviewSummary.h"
 #include "scene/ResultsReview.h"
+#include "scene/ShownFrame.h"
 
 #include "game/Fonts.h"
 #include "game/TrayGeometry.h"
@@ -120,16 +121,19 @@ TEST(ResultsReview, TheResultsSayThePeoplesLossesAndOnRequestTheirCostliestDecis
     EXPECT_EQ(ResultsReviewFor(game.Play, {}, 0), TResultsReview());
 }
 
-// The switch stands on the line under the losses, however many lines they
-// take, and a click on it is what turns the view.
+// The switch stands on the line under who won and the losses, however many
+// lines they take, and a click on it is what turns the view.
 TEST(ResultsReview, TheSwitchLineStandsUnderTheLosses)
 {
     TReviewedGame game;
     const QFontMetrics metrics(GameFont(16));
     const TResultsReview one = ResultsReviewFor(game.Play, game.Decisions, 0);
     const QRect place = ReviewSwitchRect(one, 800, metrics);
-    ASSERT_EQ(ReviewLosses(one, 800, metrics).size(), 1);
-    EXPECT_EQ(place.topLeft(), QPoint(LineHeight, 2 * LineHeight));
+    const QStringList heading = ReviewLosses(one, 800, metrics);
+    ASSERT_EQ(heading.size(), 2);
+    EXPECT_EQ(heading[0], one.Winner) << "who won heads the lines over the table";
+    EXPECT_FALSE(one.Winner.isEmpty());
+    EXPECT_EQ(place.topLeft(), QPoint(LineHeight, ReviewTop() + 2 * LineHeight));
     EXPECT_EQ(place.width(), metrics.horizontalAdvance(one.Switch));
 
     // Five long names take the losses onto more lines; the switch goes down with them.
@@ -141,8 +145,8 @@ TEST(ResultsReview, TheSwitchLineStandsUnderTheLosses)
     }
     const TResultsReview five = ResultsReviewFor(game.Play, game.Decisions, 0);
     const int lines = int(ReviewLosses(five, 800, metrics).size());
-    EXPECT_GE(lines, 2);
-    EXPECT_EQ(ReviewSwitchRect(five, 800, metrics).top(), (1 + lines) * LineHeight);
+    EXPECT_GE(lines, 3);
+    EXPECT_EQ(ReviewSwitchRect(five, 800, metrics).top(), ReviewTop() + lines * LineHeight);
     EXPECT_TRUE(ReviewSwitchRect(TResultsReview(), 800, metrics).isEmpty());
 }
 
@@ -178,6 +182,11 @@ TEST(ResultsReview, CAndAClickOnTheSwitchTurnThePagesAndTheRecordsTakeTheLoss)
     ASSERT_TRUE(state.Records.FinishedGame->People[0].Loss);
     EXPECT_NEAR(*state.Records.FinishedGame->People[0].Loss, 10.1, 1e-9);
     EXPECT_EQ(state.Records.FinishedGame->People[1].Loss, std::optional<double>(0.0));
+    // Who won heads the review's lines, not a line of its own over the
+    // table, which the review's lines would run into.
+    const TResultsLook look = ResultsLookOf(state, QImage());
+    EXPECT_TRUE(look.WinnerLine.isEmpty());
+    EXPECT_FALSE(look.Review.Winner.isEmpty());
 
     const QImage table = (ComposeGameFrame(state, nullptr), state.Frame.BackBuffer.copy());
     const QPoint middle(state.Frame.ClientW / 2, state.Frame.ClientH / 2);
