@@ -119,6 +119,7 @@ TAccessibleWindow::TAccessibleWindow(TMainForm* Form) : QAccessibleWidget(Form, 
     FQuitLine = line(QAccessible::StaticText, [&game] { return ResultsLookOf(game, QImage()).QuitLine; });
     FScreenText = line(QAccessible::StaticText, [&game] { return MenuScreenText(game); });
     FReviewText = line(QAccessible::StaticText, [&game] { return ReviewPageText(game); });
+    FWinnerLine = line(QAccessible::StaticText, [&game] { return ResultsLookOf(game, QImage()).WinnerLine; });
     Keep(FReviewSwitch = new TAccessibleReviewSwitch(*this));
 }
 
@@ -165,6 +166,8 @@ void TAccessibleWindow::AddPlay(std::vector<QAccessibleInterface*>& List) const
         const TResultsReview review = ResultsReviewOf(game);
         if (review.Shown())
             List.insert(List.end(), {FReviewText, FReviewSwitch});
+        else if (!FWinnerLine->text(QAccessible::Name).isEmpty())
+            List.push_back(FWinnerLine);
         if (review.Page == 0)
             List.push_back(FCard);
         if (!FRecordsLine->text(QAccessible::Name).isEmpty())

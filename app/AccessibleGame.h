@@ -58,6 +58,6 @@ private:
     TAccessibleCard* FCard = nullptr;
     TAccessibleLine *FTurn = nullptr, *FThrow = nullptr, *FHint = nullptr, *FPrompt = nullptr, *FRefusal = nullptr;
     TAccessibleLine *FRecordsLine = nullptr, *FQuitLine = nullptr, *FScreenText = nullptr;
-    TAccessibleLine* FReviewText = nullptr;
+    TAccessibleLine *FReviewText = nullptr, *FWinnerLine = nullptr;
     TAccessibleReviewSwitch* FReviewSwitch = nullptr;
 };

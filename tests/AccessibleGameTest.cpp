@@ -5,6 +5,7 @@
 #include "rules/Refusal.h"
 #include "rules/ResultsTable.h"
 #include "scene/ResultsReview.h"
+#include "scene/ShownFrame.h"
 #include "scene/DieNumbers.h"
 #include "scene/MenuLayout.h"
 #include "support/FixtureData.h"
@@ -150,6 +151,26 @@ TEST_F(AccessibleGame, TheResultsReadTheReviewAndTurnItsPages)
     Act(turn, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(ResultsReviewOf(Form->State).Page, 0);
     EXPECT_NE(Card(), nullptr);
+}
+
+// Without a review, who won is read from its own line over the table.
+TEST_F(AccessibleGame, TheResultsReadWhoWon)
+{
+    StartOnePersonGame();
+    TGameInPlay& play = Form->State.Play;
+    play.PlayerCount = 2;
+    play.PlayerNames[2] = "Ben";
+    play.IsComputer[2] = true;
+    for (int c = 1; c < TotalsRow; ++c)
+        play.ScoreTable[c][1] = play.ScoreTable[c][2] = 5;
+    play.Totals()[1] = 60;
+    play.Totals()[2] = 70;
+    play.Review.clear();
+    ShowResults(Form->State);
+    Form->GameTimerTimer();
+    const QString winner = ResultsLookOf(Form->State, QImage()).WinnerLine;
+    ASSERT_TRUE(winner.contains("Ben")) << winner.toStdString();
+    EXPECT_NE(Find(QAccessible::StaticText, winner), nullptr);
 }
 
 TEST_F(AccessibleGame, TheWindowIsAFrameNamedQuintor)
