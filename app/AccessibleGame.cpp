@@ -112,6 +112,15 @@ TAccessibleWindow::TAccessibleWindow(TMainForm* Form) : QAccessibleWidget(Form, 
         return TurnText(texts.Player, texts.Kind);
     });
     FThrow = line(QAccessible::StaticText, [&game] { return TextLookOf(game).Throw; });
+    FStandings = line(QAccessible::StaticText, [&game] {
+        const TStandingsLook standings = TextLookOf(game).Standings;
+        if (!standings.Shown())
+            return QString();
+        std::array<int, MaxPlayers + 1> totals{};
+        std::copy(standings.Totals.begin(), standings.Totals.end(), totals.begin());
+        return StandingsText(standings.Names.data(), totals.data(), standings.Count, standings.Current);
+    });
+    FRecord = line(QAccessible::StaticText, [&game] { return TextLookOf(game).Record; });
     FHint = line(QAccessible::StaticText, [&game] { return TextLookOf(game).Hint; });
     FPrompt = line(QAccessible::StaticText, [&game] { return TextLookOf(game).Prompt; });
     FRefusal = line(QAccessible::AlertMessage, [&game] { return TextLookOf(game).Refusal; });
@@ -175,7 +184,11 @@ void TAccessibleWindow::AddPlay(std::vector<QAccessibleInterface*>& List) const
         List.push_back(FQuitLine);
         return;
     }
-    List.insert(List.end(), {FTurn, FThrow, FHint, FPrompt, FRefusal});
+    List.insert(List.end(), {FTurn, FThrow});
+    for (TAccessibleLine* line : {FStandings, FRecord})
+        if (!line->text(QAccessible::Name).isEmpty())
+            List.push_back(line);
+    List.insert(List.end(), {FHint, FPrompt, FRefusal});
     if (std::all_of(game.Play.Dice.begin() + 1, game.Play.Dice.end(), [](const auto& Die) { return Die.has_value(); }))
         for (int number = 1; number <= DiceCount; ++number)
             List.push_back(FDice[number]);

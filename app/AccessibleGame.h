@@ -59,5 +59,6 @@ private:
     TAccessibleLine *FTurn = nullptr, *FThrow = nullptr, *FHint = nullptr, *FPrompt = nullptr, *FRefusal = nullptr;
     TAccessibleLine *FRecordsLine = nullptr, *FQuitLine = nullptr, *FScreenText = nullptr;
     TAccessibleLine *FReviewText = nullptr, *FWinnerLine = nullptr;
+    TAccessibleLine *FStandings = nullptr, *FRecord = nullptr;
     TAccessibleReviewSwitch* FReviewSwitch = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/AccessibleTexts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 QString FaceWord(int Value)
 {
@@ -82,4 +83,18 @@ QString TurnText(const QString& Player, const QString& Kind)
 {
     //: Whose turn it is, as a screen reader says it: %1 the player's name, %2 "Human" or "Computer" as written under it.
     return QCoreApplication::translate("Accessible", "%1's turn (%2)").arg(Player, Kind);
+}
+
+QString StandingsText(const QString* Names, const int* Totals, int Count, int Current)
+{
+    QStringList players;
+    for (int p = 1; p <= Count; ++p)
+        players << (p == Current
+                        //: The standings as a screen reader reads them: %1 the name of the player whose turn it is, %2 their total.
+                        ? QCoreApplication::translate("Accessible", "%1 %2, playing")
+                        //: The standings as a screen reader reads them: %1 a player's name, %2 their total.
+                        : QCoreApplication::translate("Accessible", "%1 %2"))
+                       .arg(Names[p], QString::number(Totals[p]));
+    //: The standings as a screen reader reads them: %1 every player with their total, "Anna 20; Ben 28, playing; Carl 0".
+    return QCoreApplication::translate("Accessible", "Standings: %1").arg(players.join(QStringLiteral("; ")));
 }

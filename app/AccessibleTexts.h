@@ -17,6 +17,9 @@ QString DieName(int Number, int Value, TDieShown Shown);
 QString NameBoxName(int Row);
 QString ComputerSwitchName(int Row);
 QString ExpertSwitchName(int Row);
+// Every player's name and total, the one whose turn it is said so: what
+// the standings at the top left show. Names are [1..Count].
+QString StandingsText(const QString* Names, const int* Totals, int Count, int Current);
 // The score card, in play and as the results show it.
 QString CardName(bool Results);
 // What recording a row would score now, a cell's description.

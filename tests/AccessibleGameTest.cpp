@@ -173,6 +173,24 @@ TEST_F(AccessibleGame, TheResultsReadWhoWon)
     EXPECT_NE(Find(QAccessible::StaticText, winner), nullptr);
 }
 
+// In a game of several the standings are read: every name and total, and
+// whose turn it is.
+TEST_F(AccessibleGame, TheStandingsAreRead)
+{
+    StartOnePersonGame();
+    TGameInPlay& play = Form->State.Play;
+    play.PlayerCount = 3;
+    play.PlayerNames = {QString(), "Anna", "Ben", "Carl"};
+    play.Totals() = {0, 20, 28, 0, 0, 0};
+    play.CurrentPlayer = 2;
+    Form->GameTimerTimer();
+    const std::array<QString, MaxPlayers + 1> names = play.PlayerNames;
+    const std::array<int, MaxPlayers + 1> totals = {0, 20, 28, 0, 0, 0};
+    const QString standings = StandingsText(names.data(), totals.data(), 3, 2);
+    EXPECT_TRUE(standings.contains("Ben 28, playing")) << standings.toStdString();
+    EXPECT_NE(Find(QAccessible::StaticText, standings), nullptr) << standings.toStdString();
+}
+
 TEST_F(AccessibleGame, TheWindowIsAFrameNamedQuintor)
 {
     ASSERT_NE(Window(), nullptr);

@@ -120,6 +120,20 @@
         <extracomment>The set-up&apos;s check box beside a computer switch that makes that computer play perfectly, as a screen reader names it; %1 the player&apos;s number.</extracomment>
         <translation>Experte spielt für Spieler %1</translation>
     </message>
+    <message>
+        <source>%1 %2, playing</source>
+        <extracomment>The standings as a screen reader reads them: %1 the name of the player whose turn it is, %2 their total.</extracomment>
+        <translation>%1 %2, am Zug</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Standings: %1</source>
+        <extracomment>The standings as a screen reader reads them: %1 every player with their total, &quot;Anna 20; Ben 28, playing; Carl 0&quot;.</extracomment>
+        <translation>Stand: %1</translation>
+    </message>
 </context>
 <context>
     <name>Advice</name>
