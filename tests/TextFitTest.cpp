@@ -341,6 +341,55 @@ QStringList EveryAdviceText(TGameState& State)
     return texts;
 }
 
+// Every choice perfect play's advice can name: each row, and each set of one
+// to four faces kept, with and without the extra throw.
+std::vector<int> EveryChoiceCode()
+{
+    std::vector<int> codes;
+    for (int row = 1; row <= CategoryCount; ++row)
+        codes.push_back(row);
+    std::function<void(int, int, int)> keep = [&](int Kept, int LowestFace, int Digits) {
+        if (Kept > 0)
+            for (const int extra : {0, ExtraThrowCode})
+                codes.push_back(extra + KeepCodeBase + Digits);
+        if (Kept == DiceCount - 1)
+            return;
+        for (int face = LowestFace; face <= 6; ++face)
+            keep(Kept + 1, face, Digits * 10 + face);
+    };
+    keep(0, 1, 0);
+    return codes;
+}
+
+// Perfect play's advice at its widest in Metrics: every best choice with a
+// long next one, then the widest best with every next, for the total and
+// for the lead, at the widest figures a game can reach.
+QStringList WidestBestAdvice(const QFontMetrics& Metrics)
+{
+    const std::vector<int> codes = EveryChoiceCode();
+    QStringList widest;
+    for (const TMessageId id : {TMessageId::AdviceBest, TMessageId::AdviceBestLead}) {
+        TMessage line{id};
+        const int worth = id == TMessageId::AdviceBest ? 3999 : -1999;
+        QString wide;
+        int bestCode = codes.front();
+        for (const int code : codes) {
+            line.Args = {code, 50, worth, catThreeOfAKind, 1999};
+            const QString text = MessageText(line);
+            if (Metrics.horizontalAdvance(text) > Metrics.horizontalAdvance(wide))
+                wide = text, bestCode = code;
+        }
+        for (const int next : codes) {
+            line.Args = {bestCode, 50, worth, next, 1999};
+            const QString text = MessageText(line);
+            if (Metrics.horizontalAdvance(text) > Metrics.horizontalAdvance(wide))
+                wide = text;
+        }
+        widest << wide;
+    }
+    return widest;
+}
+
 // The first words of Text, as many as Length characters hold.
 QString WordsUpTo(const QString& Text, int Length)
 {
@@ -394,8 +443,11 @@ TEST_P(TextFitTest, TheTopRightLineCoversNoHeldDieButtonOrTheSheet)
             others.push_back({"number " + std::to_string(i), TextCellReach(metrics, *numbers[i], QString::number(i))});
         }
         const QString hundred = WordsUpTo(widest(advice) + QLatin1Char(' ') + widest(refusals), 100);
-        for (const QString& line : {widest(advice), widest(refusals), hundred}) {
+        QStringList lines{widest(advice), widest(refusals), hundred};
+        lines << WidestBestAdvice(metrics);
+        for (const QString& line : lines) {
             const std::string what = Language() + " at ratio " + std::to_string(int(ratio)) + ": \"" + line.toStdString() + "\"";
+            ASSERT_FALSE(line.isEmpty()) << what;
             const std::vector<TTopRightRow> rows = TopRightRows(metrics, line, w);
             QStringList said;
             QRect drawn;
