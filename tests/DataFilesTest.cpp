@@ -4,6 +4,7 @@
 // contracts the game's drawing code relies on.
 
 #include "app/MusicSource.h"
+#include "app/SoundAndMusic.h"
 #include "game/Fonts.h"
 #include "game/ScoreSheetLettering.h"
 #include "rules/SheetWords.h"
@@ -18,6 +19,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
@@ -652,7 +654,8 @@ TEST(HelpPage, ListsEveryKeyOfTheGame)
     const QString keys = page.section("<h2>Keyboard</h2>", 1).section("</table>", 0, 0);
     for (const char* key : {"<kbd>F1</kbd>", "<kbd>Enter</kbd>", "<kbd>Esc</kbd>", "<kbd>Tab</kbd>", "<kbd>Space</kbd>",
                             "<kbd>1</kbd>", "<kbd>5</kbd>", "<kbd>R</kbd>", "<kbd>A</kbd>", "<kbd>Page Up</kbd>", "<kbd>Page Down</kbd>",
-                            "<kbd>+</kbd>", "<kbd>Ctrl</kbd>+<kbd>E</kbd>", "<kbd>↑</kbd>", "<kbd>←</kbd>", "<kbd>Home</kbd>"})
+                            "<kbd>+</kbd>", "<kbd>Ctrl</kbd>+<kbd>E</kbd>", "<kbd>↑</kbd>", "<kbd>←</kbd>", "<kbd>Home</kbd>",
+                            "<kbd>C</kbd>"})
         EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
 }
 
@@ -818,6 +821,58 @@ TEST(HelpPages, EveryPageOfTheSourcesLiesBesideTheProgramAndIsTested)
     }
 }
 
+// A player who wants music of their own needs the names the game looks for
+// in its data folder, and every page must give the same ones.
+TEST(HelpPages, NameThePlayersOwnMusicFilesAsTheGameLooksForThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.path() + "/";
+    QStringList own;
+    for (int piece = 1; piece <= 3; ++piece) {
+        QFile wave(data + QString("%1.wav").arg(piece));
+        ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+        own << QFileInfo(MusicPieceFile(data, piece)).fileName();
+    }
+    for (const THelpPageCase& c : HelpPageCases) {
+        const QString page = ReadPage(c.File);
+        ASSERT_FALSE(page.isEmpty()) << c.File;
+        for (const QString& name : own)
+            EXPECT_TRUE(page.contains("<code>" + name + "</code>")) << c.File << " does not name " << name.toStdString();
+    }
+}
+
+// Every finished translation of each source text in a .ts file, whatever
+// its context; empty when the file cannot be read.
+QMap<QString, QStringList> FinishedTranslations(const QString& Path, QString* Error)
+{
+    QMap<QString, QStringList> words;
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    QXmlStreamReader ts(&file);
+    QString source;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == u"source") {
+            source = ts.readElementText();
+        } else if (ts.name() == u"translation") {
+            const bool unfinished = ts.attributes().value("type") == u"unfinished";
+            const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!unfinished && !text.isEmpty())
+                words[source] << text;
+        }
+    }
+    if (ts.hasError())
+        *Error = ts.errorString();
+    return words;
+}
+
+// The language code of a translated page ("de" of quintorhelp_de.html),
+// empty for the English page.
+QString PageLanguage(const THelpPageCase& Case) { return QString(Case.File).section('_', 1).section('.', 0, 0); }
+
 // The program's own translations name the menu items, buttons and
 // categories; where the English page names one of them in a bold text or a
 // table cell, the same place of the page of that language must hold the
@@ -837,30 +892,14 @@ TEST(HelpPages, NameWhatTheProgramShowsAsItsTranslationsDo)
     const QStringList english = namedTexts(ReadPage("quintorhelp.html"));
     int compared = 0;
     for (const THelpPageCase& c : HelpPageCases) {
-        const QString code = QString(c.File).section('_', 1).section('.', 0, 0);
+        const QString code = PageLanguage(c);
         if (code.isEmpty())
             continue;
-        QFile file(translations.filePath("quintor_" + code + ".ts"));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        SCOPED_TRACE(file.fileName().toStdString());
-        // Every finished translation of each source text.
-        QMap<QString, QStringList> words;
-        QXmlStreamReader ts(&file);
-        QString source;
-        while (!ts.atEnd()) {
-            if (ts.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (ts.name() == u"source") {
-                source = ts.readElementText();
-            } else if (ts.name() == u"translation") {
-                const bool unfinished = ts.attributes().value("type") == u"unfinished";
-                const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (!unfinished && !text.isEmpty())
-                    words[source] << text;
-            }
-        }
-        ASSERT_FALSE(ts.hasError()) << ts.errorString().toStdString();
+        const QString path = translations.filePath("quintor_" + code + ".ts");
+        SCOPED_TRACE(path.toStdString());
+        QString error;
+        const QMap<QString, QStringList> words = FinishedTranslations(path, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         const QStringList page = namedTexts(ReadPage(c.File));
         ASSERT_EQ(page.size(), english.size()) << c.File;
         for (qsizetype i = 0; i < english.size(); ++i) {
@@ -874,6 +913,60 @@ TEST(HelpPages, NameWhatTheProgramShowsAsItsTranslationsDo)
     }
     if (compared == 0)
         GTEST_SKIP() << "no finished translation names what the help page names";
+}
+
+// A message as a pattern that any text put in for its %1, %2 ... matches,
+// short of a quotation mark of any of the pages' languages.
+QRegularExpression MessagePattern(const QString& Message)
+{
+    static const QRegularExpression placeholder(R"(%L?\d)");
+    QString pattern;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(Message)) {
+        pattern += QRegularExpression::escape(Message.mid(from, m.capturedStart() - from));
+        pattern += QString::fromUtf8("[^„“”«»‘’]+?");
+        from = m.capturedEnd();
+    }
+    return QRegularExpression(pattern + QRegularExpression::escape(Message.mid(from)));
+}
+
+// Where the English page quotes a message of the program, word for word or
+// with its blanks filled in, the page of each language quotes that message
+// as its translation shows it, so that a player finds on the screen what
+// the page told them to look for.
+TEST(HelpPages, QuoteTheProgramsMessagesAsItsTranslationsShowThem)
+{
+    const QDir translations(QUINTOR_SOURCE_DIR "/translations");
+    if (!translations.exists())
+        GTEST_SKIP() << "no translations of the program to compare with";
+    // A quotation may run over a line break of the page.
+    const QString english = ReadPage("quintorhelp.html").simplified();
+    const QStringList quoted = Captures(english, QString::fromUtf8("“([^”]*)”"));
+    int compared = 0;
+    for (const THelpPageCase& c : HelpPageCases) {
+        const QString code = PageLanguage(c);
+        if (code.isEmpty())
+            continue;
+        QString error;
+        const QMap<QString, QStringList> words = FinishedTranslations(translations.filePath("quintor_" + code + ".ts"), &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const QString page = ReadPage(c.File).simplified();
+        for (const QString& quote : quoted) {
+            for (auto message = words.begin(); message != words.end(); ++message) {
+                const QRegularExpression source = MessagePattern(message.key());
+                if (!QRegularExpression(QRegularExpression::anchoredPattern(source.pattern())).match(quote).hasMatch())
+                    continue;
+                ++compared;
+                const QStringList& shown = message.value();
+                EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                        [&](const QString& Text) { return MessagePattern(Text).match(page).hasMatch(); }))
+                    << c.File << ": \"" << quote.toStdString() << "\" is not quoted as the program shows \""
+                    << message.key().toStdString() << "\": " << shown.join(" or ").toStdString();
+            }
+        }
+    }
+    if (compared == 0)
+        GTEST_SKIP() << "the English page quotes no message the translations show";
 }
 
 } // namespace
