@@ -118,7 +118,7 @@
     <message>
         <source>Expert plays Player %1</source>
         <extracomment>The set-up&apos;s check box beside a computer switch that makes that computer play perfectly, as a screen reader names it; %1 the player&apos;s number.</extracomment>
-        <translation>O especialista joga pelo jogador %1</translation>
+        <translation>O Mestre joga pelo jogador %1</translation>
     </message>
     <message>
         <source>%1 %2, playing</source>
