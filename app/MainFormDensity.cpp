@@ -24,7 +24,10 @@ QImage AtRatio(const QImage& Picture, int Width, int Height, double Ratio)
 
 void TMainForm::ScreenChanged()
 {
-    const double ratio = devicePixelRatioF();
+    // The ratio of the window's device pixels to the scene's: the screen's
+    // density times the window's scale.
+    FitSceneToWindow();
+    const double ratio = FFit.Ratio;
     // Before the start-up the start-up itself takes the ratio; after the
     // shut-down nothing is drawn any more.
     if (!FStartUpDone || FShutDownCount > 0 || ratio == State.Frame.PixelRatio)
