@@ -97,6 +97,37 @@ void DrawResults(const TResultsLook& Look, const QImage& Table, const TTheme& Th
         HaloTextOut(Canvas, LineHeight, Look.ClientH - (2 + int(lines.size()) - i) * LineHeight, lines[i]);
 }
 
+// A picture with more pixels than the frame (a 2x sheet in a 1.5x frame),
+// reduced smoothly to the frame's own pixels once for as long as the picture
+// and the ratio stay. Reducing it anew on every frame cost more than all the
+// rest of the frame, and a corner between device pixels smeared every line
+// of the sheet over two of them.
+const QImage& ReducedToRatio(const QImage& Picture, double Ratio)
+{
+    struct TReduced {
+        qint64 Source = 0;
+        double Ratio = 0;
+        QImage Picture;
+    };
+    // One to a thread, as painters may work on images in other threads.
+    thread_local TReduced kept;
+    if (kept.Source == Picture.cacheKey() && kept.Ratio == Ratio && !kept.Picture.isNull())
+        return kept.Picture;
+    const QSizeF logical = Picture.deviceIndependentSize();
+    const bool opaque = !Picture.hasAlphaChannel();
+    QImage reduced(int(std::ceil(logical.width() * Ratio)), int(std::ceil(logical.height() * Ratio)),
+                   opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    reduced.setDevicePixelRatio(Ratio);
+    reduced.fill(Qt::transparent);
+    {
+        QPainter canvas(&reduced);
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+        canvas.drawImage(0, 0, Picture);
+    }
+    kept = {Picture.cacheKey(), Ratio, std::move(reduced)};
+    return kept.Picture;
+}
+
 // The looks of the frame of Tick: the tray after its step, the shadows where
 // the dice stood before it. Everything the frame draws is read from them
 // (and from the theme's pictures and colours that the scene holds by key).
@@ -244,10 +275,11 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
     if (Area.Meets(Frame.SheetRect)) {
         const QPoint sheetAt(Frame.Sheet.ScoreX, Frame.Sheet.ScoreY);
         if (Parts.SheetReduced) {
-            // Reduced smoothly: a mapped picture, drawn whole.
-            canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-            canvas.drawImage(sheetAt, Theme.ScoreSheetBitmap);
-            canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            // Reduced once to the frame's pixels and laid on the device
+            // pixel nearest the sheet's corner.
+            const double ratio = Frame.Scene.PixelRatio;
+            const QPointF at(RoundHalfEven(sheetAt.x() * ratio) / ratio, RoundHalfEven(sheetAt.y() * ratio) / ratio);
+            Area.DrawPicture(canvas, at, ReducedToRatio(Theme.ScoreSheetBitmap, ratio));
         } else {
             Area.DrawPicture(canvas, sheetAt, Theme.ScoreSheetBitmap);
         }
