@@ -123,6 +123,6 @@ void TComposeArea::PaintShadowWithin(QPainter& Canvas, const TShadowFill& Shadow
         return;
     }
     // The part in device pixels: exact, as the ratio is a whole number.
-    const QRegion area = Shadow.Ratio == 1.0 ? Area : QTransform::fromScale(Shadow.Ratio, Shadow.Ratio).map(Area);
+    const QRegion area = QTransform::fromScale(Shadow.Ratio, Shadow.Ratio).map(Area);
     PaintShadow(Canvas, TShadowFill{Shadow.Region.intersected(area), Shadow.Colour, Shadow.Ratio});
 }

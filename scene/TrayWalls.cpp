@@ -222,18 +222,11 @@ void DrawTrayFloor(const TSceneView& View, TColor FloorColor, QPainter& Canvas)
     const QColor floor = ToQColor(FloorColor);
     Canvas.setPen(floor);
     Canvas.setBrush(floor);
-    if (View.PixelRatio == 1.0) {
-        QPoint corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i] = ProjectPoint(View.Camera, xs[i], f, zs[i]);
-        Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
-    } else {
-        // A denser frame places the corners at its own pixels, as the walls'.
-        QPointF corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i] = ProjectPointAt(View.Camera, xs[i], f, zs[i], View.PixelRatio);
-        Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
-    }
+    // The corners at the frame's own device pixels, as the walls'.
+    QPointF corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = ProjectPointAt(View.Camera, xs[i], f, zs[i], View.PixelRatio);
+    Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
     Canvas.setBrush(Qt::NoBrush);
 }
 
@@ -244,9 +237,7 @@ std::array<QPointF, 4> FloorCorners(const TSceneView& View)
 {
     std::array<QPointF, 4> corners;
     for (int i = 0; i < 4; ++i)
-        corners[i] = View.PixelRatio == 1.0
-                         ? QPointF(ProjectPoint(View.Camera, FloorXs[i], FloorLevel, FloorZs[i]))
-                         : ProjectPointAt(View.Camera, FloorXs[i], FloorLevel, FloorZs[i], View.PixelRatio) * View.PixelRatio;
+        corners[i] = ProjectPointAt(View.Camera, FloorXs[i], FloorLevel, FloorZs[i], View.PixelRatio) * View.PixelRatio;
     return corners;
 }
 
