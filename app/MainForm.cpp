@@ -76,6 +76,9 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
     CreateSettingsKeeper();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
+    // The room a window has on the screen: its free area, or all of the
+    // screen that stands in for it.
+    FScreenRoom = ScreenSize.value_or(screen ? screen->availableGeometry().size() : QSize(1024, 768));
     FormCreate(ScreenSize.value_or(screen ? screen->size() : QSize(1024, 768)));
 }
 

@@ -237,6 +237,7 @@ private:
     bool FFocusMarksShown = false;
     QImage FFocusRing;
     TSceneFit FFit;
+    QSize FScreenRoom;
     std::vector<std::pair<QWidget*, QRect>> FSceneGeometry;
     // The check box pictures as read (at 1x or 2x), scaled from for each size.
     QImage FUpPicture, FDownPicture;

@@ -7,11 +7,8 @@
 #include "scene/ControlLayout.h"
 #include "scene/ScenePresent.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QResizeEvent>
-#include <QScreen>
-#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -145,9 +142,7 @@ void TMainForm::OpenAtKeptSize(const TWindowPlaceLoad& Kept)
     connect(&FRecomposeTimer, &QTimer::timeout, this, &TMainForm::ScreenChanged, Qt::UniqueConnection);
     if (FBorderless)
         return;
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize available = screen ? screen->availableGeometry().size() : QSize();
-    const QSize client = StartingClientSize(Kept.Client, State.Options.WindowSizePercent, available, UsualWindowFrame);
+    const QSize client = StartingClientSize(Kept.Client, State.Options.WindowSizePercent, FScreenRoom, UsualWindowFrame);
     State.Options.WindowClient = client == PresetClientSize(State.Options.WindowSizePercent) ? QSize() : client;
     State.Options.WindowMaximized = Kept.Maximized;
     resize(client);

@@ -43,10 +43,11 @@ inline constexpr const char* WindowMaximizedSetting = "WindowMaximized";
 // The client of a window size, in window pixels.
 QSize PresetClientSize(int Percent);
 
-// The smallest and largest client the window takes: at half the usual size
-// the game's text can still be read, and a client beyond any screen made is
-// memory spent for nothing.
-inline constexpr QSize LeastClientSize{400, 300};
+// The smallest and largest client the window takes: the usual size, where
+// every text and picture of the game was made to be read (a screen too small
+// for it gets a window that fills it instead), and a client beyond any
+// screen made, which would be memory spent for nothing.
+inline constexpr QSize LeastClientSize{800, 600};
 inline constexpr QSize GreatestClientSize{7680, 5760};
 
 struct TWindowPlaceLoad {

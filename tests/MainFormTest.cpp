@@ -95,7 +95,7 @@ TEST_F(MainFormTest, WindowTakesTheSizeOfItsScreenCase)
     EXPECT_FALSE(framed->Borderless());
     EXPECT_EQ(framed->windowTitle(), "Quintor");
     EXPECT_TRUE(framed->windowFlags() & Qt::WindowMaximizeButtonHint) << "it can be maximised";
-    EXPECT_LT(framed->minimumSize().width(), 800) << "and resized";
+    EXPECT_LE(framed->minimumSize().width(), 800) << "and resized";
     EXPECT_GT(framed->maximumSize().width(), 800);
 
     auto small = NewForm(QSize(640, 480));

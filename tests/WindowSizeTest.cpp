@@ -234,19 +234,19 @@ TEST_F(WindowSizeForm, AnotherSizeSetsTheWindowToItAtOnceAndKeepsItInTheSettings
 TEST_F(WindowSizeForm, ASizeDraggedToIsKeptAndTheNextWindowOpensAtIt)
 {
     auto form = OnOptionsScreen(NewForm());
-    form->resize(640, 700);
+    form->resize(1001, 700);
     form->close();
     {
         QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
-        EXPECT_EQ(stored.value(WindowWidthSetting).toInt(), 640);
+        EXPECT_EQ(stored.value(WindowWidthSetting).toInt(), 1001);
         EXPECT_EQ(stored.value(WindowHeightSetting).toInt(), 700);
     }
     auto next = NewForm();
     next->show();
     next->FormActivate();
     ASSERT_FALSE(next->StartUpFailed());
-    EXPECT_EQ(next->size(), QSize(640, 700)) << "it fits the 800 x 800 screen";
-    EXPECT_DOUBLE_EQ(next->State.Frame.PixelRatio, 640 / 800.0) << "composed at the size it opened at";
+    EXPECT_EQ(next->size(), QSize(1001, 700)) << "it fits the 1024 x 768 screen";
+    EXPECT_DOUBLE_EQ(next->State.Frame.PixelRatio, 700 / 600.0) << "composed at the size it opened at";
     EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
 }
 
@@ -299,8 +299,8 @@ TEST_F(WindowSizeForm, AStoredSizeTheScreenCannotHoldGoesBackToTheUsualOne)
 
 TEST_F(WindowSizeForm, AKeptSizeTheScreenCannotHoldFallsBackToTheChosenSizeThatFits)
 {
-    // The offscreen screen is 800 x 800: 100 % alone fits, and no client
-    // wider or taller than its free area with a frame round it.
+    // On a 1024 x 768 screen 100 % alone fits, and no client wider or
+    // taller than the screen with a frame round it.
     static const struct {
         const char* What;
         int Percent, Width, Height;
@@ -308,8 +308,8 @@ TEST_F(WindowSizeForm, AKeptSizeTheScreenCannotHoldFallsBackToTheChosenSizeThatF
     } cases[] = {
         {"larger than the screen", 100, 3000, 2000, {800, 600}},
         {"too wide, at 200 %", 200, 1111, 600, {800, 600}},
-        {"too tall by its frame", 100, 700, 790, {800, 600}},
-        {"one that fits", 200, 777, 555, {777, 555}},
+        {"too tall by its frame", 100, 900, 740, {800, 600}},
+        {"one that fits", 200, 1000, 700, {1000, 700}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -347,7 +347,7 @@ TEST(WindowPlace, ReadsTheKeptSizeAndRefusesWhatNoWindowCanBe)
         {nullptr, nullptr, "1", {}, true, 0},
         {"1111", nullptr, nullptr, {}, false, 0},      // half a size is none
         {"wide", "777", nullptr, {}, false, 1},
-        {"399", "777", nullptr, {}, false, 1},         // below the least
+        {"799", "777", nullptr, {}, false, 1},         // below the least
         {"1111", "99999", nullptr, {}, false, 1},      // beyond the greatest
         {"1111", "777", "2", {1111, 777}, false, 1},
     };

@@ -1,10 +1,15 @@
-// loadprobe [SECONDS]
+// loadprobe [SECONDS] [max | WIDTHxHEIGHT]
 //
-// Starts the real game window and drives it through four screens by itself,
-// SECONDS each (default 5): the main menu with the mouse still; the tray
-// with five dice in flight (thrown again whenever they settle); the tray
-// with the dice at rest, waiting for the player; and the tray while the
-// player drags the camera round. For each it prints the process's share of
+// Starts the real game window, at its usual size, maximised (max) or with a
+// client of WIDTH x HEIGHT window pixels, and drives it through five screens
+// by itself, SECONDS each (default 5): the main menu with the mouse still;
+// the tray with five dice in flight (thrown again whenever they settle); the
+// tray with the dice at rest, waiting for the player; the tray while the
+// player drags the camera round; and the tray with dice in flight while the
+// window's edge is dragged, a step every 10 ms, between two thirds of the
+// size and the whole of it, for which it also prints the longest step (the
+// resize handled and the window repainted) and the frame composed afresh
+// once the dragging pauses. For each it prints the process's share of
 // one core (user and system time from /proc over wall time), and the
 // wake-ups per second of the whole process (the context switches of all its
 // threads, voluntary and not, from /proc: each is a time the process went
@@ -37,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -106,10 +112,12 @@ struct TPhase {
     std::function<void()> Tick;    // every 10 ms while it is measured; none for a still screen
 };
 
+// At is a point of the scene; the window shows it where its fit puts it.
 void SendMouse(TMainForm& Form, QEvent::Type Type, QPoint At, Qt::MouseButtons Buttons)
 {
     const Qt::MouseButton button = Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(Type, QPointF(At), Form.mapToGlobal(QPointF(At)), button, Buttons, Qt::NoModifier);
+    const QPointF window = Form.WindowPointOf(At);
+    QMouseEvent event(Type, window, Form.mapToGlobal(window), button, Buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(&Form, &event);
 }
 
@@ -136,8 +144,12 @@ void ClickMenuItem(TMainForm& Form, int Item)
 int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
-    if (argc > 2 || seconds <= 0) {
-        std::fprintf(stderr, "usage: %s [seconds per screen, default 5]\n", argv[0]);
+    const QString sizeArgument = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QStringList sides = sizeArgument.split('x');
+    const QSize client = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+    const bool maximized = sizeArgument == QLatin1String("max");
+    if (argc > 3 || seconds <= 0 || (!sizeArgument.isEmpty() && !maximized && client.isEmpty())) {
+        std::fprintf(stderr, "usage: %s [seconds per screen, default 5] [max | WIDTHxHEIGHT]\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
@@ -165,11 +177,29 @@ int main(int argc, char** argv)
     form.FormActivate();
     if (form.StartUpFailed())
         return 1;
+    if (maximized)
+        form.showMaximized();
+    else if (client.isValid())
+        form.resize(client);
+    RunFor(500);   // the window manager's answer, and the frame at the new size
+    std::printf("(window %dx%d, scene %dx%d device pixels at ratio %.3f)\n", form.width(), form.height(),
+                form.SceneFit().Scene.width(), form.SceneFit().Scene.height(), form.SceneFit().Ratio);
     TPaintMeter meter;
     form.installEventFilter(&meter);
 
     const QPoint trayMiddle(500, 300);
     int dragStep = 0;
+    const QSize fullSize = form.size();
+    double longestStepMs = 0;
+    int edgeStep = 0;
+    const auto throwWhenSettled = [&] {
+        // Throw again as soon as they settle, as a busy table would.
+        if (form.State.Play.DiceAtRest) {
+            LaunchThrow(form.State.Play);
+            // As the window's click handler would: the resting game wakes.
+            form.WakeUp();
+        }
+    };
     const std::vector<TPhase> phases = {
         {"menu, mouse still", [] {}, nullptr},
         {"tray, five dice in flight",
@@ -184,14 +214,7 @@ int main(int argc, char** argv)
              SendMouse(form, QEvent::MouseButtonPress, trayMiddle, Qt::LeftButton);
              SendMouse(form, QEvent::MouseButtonRelease, trayMiddle, Qt::NoButton);
          },
-         [&] {
-             // Throw again as soon as they settle, as a busy table would.
-             if (form.State.Play.DiceAtRest) {
-                 LaunchThrow(form.State.Play);
-                 // As the window's click handler would: the resting game wakes.
-                 form.WakeUp();
-             }
-         }},
+         throwWhenSettled},
         {"tray, dice at rest, mouse still", [] {}, nullptr},
         {"tray, camera dragged",
          [&] { SendMouse(form, QEvent::MouseButtonPress, QPoint(700, 450), Qt::LeftButton); },
@@ -200,6 +223,26 @@ int main(int argc, char** argv)
              ++dragStep;
              const QPoint at(700 - (dragStep % 200), 450 - (dragStep % 40));
              SendMouse(form, QEvent::MouseMove, at, Qt::LeftButton);
+         }},
+        {"edge dragged, dice in flight",
+         [&] {
+             SendMouse(form, QEvent::MouseButtonRelease, QPoint(600, 400), Qt::NoButton);
+             if (form.isMaximized())
+                 form.showNormal();
+             form.resize(fullSize);
+         },
+         [&] {
+             throwWhenSettled();
+             // Out and back between two thirds of the size and the whole,
+             // a few pixels a step, as a hand drags the corner.
+             ++edgeStep;
+             const int phase = edgeStep % 200, reach = phase < 100 ? phase : 200 - phase;
+             const QSize size(fullSize.width() * (200 + reach) / 300, fullSize.height() * (200 + reach) / 300);
+             QElapsedTimer step;
+             step.start();
+             form.resize(size);
+             form.repaint();
+             longestStepMs = std::max(longestStepMs, step.nsecsElapsed() / 1e6);
          }},
     };
 
@@ -227,6 +270,15 @@ int main(int argc, char** argv)
                     meter.Pixels / elapsed);
         std::fflush(stdout);
     }
+    // The pause after the drag: the whole size, the frame and its pictures
+    // composed afresh at its ratio and shown.
+    form.resize(fullSize);
+    QElapsedTimer pause;
+    pause.start();
+    form.ScreenChanged();
+    form.repaint();
+    std::printf("longest step of the edge drag: %.2f ms; the frame composed afresh at %dx%d: %.2f ms\n",
+                longestStepMs, form.SceneFit().Scene.width(), form.SceneFit().Scene.height(), pause.nsecsElapsed() / 1e6);
     SendMouse(form, QEvent::MouseButtonRelease, QPoint(600, 400), Qt::NoButton);
     form.close();
     return 0;
