@@ -252,15 +252,21 @@ void BM_PlayFrameTurningCameraAtRatio(benchmark::State& Bench)
     CountDevicePixels(Bench);
 }
 
+// The main menu over a plain background, at Ratio.
+void StartMenuAt(TGameState& State, double Ratio)
+{
+    State.Frame.ClientW = 800;
+    State.Frame.ClientH = 600;
+    InitStartUpValues(State);
+    State.Frame.PixelRatio = Ratio;
+    State.Theme.MenuBackground = NewFramePicture(800, 600, Ratio);
+    State.Theme.MenuBackground.fill(Qt::gray);
+}
+
 void BM_MenuFrameAtRatio(benchmark::State& Bench)
 {
     TGameState state;
-    state.Frame.ClientW = 800;
-    state.Frame.ClientH = 600;
-    InitStartUpValues(state);
-    state.Frame.PixelRatio = RatioOf(Bench);
-    state.Theme.MenuBackground = NewFramePicture(800, 600, state.Frame.PixelRatio);
-    state.Theme.MenuBackground.fill(Qt::gray);
+    StartMenuAt(state, RatioOf(Bench));
     for (auto _ : Bench) {
         state.Caches.ShownFrame.reset();   // as when the screen is shown anew
         state.Caches.MenuFrameCache.reset();
@@ -328,12 +334,7 @@ void BM_WindowResizeRecompose(benchmark::State& Bench)
 void BM_MenuLitItemAtRatio(benchmark::State& Bench)
 {
     TGameState state;
-    state.Frame.ClientW = 800;
-    state.Frame.ClientH = 600;
-    InitStartUpValues(state);
-    state.Frame.PixelRatio = RatioOf(Bench);
-    state.Theme.MenuBackground = NewFramePicture(800, 600, state.Frame.PixelRatio);
-    state.Theme.MenuBackground.fill(Qt::gray);
+    StartMenuAt(state, RatioOf(Bench));
     ComposeMenuFrame(state);
     bool first = true;
     for (auto _ : Bench) {
