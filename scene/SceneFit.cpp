@@ -25,8 +25,11 @@ TSceneFit FitScene(QSize Window, double DeviceRatio, int ClientW, int ClientH)
 
 QPoint TSceneFit::ToScene(QPointF WindowPoint) const
 {
-    const QPointF device = WindowPoint * DeviceRatio - QPointF(Offset);
-    return (device / Ratio).toPoint();
+    const QPointF scene = (WindowPoint * DeviceRatio - QPointF(Offset)) / Ratio;
+    // The pixel that holds the point; a point on a pixel's edge, reached by
+    // a product that fell a bit short, still belongs to the pixel it starts.
+    constexpr double EdgeSlack = 1e-9;
+    return QPoint(int(std::floor(scene.x() + EdgeSlack)), int(std::floor(scene.y() + EdgeSlack)));
 }
 
 QRect TSceneFit::ToWindow(const QRect& SceneRect) const

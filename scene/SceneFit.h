@@ -22,9 +22,9 @@ struct TSceneFit {
     QPoint Offset;              // of the scene's corner from the window's, in device pixels
     QSize Scene;                // device pixels the scene covers
 
-    // The scene pixel under a point of the window, as the mouse gives it.
-    // Rounded as a point of the window is, so that at one device pixel per
-    // scene pixel the game sees the very coordinates of the event.
+    // The scene pixel under a point of the window, as the mouse gives it:
+    // the one whose device pixels hold the point, so that at one device
+    // pixel per scene pixel the game sees the very coordinates of the event.
     QPoint ToScene(QPointF WindowPoint) const;
     // The window pixels that show a rectangle of the scene, whole.
     QRect ToWindow(const QRect& SceneRect) const;
