@@ -297,6 +297,34 @@ TEST_F(WindowSizeForm, AStoredSizeTheScreenCannotHoldGoesBackToTheUsualOne)
     EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
 }
 
+TEST_F(WindowSizeForm, AMaximisedWindowOpensMaximisedAndASizeChosenPutsItBackToThatSize)
+{
+    {
+        QSettings settings(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+        settings.setValue(WindowWidthSetting, 1000);
+        settings.setValue(WindowHeightSetting, 700);
+        settings.setValue(WindowMaximizedSetting, 1);
+    }
+    auto form = OnOptionsScreen(NewForm());
+    EXPECT_TRUE(form->isMaximized());
+    form->close();
+    {
+        QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+        EXPECT_EQ(stored.value(WindowMaximizedSetting).toInt(), 1) << "kept as it was left";
+        EXPECT_EQ(stored.value(WindowWidthSetting).toInt(), 1000) << "with the size it goes back to";
+    }
+    form = OnOptionsScreen(NewForm());
+    ASSERT_TRUE(form->isMaximized());
+    form->WindowSizeBtn[0]->Click();
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(form->size(), PresetClientSize(100));
+    form->close();
+    QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+    EXPECT_FALSE(stored.contains(WindowMaximizedSetting));
+    EXPECT_FALSE(stored.contains(WindowWidthSetting)) << "the chosen size's own client";
+    EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
+}
+
 TEST_F(WindowSizeForm, AKeptSizeTheScreenCannotHoldFallsBackToTheChosenSizeThatFits)
 {
     // On a 1024 x 768 screen 100 % alone fits, and no client wider or
