@@ -57,6 +57,10 @@ void TMainForm::FitSceneToWindow()
     FFit = FitScene(size(), devicePixelRatioF(), State.Frame.ClientW, State.Frame.ClientH);
     if (FFit.WindowScale() != before.WindowScale() || FFit.Offset != before.Offset || FFit.DeviceRatio != before.DeviceRatio)
         PlaceControls();
+    // A screen of another density at the same ratio composes nothing anew,
+    // yet the boxes' pictures cover other window pixels there.
+    if (FFit.DeviceRatio != before.DeviceRatio)
+        ScaleButtonPictures();
 }
 
 void TMainForm::PlaceControls()
@@ -70,7 +74,9 @@ void TMainForm::PlaceControls()
     for (QLineEdit* box : PlayerName)
         if (box)
             box->setFont(GameFontPixels(std::max(1, int(std::lround(NameBoxFontPixels * scale)))));
-    ScaleButtonPictures();
+    // The check boxes keep their pictures until the frame is composed at
+    // the new ratio (RecomposeAtRatio), which scales them once for the size
+    // the resizing stopped at rather than at every step on the way.
 }
 
 void TMainForm::ScaleButtonPictures()

@@ -44,6 +44,7 @@
 #include <functional>
 #include <algorithm>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -190,7 +191,7 @@ int main(int argc, char** argv)
     const QPoint trayMiddle(500, 300);
     int dragStep = 0;
     const QSize fullSize = form.size();
-    double longestStepMs = 0;
+    std::vector<double> stepMs;
     int edgeStep = 0;
     const auto throwWhenSettled = [&] {
         // Throw again as soon as they settle, as a busy table would.
@@ -242,7 +243,7 @@ int main(int argc, char** argv)
              step.start();
              form.resize(size);
              form.repaint();
-             longestStepMs = std::max(longestStepMs, step.nsecsElapsed() / 1e6);
+             stepMs.push_back(step.nsecsElapsed() / 1e6);
          }},
     };
 
@@ -277,8 +278,12 @@ int main(int argc, char** argv)
     pause.start();
     form.ScreenChanged();
     form.repaint();
-    std::printf("longest step of the edge drag: %.2f ms; the frame composed afresh at %dx%d: %.2f ms\n",
-                longestStepMs, form.SceneFit().Scene.width(), form.SceneFit().Scene.height(), pause.nsecsElapsed() / 1e6);
+    std::sort(stepMs.begin(), stepMs.end());
+    const auto stepAt = [&stepMs](double Share) { return stepMs.empty() ? 0.0 : stepMs[size_t(Share * (stepMs.size() - 1))]; };
+    std::printf("steps of the edge drag: %zu, median %.2f ms, 99th %.2f ms, longest %.2f ms; "
+                "the frame composed afresh at %dx%d: %.2f ms\n",
+                stepMs.size(), stepAt(0.5), stepAt(0.99), stepAt(1.0), form.SceneFit().Scene.width(),
+                form.SceneFit().Scene.height(), pause.nsecsElapsed() / 1e6);
     SendMouse(form, QEvent::MouseButtonRelease, QPoint(600, 400), Qt::NoButton);
     form.close();
     return 0;
