@@ -7,8 +7,10 @@
 #include "scene/ControlLayout.h"
 #include "scene/ScenePresent.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QScreen>
 #include <cmath>
 
 namespace {
@@ -151,7 +153,12 @@ void TMainForm::OpenAtKeptSize(const TWindowPlaceLoad& Kept)
     const QSize client = StartingClientSize(Kept.Client, State.Options.WindowSizePercent, FScreenRoom, UsualWindowFrame);
     State.Options.WindowClient = client == PresetClientSize(State.Options.WindowSizePercent) ? QSize() : client;
     State.Options.WindowMaximized = Kept.Maximized;
-    resize(client);
+    if (client != size()) {
+        resize(client);
+        // Centred again at its own size, as it was at the usual one.
+        if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     if (Kept.Maximized && isVisible())
         showMaximized();
     FitSceneToWindow();
