@@ -209,12 +209,13 @@ TEST_P(ResizedWindow, DiceSheetRowsMenuItemsAndButtonsTakeTheClicksWhereTheyAreS
         EXPECT_DOUBLE_EQ(button->SceneScale(), Form->SceneFit().WindowScale());
     }
 
-    // The dice, laid by hand where the first throw would have left them.
+    // The dice, laid by hand where the first throw would have left them;
+    // all but one set aside by a click on each.
     ClickAt(Form->WindowPointOf(QPoint(500, 300)));
     SettleDice(Form->State, {2, 3, 4, 5, 6});
     Form->GameTimerTimer();
     ASSERT_TRUE(Form->State.Play.DiceAtRest);
-    for (int i = 1; i <= DiceCount; ++i) {
+    for (int i = 1; i < DiceCount; ++i) {
         const QPoint die = DieScreenPoint(Form->State, i);
         const QPointF at = Form->WindowPointOf(die);
         const QRgb onDie = Shown().pixel(at.toPoint());
@@ -223,6 +224,17 @@ TEST_P(ResizedWindow, DiceSheetRowsMenuItemsAndButtonsTakeTheClicksWhereTheyAreS
         Form->GameTimerTimer();
         EXPECT_NE(Shown().pixel(at.toPoint()), onDie) << "die " << i << " was shown there and is set aside";
     }
+
+    // Roll Again, clicked where it is drawn, takes up the die left out for
+    // the next throw, which a click in the tray launches.
+    ASSERT_FALSE(Form->State.Play.Rerolled);
+    ClickAt(Form->WindowPointOf(Form->SceneGeometryOf(Form->RollAgain).center()));
+    EXPECT_TRUE(Form->State.Play.Rerolled) << "Roll Again under the click";
+    EXPECT_TRUE(Form->State.Play.ThrowPending);
+    ClickAt(Form->WindowPointOf(QPoint(500, 300)));
+    EXPECT_FALSE(Form->State.Play.ThrowPending);
+    SettleDice(Form->State, {0, 0, 0, 0, 4});
+    Form->GameTimerTimer();
 
     // A row of the sheet, lit and recorded where it is drawn.
     const int row = 4;
