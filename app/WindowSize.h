@@ -82,5 +82,5 @@ int FittingWindowSize(int Stored, QSize Available, QMargins Frame);
 
 // The frame a window system usually puts around a window: a title bar and
 // thin borders. The real one is known only once a window is shown, too late
-// to choose the scale of the whole application.
+// for the size it opens at.
 inline constexpr QMargins UsualWindowFrame{2, 32, 2, 2};
