@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/NameBox.h"
 #include "app/SettingsKeeper.h"
 #include "app/WindowSize.h"
 #include "controls/ImageButton.h"
@@ -20,9 +21,6 @@ namespace {
 // the last frame stretched over the scene meanwhile, so that no step waits
 // for pictures to be scaled.
 constexpr int RecomposePauseMs = 60;
-
-// The font of the name boxes, in scene pixels.
-constexpr int NameBoxFontPixels = 19;
 
 } // namespace
 
