@@ -137,9 +137,10 @@ public:
     const TFramePace& FramePace() const { return FFramePace; }
 
     // The window moved to a screen of another density (Qt sends the window
-    // and its controls QEvent::ScreenChangeInternal): the frame, the
-    // backgrounds, the wall layers and the pictures are made again at the
-    // new device pixel ratio and the whole window is repainted.
+    // and its controls QEvent::ScreenChangeInternal), or its resizing has
+    // paused at a new size: the frame, the backgrounds, the wall layers and
+    // the pictures are made again at the ratio of the scene's new fit and
+    // the whole window is repainted.
     void ScreenChanged();
     void RecomposeAtRatio(double Ratio);
 
