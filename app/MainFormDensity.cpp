@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/PictureChoice.h"
 #include "app/SceneRecompose.h"
 
 void TMainForm::ScreenChanged()
@@ -18,7 +19,11 @@ void TMainForm::RecomposeAtRatio(double Ratio)
 {
     for (const QString& error : RecomposePictures(State, Ratio))
         ReportOnce(error);
-    LoadButtonPictures();
+    // The check boxes' pictures are read again only for another density.
+    if (FUpPicture.devicePixelRatio() == ChoosePictureSource(State.DataDir, QStringLiteral("uncheck.bmp"), Ratio).PixelRatio)
+        ScaleButtonPictures();
+    else
+        LoadButtonPictures();
 
     // The screen may refresh at another rate too.
     FollowScreenRefresh();

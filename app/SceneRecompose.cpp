@@ -28,10 +28,14 @@ QStringList RecomposePictures(TGameState& State, double Ratio)
     StartBackBuffer(State, Ratio);
     State.Frame.ResultBitmap.reset();
 
-    // The walls' layers follow the ratio by themselves.
+    // The walls' layers follow the ratio by themselves. Pictures read at the
+    // density the new ratio reads them at are kept, and with them all that
+    // was shaded from them: a window resized from one size above the usual
+    // one to another reads its background alone again.
     QString error;
     const auto loadTheme = State.Theme.ClassicTheme ? LoadClassicTheme : LoadStoneTheme;
-    if (!loadTheme(State.Theme, State.DataDir, State.Frame, &error)) {
+    const bool kept = ThemeReadFor(State.Theme, State.DataDir, Ratio);
+    if (!(kept ? TileThemeBackground : loadTheme)(State.Theme, State.DataDir, State.Frame, &error)) {
         errors << error;
         State.Theme.BackgroundBitmap = AtRatio(State.Theme.BackgroundBitmap, State.Frame.ClientW, State.Frame.ClientH, Ratio);
     }

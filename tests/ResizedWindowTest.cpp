@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/Themes.h"
 #include "app/WindowSize.h"
 #include "controls/ImageButton.h"
 #include "controls/PushButton.h"
@@ -331,6 +332,56 @@ TEST_F(WindowResize, WhileTheEdgeIsDraggedTheLastFrameIsStretchedTillTheResizing
         QThread::msleep(5);
     }
     EXPECT_DOUBLE_EQ(Form->State.Frame.PixelRatio, Form->SceneFit().Ratio);
+}
+
+// The data's own pictures, with their dense copies: a resize from one size
+// above the usual one to another keeps the pictures read at 2x, and all
+// shaded from them, and tiles the background afresh, as a fresh reading
+// at the new ratio would; back at the usual size the plain ones are read.
+TEST(WindowResizePictures, AboveTheUsualSizeTheDensePicturesAreKeptAndTheBackgroundTiledAsAFreshReadingWould)
+{
+    QTemporaryDir config;
+    QStringList errors;
+    TMainForm form(QSize(1024, 768));
+    form.State.DataDir = QCoreApplication::applicationDirPath() + "/Data/";
+    form.SettingsPath = config.filePath("Quintor.ini");
+    form.ReportError = [&errors](const QString& Message) { errors << Message; };
+    form.show();
+    form.FormActivate();
+    ASSERT_FALSE(form.StartUpFailed()) << qPrintable(errors.join('\n'));
+    const TTheme& theme = form.State.Theme;
+    const auto resize = [&form](QSize Window) {
+        form.resize(Window);
+        form.ScreenChanged();
+    };
+    ASSERT_DOUBLE_EQ(theme.FaceBitmaps[1].devicePixelRatio(), 1.0);
+
+    resize({1111, 777});
+    ASSERT_DOUBLE_EQ(theme.FaceBitmaps[1].devicePixelRatio(), 2.0) << "the dense pictures above the usual size";
+    const qint64 face = theme.FaceBitmaps[1].cacheKey(), sheet = theme.ScoreSheetEnglish.cacheKey(),
+                 wall = theme.WallBitmap.cacheKey();
+
+    resize({1501, 803});
+    const double ratio = form.SceneFit().Ratio;
+    ASSERT_DOUBLE_EQ(form.State.Frame.PixelRatio, ratio);
+    EXPECT_EQ(theme.FaceBitmaps[1].cacheKey(), face) << "kept, not read again";
+    EXPECT_EQ(theme.ScoreSheetEnglish.cacheKey(), sheet);
+    EXPECT_EQ(theme.WallBitmap.cacheKey(), wall);
+    TTheme fresh;
+    TWindowFrame frame;
+    frame.ClientW = 800;
+    frame.ClientH = 600;
+    frame.PixelRatio = ratio;
+    QString error;
+    ASSERT_TRUE(LoadClassicTheme(fresh, form.State.DataDir, frame, &error)) << qPrintable(error);
+    EXPECT_TRUE(theme.BackgroundBitmap == fresh.BackgroundBitmap) << "tiled at the new ratio as a fresh reading tiles it";
+    EXPECT_TRUE(theme.FaceBitmaps[1] == fresh.FaceBitmaps[1]);
+    EXPECT_EQ(form.Player[1]->UpBitmap().width(), int(std::lround(Layout::CheckSize * ratio))) << "the boxes at the new size";
+
+    resize({800, 600});
+    EXPECT_DOUBLE_EQ(theme.FaceBitmaps[1].devicePixelRatio(), 1.0) << "the plain pictures at the usual size";
+    EXPECT_EQ(form.Player[1]->UpBitmap().width(), Layout::CheckSize);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
 }
 
 } // namespace

@@ -277,13 +277,14 @@ int main(int argc, char** argv)
     QElapsedTimer pause;
     pause.start();
     form.ScreenChanged();
+    const double composedMs = pause.nsecsElapsed() / 1e6;
     form.repaint();
     std::sort(stepMs.begin(), stepMs.end());
     const auto stepAt = [&stepMs](double Share) { return stepMs.empty() ? 0.0 : stepMs[size_t(Share * (stepMs.size() - 1))]; };
     std::printf("steps of the edge drag: %zu, median %.2f ms, 99th %.2f ms, longest %.2f ms; "
-                "the frame composed afresh at %dx%d: %.2f ms\n",
+                "the frame composed afresh at %dx%d: %.2f ms, and shown: %.2f ms\n",
                 stepMs.size(), stepAt(0.5), stepAt(0.99), stepAt(1.0), form.SceneFit().Scene.width(),
-                form.SceneFit().Scene.height(), pause.nsecsElapsed() / 1e6);
+                form.SceneFit().Scene.height(), composedMs, pause.nsecsElapsed() / 1e6);
     SendMouse(form, QEvent::MouseButtonRelease, QPoint(600, 400), Qt::NoButton);
     form.close();
     return 0;
