@@ -272,11 +272,13 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     // The pause after the drag: the whole size, the frame and its pictures
-    // composed afresh at its ratio and shown.
+    // composed afresh at its ratio and shown (composed whether or not the
+    // drag happened to end at the size it began at).
     form.resize(fullSize);
+    form.ScreenChanged();
     QElapsedTimer pause;
     pause.start();
-    form.ScreenChanged();
+    form.RecomposeAtRatio(form.SceneFit().Ratio);
     const double composedMs = pause.nsecsElapsed() / 1e6;
     form.repaint();
     std::sort(stepMs.begin(), stepMs.end());
