@@ -80,7 +80,8 @@ TTextPicture TextPictureOf(const QPainter& Canvas, const QString& Text, const QC
 // they depend on the text, its font, colour, ratio and place between device
 // pixels alone, never on a game. Kept once, a text also looks the same on
 // every screen: Qt's own outlines of a large text can come out a shade
-// apart depending on which texts it laid out just before.
+// apart depending on which texts it laid out just before. One set to a
+// thread, as painters may work on images in other threads.
 class TTextPictures {
 public:
     const TTextPicture& Of(const QPainter& Canvas, const QString& Text, const QColor& Colour, double Ratio,
@@ -111,7 +112,7 @@ private:
 
 TTextPictures& KeptTextPictures()
 {
-    static TTextPictures pictures;
+    thread_local TTextPictures pictures;
     return pictures;
 }
 
