@@ -1,6 +1,8 @@
 #include "scene/DevicePixels.h"
 
 #include <QPainter>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -40,4 +42,40 @@ QImage* PlainFrameOf(QPainter& Canvas)
         || Canvas.worldTransform().type() != QTransform::TxNone)
         return nullptr;
     return static_cast<QImage*>(device);
+}
+
+// Reducing a picture anew on every frame cost more than all the rest of the
+// frame, and a corner between device pixels smeared every line of the sheet
+// over two of them.
+const QImage& ReducedToRatio(const QImage& Picture, double Ratio)
+{
+    struct TReduced {
+        qint64 Source = 0;
+        double Ratio = 0;
+        QImage Picture;
+    };
+    // A frame reduces a few pictures (the sheet, the walls): one slot each,
+    // the oldest given up for a new one. One set to a thread, as painters
+    // may work on images in other threads.
+    constexpr std::size_t Slots = 4;
+    thread_local std::array<TReduced, Slots> kept;
+    thread_local std::size_t next = 0;
+    for (const TReduced& reduced : kept)
+        if (reduced.Source == Picture.cacheKey() && reduced.Ratio == Ratio && !reduced.Picture.isNull())
+            return reduced.Picture;
+    const QSizeF logical = Picture.deviceIndependentSize();
+    const bool opaque = !Picture.hasAlphaChannel();
+    QImage reduced(int(std::ceil(logical.width() * Ratio)), int(std::ceil(logical.height() * Ratio)),
+                   opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    reduced.setDevicePixelRatio(Ratio);
+    reduced.fill(Qt::transparent);
+    {
+        QPainter canvas(&reduced);
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+        canvas.drawImage(0, 0, Picture);
+    }
+    TReduced& slot = kept[next];
+    next = (next + 1) % Slots;
+    slot = {Picture.cacheKey(), Ratio, std::move(reduced)};
+    return slot.Picture;
 }

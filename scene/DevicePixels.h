@@ -22,3 +22,9 @@ bool LayDevicePixels(QImage& Frame, QPoint At, const QImage& Picture, const QRec
 // pixels with nothing between (no clip, source-over), else null: only then
 // may pixels be laid on it by hand without changing what it would draw.
 QImage* PlainFrameOf(QPainter& Canvas);
+
+// Picture, which has more pixels than a frame of Ratio (a 2x sheet in a 1.5x
+// frame), reduced smoothly to the frame's own pixels, once for as long as
+// the picture and the ratio stay. The result stays valid until a few other
+// pictures or ratios have been reduced.
+const QImage& ReducedToRatio(const QImage& Picture, double Ratio);

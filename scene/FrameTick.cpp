@@ -11,6 +11,7 @@
 #include "rules/Refusal.h"
 #include "scene/AdviceMarks.h"
 #include "scene/BackBuffer.h"
+#include "scene/DevicePixels.h"
 #include "scene/DieNumbers.h"
 #include "scene/FrameArea.h"
 #include "scene/FramePace.h"
@@ -95,37 +96,6 @@ void DrawResults(const TResultsLook& Look, const QImage& Table, const TTheme& Th
     const QStringList lines = ResultsLineRows(Look.RecordsLine, Look.ClientW, Canvas.fontMetrics());
     for (int i = 0; i < lines.size(); ++i)
         HaloTextOut(Canvas, LineHeight, Look.ClientH - (2 + int(lines.size()) - i) * LineHeight, lines[i]);
-}
-
-// A picture with more pixels than the frame (a 2x sheet in a 1.5x frame),
-// reduced smoothly to the frame's own pixels once for as long as the picture
-// and the ratio stay. Reducing it anew on every frame cost more than all the
-// rest of the frame, and a corner between device pixels smeared every line
-// of the sheet over two of them.
-const QImage& ReducedToRatio(const QImage& Picture, double Ratio)
-{
-    struct TReduced {
-        qint64 Source = 0;
-        double Ratio = 0;
-        QImage Picture;
-    };
-    // One to a thread, as painters may work on images in other threads.
-    thread_local TReduced kept;
-    if (kept.Source == Picture.cacheKey() && kept.Ratio == Ratio && !kept.Picture.isNull())
-        return kept.Picture;
-    const QSizeF logical = Picture.deviceIndependentSize();
-    const bool opaque = !Picture.hasAlphaChannel();
-    QImage reduced(int(std::ceil(logical.width() * Ratio)), int(std::ceil(logical.height() * Ratio)),
-                   opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    reduced.setDevicePixelRatio(Ratio);
-    reduced.fill(Qt::transparent);
-    {
-        QPainter canvas(&reduced);
-        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-        canvas.drawImage(0, 0, Picture);
-    }
-    kept = {Picture.cacheKey(), Ratio, std::move(reduced)};
-    return kept.Picture;
 }
 
 // The looks of the frame of Tick: the tray after its step, the shadows where
@@ -260,14 +230,15 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
         if (Frame.Shadows[i] && Area.Meets(Frame.ShadowRects[i]))
             Area.PaintShadowWithin(canvas, *Frame.Shadows[i]);
 
+    const QImage& wall = WallPictureAt(Theme.WallBitmap, view.PixelRatio);
     std::optional<TWallTextures> textures;
     if (!Parts.WallLayers && trayMet)
-        textures = ShadedWallTextures(view, Theme.WallBitmap, Shades);   // once for both pairs
+        textures = ShadedWallTextures(view, wall, Shades);   // once for both pairs
     if (trayMet)
-        DrawWallPair(view, Theme.WallBitmap, canvas, Parts.WallLayers, textures, TWallPair::Far, Area);
+        DrawWallPair(view, wall, canvas, Parts.WallLayers, textures, TWallPair::Far, Area);
     DrawDice(Frame, Theme, Shades, canvas, false, Area);
     if (trayMet)
-        DrawWallPair(view, Theme.WallBitmap, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
+        DrawWallPair(view, wall, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
     // Held dice stand on the rim, in front of whichever walls are near.
     DrawDice(Frame, Theme, Shades, canvas, true, Area);
     Area.Clipped(canvas, [&] { DrawAdviceRings(Frame.Advice, Frame.DieLooks, view, Theme.HoverScoreColor, canvas); });

@@ -1,5 +1,7 @@
 #include "scene/TrayWalls.h"
 
+#include "scene/DevicePixels.h"
+
 #include "game/DrawnReach.h"
 #include "game/Angles.h"
 #include "game/TrayGeometry.h"
@@ -187,6 +189,17 @@ void DrawWallQuads(QPainter& Canvas, const QImage& FaceTexture, const QImage& Ri
 }
 
 } // namespace
+
+const QImage& WallPictureAt(const QImage& WallBitmap, double Ratio)
+{
+    // Up to 1.5 pixels to a device pixel each way (a 2x picture in a frame
+    // of 1.34 and up, the 150 % size among them) the picture read for the
+    // frame is mapped as it is, and the walls keep the pixels they had.
+    constexpr double MostPixelsToADevicePixel = 1.5;
+    if (WallBitmap.isNull() || WallBitmap.devicePixelRatio() <= MostPixelsToADevicePixel * Ratio)
+        return WallBitmap;
+    return ReducedToRatio(WallBitmap, Ratio);
+}
 
 TWallTextures ShadedWallTextures(const TSceneView& View, const QImage& WallBitmap, TShadedPictureCache& Shades)
 {
