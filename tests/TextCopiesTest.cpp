@@ -64,9 +64,11 @@ QImage WrittenAsCopies(double Ratio, const TEmboss& Emboss)
 // and 1.75; copies cut by the frame's top and right edges.
 TEST(TextCopies, AreThePixelsThePainterWritesCopyAfterCopy)
 {
+    // Texts no menu writes, so that no picture kept by another test stands
+    // in for the painter's.
     const TEmboss cases[] = {
-        {"Quintor", 133, 101, 3, 3},  {"Classic Game", 53, 37, 61, 2}, {"Options", 80, 3, 51, 2},
-        {"About", 33, 205, 99, 2},    {"Exit", 53, 330, 120, 2},      {"Next", 101, 300, 0, 3},
+        {"Quintet", 133, 101, 3, 3},   {"Classic games", 53, 37, 61, 2}, {"Choices", 80, 3, 51, 2},
+        {"Abouts", 33, 205, 99, 2},    {"Exits", 53, 330, 120, 2},       {"Nexts", 101, 300, 0, 3},
     };
     for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
         for (const TEmboss& emboss : cases) {
