@@ -23,6 +23,7 @@
 #include "rules/ThrowStage.h"
 #include "rules/TickSleep.h"
 #include "scene/BackBuffer.h"
+#include "scene/ScenePresent.h"
 #include "scene/ShownFrame.h"
 #include "scene/ControlLayout.h"
 #include "scene/FrameTick.h"
@@ -90,6 +91,9 @@ TMainForm::TMainForm(std::optional<QSize> ScreenSize, QWidget* Parent) : QWidget
     CreateSettingsKeeper();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
+    // The room a window has on the screen: its free area, or all of the
+    // screen that stands in for it.
+    FScreenRoom = ScreenSize.value_or(screen ? screen->availableGeometry().size() : QSize(1024, 768));
     FormCreate(ScreenSize.value_or(screen ? screen->size() : QSize(1024, 768)));
 }
 
@@ -109,14 +113,17 @@ void TMainForm::FormCreate(QSize ScreenSize)
     State.Frame.ForcedScale = sizing.ForcedScale;
     FBorderless = sizing.Borderless;
 
-    // A fixed frame with a minimize button and no maximize; or no frame at
-    // all where the window fills the screen.
-    if (FBorderless)
+    // A window the player can resize and maximise, the scene filling it; or
+    // no frame at all, and a fixed size, where the window fills the screen.
+    if (FBorderless) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    else
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(State.Frame.ClientW, State.Frame.ClientH);
+        setFixedSize(State.Frame.ClientW, State.Frame.ClientH);
+    } else {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+        setMinimumSize(LeastClientSize);
+        resize(State.Frame.ClientW, State.Frame.ClientH);
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     State.Frame.FirstActivation = true;
@@ -136,7 +143,7 @@ void TMainForm::UseDataFolder(const QString& Folder)
 TImageButton* TMainForm::NewImageButton(const QRect& Geometry, int GroupIndex, bool AllowAllUp)
 {
     auto* button = new TImageButton(this);
-    button->setGeometry(Geometry);
+    SetSceneGeometry(button, Geometry);
     button->SetGroupIndex(GroupIndex);
     button->SetAllowAllUp(AllowAllUp);
     button->SetTransparentColor(RGB(255, 0, 255));
@@ -152,6 +159,7 @@ void TMainForm::CreateControls()
         //: The name a player has until it is typed in; %1 is the player's number. Up to 20 letters.
         FStartingNames[p] = QCoreApplication::translate("Players", "Player %1").arg(p);
         PlayerName[p] = NewNameBox(FStartingNames[p], Layout::PlayerName(p), this);
+        SetSceneGeometry(PlayerName[p], Layout::PlayerName(p));
         PlayerAuto[p] = NewImageButton(Layout::PlayerAuto(p), Layout::AutoGroup(p), true);
         connect(Player[p], &TImageButton::clicked, this, [this, p] { PlayerClick(p); });
         connect(PlayerAuto[p], &TImageButton::clicked, this, [this, p] { PlayerAutoClick(p); });
@@ -184,14 +192,14 @@ void TMainForm::CreateControls()
 
     //: Push button of the game screen, 16-pixel font on a button 120 pixels wide.
     RollAgain = new TPushButton(QCoreApplication::translate("MainForm", "Roll Again"), this);
-    RollAgain->setGeometry(Layout::RollAgain);
+    SetSceneGeometry(RollAgain, Layout::RollAgain);
     RollAgain->hide();
     //: Push button of the game screen: ends the game, once the player says so, and shows the results. Same room as "Roll Again".
     EndGame = new TPushButton(QCoreApplication::translate("MainForm", "End Game"), this);
-    EndGame->setGeometry(Layout::EndGameLeft, 376, Layout::RollAgain.width(), Layout::RollAgain.height());
+    SetSceneGeometry(EndGame, QRect(Layout::EndGameLeft, 376, Layout::RollAgain.width(), Layout::RollAgain.height()));
     EndGame->hide();
     Advice = new TPushButton(QCoreApplication::translate("MainForm", "Advice"), this);
-    Advice->setGeometry(Layout::Advice);
+    SetSceneGeometry(Advice, Layout::Advice);
     Advice->hide();
     connect(Advice, &QPushButton::clicked, this, [this] {
         AskForAdvice(State);
@@ -268,19 +276,18 @@ bool TMainForm::LoadButtonPictures()
         ReportOnce(error);
         return false;
     }
-    for (TImageButton* button : findChildren<TImageButton*>()) {
-        button->SetUpBitmap(up);
-        button->SetDownBitmap(down);
-        button->SetNoneBitmap(up);
-    }
+    FUpPicture = up;
+    FDownPicture = down;
+    ScaleButtonPictures();
     return true;
 }
 
 bool TMainForm::StartUp()
 {
-    // The frame is composed at the screen's density, so that the window
-    // shows it pixel for pixel instead of stretched.
-    StartBackBuffer(State, devicePixelRatioF());
+    // The frame is composed at the window's own device pixels, so that the
+    // window shows it pixel for pixel instead of stretched.
+    FitSceneToWindow();
+    StartBackBuffer(State, FFit.Ratio);
     InitStartUpValues(State);
     // A game killed while it wrote the settings may have left its copy.
     if (WritesSettings)
@@ -314,6 +321,8 @@ bool TMainForm::StartUp()
     State.Options.WindowSizePercent = windowSize.Percent;
     if (!windowSize.Problem.isEmpty())
         problems << windowSize.Problem;
+    const TWindowPlaceLoad windowPlace = ReadWindowPlace(stored.Values);
+    problems << windowPlace.Problems;
     if (!problems.isEmpty())
         ReportOnce(problems.join('\n'));
     for (int p = 1; p <= MaxPlayers; ++p)
@@ -346,7 +355,11 @@ bool TMainForm::StartUp()
     MusicBtn->SetDown(State.Options.MusicOn);
     ShadowBtn->SetDown(State.Options.DrawShadows);
     OfferWindowSizes();
-    EndGame->move(Layout::EndGameLeft, State.Frame.ClientH - Layout::EndGameAboveBottom);
+    SetSceneGeometry(EndGame, QRect(QPoint(Layout::EndGameLeft, State.Frame.ClientH - Layout::EndGameAboveBottom),
+                                    Layout::RollAgain.size()));
+    // Opened at the size it was left at, which may ask for another ratio
+    // than the one the pictures were just read at.
+    OpenAtKeptSize(windowPlace);
 
     State.Menu.MenuScreen = FirstScreen;
     State.Timers.ScrTimer.Enabled = true;
@@ -365,9 +378,8 @@ bool TMainForm::StartUp()
 
 // The sizes that fit the screen are offered, the chosen one is down. A
 // stored size too large for this screen (another monitor) gives way to the
-// size the window was started at, which the program entry chose to fit, and
-// which is offered whatever the frame turned out to be: it is the one in
-// force.
+// largest below it that fits, else to the usual one, which is offered
+// whatever the frame turned out to be.
 void TMainForm::OfferWindowSizes()
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -378,32 +390,15 @@ void TMainForm::OfferWindowSizes()
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
     State.Options.WindowSizeOffered = State.Frame.ForcedScale != 0.0 ? std::array<bool, WindowSizeCount>{}
-                                                       : WindowSizesThatFit(available, frame, AppliedWindowPercent);
-    int chosen = 0, applied = 0;
-    for (int choice = 0; choice < WindowSizeCount; ++choice) {
-        if (WindowSizePercents[choice] == State.Options.WindowSizePercent)
-            chosen = choice;
-        if (WindowSizePercents[choice] == AppliedWindowPercent)
-            applied = choice;
-    }
+                                                       : WindowSizesThatFit(available, frame, 100);
     if (State.Frame.ForcedScale == 0.0)
-        State.Options.WindowSizeOffered[applied] = true;
-    if (!State.Options.WindowSizeOffered[chosen])
-        chosen = State.Options.WindowSizeOffered[applied] ? applied : 0;
+        State.Options.WindowSizeOffered[0] = true;
+    int chosen = 0;
+    for (int choice = 0; choice < WindowSizeCount; ++choice)
+        if (WindowSizePercents[choice] <= State.Options.WindowSizePercent && State.Options.WindowSizeOffered[choice])
+            chosen = choice;
     State.Options.WindowSizePercent = WindowSizePercents[chosen];
     WindowSizeBtn[chosen]->SetDown(true);
-}
-
-void TMainForm::WindowSizeBtnClick()
-{
-    for (int choice = 0; choice < WindowSizeCount; ++choice)
-        if (WindowSizeBtn[choice]->Down())
-            State.Options.WindowSizePercent = WindowSizePercents[choice];
-    // The boxes are shown on the options screen only, where no game is in
-    // progress: nothing is lost when the game starts again.
-    const bool onOptions = State.Timers.ScrTimer.Enabled && State.Menu.MenuScreen == msOptions;
-    if (RestartAvailable && onOptions && State.Options.WindowSizePercent != AppliedWindowPercent)
-        RestartAtChosenSize();
 }
 
 void TMainForm::ApplyLanguage()
@@ -434,31 +429,6 @@ void TMainForm::RetranslateControls()
         FStartingNames[p] = fresh;
     }
     NameControls();
-}
-
-void TMainForm::RestartAtChosenSize()
-{
-    // The game that starts reads the new size from the settings: without
-    // them written it would start at the old size.
-    QString problem;
-    if (!SaveAllSettings(&problem)) {
-        ReportOnce(QCoreApplication::translate("MainForm", "The window cannot take the new size now: %1").arg(problem));
-        return;
-    }
-    // Started before this window closes: a program that cannot be started
-    // (moved, replaced, not executable) leaves the player in a window that
-    // says so, not in none at all.
-    if (StartAgain) {
-        QString why;
-        if (!StartAgain(&why)) {
-            ReportOnce(QCoreApplication::translate("MainForm", "Quintor cannot start again at the new window size: %1\n"
-                                                               "The new size takes effect the next time Quintor starts.")
-                           .arg(why));
-            return;
-        }
-    }
-    FRestartRequested = true;
-    close();
 }
 
 bool TMainForm::SaveAllSettings(QString* Problem) { return FSettingsKeeper->SaveNow(Problem); }
@@ -496,8 +466,9 @@ void TMainForm::paintEvent(QPaintEvent* Event)
     // Only what changed is sent on: a tick that moves a die repaints the
     // die's old and new places, not the whole window.
     QPainter painter(this);
+    const QColor band = BandColor();
     for (const QRect& area : Event->region())
-        PresentFrameArea(painter, State.Frame.BackBuffer, area);
+        PresentSceneArea(painter, State.Frame.BackBuffer, FFit, area, band);
 }
 
 void TMainForm::SyncTimer(QTimer& Timer, const TTimerSlot& Slot)
@@ -549,6 +520,8 @@ void TMainForm::SyncWithState()
     if (State.Timers.GameTimer.Enabled != FInPlay) {
         FInPlay = State.Timers.GameTimer.Enabled;
         WakeTicks(State.Timers, State.Host->TickCount());
+        // The bands take the colour of the other mode's background.
+        update();
     }
     SyncTickTimers();
     SyncTimer(DelayTimer, PacedDelayTimer(State.Timers.DelayTimer, State.Options.ComputerSpeed));
@@ -585,8 +558,8 @@ void TMainForm::GameTimerTimer()
     // A throw that has come to rest is a moment worth saving.
     for (int i = 1; i <= DiceCount; ++i)
         FThrowCameToRest = FThrowCameToRest || (step.CameToRest[i] && !step.AnyMoving);
-    if (!changed.isEmpty())
-        update(changed);
+    for (const QRect& area : changed)
+        update(FFit.ToWindow(area));
     PlanGameSleep(State.Timers, State.Input, State.Play.GameOver ? nullptr : &step, FFramePace.FrameWaits, !changed.isEmpty());
     SyncWithState();
 }

@@ -5,6 +5,7 @@
 #include "rules/SavedGame.h"
 #include "scene/FramePace.h"
 #include "scene/KeyInput.h"
+#include "scene/SceneFit.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -16,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAccessibleEvent;
 class QLineEdit;
@@ -70,17 +73,6 @@ public:
     QString HelpPage;
     // Reads the pictures and music from Folder alone; before the start-up.
     void UseDataFolder(const QString& Folder);
-    // The window size (percent) the application was started at; the program
-    // entry sets it when it scales the application (ApplyWindowSize).
-    int AppliedWindowPercent = 100;
-    // Whether the program entry can start the game again when the window
-    // closes; when it can, choosing another window size saves the settings
-    // and closes the window, and the program starts again at the new size.
-    bool RestartAvailable = false;
-    bool RestartRequested() const { return FRestartRequested; }
-    // Starts the game that replaces this one; false, with the reason, when
-    // it could not be started. None: the program entry starts it itself.
-    std::function<bool(QString* Problem)> StartAgain;
     // Whether closing the window writes the settings; a run that only takes
     // a picture leaves them as they were.
     bool WritesSettings = true;
@@ -166,16 +158,28 @@ public:
     const TFramePace& FramePace() const { return FFramePace; }
 
     // The window moved to a screen of another density (Qt sends the window
-    // and its controls QEvent::ScreenChangeInternal): the frame, the
-    // backgrounds, the wall layers and the pictures are made again at the
-    // new device pixel ratio and the whole window is repainted.
+    // and its controls QEvent::ScreenChangeInternal), or its resizing has
+    // paused at a new size: the frame, the backgrounds, the wall layers and
+    // the pictures are made again at the ratio of the scene's new fit and
+    // the whole window is repainted.
     void ScreenChanged();
     void RecomposeAtRatio(double Ratio);
+
+    // Where the scene stands in the window as it is now (scene/SceneFit.h):
+    // every input maps through it, every frame is composed at its ratio.
+    const TSceneFit& SceneFit() const { return FFit; }
+    // The point of the window at the middle of a scene pixel, where a click
+    // reaches that pixel of the game.
+    QPointF WindowPointOf(QPoint ScenePoint) const;
+    // Where a child control stands in the scene, whatever the window's size.
+    QRect SceneGeometryOf(const QWidget* Control) const;
 
 protected:
     bool event(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -228,7 +232,16 @@ private:
     QString RecordsFilePath() const;
     // Writes every setting and the window size; false with the reason.
     bool SaveAllSettings(QString* Problem);
-    void RestartAtChosenSize();
+    // The window's size and place in the scene (app/MainFormSize.cpp).
+    // The child controls stand and are drawn at the scene's scale; a new
+    // ratio composes the frame and its pictures again.
+    void SetSceneGeometry(QWidget* Control, const QRect& SceneRect);
+    void FitSceneToWindow();
+    void PlaceControls();
+    void ScaleButtonPictures();
+    void OpenAtKeptSize(const struct TWindowPlaceLoad& Kept);
+    void KeepWindowSize();
+    QColor BandColor() const;
     QString SettingsFilePath() const;
     void SettingsNotSaved(const QString& Reason);
     void CreateSettingsKeeper();
@@ -247,7 +260,16 @@ private:
     int FShutDownCount = 0;
     bool FFocusMarksShown = false;
     QImage FFocusRing;
-    bool FRestartRequested = false;
+    TSceneFit FFit;
+    QSize FScreenRoom;
+    std::vector<std::pair<QWidget*, QRect>> FSceneGeometry;
+    // The check box pictures as read (at 1x or 2x), scaled from for each size.
+    QImage FUpPicture, FDownPicture;
+    // A size that asks for a new ratio composes once the resizing pauses.
+    QTimer FRecomposeTimer;
+    // The bands' colour, worked out once for each background.
+    mutable qint64 FBandOf = 0;
+    mutable QColor FBand;
     bool FSavedAtShutDown = false;
     std::unique_ptr<TSettingsKeeper> FSettingsKeeper;
     std::unique_ptr<TGameSaveFile> FGameSave;

@@ -27,16 +27,18 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+// The mouse reaches the game in scene pixels, through the scene's place and
+// ratio in the window: a band beside the scene gives points outside it.
 void TMainForm::mousePressEvent(QMouseEvent* Event)
 {
-    const QPoint at = Event->position().toPoint();
+    const QPoint at = FFit.ToScene(Event->position());
     FLeftPressedHere = Event->button() == Qt::LeftButton;
     FormMouseDown(State.Input, State.Timers, Event->button() == Qt::LeftButton, at.x(), at.y());
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* Event)
 {
-    const QPoint at = Event->position().toPoint();
+    const QPoint at = FFit.ToScene(Event->position());
     if (State.Input.KeysInUse && (at.x() != State.Input.MouseX || at.y() != State.Input.MouseY)) {
         MouseTakesOver(State.Input);
         ShowFocusMarks();

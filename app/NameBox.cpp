@@ -36,7 +36,7 @@ QLineEdit* NewNameBox(const QString& Text, const QRect& Geometry, QWidget* Paren
     auto* box = new QLineEdit(Parent);
     box->setGeometry(Geometry);
     box->setFrame(false);
-    box->setFont(GameFontPixels(19));
+    box->setFont(GameFontPixels(NameBoxFontPixels));
     box->setMaxLength(PlayerNameMaxLength);
     box->setValidator(new TNameValidator(PlayerNameMaxLength, box));
     box->setText(Text);

@@ -244,6 +244,9 @@ TSettingValues SettingValues(bool ClassicTheme, const TOptions& Options, const T
     for (int player = 1; player <= MaxPlayers; ++player)
         values.emplace_back(QLatin1String(PlayerSettingName(player)), NameTexts[player]);
     values.emplace_back(QLatin1String(WindowSizeSetting), WindowSizeValue(Options.WindowSizePercent));
+    values.emplace_back(QLatin1String(WindowWidthSetting), WindowWidthValue(Options.WindowClient));
+    values.emplace_back(QLatin1String(WindowHeightSetting), WindowHeightValue(Options.WindowClient));
+    values.emplace_back(QLatin1String(WindowMaximizedSetting), WindowMaximizedValue(Options.WindowMaximized));
     values.emplace_back(QLatin1String(LanguageSetting), LanguageValue(Options.Language));
     values.emplace_back(QLatin1String(ComputerSpeedSetting), ComputerSpeedValue(Options.ComputerSpeed));
     return values;

@@ -191,4 +191,27 @@ bool LoadChosenTheme(TTheme& Theme, bool Classic, const QString& DataDir, const 
     return LoadThemeFiles(Theme, DataDir, Frame, Classic ? ClassicFiles : StoneFiles, Error);
 }
 
+bool ThemeReadFor(const TTheme& Theme, const QString& DataDir, double Ratio)
+{
+    const TThemeFiles& files = Theme.ClassicTheme ? ClassicFiles : StoneFiles;
+    const auto same = [&](const QImage& Picture, const char* File) {
+        return Picture.isNull() || Picture.devicePixelRatio() == ChoosePictureSource(DataDir, QLatin1String(File), Ratio).PixelRatio;
+    };
+    bool read = same(Theme.ScoreSheetEnglish, files.ScoreSheet) && same(Theme.ScoreSheetBlank, files.BlankSheet)
+                && same(Theme.WallBitmap, files.Wall) && (!files.Stone || (Theme.StoneBitmap && same(*Theme.StoneBitmap, files.Stone)));
+    for (int slot = 1; slot <= 6; ++slot)
+        read = read && same(Theme.FaceBitmaps[slot], files.Faces[slot]);
+    return read && !Theme.ScoreSheetEnglish.isNull();
+}
+
+bool TileThemeBackground(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error)
+{
+    QImage background = LoadPicture(DataDir, Frame.PixelRatio, (Theme.ClassicTheme ? ClassicFiles : StoneFiles).Background, Error);
+    if (background.isNull())
+        return false;
+    TileBitmap(Frame, background);
+    Theme.BackgroundBitmap = background;
+    return true;
+}
+
 TButtonScheme ThemeButtonScheme(const TTheme& Theme) { return Theme.ClassicTheme ? csNeoSun : csNeoSilver; }

@@ -32,6 +32,15 @@ void TileBitmap(const TWindowFrame& Frame, QImage& Picture);
 // theme whole and returns false with the reason in Error.
 bool LoadClassicTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error);
 bool LoadStoneTheme(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error);
+// Whether every picture of Theme is the one the data folder gives at Ratio:
+// read from the same file, at the same density (1x or 2x). Then the theme
+// holds at Ratio all it held, but for its background, which is tiled over
+// the client at the frame's own pixels (TileThemeBackground).
+bool ThemeReadFor(const TTheme& Theme, const QString& DataDir, double Ratio);
+// Tiles the theme's background afresh over the frame's client at the
+// frame's ratio, keeping every other picture. False, with the reason, when
+// it cannot be read; the theme is left as it was then.
+bool TileThemeBackground(TTheme& Theme, const QString& DataDir, const TWindowFrame& Frame, QString* Error);
 // The one of the two that Classic names: the theme the settings choose.
 bool LoadChosenTheme(TTheme& Theme, bool Classic, const QString& DataDir, const TWindowFrame& Frame, QString* Error);
 

@@ -4,12 +4,13 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// The client every frame is drawn in, in logical pixels, whatever the window
-// size: a larger size scales the whole application (ApplyWindowSize) rather
-// than the layout, so each size's window is this client times its percentage.
+// The client every frame is laid out in, in scene pixels, whatever the window
+// size: a larger window shows the same scene at more device pixels, so each
+// size's window is this client times its percentage.
 constexpr int LogicalClientW = 800;
 constexpr int LogicalClientH = 600;
 
@@ -54,15 +55,61 @@ void WriteWindowSize(QSettings& Settings, int Percent)
         Settings.remove(QLatin1String(WindowSizeSetting));
 }
 
-double ApplyWindowSize(int Percent)
+QSize PresetClientSize(int Percent)
 {
-    const double factor = IsWindowSize(Percent) ? Percent / 100.0 : 1.0;
-    if (factor == 1.0)
-        return factor;
+    return QSize(LogicalClientW * Percent / 100, LogicalClientH * Percent / 100);
+}
+
+namespace {
+
+// A side kept in the settings: a whole number within Least and Greatest.
+std::optional<int> ReadSide(const TStoredValues& Stored, const char* Name, int Least, int Greatest, QStringList& Problems)
+{
+    const QString name = QLatin1String(Name);
+    if (!Stored.contains(name))
+        return std::nullopt;
     bool ok = false;
-    const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(ok && desktop > 0 ? desktop * factor : factor));
-    return factor;
+    const int side = Stored.value(name).toString().trimmed().toInt(&ok);
+    if (!ok) {
+        Problems << QCoreApplication::translate("Settings", "Invalid data type for '%1'").arg(name);
+        return std::nullopt;
+    }
+    if (side < Least || side > Greatest) {
+        //: A settings value out of range, when the game starts. %1 is the number stored, %2 the value's name.
+        Problems << QCoreApplication::translate("Settings", "Unsupported window side %1 for '%2'; the window opens at its chosen size")
+                        .arg(side)
+                        .arg(name);
+        return std::nullopt;
+    }
+    return side;
+}
+
+} // namespace
+
+TWindowPlaceLoad ReadWindowPlace(const TStoredValues& Stored)
+{
+    TWindowPlaceLoad load;
+    const std::optional<int> w = ReadSide(Stored, WindowWidthSetting, LeastClientSize.width(), GreatestClientSize.width(), load.Problems);
+    const std::optional<int> h = ReadSide(Stored, WindowHeightSetting, LeastClientSize.height(), GreatestClientSize.height(), load.Problems);
+    if (w && h)
+        load.Client = QSize(*w, *h);
+    if (const std::optional<int> maximized = ReadSide(Stored, WindowMaximizedSetting, 0, 1, load.Problems))
+        load.Maximized = *maximized == 1;
+    return load;
+}
+
+QVariant WindowWidthValue(QSize Client) { return Client.isValid() ? QVariant(Client.width()) : QVariant(); }
+QVariant WindowHeightValue(QSize Client) { return Client.isValid() ? QVariant(Client.height()) : QVariant(); }
+// Only a maximised window is stored as such: a settings file from before
+// the window could be resized stays as it was.
+QVariant WindowMaximizedValue(bool Maximized) { return Maximized ? QVariant(1) : QVariant(); }
+
+QSize StartingClientSize(QSize Kept, int StoredPercent, QSize Available, QMargins Frame)
+{
+    if (Kept.isValid() && Kept.width() + Frame.left() + Frame.right() <= Available.width()
+        && Kept.height() + Frame.top() + Frame.bottom() <= Available.height())
+        return Kept;
+    return PresetClientSize(FittingWindowSize(StoredPercent, Available, Frame));
 }
 
 std::array<bool, WindowSizeCount> WindowSizesThatFit(QSize Available, QMargins Frame, int Applied)

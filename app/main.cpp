@@ -7,7 +7,6 @@
 #include "app/QuitSignals.h"
 #include "app/RecordsCommand.h"
 #include "app/RecordsFile.h"
-#include "app/Restart.h"
 #include "app/ScaleFactors.h"
 #include "app/SettingsPath.h"
 #include "app/SettingsStore.h"
@@ -16,7 +15,6 @@
 #include "game/Fonts.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -41,24 +39,6 @@ void TakeScreenshot(TMainForm& Form, const QString& File)
         std::fprintf(stderr, "Quintor: %s\n",
                      qPrintable(QCoreApplication::translate("CommandLine", "cannot write the screenshot \"%1\"").arg(File)));
     QCoreApplication::exit(saved ? 0 : 1);
-}
-
-// The window size to start at, for a stored size larger than the usual one:
-// a look at the screen first, through an application object of its own
-// that is gone again before the real one is made with the chosen scale.
-int WindowSizeForScreen(int Stored, int argc, char* argv[])
-{
-    if (Stored <= 100)
-        return Stored;
-    // The application object takes Qt's own options off the command line;
-    // the real one must still see them.
-    std::vector<char*> arguments(argv, argv + argc);
-    int count = argc;
-    const QGuiApplication probe(count, arguments.data());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return Stored;
-    return FittingWindowSize(Stored, screen->availableGeometry().size(), UsualWindowFrame);
 }
 
 // An answer given before the game's window exists (to the command line, to
@@ -147,20 +127,6 @@ int main(int argc, char* argv[])
     }
 
     DropUnusableScaleFactors(arguments);
-    // The chosen window size scales the whole application, which Qt allows
-    // only before the application object exists. The desktop's own factor is
-    // kept for a restart at another size.
-    std::optional<QByteArray> desktopScale;
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        desktopScale = qgetenv("QT_SCALE_FACTOR");
-    // Read before the window's own reading of the settings, which needs the
-    // application object; a file that is no settings file gives the usual
-    // size, as it gives every other value its first-run one.
-    const int storedPercent = ReadWindowSize(ReadStoredValues(UserSettingsPath())).Percent;
-    const int windowPercent =
-        command.Screenshot.isEmpty() ? WindowSizeForScreen(storedPercent, argc, argv) : storedPercent;
-    ApplyWindowSize(windowPercent);
-
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintor"));
     QApplication::setOrganizationName(QStringLiteral("Ivel"));
@@ -171,23 +137,12 @@ int main(int argc, char* argv[])
     // advice and the review use them once they are there.
     StartSolverTables();
     TMainForm form;
-    form.AppliedWindowPercent = windowPercent;
     if (command.OptionsScreen)
         form.FirstScreen = msOptions;
-    // A screenshot run takes no clicks, never starts again, and leaves the
-    // settings as they were.
-    form.RestartAvailable = command.Screenshot.isEmpty();
+    // A screenshot run takes no clicks and leaves the settings as they were.
     form.WritesSettings = command.Screenshot.isEmpty();
     if (command.Screenshot.isEmpty())
         form.GameSavePath = UserSavedGamePath();
-    // The game that replaces this one at a new window size is started while
-    // this window is still open, so that a failure can be said in it.
-    form.StartAgain = [&arguments, &desktopScale](QString* Problem) {
-        const TRestart restart{QCoreApplication::applicationFilePath(), RestartArguments(arguments.mid(1)),
-                               QDir::currentPath(),
-                               RestartEnvironment(QProcessEnvironment::systemEnvironment(), desktopScale)};
-        return StartRestart(restart, Problem);
-    };
     if (!command.DataDir.isEmpty())
         form.UseDataFolder(command.DataDir);
     if (!command.Screenshot.isEmpty()) {

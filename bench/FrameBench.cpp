@@ -1,3 +1,4 @@
+#include "app/SceneRecompose.h"
 #include "app/Themes.h"
 #include "dice/Dice.h"
 #include "dice/DiceThrow.h"
@@ -8,9 +9,12 @@
 #include "scene/FrameTick.h"
 #include "scene/MenuScreens.h"
 #include "scene/MouseInput.h"
+#include "scene/SceneFit.h"
+#include "scene/ScenePresent.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -210,6 +214,14 @@ void BM_MenuFrame(benchmark::State& Bench)
 // device pixels, four times the pixels of 100.
 double RatioOf(const benchmark::State& Bench) { return Bench.range(0) / 100.0; }
 
+// Every size option, and the densities between them that a window of
+// another size or a screen scaled by a quarter draws at.
+void DenseScreens(benchmark::internal::Benchmark* Cases)
+{
+    for (int percent : {100, 125, 150, 175, 200})
+        Cases->Arg(percent);
+}
+
 void CountDevicePixels(benchmark::State& Bench)
 {
     const double ratio = RatioOf(Bench);
@@ -240,18 +252,94 @@ void BM_PlayFrameTurningCameraAtRatio(benchmark::State& Bench)
     CountDevicePixels(Bench);
 }
 
+// The main menu over a plain background, at Ratio.
+void StartMenuAt(TGameState& State, double Ratio)
+{
+    State.Frame.ClientW = 800;
+    State.Frame.ClientH = 600;
+    InitStartUpValues(State);
+    State.Frame.PixelRatio = Ratio;
+    State.Theme.MenuBackground = NewFramePicture(800, 600, Ratio);
+    State.Theme.MenuBackground.fill(Qt::gray);
+}
+
 void BM_MenuFrameAtRatio(benchmark::State& Bench)
 {
     TGameState state;
-    state.Frame.ClientW = 800;
-    state.Frame.ClientH = 600;
-    InitStartUpValues(state);
-    state.Frame.PixelRatio = RatioOf(Bench);
-    state.Theme.MenuBackground = NewFramePicture(800, 600, state.Frame.PixelRatio);
-    state.Theme.MenuBackground.fill(Qt::gray);
+    StartMenuAt(state, RatioOf(Bench));
     for (auto _ : Bench) {
         state.Caches.ShownFrame.reset();   // as when the screen is shown anew
         state.Caches.MenuFrameCache.reset();
+        ComposeMenuFrame(state);
+        benchmark::DoNotOptimize(state.Frame.BackBuffer.constBits());
+    }
+    CountDevicePixels(Bench);
+}
+
+// A window whose edge is dragged, at up to 1920 x 1440 device pixels (a
+// scene ratio of 2.4). Each step of the drag repaints the window with the
+// frame it has, stretched over the scene's new place: the step's whole cost
+// in the window, as its controls only move. The two sizes alternate so that
+// every step is a new one.
+void BM_WindowResizeStep(benchmark::State& Bench)
+{
+    TFrameScene scene(true, 2.4);
+    if (!scene.Ready) {
+        Bench.SkipWithError("theme pictures missing from Data/");
+        return;
+    }
+    GameTimerTimer(scene.State);
+    const QSize sizes[] = {{1920, 1440}, {1904, 1421}};
+    QImage window(1920, 1440, QImage::Format_RGB32);
+    int step = 0;
+    for (auto _ : Bench) {
+        const QSize size = sizes[step++ % 2];
+        const TSceneFit fit = FitScene(size, 1.0, 800, 600);
+        QPainter painter(&window);
+        PresentSceneArea(painter, scene.State.Frame.BackBuffer, fit, QRect(QPoint(0, 0), size), Qt::darkGreen);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+    Bench.counters["device_pixels"] = 1920.0 * 1440.0;
+}
+
+// Once the drag pauses the window composes its pictures again at the new
+// ratio and draws the frame from them: the theme read at 2x and tiled, the
+// menu background, the tray frame. The two ratios alternate so that every
+// pause is at a new size.
+void BM_WindowResizeRecompose(benchmark::State& Bench)
+{
+    TFrameScene scene(true, 2.4);
+    if (!scene.Ready) {
+        Bench.SkipWithError("theme pictures missing from Data/");
+        return;
+    }
+    const double ratios[] = {2.4, 1904 / 800.0};
+    int step = 0;
+    for (auto _ : Bench) {
+        const QStringList errors = RecomposePictures(scene.State, ratios[step++ % 2]);
+        if (!errors.isEmpty()) {
+            Bench.SkipWithError(qPrintable(errors.join('\n')));
+            return;
+        }
+        scene.RestoreDice();
+        GameTimerTimer(scene.State);
+        benchmark::DoNotOptimize(scene.State.Frame.BackBuffer.constBits());
+    }
+    Bench.counters["device_pixels"] = 1920.0 * 1440.0;
+}
+
+// The mouse moved from one item of the main menu to another: the kept frame
+// of the screen comes back and the newly lit item is drawn over it.
+void BM_MenuLitItemAtRatio(benchmark::State& Bench)
+{
+    TGameState state;
+    StartMenuAt(state, RatioOf(Bench));
+    ComposeMenuFrame(state);
+    bool first = true;
+    for (auto _ : Bench) {
+        state.Input.KeyMenuItem = first ? miStartGame : miOptions;
+        first = !first;
         ComposeMenuFrame(state);
         benchmark::DoNotOptimize(state.Frame.BackBuffer.constBits());
     }
@@ -266,10 +354,13 @@ BENCHMARK(BM_PlayFrameTurningCamera)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayTickCameraDragged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayTickNothingToDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainFrameCopyAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayFrameClassicAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayFrameTurningCameraAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MenuFrameAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainFrameCopyAtRatio)->Apply(DenseScreens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameClassicAtRatio)->Apply(DenseScreens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameTurningCameraAtRatio)->Apply(DenseScreens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrameAtRatio)->Apply(DenseScreens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuLitItemAtRatio)->Apply(DenseScreens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowResizeStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowResizeRecompose)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -109,8 +109,7 @@ void TImageButton::Recompose()
     // high-density screen the face is composed at the screen's pixels, so
     // that a picture made for it shows pixel for pixel.
     const qreal ratio = devicePixelRatioF();
-    QImage work = ratio == 1.0 ? QImage(size(), QImage::Format_RGB32)
-                               : QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    QImage work((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
     work.setDevicePixelRatio(ratio);
     if (!work.isNull()) {
         work.fill(clear);
@@ -143,9 +142,8 @@ void TImageButton::UpdateShape(const QImage& Work)
     if (!Work.isNull()) {
         // The shape is in the widget's own pixels: a face composed at a
         // higher density is sampled at one pixel per widget pixel.
-        const QImage logical = Work.devicePixelRatio() == 1.0
-                                   ? Work
-                                   : Work.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        // (A face already at the widget's size comes back as it is.)
+        const QImage logical = Work.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         // One pass over the pixels: the mask paints the transparent colour
         // white and every other pixel black, and a bitmap region holds the
         // black pixels.

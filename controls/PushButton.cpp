@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace {
 
@@ -61,6 +62,14 @@ void TPushButton::SetUnavailable(bool Value)
     update();
 }
 
+void TPushButton::SetSceneScale(double Value)
+{
+    if (Value <= 0 || Value == FSceneScale)
+        return;
+    FSceneScale = Value;
+    update();
+}
+
 TPushButton::TState TPushButton::State() const
 {
     // Unavailable looks disabled whether pressed or under the mouse.
@@ -102,9 +111,13 @@ void TPushButton::leaveEvent(QEvent* Event)
 void TPushButton::paintEvent(QPaintEvent*)
 {
     const TPushButtonColors& colors = StateColors();
-    const int w = width();
-    const int h = height();
+    // Drawn in the pixels of the button's design, the painter scaled to the
+    // window's: the button's size in those pixels is its own divided back.
+    const int w = int(std::lround(width() / FSceneScale));
+    const int h = int(std::lround(height() / FSceneScale));
     QPainter painter(this);
+    if (FSceneScale != 1.0)
+        painter.scale(width() / double(w), height() / double(h));
 
     // Pixel centres lie on half coordinates: a one-pixel outline at 0.5 covers
     // exactly the outermost ring of pixels.
@@ -140,7 +153,7 @@ void TPushButton::paintEvent(QPaintEvent*)
     }
 
     // A pressed caption sinks by a pixel, like the face it sits on.
-    QRect captionRect = rect();
+    QRect captionRect(0, 0, w, h);
     if (State() == bsDown)
         captionRect.translate(1, 1);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -48,6 +48,12 @@ public:
     bool Unavailable() const { return FUnavailable; }
     void SetUnavailable(bool Value);
 
+    // Window pixels per pixel of the button's design: a window that shows
+    // its scene larger draws the button's bevel, border and caption larger
+    // with it, at the screen's own pixels.
+    double SceneScale() const { return FSceneScale; }
+    void SetSceneScale(double Value);
+
     // The state whose colours the next paint uses.
     TState State() const;
     const TPushButtonColors& StateColors() const;
@@ -60,5 +66,6 @@ protected:
 private:
     TButtonScheme FScheme = csNeoSun;
     bool FUnavailable = false;
+    double FSceneScale = 1.0;
     bool FMouseOver = false;   // hot tracking: the over colours while the mouse is on the button
 };

@@ -80,12 +80,8 @@ void TDice::Draw(const TSceneView& View, const std::array<QImage, 7>& Faces, TSh
             continue;
         const QImage& shaded =
             Shades.Shaded(picture, ShadeMultipliers(face.Shade, View.Light.LightColor, View.Light.AmbientColor));
-        // At one device pixel to a client pixel the corners are the game's
-        // own pixels; a denser frame places them finer.
-        if (View.PixelRatio == 1.0)
-            DrawTexturedQuad(Canvas, shaded, face.Polygon, false);
-        else
-            DrawTexturedQuad(Canvas, shaded, face.Drawn, false);
+        // The corners on the frame's own device pixels.
+        DrawTexturedQuad(Canvas, shaded, face.Drawn, false);
     }
 }
 
@@ -140,14 +136,10 @@ std::optional<QRegion> TDice::ShadowRegion(const TSceneView& View, double Ratio)
     for (int k = 1; k <= 8; ++k) {
         const TVector3 corner = VectorAdd(Position, VectorScale(Corners[k], DieHalfSize));
         const TVector3 onFloor = ShadowPoint(View.Light, corner);
-        if (Ratio == 1.0) {
-            s[k] = ProjectPoint(View.Camera, onFloor.X, FloorLevel, onFloor.Z);
-        } else {
-            // The point's own device pixel: ProjectPointAt gives whole
-            // multiples of 1 / Ratio.
-            const QPointF at = ProjectPointAt(View.Camera, onFloor.X, FloorLevel, onFloor.Z, Ratio);
-            s[k] = QPoint(RoundHalfEven(at.x() * Ratio), RoundHalfEven(at.y() * Ratio));
-        }
+        // The point's own device pixel: ProjectPointAt gives whole
+        // multiples of 1 / Ratio.
+        const QPointF at = ProjectPointAt(View.Camera, onFloor.X, FloorLevel, onFloor.Z, Ratio);
+        s[k] = QPoint(RoundHalfEven(at.x() * Ratio), RoundHalfEven(at.y() * Ratio));
     }
     // The shadow of every face, whichever way it is turned.
     std::vector<std::array<QPoint, 5>> faces;
@@ -182,7 +174,7 @@ std::optional<TShadowFill> ShadowFill(const TSceneView& View, TColor FloorColor,
 QRect TShadowFill::Bounds() const
 {
     const QRect device = Region.boundingRect();
-    if (Ratio == 1.0 || device.isEmpty())
+    if (device.isEmpty())
         return device;
     const int left = int(std::floor(device.left() / Ratio));
     const int top = int(std::floor(device.top() / Ratio));
@@ -193,11 +185,6 @@ QRect TShadowFill::Bounds() const
 
 void PaintShadow(QPainter& Canvas, const TShadowFill& Shadow)
 {
-    if (Shadow.Ratio == 1.0) {
-        for (const QRect& band : Shadow.Region)
-            Canvas.fillRect(band, Shadow.Colour);
-        return;
-    }
     // The bands are device pixels of the frame; the painter works in client
     // pixels, so they are handed over at 1 / Ratio.
     Canvas.save();

@@ -2,6 +2,7 @@
 
 #include "game/GameConstants.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,9 +19,14 @@ struct TOptions {
     bool MusicOn = false;
     bool DrawShadows = false;
     // The window size chosen, one of WindowSizePercents; the window takes it
-    // when the game next starts. Offered: which of the sizes fit the screen.
+    // at once. Offered: which of the sizes fit the screen.
     int WindowSizePercent = 100;
     std::array<bool, WindowSizeCount> WindowSizeOffered{};
+    // The client the window was resized to, in window pixels (its size
+    // before it was maximised, while it is), and whether it is maximised;
+    // invalid while it keeps the chosen size's client.
+    QSize WindowClient;
+    bool WindowMaximized = false;
     // The language chosen: empty for the desktop's own, "en" for English
     // (the texts as written), else the code of a translation ("de", "pt_BR").
     // Offered: the translations the program has and its font can show.

@@ -21,8 +21,6 @@ inline QImage NewFramePicture(int Width, int Height, double Ratio)
 // The device pixels that cover a logical rectangle of a picture at Ratio.
 inline QRect DeviceRect(const QRect& Logical, double Ratio)
 {
-    if (Ratio == 1.0)
-        return Logical;
     const int left = int(std::floor(Logical.left() * Ratio));
     const int top = int(std::floor(Logical.top() * Ratio));
     const int right = int(std::ceil((Logical.right() + 1) * Ratio));
@@ -37,23 +35,18 @@ inline QRect DeviceRect(const QRect& Logical, double Ratio)
 // to the area alone: then Qt's raster engine copies lines. Through the
 // painter's scale, or within a window's paint region of many rectangles, it
 // runs its general spans instead, handing every large area to a pool of
-// threads (dozens of wake-ups a frame). Above ratio 1 it draws a view of the
-// frame's pixels that carries no ratio, and undoes the painter's scale.
+// threads (dozens of wake-ups a frame). It draws a view of the frame's pixels
+// that carries no ratio, and undoes the painter's scale.
 inline void PresentFrameArea(QPainter& Painter, const QImage& Frame, const QRect& Area)
 {
     const double ratio = Frame.devicePixelRatio();
     const QRect source = DeviceRect(Area, ratio);
     Painter.save();
-    if (ratio != 1.0)
-        Painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio), true);
+    Painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio), true);
     if (Painter.combinedTransform().type() == QTransform::TxNone) {
         Painter.setClipRect(source);
-        if (ratio == 1.0) {
-            Painter.drawImage(source.topLeft(), Frame, source);
-        } else {
-            const QImage pixels(Frame.constBits(), Frame.width(), Frame.height(), Frame.bytesPerLine(), Frame.format());
-            Painter.drawImage(source.topLeft(), pixels, source);
-        }
+        const QImage pixels(Frame.constBits(), Frame.width(), Frame.height(), Frame.bytesPerLine(), Frame.format());
+        Painter.drawImage(source.topLeft(), pixels, source);
         Painter.restore();
         return;
     }

@@ -1,11 +1,13 @@
 #include "scene/FrameArea.h"
 
 #include "scene/BackBuffer.h"
+#include "scene/DevicePixels.h"
 
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 QRegion AreaWithWholePictures(QRegion Area, const std::vector<QRegion>& MappedPictures)
 {
@@ -63,8 +65,44 @@ void TComposeArea::CopyBackground(QImage& Frame, const QImage& Background, const
         CopyIntoBackBuffer(Frame, Background);
 }
 
+namespace {
+
+// The device pixel a logical point of a frame at Ratio lies on, if it lies
+// on one.
+std::optional<QPoint> OnDevicePixel(const QPointF& Logical, double Ratio)
+{
+    const QPointF device = Logical * Ratio;
+    const QPoint pixel(int(std::lround(device.x())), int(std::lround(device.y())));
+    if (std::abs(device.x() - pixel.x()) > 1e-6 || std::abs(device.y() - pixel.y()) > 1e-6)
+        return std::nullopt;
+    return pixel;
+}
+
+} // namespace
+
+bool TComposeArea::LayPicture(QPainter& Canvas, const QPointF& Origin, const QImage& Picture) const
+{
+    QImage* frame = PlainFrameOf(Canvas);
+    const double ratio = Picture.devicePixelRatio();
+    if (!frame || frame->devicePixelRatio() != ratio)
+        return false;
+    const std::optional<QPoint> at = OnDevicePixel(Origin, ratio);
+    if (!at)
+        return false;
+    if (!InPart)
+        return LayDevicePixels(*frame, *at, Picture, frame->rect());
+    // Formats are checked before anything is drawn: the first part lays
+    // its pixels or refuses them all.
+    bool laid = true;
+    for (const QRect& part : Area)
+        laid = laid && LayDevicePixels(*frame, *at, Picture, DeviceRect(part, ratio));
+    return laid;
+}
+
 void TComposeArea::DrawPicture(QPainter& Canvas, const QPointF& Origin, const QImage& Picture) const
 {
+    if (LayPicture(Canvas, Origin, Picture))
+        return;
     if (!InPart) {
         Canvas.drawImage(Origin, Picture);
         return;
@@ -85,6 +123,6 @@ void TComposeArea::PaintShadowWithin(QPainter& Canvas, const TShadowFill& Shadow
         return;
     }
     // The part in device pixels: exact, as the ratio is a whole number.
-    const QRegion area = Shadow.Ratio == 1.0 ? Area : QTransform::fromScale(Shadow.Ratio, Shadow.Ratio).map(Area);
+    const QRegion area = QTransform::fromScale(Shadow.Ratio, Shadow.Ratio).map(Area);
     PaintShadow(Canvas, TShadowFill{Shadow.Region.intersected(area), Shadow.Colour, Shadow.Ratio});
 }

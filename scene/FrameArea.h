@@ -91,6 +91,11 @@ public:
     }
 
 private:
+    // A picture at the frame's ratio with its corner on a device pixel, laid
+    // on the frame's pixels one for one; false, with nothing drawn, when the
+    // painter or the picture does not allow it.
+    bool LayPicture(QPainter& Canvas, const QPointF& Origin, const QImage& Picture) const;
+
     bool InPart = false;
     QRegion Area;
 };

@@ -11,6 +11,7 @@
 #include "rules/Refusal.h"
 #include "scene/AdviceMarks.h"
 #include "scene/BackBuffer.h"
+#include "scene/DevicePixels.h"
 #include "scene/DieNumbers.h"
 #include "scene/FrameArea.h"
 #include "scene/FramePace.h"
@@ -238,14 +239,15 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
         if (Frame.Shadows[i] && Area.Meets(Frame.ShadowRects[i]))
             Area.PaintShadowWithin(canvas, *Frame.Shadows[i]);
 
+    const QImage& wall = WallPictureAt(Theme.WallBitmap, view.PixelRatio);
     std::optional<TWallTextures> textures;
     if (!Parts.WallLayers && trayMet)
-        textures = ShadedWallTextures(view, Theme.WallBitmap, Shades);   // once for both pairs
+        textures = ShadedWallTextures(view, wall, Shades);   // once for both pairs
     if (trayMet)
-        DrawWallPair(view, Theme.WallBitmap, canvas, Parts.WallLayers, textures, TWallPair::Far, Area);
+        DrawWallPair(view, wall, canvas, Parts.WallLayers, textures, TWallPair::Far, Area);
     DrawDice(Frame, Theme, Shades, canvas, false, Area);
     if (trayMet)
-        DrawWallPair(view, Theme.WallBitmap, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
+        DrawWallPair(view, wall, canvas, Parts.WallLayers, textures, TWallPair::Near, Area);
     // Held dice stand on the rim, in front of whichever walls are near.
     DrawDice(Frame, Theme, Shades, canvas, true, Area);
     Area.Clipped(canvas, [&] { DrawAdviceRings(Frame.Advice, Frame.DieLooks, view, Theme.HoverScoreColor, canvas); });
@@ -253,10 +255,11 @@ void ComposeTrayFrame(const TShownFrame::TTrayFrame& Frame, const TFrameParts& P
     if (Area.Meets(Frame.SheetRect)) {
         const QPoint sheetAt(Frame.Sheet.ScoreX, Frame.Sheet.ScoreY);
         if (Parts.SheetReduced) {
-            // Reduced smoothly: a mapped picture, drawn whole.
-            canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-            canvas.drawImage(sheetAt, Theme.ScoreSheetBitmap);
-            canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            // Reduced once to the frame's pixels and laid on the device
+            // pixel nearest the sheet's corner.
+            const double ratio = Frame.Scene.PixelRatio;
+            const QPointF at(RoundHalfEven(sheetAt.x() * ratio) / ratio, RoundHalfEven(sheetAt.y() * ratio) / ratio);
+            Area.DrawPicture(canvas, at, ReducedToRatio(Theme.ScoreSheetBitmap, ratio));
         } else {
             Area.DrawPicture(canvas, sheetAt, Theme.ScoreSheetBitmap);
         }

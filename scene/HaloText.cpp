@@ -1,6 +1,7 @@
 #include "scene/HaloText.h"
 
 #include "scene/BackBuffer.h"
+#include "scene/DevicePixels.h"
 #include "scene/TextOut.h"
 
 #include <QImage>
@@ -73,6 +74,7 @@ struct TRing {
     int X = 0, Y = 0;
     QString Text;
     QPointF At;
+    QPoint DeviceAt;   // At in the device pixels of the ratio
     QImage Picture;
 };
 
@@ -103,7 +105,7 @@ const TRing& RingFor(const QPainter& Canvas, double Ratio, int X, int Y, const Q
     const int margin = 2 + TextHaloReach;
     const QRect ink = metrics.boundingRect(Text).translated(X, Y + metrics.ascent()).adjusted(-margin, -margin, margin, margin);
     const QRect area = DeviceRect(ink, Ratio);
-    TRing made{fontKey, Halo, Ratio, X, Y, Text, QPointF(area.left() / Ratio, area.top() / Ratio),
+    TRing made{fontKey, Halo, Ratio, X, Y, Text, QPointF(area.left() / Ratio, area.top() / Ratio), area.topLeft(),
                RingAround(GlyphCoverage(Canvas, area, Ratio, X, Y, Text), Halo)};
     if (RecentRings.size() == KeptRings)
         RecentRings.pop_back();
@@ -118,6 +120,11 @@ void HaloTextOut(QPainter& Canvas, int X, int Y, const QString& Text, QRgb Halo)
     if (Text.isEmpty())
         return;
     const TRing& ring = RingFor(Canvas, Canvas.device()->devicePixelRatio(), X, Y, Text, Halo);
-    Canvas.drawImage(ring.At, ring.Picture);
+    // The ring is made on the frame's device pixels: laid on them one for
+    // one where nothing stands between, as a painter at a ratio such as 1.5
+    // would step through it texel by texel.
+    QImage* frame = PlainFrameOf(Canvas);
+    if (!frame || !LayDevicePixels(*frame, ring.DeviceAt, ring.Picture, frame->rect()))
+        Canvas.drawImage(ring.At, ring.Picture);
     TextOut(Canvas, X, Y, Text);
 }

@@ -5,9 +5,11 @@
 #include "scene/ControlLayout.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -148,16 +150,16 @@ TRect MenuTextRect(QSize Client, const QFontMetrics& Metrics, const QString& Tex
     return TRect{x, y, x + width, y + height};
 }
 
-TMainMenuLayout MainMenuLayout(const TWindowFrame& Frame, const std::vector<QString>& Texts)
+namespace {
+
+// The largest size at which Texts, a step of their letters' height and the
+// usual gap apart, fit in the band six items keep: from the first item's
+// letters down to bandBottom, 20 pixels above the bottom edge, as "Back"
+// keeps.
+TMainMenuLayout FittedMainMenu(int bandBottom, const std::vector<QString>& Texts)
 {
-    constexpr int UsualItems = 6;
     constexpr TMainMenuLayout UsualLayout{};
-    if (int(Texts.size()) <= UsualItems)
-        return UsualLayout;
-    // The band six items keep: from the first item's letters to
-    // 20 pixels above the bottom edge, as "Back" keeps.
     constexpr int BandTop = 185;
-    const int bandBottom = Frame.ClientH - 20;
     constexpr int LetterGap = 7;   // between one item's lowest letter and the next one's highest
     for (int points = UsualLayout.Points; points > MenuCaptionPoints; --points) {
         const QFontMetrics metrics(GameFont(points));
@@ -175,6 +177,31 @@ TMainMenuLayout MainMenuLayout(const TWindowFrame& Frame, const std::vector<QStr
         return {points, firstInkTop + 2 - (metrics.ascent() + ink.top()), step};
     }
     return {MenuCaptionPoints, BandTop, PointsToPixels(MenuCaptionPoints) + LetterGap};
+}
+
+} // namespace
+
+TMainMenuLayout MainMenuLayout(const TWindowFrame& Frame, const std::vector<QString>& Texts)
+{
+    constexpr int UsualItems = 6;
+    if (int(Texts.size()) <= UsualItems)
+        return TMainMenuLayout{};
+    // Measuring every text at every size down to the one that fits costs
+    // more than the rest of a menu frame, and every frame of the menu asks
+    // again: the last answer is kept, for the texts, the window's height
+    // and the font they are measured in.
+    struct TFitted {
+        int BandBottom = 0;
+        std::vector<QString> Texts;
+        QString Family;
+        TMainMenuLayout Layout;
+    };
+    thread_local std::optional<TFitted> last;
+    const int bandBottom = Frame.ClientH - 20;
+    const QString family = QFontInfo(GameFont(MenuItemPoints)).family();
+    if (!last || last->BandBottom != bandBottom || last->Texts != Texts || last->Family != family)
+        last = TFitted{bandBottom, Texts, family, FittedMainMenu(bandBottom, Texts)};
+    return last->Layout;
 }
 
 bool WindowSizeRowShown(const TOptions& Options)

@@ -7,6 +7,7 @@
 #include "scene/ControlLayout.h"
 #include "scene/RecordsScreen.h"
 #include "scene/ShownFrame.h"
+#include "scene/TextCopies.h"
 #include "scene/TextOut.h"
 
 #include <QCoreApplication>
@@ -17,12 +18,10 @@ namespace {
 // Light up-left, dark down-right, the face on top: an embossed look.
 void DrawEmbossedText(QPainter& Canvas, const QString& Text, int X, int Y, int Offset)
 {
-    Canvas.setPen(EmbossLight);
-    TextOut(Canvas, X - Offset, Y - Offset, Text);
-    Canvas.setPen(EmbossDark);
-    TextOut(Canvas, X + Offset, Y + Offset, Text);
-    Canvas.setPen(EmbossFace);
-    TextOut(Canvas, X, Y, Text);
+    WriteTextCopies(Canvas, Text,
+                    {{QPoint(X - Offset, Y - Offset), EmbossLight},
+                     {QPoint(X + Offset, Y + Offset), EmbossDark},
+                     {QPoint(X, Y), EmbossFace}});
 }
 
 // An item where the layout puts it, as large as the layout measured it.
@@ -56,8 +55,7 @@ void DrawLitItem(const TMenuLook& Look, QImage& BackBuffer)
     const TMenuItemPlace& place = Look.Layout.Items[item];
     QPainter canvas(&BackBuffer);
     canvas.setFont(GameFont(place.Points));
-    canvas.setPen(EmbossLight);
-    TextOut(canvas, place.Rect.Left, place.Rect.Top, place.Text);
+    WriteTextCopies(canvas, place.Text, {{QPoint(place.Rect.Left, place.Rect.Top), EmbossLight}});
 }
 
 void DrawSetupCaptions(int Screen, const std::array<bool, MaxPlayers + 1>& ExpertShown, QPainter& Canvas)

@@ -25,9 +25,8 @@ QRect Edges(int Left, int Top, int Right, int Bottom) { return QRect(Left, Top, 
 void CopyPiece(QPainter& Canvas, const QImage& Sheet, QRect From, QRect To)
 {
     const double ratio = Sheet.devicePixelRatio();
-    if (ratio != 1.0)
-        From = QRect(qRound(From.left() * ratio), qRound(From.top() * ratio), qRound(From.width() * ratio),
-                     qRound(From.height() * ratio));
+    From = QRect(qRound(From.left() * ratio), qRound(From.top() * ratio), qRound(From.width() * ratio),
+                 qRound(From.height() * ratio));
     Canvas.drawImage(To, Sheet, From);
 }
 

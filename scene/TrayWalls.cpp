@@ -1,5 +1,7 @@
 #include "scene/TrayWalls.h"
 
+#include "scene/DevicePixels.h"
+
 #include "game/DrawnReach.h"
 #include "game/Angles.h"
 #include "game/TrayGeometry.h"
@@ -188,6 +190,17 @@ void DrawWallQuads(QPainter& Canvas, const QImage& FaceTexture, const QImage& Ri
 
 } // namespace
 
+const QImage& WallPictureAt(const QImage& WallBitmap, double Ratio)
+{
+    // Up to 1.5 pixels to a device pixel each way (a 2x picture in a frame
+    // of 1.34 and up, the 150 % size among them) the picture read for the
+    // frame is mapped as it is, and the walls keep the pixels they had.
+    constexpr double MostPixelsToADevicePixel = 1.5;
+    if (WallBitmap.isNull() || WallBitmap.devicePixelRatio() <= MostPixelsToADevicePixel * Ratio)
+        return WallBitmap;
+    return ReducedToRatio(WallBitmap, Ratio);
+}
+
 TWallTextures ShadedWallTextures(const TSceneView& View, const QImage& WallBitmap, TShadedPictureCache& Shades)
 {
     // The azimuth taken into (0, pi] when above pi: one remainder rather than
@@ -222,18 +235,11 @@ void DrawTrayFloor(const TSceneView& View, TColor FloorColor, QPainter& Canvas)
     const QColor floor = ToQColor(FloorColor);
     Canvas.setPen(floor);
     Canvas.setBrush(floor);
-    if (View.PixelRatio == 1.0) {
-        QPoint corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i] = ProjectPoint(View.Camera, xs[i], f, zs[i]);
-        Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
-    } else {
-        // A denser frame places the corners at its own pixels, as the walls'.
-        QPointF corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i] = ProjectPointAt(View.Camera, xs[i], f, zs[i], View.PixelRatio);
-        Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
-    }
+    // The corners at the frame's own device pixels, as the walls'.
+    QPointF corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = ProjectPointAt(View.Camera, xs[i], f, zs[i], View.PixelRatio);
+    Canvas.drawPolygon(corners, 4, Qt::OddEvenFill);
     Canvas.setBrush(Qt::NoBrush);
 }
 
@@ -244,9 +250,7 @@ std::array<QPointF, 4> FloorCorners(const TSceneView& View)
 {
     std::array<QPointF, 4> corners;
     for (int i = 0; i < 4; ++i)
-        corners[i] = View.PixelRatio == 1.0
-                         ? QPointF(ProjectPoint(View.Camera, FloorXs[i], FloorLevel, FloorZs[i]))
-                         : ProjectPointAt(View.Camera, FloorXs[i], FloorLevel, FloorZs[i], View.PixelRatio) * View.PixelRatio;
+        corners[i] = ProjectPointAt(View.Camera, FloorXs[i], FloorLevel, FloorZs[i], View.PixelRatio) * View.PixelRatio;
     return corners;
 }
 

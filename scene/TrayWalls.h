@@ -41,6 +41,13 @@ struct TWallTextures {
     QImage X;
     QImage Z;
 };
+// The wall picture a frame of Ratio draws its walls from: the theme's own,
+// or, where it has more than 1.5 pixels to each device pixel of the frame
+// (a 2x picture in a 1.25x frame), the theme's reduced once to the frame's
+// pixels. The walls are shaded afresh on every frame of a turning camera,
+// and pixels the frame never shows cost as much to shade as those it does.
+const QImage& WallPictureAt(const QImage& WallBitmap, double Ratio);
+
 // WallBitmap is the theme's wall picture; Shades keeps the shaded copies.
 TWallTextures ShadedWallTextures(const TSceneView& View, const QImage& WallBitmap, TShadedPictureCache& Shades);
 

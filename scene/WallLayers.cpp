@@ -108,11 +108,10 @@ const TWallLayers& TWallLayerCache::Layers(const TTrayScene& Scene, const TTheme
     ++Builds;
     const TSceneView view = SceneViewOf(Scene);
     const double azimuth = Scene.Azimuth;
-    const TWallTextures textures = ShadedWallTextures(view, Theme.WallBitmap, Shades);
-    Cached.Far = DrawPair(view, Theme.WallBitmap, FarZWall(azimuth), textures.Z, FarXWall(azimuth), textures.X,
-                          Cached.FarOrigin);
-    Cached.Near = DrawPair(view, Theme.WallBitmap, NearZWall(azimuth), textures.Z, NearXWall(azimuth), textures.X,
-                           Cached.NearOrigin);
+    const QImage& wall = WallPictureAt(Theme.WallBitmap, view.PixelRatio);
+    const TWallTextures textures = ShadedWallTextures(view, wall, Shades);
+    Cached.Far = DrawPair(view, wall, FarZWall(azimuth), textures.Z, FarXWall(azimuth), textures.X, Cached.FarOrigin);
+    Cached.Near = DrawPair(view, wall, NearZWall(azimuth), textures.Z, NearXWall(azimuth), textures.X, Cached.NearOrigin);
     Cached.Floor = DrawFloorLayer(view, Theme.FloorColor, Cached.FloorOrigin);
     return Cached;
 }

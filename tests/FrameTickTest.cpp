@@ -510,6 +510,35 @@ TEST_F(FrameTickTest, DenseRimsMappedInBandsMatchOneMapping)
     }
 }
 
+// The walls are shaded afresh on every frame of a turning camera: a wall
+// picture with many more pixels than the frame shows is reduced to the
+// frame's pixels once, and kept; one near the frame's density is drawn as
+// read, so that the size options' frames keep their pixels.
+TEST(WallPicture, OneMuchDenserThanTheFrameIsReducedOnceToItsPixels)
+{
+    QImage dense(1024, 128, QImage::Format_RGB32);
+    dense.fill(qRgb(150, 90, 40));
+    dense.setDevicePixelRatio(2.0);
+    QImage plain(512, 64, QImage::Format_RGB32);
+    plain.fill(qRgb(150, 90, 40));
+    struct Case {
+        const QImage* Wall;
+        double Ratio;
+        bool Reduced;
+    };
+    for (const Case c : {Case{&dense, 1.25, true}, Case{&dense, 1.3, true}, Case{&dense, 1.5, false},
+                         Case{&dense, 1.75, false}, Case{&dense, 2.0, false}, Case{&plain, 1.0, false}}) {
+        const QImage& drawn = WallPictureAt(*c.Wall, c.Ratio);
+        EXPECT_EQ(drawn.cacheKey() != c.Wall->cacheKey(), c.Reduced) << c.Ratio;
+        if (!c.Reduced)
+            continue;
+        EXPECT_EQ(drawn.devicePixelRatio(), c.Ratio);
+        EXPECT_EQ(drawn.size(), QSize(int(std::ceil(512 * c.Ratio)), int(std::ceil(64 * c.Ratio))));
+        EXPECT_EQ(drawn.pixel(drawn.width() / 2, drawn.height() / 2), qRgb(150, 90, 40));
+        EXPECT_EQ(WallPictureAt(*c.Wall, c.Ratio).cacheKey(), drawn.cacheKey()) << "reduced once, " << c.Ratio;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <cmath>
 
 // Frames composed for a high-density screen or a larger window: more device
 // pixels, the same logical picture, the same answers to the mouse.
@@ -230,6 +231,42 @@ TEST(HighDensityPictures, TheDenseSheetsAreThePlainOnesButForTheLettering)
         EXPECT_FALSE(dense.copy(QRect(labels.topLeft() * 2, labels.size() * 2))
                      == plain.copy(labels).scaled(labels.size() * 2))
             << name << ": the lettering is drawn anew, not stretched";
+    }
+}
+
+// The first frame of a game at Ratio with the sheet's corner at logical X, 150.
+QImage FirstFrameWithSheetAt(double Ratio, int X)
+{
+    TRecordingHost host;
+    TGameState game;
+    StartAt(game, host, Ratio);
+    TGameSetup setup;
+    setup.HighestPlayerDown = 2;
+    StartGame(game, setup);
+    game.View.ScoreX = X;
+    game.View.ScoreY = 150;
+    host.Now += 10;
+    GameTimerTimer(game);
+    return game.Frame.BackBuffer;
+}
+
+// A sheet with more pixels than the frame is reduced to the frame's pixels:
+// dragged by one client pixel it shows the very same pixels a whole number
+// of device pixels further on, wherever its corner falls between them.
+TEST(HighDensityFrame, ADenseSheetInALessDenseFrameLooksTheSameWhereverItIsDragged)
+{
+    for (double ratio : {1.25, 1.5, 1.75}) {
+        for (int x : {16, 17, 18, 19}) {
+            const QImage here = FirstFrameWithSheetAt(ratio, x);
+            const QImage moved = FirstFrameWithSheetAt(ratio, x + 1);
+            // A band of the category labels, printed on the sheet's picture
+            // with nothing of the game's over them, well inside the sheet.
+            const QRect labels(int((x + 6) * ratio), int(190 * ratio), int(110 * ratio), int(220 * ratio));
+            bool same = false;
+            for (int shift : {int(std::floor(ratio)), int(std::ceil(ratio))})
+                same = same || here.copy(labels) == moved.copy(labels.translated(shift, 0));
+            EXPECT_TRUE(same) << "ratio " << ratio << ", sheet at " << x << " and " << x + 1;
+        }
     }
 }
 

@@ -96,11 +96,14 @@ TEST_F(MainFormTest, WindowTakesTheSizeOfItsScreenCase)
     EXPECT_EQ(framed->size(), QSize(800, 600));
     EXPECT_FALSE(framed->Borderless());
     EXPECT_EQ(framed->windowTitle(), "Quintor");
-    EXPECT_FALSE(framed->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(framed->windowFlags() & Qt::WindowMaximizeButtonHint) << "it can be maximised";
+    EXPECT_LE(framed->minimumSize().width(), 800) << "and resized";
+    EXPECT_GT(framed->maximumSize().width(), 800);
 
     auto small = NewForm(QSize(640, 480));
     EXPECT_EQ(small->size(), QSize(640, 480));
     EXPECT_TRUE(small->Borderless());
+    EXPECT_EQ(small->minimumSize(), small->maximumSize()) << "a window that fills the screen keeps its size";
     EXPECT_DOUBLE_EQ(small->State.Frame.ForcedScale, 0.8);
     small->FormActivate();
     EXPECT_DOUBLE_EQ(small->State.View.Scale, 0.8) << "the forced zoom replaces the stored one";

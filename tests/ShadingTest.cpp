@@ -73,9 +73,11 @@ TEST(Shading, CachedPicturesEqualFreshlyShadedOnes)
 // keeps the picture's pixel ratio.
 TEST(Shading, EveryChannelValueShadesToItsExactShare)
 {
-    QImage picture(256, 1, QImage::Format_RGB32);
-    for (int v = 0; v < 256; ++v)
-        picture.setPixel(v, 0, qRgb(v, 255 - v, (v * 7) % 256));
+    // A width that is no multiple of the pixels shaded together, so that
+    // the last ones are shaded on their own.
+    QImage picture(259, 1, QImage::Format_RGB32);
+    for (int v = 0; v < picture.width(); ++v)
+        picture.setPixel(v, 0, qRgb(v % 256, 255 - v % 256, (v * 7) % 256));
     picture.setDevicePixelRatio(2.0);
     const TShadeMultipliers blends[] = {{0, 0, 0}, {1, 2, 3}, {127, 128, 129}, {254, 255, 200}, {255, 255, 255}, {300, 255, 128}};
     for (const TShadeMultipliers& m : blends) {
@@ -84,7 +86,7 @@ TEST(Shading, EveryChannelValueShadesToItsExactShare)
         TShadedPictureCache cache;
         const QImage& copied = cache.Shaded(picture, m);
         EXPECT_EQ(copied.devicePixelRatio(), 2.0);
-        for (int v = 0; v < 256; ++v) {
+        for (int v = 0; v < picture.width(); ++v) {
             const QRgb p = picture.pixel(v, 0);
             const QRgb expected = qRgb((qRed(p) * m.Red / 255) & 0xff, (qGreen(p) * m.Green / 255) & 0xff,
                                        (qBlue(p) * m.Blue / 255) & 0xff);

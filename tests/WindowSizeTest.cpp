@@ -194,7 +194,6 @@ TEST_F(WindowSizeForm, TheOptionsScreenShowsTheOfferedSizesAndKeepsTheChoice)
 // The options screen of a started window on a screen with room for every size.
 std::unique_ptr<TMainForm> OnOptionsScreen(std::unique_ptr<TMainForm> Form)
 {
-    Form->RestartAvailable = true;
     Form->show();
     Form->FormActivate();
     EXPECT_FALSE(Form->StartUpFailed());
@@ -210,91 +209,45 @@ void PressKey(QWidget* Target, int Key)
     QApplication::sendEvent(Target, &press);
 }
 
-TEST_F(WindowSizeForm, AnotherSizeSavesTheSettingsAndClosesTheWindowForTheRestartAtThatSize)
+TEST_F(WindowSizeForm, AnotherSizeSetsTheWindowToItAtOnceAndKeepsItInTheSettings)
 {
     auto form = OnOptionsScreen(NewForm());
     form->PlayerName[2]->setText("Bob");
+    for (int choice : {2, 1, 0}) {
+        SCOPED_TRACE(WindowSizePercents[choice]);
+        form->WindowSizeBtn[choice]->Click();
+        EXPECT_EQ(form->size(), PresetClientSize(WindowSizePercents[choice]));
+        EXPECT_TRUE(form->isVisible()) << "the window stays open";
+        EXPECT_TRUE(form->ScrTimer.isActive() || form->State.Timers.ScrTimer.Enabled) << "the menu goes on";
+        EXPECT_EQ(form->State.Menu.MenuScreen, msOptions);
+        EXPECT_DOUBLE_EQ(form->SceneFit().Ratio, WindowSizePercents[choice] / 100.0);
+    }
     form->WindowSizeBtn[2]->Click();
-    EXPECT_TRUE(form->RestartRequested());
-    EXPECT_FALSE(form->isVisible()) << "the window closes; the program entry starts the game again";
-    EXPECT_FALSE(form->GameTimer.isActive() || form->ScrTimer.isActive());
+    form->close();
     QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
     EXPECT_EQ(stored.value(WindowSizeSetting).toInt(), 200);
-    EXPECT_EQ(stored.value("Player2").toString(), "Bob") << "every setting is written before the restart";
+    EXPECT_FALSE(stored.contains(WindowWidthSetting)) << "the chosen size's own client needs nothing more";
+    EXPECT_EQ(stored.value("Player2").toString(), "Bob");
     EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
 }
 
-TEST_F(WindowSizeForm, AGameThatCannotStartAgainKeepsTheWindowOpenAndSaysWhy)
+TEST_F(WindowSizeForm, ASizeDraggedToIsKeptAndTheNextWindowOpensAtIt)
 {
     auto form = OnOptionsScreen(NewForm());
-    int starts = 0;
-    form->StartAgain = [&starts](QString* Problem) {
-        ++starts;
-        *Problem = "\"/usr/games/quintor\": No such file or directory";
-        return false;
-    };
-    form->WindowSizeBtn[1]->Click();
-
-    EXPECT_EQ(starts, 1);
-    EXPECT_FALSE(form->RestartRequested());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->ScrTimer.isActive()) << "the menu goes on";
-    ASSERT_EQ(Reports.size(), 1);
-    EXPECT_TRUE(Reports[0].contains("No such file or directory")) << qPrintable(Reports[0]);
-    EXPECT_TRUE(Reports[0].contains("next time")) << qPrintable(Reports[0]);
-    QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
-    EXPECT_EQ(stored.value(WindowSizeSetting).toInt(), 150) << "the choice holds from the next start";
+    form->resize(1001, 700);
     form->close();
-}
-
-TEST_F(WindowSizeForm, TheGameThatReplacesThisOneStartsBeforeTheWindowCloses)
-{
-    auto form = OnOptionsScreen(NewForm());
-    bool openAtStart = false;
-    QString storedAtStart;
-    form->StartAgain = [&](QString*) {
-        openAtStart = form->isVisible();
-        storedAtStart = QSettings(Folder.filePath("Quintor.ini"), QSettings::IniFormat).value(WindowSizeSetting).toString();
-        return true;
-    };
-    form->WindowSizeBtn[2]->Click();
-
-    EXPECT_TRUE(openAtStart);
-    EXPECT_EQ(storedAtStart, "200") << "it reads the new size when it starts";
-    EXPECT_TRUE(form->RestartRequested());
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
-}
-
-TEST_F(WindowSizeForm, TheSizeItRunsAtOrNoWayToRestartLeavesTheWindowOpen)
-{
-    struct Case {
-        const char* What;
-        int Applied;         // the size the application was started at
-        bool Available;      // the program entry can start it again
-        bool InPlay;         // a game runs (the boxes are hidden then)
-        int Choice;
-    };
-    const Case cases[] = {
-        {"the size it runs at", 100, true, false, 0},
-        {"the size it runs at, 150 %", 150, true, false, 1},
-        {"no restart (a screenshot run)", 100, false, false, 1},
-        {"a game in progress", 100, true, true, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.What);
-        auto form = NewForm();
-        form->AppliedWindowPercent = c.Applied;
-        form = OnOptionsScreen(std::move(form));
-        form->RestartAvailable = c.Available;
-        if (c.InPlay)
-            StartGame(form->State, TGameSetup{});
-        form->WindowSizeBtn[c.Choice]->Click();
-        EXPECT_EQ(form->State.Options.WindowSizePercent, WindowSizePercents[c.Choice]);
-        EXPECT_FALSE(form->RestartRequested());
-        EXPECT_TRUE(form->isVisible());
-        form->close();
+    {
+        QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+        EXPECT_EQ(stored.value(WindowWidthSetting).toInt(), 1001);
+        EXPECT_EQ(stored.value(WindowHeightSetting).toInt(), 700);
     }
+    auto next = NewForm();
+    next->show();
+    next->FormActivate();
+    ASSERT_FALSE(next->StartUpFailed());
+    EXPECT_EQ(next->size(), QSize(1001, 700)) << "it fits the 1024 x 768 screen";
+    EXPECT_DOUBLE_EQ(next->State.Frame.PixelRatio, 700 / 600.0) << "composed at the size it opened at";
+    EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
 }
 
 TEST_F(WindowSizeForm, TheKeysWalkTheSizesWithTheFocusAndEnterChoosesOne)
@@ -319,7 +272,7 @@ TEST_F(WindowSizeForm, TheKeysWalkTheSizesWithTheFocusAndEnterChoosesOne)
     PressKey(form->WindowSizeBtn[2], Qt::Key_Return);
     EXPECT_TRUE(form->WindowSizeBtn[2]->Down());
     EXPECT_EQ(form->State.Options.WindowSizePercent, 200);
-    EXPECT_TRUE(form->RestartRequested());
+    EXPECT_EQ(form->size(), PresetClientSize(200));
 }
 
 TEST_F(WindowSizeForm, AStoredSizeTheScreenCannotHoldGoesBackToTheUsualOne)
@@ -344,25 +297,102 @@ TEST_F(WindowSizeForm, AStoredSizeTheScreenCannotHoldGoesBackToTheUsualOne)
     EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
 }
 
-TEST_F(WindowSizeForm, AStoredSizeThatGaveWayShowsTheSizeTheWindowRunsAt)
+TEST_F(WindowSizeForm, AMaximisedWindowOpensMaximisedAndASizeChosenPutsItBackToThatSize)
 {
     {
         QSettings settings(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
-        settings.setValue(WindowSizeSetting, 200);
+        settings.setValue(WindowWidthSetting, 1000);
+        settings.setValue(WindowHeightSetting, 700);
+        settings.setValue(WindowMaximizedSetting, 1);
     }
-    // The program entry found 200 % too large for the screen and started
-    // at 150 %; on the 800 x 800 offscreen screen that is 800 x 600.
-    auto form = NewForm();
-    form->AppliedWindowPercent = 150;
-    form->FormActivate();
-    ASSERT_FALSE(form->StartUpFailed());
-    EXPECT_EQ(form->State.Options.WindowSizePercent, 150);
-    EXPECT_TRUE(form->WindowSizeBtn[1]->Down());
-    EXPECT_FALSE(form->WindowSizeBtn[2]->Down());
-    EXPECT_EQ(form->State.Options.WindowSizeOffered, (std::array<bool, WindowSizeCount>{true, true, false}));
+    auto form = OnOptionsScreen(NewForm());
+    EXPECT_TRUE(form->isMaximized());
+    form->close();
+    {
+        QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+        EXPECT_EQ(stored.value(WindowMaximizedSetting).toInt(), 1) << "kept as it was left";
+        EXPECT_EQ(stored.value(WindowWidthSetting).toInt(), 1000) << "with the size it goes back to";
+    }
+    form = OnOptionsScreen(NewForm());
+    ASSERT_TRUE(form->isMaximized());
+    form->WindowSizeBtn[0]->Click();
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(form->size(), PresetClientSize(100));
     form->close();
     QSettings stored(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
-    EXPECT_EQ(stored.value(WindowSizeSetting).toInt(), 150);
+    EXPECT_FALSE(stored.contains(WindowMaximizedSetting));
+    EXPECT_FALSE(stored.contains(WindowWidthSetting)) << "the chosen size's own client";
+    EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
+}
+
+TEST_F(WindowSizeForm, AKeptSizeTheScreenCannotHoldFallsBackToTheChosenSizeThatFits)
+{
+    // On a 1024 x 768 screen 100 % alone fits, and no client wider or
+    // taller than the screen with a frame round it.
+    static const struct {
+        const char* What;
+        int Percent, Width, Height;
+        QSize Opened;
+    } cases[] = {
+        {"larger than the screen", 100, 3000, 2000, {800, 600}},
+        {"too wide, at 200 %", 200, 1111, 600, {800, 600}},
+        {"too tall by its frame", 100, 900, 740, {800, 600}},
+        {"one that fits", 200, 1000, 700, {1000, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        {
+            QSettings settings(Folder.filePath("Quintor.ini"), QSettings::IniFormat);
+            settings.clear();
+            settings.setValue(WindowSizeSetting, c.Percent);
+            settings.setValue(WindowWidthSetting, c.Width);
+            settings.setValue(WindowHeightSetting, c.Height);
+        }
+        auto form = NewForm();
+        form->show();
+        form->FormActivate();
+        ASSERT_FALSE(form->StartUpFailed());
+        EXPECT_EQ(form->size(), c.Opened);
+        EXPECT_EQ(form->State.Frame.BackBuffer.size(), form->SceneFit().Scene) << "composed at the size it opened at";
+        form->close();
+    }
+    EXPECT_TRUE(Reports.isEmpty()) << qPrintable(Reports.join('\n'));
+}
+
+TEST(WindowPlace, ReadsTheKeptSizeAndRefusesWhatNoWindowCanBe)
+{
+    static const struct {
+        const char* Width;   // nullptr: not stored
+        const char* Height;
+        const char* Maximized;
+        QSize Client;
+        bool Maximizes;
+        int Problems;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, {}, false, 0},
+        {"1111", "777", nullptr, {1111, 777}, false, 0},
+        {"1111", "777", "1", {1111, 777}, true, 0},
+        {nullptr, nullptr, "1", {}, true, 0},
+        {"1111", nullptr, nullptr, {}, false, 0},      // half a size is none
+        {"wide", "777", nullptr, {}, false, 1},
+        {"799", "777", nullptr, {}, false, 1},         // below the least
+        {"1111", "99999", nullptr, {}, false, 1},      // beyond the greatest
+        {"1111", "777", "2", {1111, 777}, false, 1},
+    };
+    for (const auto& c : cases) {
+        TStoredValues stored;
+        if (c.Width)
+            stored.insert(WindowWidthSetting, QString::fromLatin1(c.Width));
+        if (c.Height)
+            stored.insert(WindowHeightSetting, QString::fromLatin1(c.Height));
+        if (c.Maximized)
+            stored.insert(WindowMaximizedSetting, QString::fromLatin1(c.Maximized));
+        const TWindowPlaceLoad load = ReadWindowPlace(stored);
+        const QString what = QStringLiteral("%1 %2 %3").arg(c.Width, c.Height, c.Maximized);
+        EXPECT_EQ(load.Client, c.Client) << qPrintable(what);
+        EXPECT_EQ(load.Maximized, c.Maximizes) << qPrintable(what);
+        EXPECT_EQ(load.Problems.size(), c.Problems) << qPrintable(what);
+    }
 }
 
 TEST_F(WindowSizeForm, AMalformedStoredSizeIsReportedAndTheWindowKeepsItsSize)

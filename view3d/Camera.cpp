@@ -57,8 +57,6 @@ QPoint ProjectPoint(const TCameraView& Camera, double X, double Y, double Z)
 
 QPointF ProjectPointAt(const TCameraView& Camera, double X, double Y, double Z, double Ratio)
 {
-    if (Ratio == 1.0)
-        return ProjectPoint(Camera, X, Y, Z);
     const QPointF p = ProjectExactly(Camera, X, Y, Z);
     return QPointF(RoundHalfEven(p.x() * Ratio) / Ratio, RoundHalfEven(p.y() * Ratio) / Ratio);
 }

@@ -27,7 +27,7 @@ QPointF ProjectExactly(const TCameraView& Camera, double X, double Y, double Z);
 
 // The same point as drawing places it on a frame of Ratio device pixels to
 // each client pixel: on the nearest device pixel (halves to even), in client
-// coordinates. At ratio 1 it is ProjectPoint's pixel. The game's own answers
+// coordinates; at ratio 1 that is ProjectPoint's pixel. The game's own answers
 // (hit tests, bounds, the dice numbers) keep to ProjectPoint.
 QPointF ProjectPointAt(const TCameraView& Camera, double X, double Y, double Z, double Ratio);
 

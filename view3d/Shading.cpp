@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -54,11 +55,44 @@ struct TShadeLine {
             }
             return;
         }
-        for (int x = 0; x < Width; ++x) {
+        int x = ShadeFourAtATime(From, To, Width);
+        for (; x < Width; ++x) {
             const QRgb p = From[x];
             To[x] = 0xff000000u | (Div255(qRed(p) * Red) << 16) | (Div255(qGreen(p) * Green) << 8)
                     | Div255(qBlue(p) * Blue);
         }
+    }
+
+private:
+    // The same sums on four pixels at once, their bytes widened to 16 bits
+    // (v * M stays below 65536): while the camera turns the walls are shaded
+    // anew every frame, and one channel at a time took half the frame.
+    // Returns how many pixels it shaded.
+    int ShadeFourAtATime(const QRgb* From, QRgb* To, int Width) const
+    {
+#if defined(__GNUC__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        using TBytes = std::uint8_t __attribute__((vector_size(16)));
+        using TWords = std::uint16_t __attribute__((vector_size(32)));
+        const auto red = std::uint16_t(Red), green = std::uint16_t(Green), blue = std::uint16_t(Blue);
+        // Memory holds each pixel blue, green, red, alpha.
+        const TWords multipliers = {blue, green, red, 0, blue, green, red, 0, blue, green, red, 0, blue, green, red, 0};
+        const TBytes opaque = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+        int x = 0;
+        for (; x + 4 <= Width; x += 4) {
+            TBytes pixels;
+            std::memcpy(&pixels, From + x, sizeof pixels);
+            const TWords products = __builtin_convertvector(pixels, TWords) * multipliers;
+            const TWords shares = (products + 1 + (products >> 8)) >> 8;
+            const TBytes shaded = __builtin_convertvector(shares, TBytes) | opaque;
+            std::memcpy(To + x, &shaded, sizeof shaded);
+        }
+        return x;
+#else
+        Q_UNUSED(From);
+        Q_UNUSED(To);
+        Q_UNUSED(Width);
+        return 0;
+#endif
     }
 };
 

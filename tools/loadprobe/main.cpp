@@ -1,10 +1,15 @@
-// loadprobe [SECONDS]
+// loadprobe [SECONDS] [max | WIDTHxHEIGHT]
 //
-// Starts the real game window and drives it through four screens by itself,
-// SECONDS each (default 5): the main menu with the mouse still; the tray
-// with five dice in flight (thrown again whenever they settle); the tray
-// with the dice at rest, waiting for the player; and the tray while the
-// player drags the camera round. For each it prints the process's share of
+// Starts the real game window, at its usual size, maximised (max) or with a
+// client of WIDTH x HEIGHT window pixels, and drives it through five screens
+// by itself, SECONDS each (default 5): the main menu with the mouse still;
+// the tray with five dice in flight (thrown again whenever they settle); the
+// tray with the dice at rest, waiting for the player; the tray while the
+// player drags the camera round; and the tray with dice in flight while the
+// window's edge is dragged, a step every 10 ms, between two thirds of the
+// size and the whole of it, for which it also prints the longest step (the
+// resize handled and the window repainted) and the frame composed afresh
+// once the dragging pauses. For each it prints the process's share of
 // one core (user and system time from /proc over wall time), and the
 // wake-ups per second of the whole process (the context switches of all its
 // threads, voluntary and not, from /proc: each is a time the process went
@@ -42,7 +47,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <algorithm>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -111,10 +118,12 @@ struct TPhase {
     std::function<void()> Tick;    // every 10 ms while it is measured; none for a still screen
 };
 
+// At is a point of the scene; the window shows it where its fit puts it.
 void SendMouse(TMainForm& Form, QEvent::Type Type, QPoint At, Qt::MouseButtons Buttons)
 {
     const Qt::MouseButton button = Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(Type, QPointF(At), Form.mapToGlobal(QPointF(At)), button, Buttons, Qt::NoModifier);
+    const QPointF window = Form.WindowPointOf(At);
+    QMouseEvent event(Type, window, Form.mapToGlobal(window), button, Buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(&Form, &event);
 }
 
@@ -141,8 +150,12 @@ void ClickMenuItem(TMainForm& Form, int Item)
 int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
-    if (argc > 2 || seconds <= 0) {
-        std::fprintf(stderr, "usage: %s [seconds per screen, default 5]\n", argv[0]);
+    const QString sizeArgument = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QStringList sides = sizeArgument.split('x');
+    const QSize client = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+    const bool maximized = sizeArgument == QLatin1String("max");
+    if (argc > 3 || seconds <= 0 || (!sizeArgument.isEmpty() && !maximized && client.isEmpty())) {
+        std::fprintf(stderr, "usage: %s [seconds per screen, default 5] [max | WIDTHxHEIGHT]\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
@@ -170,11 +183,29 @@ int main(int argc, char** argv)
     form.FormActivate();
     if (form.StartUpFailed())
         return 1;
+    if (maximized)
+        form.showMaximized();
+    else if (client.isValid())
+        form.resize(client);
+    RunFor(500);   // the window manager's answer, and the frame at the new size
+    std::printf("(window %dx%d, scene %dx%d device pixels at ratio %.3f)\n", form.width(), form.height(),
+                form.SceneFit().Scene.width(), form.SceneFit().Scene.height(), form.SceneFit().Ratio);
     TPaintMeter meter;
     form.installEventFilter(&meter);
 
     const QPoint trayMiddle(500, 300);
     int dragStep = 0;
+    const QSize fullSize = form.size();
+    std::vector<double> stepMs;
+    int edgeStep = 0;
+    const auto throwWhenSettled = [&] {
+        // Throw again as soon as they settle, as a busy table would.
+        if (form.State.Play.DiceAtRest) {
+            LaunchThrow(form.State.Play);
+            // As the window's click handler would: the resting game wakes.
+            form.WakeUp();
+        }
+    };
     const std::vector<TPhase> phases = {
         {"menu, mouse still", [] {}, nullptr},
         {"tray, five dice in flight",
@@ -189,14 +220,7 @@ int main(int argc, char** argv)
              SendMouse(form, QEvent::MouseButtonPress, trayMiddle, Qt::LeftButton);
              SendMouse(form, QEvent::MouseButtonRelease, trayMiddle, Qt::NoButton);
          },
-         [&] {
-             // Throw again as soon as they settle, as a busy table would.
-             if (form.State.Play.DiceAtRest) {
-                 LaunchThrow(form.State.Play);
-                 // As the window's click handler would: the resting game wakes.
-                 form.WakeUp();
-             }
-         }},
+         throwWhenSettled},
         {"tray, dice at rest, mouse still", [] {}, nullptr},
         {"tray, camera dragged",
          [&] { SendMouse(form, QEvent::MouseButtonPress, QPoint(700, 450), Qt::LeftButton); },
@@ -205,6 +229,26 @@ int main(int argc, char** argv)
              ++dragStep;
              const QPoint at(700 - (dragStep % 200), 450 - (dragStep % 40));
              SendMouse(form, QEvent::MouseMove, at, Qt::LeftButton);
+         }},
+        {"edge dragged, dice in flight",
+         [&] {
+             SendMouse(form, QEvent::MouseButtonRelease, QPoint(600, 400), Qt::NoButton);
+             if (form.isMaximized())
+                 form.showNormal();
+             form.resize(fullSize);
+         },
+         [&] {
+             throwWhenSettled();
+             // Out and back between two thirds of the size and the whole,
+             // a few pixels a step, as a hand drags the corner.
+             ++edgeStep;
+             const int phase = edgeStep % 200, reach = phase < 100 ? phase : 200 - phase;
+             const QSize size(fullSize.width() * (200 + reach) / 300, fullSize.height() * (200 + reach) / 300);
+             QElapsedTimer step;
+             step.start();
+             form.resize(size);
+             form.repaint();
+             stepMs.push_back(step.nsecsElapsed() / 1e6);
          }},
     };
 
@@ -232,6 +276,22 @@ int main(int argc, char** argv)
                     meter.Pixels / elapsed);
         std::fflush(stdout);
     }
+    // The pause after the drag: the whole size, the frame and its pictures
+    // composed afresh at its ratio and shown (composed whether or not the
+    // drag happened to end at the size it began at).
+    form.resize(fullSize);
+    form.ScreenChanged();
+    QElapsedTimer pause;
+    pause.start();
+    form.RecomposeAtRatio(form.SceneFit().Ratio);
+    const double composedMs = pause.nsecsElapsed() / 1e6;
+    form.repaint();
+    std::sort(stepMs.begin(), stepMs.end());
+    const auto stepAt = [&stepMs](double Share) { return stepMs.empty() ? 0.0 : stepMs[size_t(Share * (stepMs.size() - 1))]; };
+    std::printf("steps of the edge drag: %zu, median %.2f ms, 99th %.2f ms, longest %.2f ms; "
+                "the frame composed afresh at %dx%d: %.2f ms, and shown: %.2f ms\n",
+                stepMs.size(), stepAt(0.5), stepAt(0.99), stepAt(1.0), form.SceneFit().Scene.width(),
+                form.SceneFit().Scene.height(), composedMs, pause.nsecsElapsed() / 1e6);
     SendMouse(form, QEvent::MouseButtonRelease, QPoint(600, 400), Qt::NoButton);
     form.close();
     return 0;
