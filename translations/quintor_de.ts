@@ -665,16 +665,6 @@ Die Daten des Spiels wurden hier gesucht:
         <source>Advice</source>
         <translation>Rat</translation>
     </message>
-    <message>
-        <source>The window cannot take the new size now: %1</source>
-        <translation>Das Fenster kann die neue Größe jetzt nicht annehmen: %1</translation>
-    </message>
-    <message>
-        <source>Quintor cannot start again at the new window size: %1
-The new size takes effect the next time Quintor starts.</source>
-        <translation>Quintor kann nicht mit der neuen Fenstergröße neu starten: %1
-Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1805,6 +1795,11 @@ Die neue Größe gilt ab dem nächsten Start von Quintor.</translation>
     <message>
         <source>the folder %1 cannot be written: %2</source>
         <translation>in den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window side %1 for &apos;%2&apos;; the window opens at its chosen size</source>
+        <extracomment>A settings value out of range, when the game starts. %1 is the number stored, %2 the value&apos;s name.</extracomment>
+        <translation>Nicht unterstützte Fensterseite %1 für '%2'; das Fenster öffnet sich in seiner gewählten Größe</translation>
     </message>
 </context>
 </TS>

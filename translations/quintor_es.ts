@@ -665,16 +665,6 @@ Los datos del juego se buscaron en:
         <source>Advice</source>
         <translation>Consejo</translation>
     </message>
-    <message>
-        <source>The window cannot take the new size now: %1</source>
-        <translation>La ventana no puede adoptar ahora el nuevo tamaño: %1</translation>
-    </message>
-    <message>
-        <source>Quintor cannot start again at the new window size: %1
-The new size takes effect the next time Quintor starts.</source>
-        <translation>Quintor no puede reiniciarse con el nuevo tamaño de ventana: %1
-El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1805,6 +1795,11 @@ El nuevo tamaño se aplicará la próxima vez que se inicie Quintor.</translatio
     <message>
         <source>the folder %1 cannot be written: %2</source>
         <translation>no se puede escribir en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window side %1 for &apos;%2&apos;; the window opens at its chosen size</source>
+        <extracomment>A settings value out of range, when the game starts. %1 is the number stored, %2 the value&apos;s name.</extracomment>
+        <translation>Lado de ventana %1 no admitido para '%2'; la ventana se abre con el tamaño elegido</translation>
     </message>
 </context>
 </TS>

@@ -665,16 +665,6 @@ Les données du jeu ont été cherchées dans :
         <source>Advice</source>
         <translation>Conseil</translation>
     </message>
-    <message>
-        <source>The window cannot take the new size now: %1</source>
-        <translation>La fenêtre ne peut pas prendre la nouvelle taille maintenant : %1</translation>
-    </message>
-    <message>
-        <source>Quintor cannot start again at the new window size: %1
-The new size takes effect the next time Quintor starts.</source>
-        <translation>Quintor ne peut pas redémarrer avec la nouvelle taille de fenêtre : %1
-La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1805,6 +1795,11 @@ La nouvelle taille s’appliquera au prochain démarrage de Quintor.</translatio
     <message>
         <source>the folder %1 cannot be written: %2</source>
         <translation>le dossier %1 n’est pas accessible en écriture : %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window side %1 for &apos;%2&apos;; the window opens at its chosen size</source>
+        <extracomment>A settings value out of range, when the game starts. %1 is the number stored, %2 the value&apos;s name.</extracomment>
+        <translation>Côté de fenêtre %1 non pris en charge pour '%2' ; la fenêtre s'ouvre à la taille choisie</translation>
     </message>
 </context>
 </TS>

@@ -665,16 +665,6 @@ I dati del gioco sono stati cercati in:
         <source>Advice</source>
         <translation>Consiglio</translation>
     </message>
-    <message>
-        <source>The window cannot take the new size now: %1</source>
-        <translation>La finestra non può assumere ora la nuova dimensione: %1</translation>
-    </message>
-    <message>
-        <source>Quintor cannot start again at the new window size: %1
-The new size takes effect the next time Quintor starts.</source>
-        <translation>Quintor non può ripartire con la nuova dimensione della finestra: %1
-La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1805,6 +1795,11 @@ La nuova dimensione avrà effetto al prossimo avvio di Quintor.</translation>
     <message>
         <source>the folder %1 cannot be written: %2</source>
         <translation>la cartella %1 non è scrivibile: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window side %1 for &apos;%2&apos;; the window opens at its chosen size</source>
+        <extracomment>A settings value out of range, when the game starts. %1 is the number stored, %2 the value&apos;s name.</extracomment>
+        <translation>Lato della finestra %1 non supportato per '%2'; la finestra si apre alla dimensione scelta</translation>
     </message>
 </context>
 </TS>

@@ -665,16 +665,6 @@ De gegevens van het spel zijn gezocht in:
         <source>Advice</source>
         <translation>Advies</translation>
     </message>
-    <message>
-        <source>The window cannot take the new size now: %1</source>
-        <translation>Het venster kan de nieuwe grootte nu niet aannemen: %1</translation>
-    </message>
-    <message>
-        <source>Quintor cannot start again at the new window size: %1
-The new size takes effect the next time Quintor starts.</source>
-        <translation>Quintor kan niet opnieuw starten met de nieuwe venstergrootte: %1
-De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1805,6 +1795,11 @@ De nieuwe grootte geldt vanaf de volgende keer dat Quintor start.</translation>
     <message>
         <source>the folder %1 cannot be written: %2</source>
         <translation>in de map %1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window side %1 for &apos;%2&apos;; the window opens at its chosen size</source>
+        <extracomment>A settings value out of range, when the game starts. %1 is the number stored, %2 the value&apos;s name.</extracomment>
+        <translation>Niet-ondersteunde vensterzijde %1 voor '%2'; het venster opent op de gekozen grootte</translation>
     </message>
 </context>
 </TS>

@@ -665,16 +665,6 @@ Szukano danych gry w:
         <source>Advice</source>
         <translation>Porada</translation>
     </message>
-    <message>
-        <source>The window cannot take the new size now: %1</source>
-        <translation>Okno nie może teraz przyjąć nowego rozmiaru: %1</translation>
-    </message>
-    <message>
-        <source>Quintor cannot start again at the new window size: %1
-The new size takes effect the next time Quintor starts.</source>
-        <translation>Nie można ponownie uruchomić gry Quintor w nowym rozmiarze okna: %1
-Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1805,6 +1795,11 @@ Nowy rozmiar zacznie obowiązywać przy następnym uruchomieniu gry Quintor.</tr
     <message>
         <source>the folder %1 cannot be written: %2</source>
         <translation>nie można zapisywać w katalogu %1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window side %1 for &apos;%2&apos;; the window opens at its chosen size</source>
+        <extracomment>A settings value out of range, when the game starts. %1 is the number stored, %2 the value&apos;s name.</extracomment>
+        <translation>Nieobsługiwany bok okna %1 dla '%2'; okno otwiera się w wybranym rozmiarze</translation>
     </message>
 </context>
 </TS>

@@ -665,16 +665,6 @@ Os dados do jogo foram procurados em:
         <source>Advice</source>
         <translation>Conselho</translation>
     </message>
-    <message>
-        <source>The window cannot take the new size now: %1</source>
-        <translation>A janela não pode assumir o novo tamanho agora: %1</translation>
-    </message>
-    <message>
-        <source>Quintor cannot start again at the new window size: %1
-The new size takes effect the next time Quintor starts.</source>
-        <translation>O Quintor não pode reiniciar com o novo tamanho da janela: %1
-O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1805,6 +1795,11 @@ O novo tamanho vale a partir da próxima vez que o Quintor for iniciado.</transl
     <message>
         <source>the folder %1 cannot be written: %2</source>
         <translation>não é possível gravar na pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported window side %1 for &apos;%2&apos;; the window opens at its chosen size</source>
+        <extracomment>A settings value out of range, when the game starts. %1 is the number stored, %2 the value&apos;s name.</extracomment>
+        <translation>Lado de janela %1 não suportado para '%2'; a janela abre no tamanho escolhido</translation>
     </message>
 </context>
 </TS>
