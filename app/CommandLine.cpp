@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include "app/BuildInfo.h"
-#include "app/Restart.h"
 
 #include <QCoreApplication>
 #include <QCommandLineOption>
@@ -95,7 +94,7 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QCoreApplication::translate("CommandLine", "Starts, draws the first screen into <file> (PNG) and exits."),
                                         QCoreApplication::translate("CommandLine", "file"));
-    const QCommandLineOption optionsScreen(QString::fromLatin1(OptionsScreenOption),
+    const QCommandLineOption optionsScreen(QStringLiteral("options-screen"),
                                            QCoreApplication::translate("CommandLine", "Opens on the options screen instead of the main menu."));
     const QCommandLineOption records(QStringLiteral("records"),
                                      QCoreApplication::translate("CommandLine", "Prints the best totals and every player's statistics and exits."));
