@@ -200,27 +200,27 @@
     <message>
         <source>Record %1 for %2</source>
         <extracomment>Advice of perfect play, the best choice: %1 is the row, %2 what it scores now. About 90 characters of room for the whole line.</extracomment>
-        <translation>%1 für %2 eintragen</translation>
+        <translation>Trage %1 für %2 ein</translation>
     </message>
     <message>
         <source>Keep %1 for the extra throw</source>
         <extracomment>Advice of perfect play: keep these dice and use the once-per-game third throw; %1 is e.g. &quot;the three ones&quot;.</extracomment>
-        <translation>%1 behalten, Extrawurf nutzen</translation>
+        <translation>Behalte %1 für den Extrawurf</translation>
     </message>
     <message>
         <source>Keep %1 and throw again</source>
         <extracomment>Advice of perfect play: keep these dice and throw the others; %1 is e.g. &quot;the three ones&quot;.</extracomment>
-        <translation>%1 behalten und neu würfeln</translation>
+        <translation>Behalte %1 und würfle neu</translation>
     </message>
     <message>
         <source>recording %1 costs %2</source>
         <extracomment>Advice of perfect play, after the best choice: what recording row %1 instead would cost, %2 points.</extracomment>
-        <translation>%1 kostet %2</translation>
+        <translation>%1 einzutragen kostet %2</translation>
     </message>
     <message>
         <source>keeping %1 costs %2</source>
         <extracomment>Advice of perfect play: what keeping the dice %1 (e.g. &quot;2-3-4&quot;) and throwing again would cost, %2 points.</extracomment>
-        <translation>%1 behalten kostet %2</translation>
+        <translation>%1 zu behalten kostet %2</translation>
     </message>
     <message>
         <source>%1: a lead of %2 expected.</source>
