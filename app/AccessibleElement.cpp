@@ -11,10 +11,16 @@ QAccessibleInterface* TAccessibleElement::parent() const { return &FWindow; }
 
 QRect TAccessibleElement::rect() const
 {
-    const QRect place = Place();
+    // The scene stands in the window at its own place and scale, as the
+    // controls over it do.
+    const QRect place = Form().SceneFit().ControlRect(Place());
     return QRect(Form().mapToGlobal(place.topLeft()), place.size());
 }
 
-QRect TAccessibleElement::Place() const { return Form().rect(); }
+QRect TAccessibleElement::Place() const
+{
+    const TWindowFrame& frame = Form().State.Frame;
+    return QRect(0, 0, frame.ClientW, frame.ClientH);
+}
 
 TMainForm& TAccessibleElement::Form() const { return FWindow.Form(); }

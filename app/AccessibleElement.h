@@ -29,8 +29,8 @@ public:
     QRect rect() const override;
 
 protected:
-    // Where it stands in the window's client, in logical pixels; by
-    // default the whole client.
+    // Where it stands in the scene, in its logical pixels; by default the
+    // whole scene.
     virtual QRect Place() const;
     TMainForm& Form() const;
     TAccessibleWindow& Window() const { return FWindow; }

@@ -191,6 +191,34 @@ TEST_F(AccessibleGame, TheStandingsAreRead)
     EXPECT_NE(Find(QAccessible::StaticText, standings), nullptr) << standings.toStdString();
 }
 
+// In a window of another size the drawn things stand where they are drawn,
+// at the scene's place and scale, as the controls over it do; and so the
+// set-up screen's items and boxes keep their order.
+TEST_F(AccessibleGame, ThingsStandWhereTheyAreDrawnInAWindowOfAnySize)
+{
+    Form->resize(1111, 777);
+    ASSERT_EQ(Form->size(), QSize(1111, 777));
+    Form->ScreenChanged();
+    Form->RunMenuTick();
+    QAccessibleInterface* classic = Find(QAccessible::Button, QCoreApplication::translate("Menu", "Classic Game"));
+    ASSERT_NE(classic, nullptr);
+    const QRect shown = classic->rect();
+    const TRect drawn = MenuLayoutOf(Form->State).Rect(miClassicGame);
+    const QRect expected = Form->SceneFit().ControlRect(QRect(QPoint(drawn.Left, drawn.Top), QPoint(drawn.Right - 1, drawn.Bottom - 1)));
+    EXPECT_EQ(shown, QRect(Form->mapToGlobal(expected.topLeft()), expected.size()));
+    EXPECT_GT(shown.width(), drawn.Right - drawn.Left) << "the scene is drawn larger than at 100 %";
+
+    ShowScreen(msClassicSetup);
+    const auto centreOf = [](QAccessibleInterface* Thing) { return Thing->rect().center(); };
+    QAccessibleInterface* start = Find(QAccessible::Button, QCoreApplication::translate("Menu", "Start Game"));
+    QAccessibleInterface* seat = Find(QAccessible::CheckBox, QCoreApplication::translate("SetUp", "Player 5"));
+    ASSERT_TRUE(start && seat);
+    EXPECT_GT(centreOf(start).y(), centreOf(seat).y()) << "Start Game stands under the last seat, as it is drawn";
+    const std::vector<QAccessibleInterface*> children = Children();
+    EXPECT_GT(std::find(children.begin(), children.end(), start) - children.begin(),
+              std::find(children.begin(), children.end(), seat) - children.begin());
+}
+
 TEST_F(AccessibleGame, TheWindowIsAFrameNamedQuintor)
 {
     ASSERT_NE(Window(), nullptr);
