@@ -9,6 +9,7 @@
 #include "scene/DieNumbers.h"
 #include "scene/MenuLayout.h"
 #include "support/FixtureData.h"
+#include "support/ShownWindow.h"
 #include "support/TestState.h"
 
 #include <QAccessible>
@@ -32,13 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Config.isValid() && Data.isValid());
-        Form = std::make_unique<TMainForm>(QSize(1024, 768));
-        Form->State.DataDir = WriteFixtureData(Data.path());
-        Form->ReportError = [](const QString& Message) { ADD_FAILURE() << Message.toStdString(); };
-        Form->SettingsPath = Config.path() + "/Quintor.ini";
-        Form->State.Host = &Clock;
-        Form->show();
-        Form->FormActivate();
+        Form = ShowGameWindow(Config.path(), Data.path(), Clock);
         ASSERT_FALSE(Form->StartUpFailed());
         Form->RunMenuTick();
     }

@@ -10,6 +10,7 @@
 #include "scene/FrameTick.h"
 #include "scene/ShownFrame.h"
 #include "support/FixtureData.h"
+#include "support/ShownWindow.h"
 #include "support/TestState.h"
 
 #include <QAccessible>
@@ -247,13 +248,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Config.isValid() && Data.isValid());
-        Form = std::make_unique<TMainForm>(QSize(1024, 768));
-        Form->State.DataDir = WriteFixtureData(Data.path());
-        Form->ReportError = [](const QString& Message) { ADD_FAILURE() << Message.toStdString(); };
-        Form->SettingsPath = Config.path() + "/Quintor.ini";
-        Form->State.Host = &Clock;
-        Form->show();
-        Form->FormActivate();
+        Form = ShowGameWindow(Config.path(), Data.path(), Clock);
         ASSERT_FALSE(Form->StartUpFailed());
     }
 
