@@ -1,6 +1,7 @@
 #include "game/Fonts.h"
 #include "scene/BackBuffer.h"
 #include "scene/TextOut.h"
+#include "support/PlainPictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -12,17 +13,6 @@
 // ratio, however many other texts and fonts were written between.
 
 namespace {
-
-// A frame of Ratio over a background of many colours, so that a glyph
-// blended or placed otherwise shows in some pixel.
-QImage TexturedFrame(double Ratio)
-{
-    QImage frame = NewFramePicture(300, 120, Ratio);
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            frame.setPixel(x, y, qRgb((x * 5 + y) & 255, (y * 3) & 255, (x ^ y) & 255));
-    return frame;
-}
 
 struct TWriting {
     QString Text;
@@ -45,7 +35,7 @@ const std::vector<TWriting> Writings = {
 
 QImage Written(double Ratio, const TWriting& Writing, bool ByTextOut)
 {
-    QImage frame = TexturedFrame(Ratio);
+    QImage frame = TexturedFrame(300, 120, Ratio);
     QPainter canvas(&frame);
     canvas.setFont(GameFontPixels(Writing.Pixels));
     canvas.setPen(QColor(250, 235, 90));
@@ -63,7 +53,7 @@ TEST(TextOut, WritesThePixelsOfDrawTextEveryTime)
         for (int round = 0; round < 2; ++round)
             for (const TWriting& writing : Writings) {
                 const QImage expected = Written(ratio, writing, false);
-                ASSERT_NE(expected, TexturedFrame(ratio)) << "nothing written of " << qPrintable(writing.Text);
+                ASSERT_NE(expected, TexturedFrame(300, 120, ratio)) << "nothing written of " << qPrintable(writing.Text);
                 EXPECT_EQ(Written(ratio, writing, true), expected)
                     << qPrintable(writing.Text) << " at " << writing.Pixels << " px, ratio " << ratio << ", round "
                     << round;
@@ -72,7 +62,7 @@ TEST(TextOut, WritesThePixelsOfDrawTextEveryTime)
 
 TEST(TextOut, AnEmptyTextLeavesTheFrame)
 {
-    QImage frame = TexturedFrame(1.5);
+    QImage frame = TexturedFrame(300, 120, 1.5);
     const QImage before = frame;
     QPainter canvas(&frame);
     canvas.setFont(GameFontPixels(16));
