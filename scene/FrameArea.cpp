@@ -31,36 +31,56 @@ bool CanComposeInPart(const QImage& Target, const QImage& Source)
            && Target.devicePixelRatio() == ratio && ratio == std::floor(ratio) && ratio >= 1;
 }
 
-void CopyAreaIntoBackBuffer(QImage& Target, const QImage& Source, const QRegion& Area, const TRowCover& Covered)
+namespace {
+
+// Copies the device pixels of Device from Source into Target, leaving out
+// what Covered names in each row.
+void CopyDeviceRows(QImage& Target, const QImage& Source, const QRect& Device, const TRowCover& Covered)
 {
-    const double ratio = Source.devicePixelRatio();
     const int bytesPerPixel = Source.depth() / 8;
     const auto copy = [&](int Y, int First, int Last) {
         if (First < Last)
             std::memcpy(Target.scanLine(Y) + First * bytesPerPixel, Source.constScanLine(Y) + First * bytesPerPixel,
                         std::size_t(Last - First) * bytesPerPixel);
     };
+    const int left = Device.left(), end = Device.right() + 1;
+    for (int y = Device.top(); y <= Device.bottom(); ++y) {
+        const auto [first, last] = Covered ? Covered(y) : std::pair(0, 0);
+        if (first >= last || last <= left || first >= end) {
+            copy(y, left, end);
+        } else {
+            copy(y, left, std::max(left, first));
+            copy(y, std::min(end, last), end);
+        }
+    }
+}
+
+} // namespace
+
+void CopyAreaIntoBackBuffer(QImage& Target, const QImage& Source, const QRegion& Area, const TRowCover& Covered)
+{
+    const double ratio = Source.devicePixelRatio();
     for (const QRect& logical : Area) {
         const QRect device = DeviceRect(logical, ratio).intersected(Source.rect());
-        if (device.isEmpty())
-            continue;
-        const int left = device.left(), end = device.right() + 1;
-        for (int y = device.top(); y <= device.bottom(); ++y) {
-            const auto [first, last] = Covered ? Covered(y) : std::pair(0, 0);
-            if (first >= last || last <= left || first >= end) {
-                copy(y, left, end);
-            } else {
-                copy(y, left, std::max(left, first));
-                copy(y, std::min(end, last), end);
-            }
-        }
+        if (!device.isEmpty())
+            CopyDeviceRows(Target, Source, device, Covered);
     }
 }
 
 void TComposeArea::CopyBackground(QImage& Frame, const QImage& Background, const TRowCover& Covered) const
 {
-    if (InPart)
+    if (InPart) {
         CopyAreaIntoBackBuffer(Frame, Background, Area, Covered);
+        return;
+    }
+    // A whole frame at any ratio is copied row by row around what the next
+    // fill paints, as a part is: on a frame composed whole every time (at a
+    // ratio such as 1.5, whose logical edges fall inside device pixels) the
+    // tray's floor is a large share of the pixels copied for nothing.
+    const bool sameShape = Frame.size() == Background.size() && Frame.format() == Background.format()
+                           && Frame.devicePixelRatio() == Background.devicePixelRatio() && Frame.isDetached();
+    if (Covered && sameShape)
+        CopyDeviceRows(Frame, Background, Background.rect(), Covered);
     else
         CopyIntoBackBuffer(Frame, Background);
 }

@@ -53,8 +53,8 @@ public:
     bool Meets(const QRegion& Region) const { return !InPart || Area.intersects(Region); }
     bool Holds(const QRegion& Region) const { return !InPart || Region.subtracted(Area).isEmpty(); }
 
-    // Covered: the device pixels the next fill paints for certain, which a
-    // part is not copied over (a whole frame is one plain copy).
+    // Covered: the device pixels the next fill paints for certain, which
+    // are not copied over, in a part or in a whole frame.
     void CopyBackground(QImage& Frame, const QImage& Background, const TRowCover& Covered = nullptr) const;
     // An unmapped picture with its top left at Origin.
     void DrawPicture(QPainter& Canvas, const QPointF& Origin, const QImage& Picture) const;

@@ -9,7 +9,9 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,36 @@ std::vector<TMenuItem> MainItems(const TMenu& Menu)
     return items;
 }
 
+// The advance and height of Text in Font on Device (a null image: the
+// screen), as the device's painter measures them. Every menu frame and
+// every mouse move lays the screen's items out again from the same few
+// texts, and measuring a text lays it out anew each time: the answers are
+// kept, one list to a thread as painters may work in other threads.
+QSize MeasuredText(const QFont& Font, const QImage& Device, const QString& Text)
+{
+    struct TMeasured {
+        QString FontKey;
+        int Dpi = 0;
+        QString Text;
+        QSize Size;
+    };
+    constexpr std::size_t KeptTexts = 48;
+    thread_local std::vector<TMeasured> recent;
+    const QString fontKey = Font.key();
+    const int dpi = Device.isNull() ? 0 : Device.logicalDpiY();
+    for (std::size_t i = 0; i < recent.size(); ++i)
+        if (recent[i].Dpi == dpi && recent[i].Text == Text && recent[i].FontKey == fontKey) {
+            std::rotate(recent.begin(), recent.begin() + std::ptrdiff_t(i), recent.begin() + std::ptrdiff_t(i) + 1);
+            return recent.front().Size;
+        }
+    const QFontMetrics metrics = Device.isNull() ? QFontMetrics(Font) : QFontMetrics(Font, &Device);
+    const QSize size(metrics.horizontalAdvance(Text), metrics.height());
+    if (recent.size() == KeptTexts)
+        recent.pop_back();
+    recent.insert(recent.begin(), TMeasured{fontKey, dpi, Text, size});
+    return size;
+}
+
 // Places the items of one screen, measured as the back buffer's painter
 // measures them when it draws them.
 class TItemPlacer {
@@ -95,9 +127,8 @@ public:
 
     void Place(TMenuItem Item, const QString& Text, int Points, int Mode, int X, int Y)
     {
-        const QFont font = GameFont(Points);
-        const QFontMetrics metrics = Device.isNull() ? QFontMetrics(font) : QFontMetrics(font, &Device);
-        Layout.Items[Item] = {true, MenuTextRect(Client, metrics, Text, Mode, X, Y), Text, Points};
+        const QSize size = MeasuredText(GameFont(Points), Device, Text);
+        Layout.Items[Item] = {true, MenuTextRectOfSize(Client, size, Mode, X, Y), Text, Points};
     }
     void Place(TMenuItem Item, int Mode, int X, int Y) { Place(Item, ItemText(Item), ItemLooks[Item].Points, Mode, X, Y); }
 
@@ -134,8 +165,13 @@ QString ComputerSpeedName(TComputerSpeed Speed)
 
 TRect MenuTextRect(QSize Client, const QFontMetrics& Metrics, const QString& Text, int Mode, int X, int Y)
 {
-    const int width = Metrics.horizontalAdvance(Text);
-    const int height = Metrics.height();
+    return MenuTextRectOfSize(Client, QSize(Metrics.horizontalAdvance(Text), Metrics.height()), Mode, X, Y);
+}
+
+TRect MenuTextRectOfSize(QSize Client, QSize Text, int Mode, int X, int Y)
+{
+    const int width = Text.width();
+    const int height = Text.height();
     int x = X, y = Y;
     switch (Mode % 10) {
     case 1: x = 20; break;

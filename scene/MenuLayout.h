@@ -34,6 +34,8 @@ enum TMenuPlace : int {
 // The cell of Text's face at Mode (a TMenuPlace) in a client of Client's
 // size, in the font Metrics measure.
 TRect MenuTextRect(QSize Client, const QFontMetrics& Metrics, const QString& Text, int Mode, int X, int Y);
+// The same for a text of Text's size: its advance and its height.
+TRect MenuTextRectOfSize(QSize Client, QSize Text, int Mode, int X, int Y);
 
 // Where the main menu's items go: six stand at size 40 from y 200 in
 // steps of 60; more are fitted into the band between the title and the

@@ -5,7 +5,4 @@
 
 // Writes Text with the top-left corner of its text cell at (X, Y), in the
 // painter's current font and pen, on a transparent background.
-inline void TextOut(QPainter& Canvas, int X, int Y, const QString& Text)
-{
-    Canvas.drawText(QPoint(X, Y + Canvas.fontMetrics().ascent()), Text);
-}
+void TextOut(QPainter& Canvas, int X, int Y, const QString& Text);

@@ -1,9 +1,12 @@
+#include "scene/BackBuffer.h"
 #include "scene/KeyInput.h"
 #include "scene/MenuClick.h"
+#include "scene/MenuLayout.h"
 #include "scene/MenuScreens.h"
 #include "game/Fonts.h"
 #include "support/TestState.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -154,6 +157,35 @@ TEST_F(ContinueMenuTest, ContinueIsReachedByClickAndKeys)
     State.Input.KeyMenuItem = 0;
     KeyPress(State, TGameKey::Down);
     EXPECT_EQ(State.Input.KeyMenuItem, miClassicGame) << "without a save the walk starts where it did";
+}
+
+// The items are measured once and their sizes kept. With a saved game the
+// main menu's texts shrink to fit one more: each item must still be as wide
+// and as tall as its text in its own size on the frame's device, whichever
+// layout was made before it, and at any ratio.
+TEST_F(ContinueMenuTest, EveryItemIsAsLargeAsItsTextWhicheverMenuCameBefore)
+{
+    std::vector<int> sizes;
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        State.Frame.BackBuffer = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, ratio);
+        for (const bool offered : {false, true, false, true}) {
+            State.Menu.MenuScreen = msMain;
+            State.Menu.ContinueOffered = offered;
+            const TMenuLayout layout = MenuLayoutOf(State);
+            for (int item : MainOrder) {
+                if (!layout.Shown(item))
+                    continue;
+                const TMenuItemPlace& place = layout.Items[item];
+                const QFontMetrics metrics(GameFont(place.Points), &State.Frame.BackBuffer);
+                EXPECT_EQ(place.Rect.Right - place.Rect.Left, metrics.horizontalAdvance(place.Text))
+                    << qPrintable(place.Text) << ", ratio " << ratio << (offered ? ", with Continue" : "");
+                EXPECT_EQ(place.Rect.Bottom - place.Rect.Top, metrics.height()) << qPrintable(place.Text);
+            }
+            sizes.push_back(layout.Items[miExit].Points);
+        }
+    }
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_NE(sizes[0], sizes[1]) << "the menu with Continue is written smaller";
 }
 
 } // namespace

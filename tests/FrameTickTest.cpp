@@ -426,11 +426,12 @@ TEST_F(FrameTickTest, TrayAreaHoldsTheFloorAndWallsAndLeavesCornersOut)
 // The background is not copied where the floor will be painted, so every
 // pixel the floor's interior names must come out in the floor colour, from
 // every side, height and zoom, on plain and dense frames; and the interior
-// must hold most of the floor, or the copy saves nothing.
+// must hold most of the floor, or the copy saves nothing. A whole frame at
+// a ratio between whole numbers is copied around the interior too.
 TEST_F(FrameTickTest, FloorInteriorIsPaintedByTheFloor)
 {
     const QRgb key = qRgb(255, 0, 255);
-    for (const double ratio : {1.0, 2.0})
+    for (const double ratio : {1.0, 2.0, 1.25, 1.5, 1.75, 1036.0 / 640.0})
         for (const auto& [azimuth, elevation, scale] :
              {std::tuple{0.0, -1.49, 1.0}, {0.7, -1.2, 0.6}, {2.0, -0.6, 1.4}, {3.9, -0.2, 1.0}, {4.4, -1.0, 2.0},
               {5.9, -0.4, 0.8}, {M_PI / 2, -0.9, 1.0}}) {
@@ -459,6 +460,34 @@ TEST_F(FrameTickTest, FloorInteriorIsPaintedByTheFloor)
             }
             EXPECT_EQ(missed, 0) << "ratio " << ratio << ", azimuth " << azimuth << ", elevation " << elevation;
             EXPECT_GT(inside, painted * 3 / 4) << "ratio " << ratio << ", azimuth " << azimuth << ", elevation " << elevation;
+        }
+}
+
+// A frame composed whole leaves no pixel of what the back buffer held
+// before: where the background is not copied, the floor paints. At every
+// ratio the game draws at, whole numbers and those between.
+TEST_F(FrameTickTest, AWholeFrameLeavesNothingOfTheBackBufferBeforeIt)
+{
+    const QRgb key = qRgb(255, 0, 255);
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 1036.0 / 640.0})
+        for (const auto& [azimuth, elevation] : {std::pair{0.4, -1.3}, {2.0, -0.6}, {4.4, -0.2}}) {
+            State.Frame.PixelRatio = ratio;
+            State.Theme.BackgroundBitmap = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, ratio);
+            State.Theme.BackgroundBitmap.fill(PlainTable);
+            State.View.Azimuth = azimuth;
+            State.View.Elevation = elevation;
+            UpdateLight(State.Light, CameraView(State));
+            std::array<QImage, 2> frames;
+            for (QImage& frame : frames) {
+                State.Frame.BackBuffer = NewFramePicture(State.Frame.ClientW, State.Frame.ClientH, ratio);
+                State.Frame.BackBuffer.fill(&frame == &frames[0] ? key : PlainTable);
+                State.Caches.ShownFrame.reset();   // draw it all
+                GameTimerTimer(State);
+                frame = State.Frame.BackBuffer;
+            }
+            ASSERT_FALSE(frames[0].isNull());
+            EXPECT_EQ(DifferingArea(frames[0], frames[1]), QRect())
+                << "ratio " << ratio << ", azimuth " << azimuth << ", elevation " << elevation;
         }
 }
 

@@ -3,6 +3,7 @@
 #include "scene/MenuScreens.h"
 #include "scene/TextCopies.h"
 #include "scene/TextOut.h"
+#include "support/PlainPictures.h"
 #include "support/TestState.h"
 
 #include <QGuiApplication>
@@ -15,17 +16,6 @@
 
 namespace {
 
-// A frame of Ratio over a background of many colours, so that a copy laid by
-// any rule but the painter's own blend shows in some pixel.
-QImage TexturedFrame(double Ratio)
-{
-    QImage frame = NewFramePicture(400, 200, Ratio);
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            frame.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 3) & 255, (x ^ y) & 255));
-    return frame;
-}
-
 // The three copies of an emboss around (X, Y), Offset pixels apart.
 struct TEmboss {
     QString Text;
@@ -35,7 +25,7 @@ struct TEmboss {
 
 QImage WrittenByThePainter(double Ratio, const TEmboss& Emboss)
 {
-    QImage frame = TexturedFrame(Ratio);
+    QImage frame = TexturedFrame(400, 200, Ratio);
     QPainter canvas(&frame);
     canvas.setFont(GameFontPixels(Emboss.Pixels));
     canvas.setPen(QColor(228, 228, 255));
@@ -49,7 +39,7 @@ QImage WrittenByThePainter(double Ratio, const TEmboss& Emboss)
 
 QImage WrittenAsCopies(double Ratio, const TEmboss& Emboss)
 {
-    QImage frame = TexturedFrame(Ratio);
+    QImage frame = TexturedFrame(400, 200, Ratio);
     QPainter canvas(&frame);
     canvas.setFont(GameFontPixels(Emboss.Pixels));
     WriteTextCopies(canvas, Emboss.Text,
@@ -94,7 +84,7 @@ TEST(TextCopies, TheMenuTitleLooksTheSameOnTheFirstScreenAndEveryLaterOne)
         auto mainMenu = [ratio](TGameState& State) {
             InitTestState(State);
             State.Frame.PixelRatio = ratio;
-            State.Theme.MenuBackground = TexturedFrame(ratio).scaled(NewFramePicture(800, 600, ratio).size());
+            State.Theme.MenuBackground = TexturedFrame(400, 200, ratio).scaled(NewFramePicture(800, 600, ratio).size());
             State.Theme.MenuBackground.setDevicePixelRatio(ratio);
         };
         TGameState state;

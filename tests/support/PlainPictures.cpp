@@ -1,5 +1,7 @@
 #include "support/PlainPictures.h"
 
+#include "scene/BackBuffer.h"
+
 void ApplyPlainPictures(TGameState& State)
 {
     TTheme& theme = State.Theme;
@@ -23,4 +25,13 @@ QRect DifferingArea(const QImage& A, const QImage& B)
             if (A.pixel(x, y) != B.pixel(x, y))
                 found |= QRect(x, y, 1, 1);
     return found;
+}
+
+QImage TexturedFrame(int Width, int Height, double Ratio)
+{
+    QImage frame = NewFramePicture(Width, Height, Ratio);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            frame.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 3) & 255, (x ^ y) & 255));
+    return frame;
 }

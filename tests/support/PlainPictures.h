@@ -18,3 +18,7 @@ void ApplyPlainPictures(TGameState& State);
 // The smallest rectangle that holds every pixel where A and B differ, empty
 // when they are alike.
 QRect DifferingArea(const QImage& A, const QImage& B);
+
+// A frame of Width x Height client pixels at Ratio over a background of many
+// colours, so that a text blended or placed otherwise shows in some pixel.
+QImage TexturedFrame(int Width, int Height, double Ratio);
