@@ -248,6 +248,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Config.isValid() && Data.isValid());
+        // A window of an earlier start closes first, keeping its settings
+        // for this one to read.
+        Form.reset();
         Form = ShowGameWindow(Config.path(), Data.path(), Clock);
         ASSERT_FALSE(Form->StartUpFailed());
     }
