@@ -112,14 +112,7 @@ TAccessibleWindow::TAccessibleWindow(TMainForm* Form) : QAccessibleWidget(Form, 
         return TurnText(texts.Player, texts.Kind);
     });
     FThrow = line(QAccessible::StaticText, [&game] { return TextLookOf(game).Throw; });
-    FStandings = line(QAccessible::StaticText, [&game] {
-        const TStandingsLook standings = TextLookOf(game).Standings;
-        if (!standings.Shown())
-            return QString();
-        std::array<int, MaxPlayers + 1> totals{};
-        std::copy(standings.Totals.begin(), standings.Totals.end(), totals.begin());
-        return StandingsText(standings.Names.data(), totals.data(), standings.Count, standings.Current);
-    });
+    FStandings = line(QAccessible::StaticText, [&game] { return StandingsText(TextLookOf(game).Standings); });
     FRecord = line(QAccessible::StaticText, [&game] { return TextLookOf(game).Record; });
     FHint = line(QAccessible::StaticText, [&game] { return TextLookOf(game).Hint; });
     FPrompt = line(QAccessible::StaticText, [&game] { return TextLookOf(game).Prompt; });

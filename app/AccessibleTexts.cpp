@@ -85,16 +85,18 @@ QString TurnText(const QString& Player, const QString& Kind)
     return QCoreApplication::translate("Accessible", "%1's turn (%2)").arg(Player, Kind);
 }
 
-QString StandingsText(const QString* Names, const int* Totals, int Count, int Current)
+QString StandingsText(const TStandingsLook& Standings)
 {
+    if (!Standings.Shown())
+        return {};
     QStringList players;
-    for (int p = 1; p <= Count; ++p)
-        players << (p == Current
+    for (int p = 1; p <= Standings.Count; ++p)
+        players << (p == Standings.Current
                         //: The standings as a screen reader reads them: %1 the name of the player whose turn it is, %2 their total.
                         ? QCoreApplication::translate("Accessible", "%1 %2, playing")
                         //: The standings as a screen reader reads them: %1 a player's name, %2 their total.
                         : QCoreApplication::translate("Accessible", "%1 %2"))
-                       .arg(Names[p], QString::number(Totals[p]));
+                       .arg(Standings.Names[std::size_t(p)], QString::number(Standings.Totals[std::size_t(p)]));
     //: The standings as a screen reader reads them: %1 every player with their total, "Anna 20; Ben 28, playing; Carl 0".
     return QCoreApplication::translate("Accessible", "Standings: %1").arg(players.join(QStringLiteral("; ")));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/Standings.h"
+
 #include <QString>
 
 // What a screen reader says of the things the game draws rather than shows
@@ -18,8 +20,8 @@ QString NameBoxName(int Row);
 QString ComputerSwitchName(int Row);
 QString ExpertSwitchName(int Row);
 // Every player's name and total, the one whose turn it is said so: what
-// the standings at the top left show. Names are [1..Count].
-QString StandingsText(const QString* Names, const int* Totals, int Count, int Current);
+// the standings at the top left show; empty without standings.
+QString StandingsText(const TStandingsLook& Standings);
 // The score card, in play and as the results show it.
 QString CardName(bool Results);
 // What recording a row would score now, a cell's description.

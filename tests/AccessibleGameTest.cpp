@@ -179,9 +179,7 @@ TEST_F(AccessibleGame, TheStandingsAreRead)
     play.Totals() = {0, 20, 28, 0, 0, 0};
     play.CurrentPlayer = 2;
     Form->GameTimerTimer();
-    const std::array<QString, MaxPlayers + 1> names = play.PlayerNames;
-    const std::array<int, MaxPlayers + 1> totals = {0, 20, 28, 0, 0, 0};
-    const QString standings = StandingsText(names.data(), totals.data(), 3, 2);
+    const QString standings = StandingsText(StandingsLookOf(play));
     EXPECT_TRUE(standings.contains("Ben 28, playing")) << standings.toStdString();
     EXPECT_NE(Find(QAccessible::StaticText, standings), nullptr) << standings.toStdString();
 }
